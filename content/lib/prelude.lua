@@ -265,6 +265,7 @@ local function write_master_table(name, rows)
         fields.pk = nil
         return { fields = next(fields) and fields or EMPTY_OBJECT, pk = row.pk }
     end))
+    pack.row_sources('master_data/data/client/json/' .. name .. '.json', map(rows, function(row) return row_places[row] or '' end))
 end
 
 -- Whatever fails, the steps and rows are taken first, so that the next folder's finish starts afresh rather than
@@ -282,7 +283,7 @@ function pack.finish()
     local masters, servers = master_tables, server_tables
     master_tables, server_tables = {}, {}
     for name, rows in pairs(masters) do write_master_table(name, rows) end
-    -- The server's tables are written by no one line; the check tells a problem in a row at the line that added it.
+    -- The shared tables are written by no one line; the check tells a problem in a row at the line that added it.
     for name, rows in pairs(servers) do
         local path = 'server/' .. name .. '.json'
         json_asset(path, rows)

@@ -36,8 +36,11 @@ std::vector<ContentRule::Function>& ContentRule::All()
 ContentCheck::ContentCheck(const std::filesystem::path& folder)
 {
     const std::vector<std::string> paths = engine::MountPackedContent(folder, {.Server = true});
-    _SourceFiles = engine::Json::Parse(engine::ReadFile(folder / engine::content_layout::SourceMapFile).value_or(""))
-                       .value_or(nullptr);
+    const engine::Json sources =
+        engine::Json::Parse(engine::ReadFile(folder / engine::content_layout::SourceMapFile).value_or(""))
+            .value_or(nullptr);
+    for (size_t index = 0; index < sources.Keys().size(); ++index)
+        _Sources.emplace(sources.Keys()[index], sources.Items()[index].AsString());
     engine::Assets::SetProblemHandler(
         [this](const std::string& path, const std::string& problem) { Report(path, problem); });
     for (const std::string& path : paths)
@@ -54,7 +57,11 @@ ContentCheck::ContentCheck(const std::filesystem::path& folder)
     }
 }
 
-ContentCheck::ContentCheck(std::map<std::string, Shared<engine::Asset>> assets) : _Assets(std::move(assets)) {}
+ContentCheck::ContentCheck(std::map<std::string, Shared<engine::Asset>> assets,
+                           std::map<std::string, std::string> sources)
+    : _Sources(std::move(sources)), _Assets(std::move(assets))
+{
+}
 
 ContentCheck::~ContentCheck()
 {
@@ -78,10 +85,36 @@ std::optional<std::string> ContentCheck::TextOf(const std::string& path) const
 
 void ContentCheck::Report(const std::string& assetPath, const std::string& problem)
 {
+    const auto file = _Sources.find(assetPath);
+    Tell(file != _Sources.end() ? file->second : "content", assetPath, problem);
+}
+
+void ContentCheck::ReportRow(const std::string& assetPath, size_t row, const std::string& problem)
+{
+    ReportRow(assetPath, assetPath, row, problem);
+}
+
+void ContentCheck::ReportRow(const std::string& assetPath, const std::string& table, size_t row,
+                             const std::string& problem)
+{
+    const auto line = _Sources.find(engine::content_layout::RowSourceKey(table, row));
+    if (line == _Sources.end())
+        return Report(assetPath, problem);
+    Tell(line->second, assetPath, problem);
+}
+
+void ContentCheck::Tell(const std::string& place, const std::string& assetPath, const std::string& problem)
+{
     if (!_Problems.emplace(assetPath, problem).second)
         return;
-    const std::string& file = _SourceFiles[assetPath].AsString();
-    fmt::print("{}: error: {}: {}\n", file.empty() ? "content" : file, assetPath, problem);
+    _Places[{assetPath, problem}] = place;
+    fmt::print("{}: error: {}: {}\n", place, assetPath, problem);
+}
+
+std::string ContentCheck::PlaceOf(const std::string& assetPath, const std::string& problem) const
+{
+    const auto found = _Places.find({assetPath, problem});
+    return found != _Places.end() ? found->second : std::string();
 }
 
 void ContentCheck::ForEachRecord(const RecordVisitor& visit) const

@@ -16,15 +16,23 @@ class ContentCheck
 public:
     /// Mounts and loads everything; what the reader refuses is already a problem.
     explicit ContentCheck(const std::filesystem::path& folder);
-    /// Checks these assets alone, by their paths, as the rules' own tests do.
-    explicit ContentCheck(std::map<std::string, Shared<engine::Asset>> assets);
+    /// Checks these assets alone, by their paths, as the rules' own tests do; `sources` stands for the packer's source
+    /// map.
+    explicit ContentCheck(std::map<std::string, Shared<engine::Asset>> assets,
+                          std::map<std::string, std::string> sources = {});
     ~ContentCheck();
 
     void RunRules();
     void Report(const std::string& assetPath, const std::string& problem);
+    /// A problem in one row (counted from 0) of a table that many files add to, told at the author's line of the row.
+    void ReportRow(const std::string& assetPath, size_t row, const std::string& problem);
+    /// A problem of the asset that a row of another table (such as a master table) is the cause of, told at the row.
+    void ReportRow(const std::string& assetPath, const std::string& table, size_t row, const std::string& problem);
     int ProblemCount() const { return static_cast<int>(_Problems.size()); }
     /// Each problem found, by the asset's path.
     const std::set<std::pair<std::string, std::string>>& Problems() const { return _Problems; }
+    /// The source that a problem was told at: the author's file, or its line for a row.
+    std::string PlaceOf(const std::string& assetPath, const std::string& problem) const;
 
     const std::map<std::string, Shared<engine::Asset>>& Assets() const { return _Assets; }
     /// The text of a packed text asset, such as a master or server table, or none when it is missing or no text.
@@ -49,9 +57,12 @@ public:
     void ForEachRecord(const RecordVisitor& visit) const;
 
 private:
-    engine::Json _SourceFiles;
+    void Tell(const std::string& place, const std::string& assetPath, const std::string& problem);
+
+    std::map<std::string, std::string> _Sources; // by asset path, and by row key for the rows of shared tables
     std::map<std::string, Shared<engine::Asset>> _Assets;
     std::set<std::pair<std::string, std::string>> _Problems;
+    std::map<std::pair<std::string, std::string>, std::string> _Places;
 };
 
 /// Adds a rule to the check; it stands at namespace scope beside the function:

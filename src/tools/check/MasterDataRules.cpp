@@ -137,12 +137,12 @@ int NumberOf(const engine::Json& row, const std::string& field)
 void CheckFieldNames(check::ContentCheck& content, const Table& table)
 {
     const engine::Json file = *engine::Json::Parse(*content.TextOf(table.Path));
-    for (const engine::Json& entry : file.Items())
+    for (size_t row = 0; row < file.Size(); ++row)
     {
-        for (const std::string& name : entry.Find("fields")->Keys())
+        for (const std::string& name : file.Items()[row].Find("fields")->Keys())
         {
             if (name != "id" && !table.BlankRow.Find(name))
-                content.Report(table.Path, engine::Format("its rows have no field \"{}\"", name));
+                content.ReportRow(table.Path, row, engine::Format("its rows have no field \"{}\"", name));
         }
     }
 }
@@ -154,10 +154,10 @@ void CheckLink(check::ContentCheck& content, const TablesByName& tables, const L
         known.insert(NumberOf(row, link.TargetField));
 
     const Table& table = tables.at(link.Table);
-    for (const engine::Json& row : table.Rows)
+    for (size_t row = 0; row < table.Rows.size(); ++row)
     {
-        if (const int id = NumberOf(row, link.Field); id > 0 && !known.contains(id))
-            content.Report(table.Path, engine::Format("{} {} is not in {}", link.Field, id, link.Target));
+        if (const int id = NumberOf(table.Rows[row], link.Field); id > 0 && !known.contains(id))
+            content.ReportRow(table.Path, row, engine::Format("{} {} is not in {}", link.Field, id, link.Target));
     }
 }
 
@@ -177,12 +177,12 @@ void CheckMaterials(check::ContentCheck& content, const MasterDataTables& master
 {
     if (!table.BlankRow.Find("material_type") || !table.BlankRow.Find("material_id"))
         return;
-    for (const engine::Json& row : table.Rows)
+    for (size_t row = 0; row < table.Rows.size(); ++row)
     {
-        const int type = NumberOf(row, "material_type");
-        const int id = NumberOf(row, "material_id");
+        const int type = NumberOf(table.Rows[row], "material_type");
+        const int id = NumberOf(table.Rows[row], "material_id");
         if (!MaterialExists(master, static_cast<MATERIAL_TYPE>(type), id))
-            content.Report(table.Path, engine::Format("there is no material {} of type {}", id, type));
+            content.ReportRow(table.Path, row, engine::Format("there is no material {} of type {}", id, type));
     }
 }
 

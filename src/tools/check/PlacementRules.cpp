@@ -27,6 +27,7 @@ constexpr int VariantsPerFamily = 100; // an appear type is its family's number 
 /// A quest as the server hands it out: its kind and the models that its stages place, the last stage's boss apart.
 struct PlacedQuest
 {
+    size_t Row = 0; // in server/quests.json
     int Id = 0;
     std::string Kind;
     std::string FinalBoss;
@@ -58,9 +59,11 @@ std::string EnemyModel(const MasterDataTables& master, int enemyId)
 Placements Place(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& quests)
 {
     Placements placed;
-    for (const engine::Json& quest : quests.Items())
+    for (size_t row = 0; row < quests.Size(); ++row)
     {
+        const engine::Json& quest = quests.Items()[row];
         PlacedQuest& entry = placed.Quests.emplace_back();
+        entry.Row = row;
         entry.Id = IntegerAt(quest, "id");
         entry.Kind = quest["kind"].AsString();
         const std::vector<engine::Json>& stages = quest["stages"].Items();
@@ -72,8 +75,9 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
                 const std::string model = EnemyModel(master, IntegerAt(enemy, "id"));
                 if (model.empty())
                 {
-                    content.Report(QuestsPath, engine::Format("quest {} places the unknown enemy {}", entry.Id,
-                                                              IntegerAt(enemy, "id")));
+                    content.ReportRow(
+                        QuestsPath, row,
+                        engine::Format("quest {} places the unknown enemy {}", entry.Id, IntegerAt(enemy, "id")));
                     continue;
                 }
                 const std::string family = model.substr(0, FamilyLength);
@@ -89,24 +93,27 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
                         std::ranges::find(AllWaveUnitAppearTypes, static_cast<WaveUnitAppearType>(type)) !=
                         std::end(AllWaveUnitAppearTypes);
                     if (!isKnown)
-                        content.Report(QuestsPath, engine::Format("quest {} places {} as the appear type {} "
-                                                                  "(unit_appear_type), which WaveUnitAppearType lacks",
-                                                                  entry.Id, model, type));
+                        content.ReportRow(QuestsPath, row,
+                                          engine::Format("quest {} places {} as the appear type {} "
+                                                         "(unit_appear_type), which WaveUnitAppearType lacks",
+                                                         entry.Id, model, type));
                     else if (type != 0 && engine::Format("em{:03}", type / VariantsPerFamily) != family)
-                        content.Report(QuestsPath, engine::Format("quest {} places {} as the appear type {} "
-                                                                  "(unit_appear_type), which is another family's",
-                                                                  entry.Id, model, type));
+                        content.ReportRow(QuestsPath, row,
+                                          engine::Format("quest {} places {} as the appear type {} "
+                                                         "(unit_appear_type), which is another family's",
+                                                         entry.Id, model, type));
                 }
                 if (isLast && isBoss)
                     entry.FinalBoss = model;
             }
             for (const engine::Json& object : stage["objects"].Items())
             {
-                if (const Shared<MasterDataOmRow> row = master.OmData().GetData(IntegerAt(object, "id"), true))
-                    placed.ObjectModels.insert(row->model_id);
+                if (const Shared<MasterDataOmRow> om = master.OmData().GetData(IntegerAt(object, "id"), true))
+                    placed.ObjectModels.insert(om->model_id);
                 else
-                    content.Report(QuestsPath, engine::Format("quest {} places the unknown stage object {}", entry.Id,
-                                                              IntegerAt(object, "id")));
+                    content.ReportRow(QuestsPath, row,
+                                      engine::Format("quest {} places the unknown stage object {}", entry.Id,
+                                                     IntegerAt(object, "id")));
             }
         }
     }
@@ -165,11 +172,13 @@ void PlaceBroughtUnits(const check::ContentCheck& content, Placements& placed)
 void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
     std::set<std::string> reported;
-    for (const Shared<MasterDataEnemyInfoRow>& info : master.EnemyDataInfo().LDatas)
+    const auto& infos = master.EnemyDataInfo().LDatas;
+    for (size_t row = 0; row < infos.size(); ++row)
     {
-        const std::string family = info->model_id.substr(0, FamilyLength);
+        const std::string family = infos[row]->model_id.substr(0, FamilyLength);
         if (!placed.Families.contains(family) && reported.insert(family).second)
-            content.Report(QuestsPath, engine::Format("no quest places the enemy family {}", family));
+            content.ReportRow(QuestsPath, master.EnemyDataInfo().Path(), row,
+                              engine::Format("no quest places the enemy family {}", family));
     }
 }
 
@@ -177,17 +186,18 @@ void CheckFamiliesArePlaced(check::ContentCheck& content, const MasterDataTables
 /// enemy that a quest places.
 void CheckVariantsArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
-    std::set<std::string> families;
-    for (const Shared<MasterDataEnemyInfoRow>& info : master.EnemyDataInfo().LDatas)
-        families.insert(info->model_id.substr(0, FamilyLength));
+    std::map<std::string, size_t> families; // by its first row in the enemy info table
+    const auto& infos = master.EnemyDataInfo().LDatas;
+    for (size_t row = 0; row < infos.size(); ++row)
+        families.emplace(infos[row]->model_id.substr(0, FamilyLength), row);
     for (const WaveUnitAppearType type : AllWaveUnitAppearTypes)
     {
         const int number = static_cast<int>(type);
         const std::string family = engine::Format("em{:03}", number / VariantsPerFamily);
         if (type != WaveUnitAppearType::Default && families.contains(family) &&
             !placed.AppearTypes.contains({family, number}))
-            content.Report(
-                QuestsPath,
+            content.ReportRow(
+                QuestsPath, master.EnemyDataInfo().Path(), families.at(family),
                 engine::Format("neither a quest nor a brought unit places the family {} as its appear type {}", family,
                                number));
     }
@@ -197,13 +207,18 @@ void CheckVariantsArePlaced(check::ContentCheck& content, const MasterDataTables
 void CheckObjectsArePlaced(check::ContentCheck& content, const MasterDataTables& master, const Placements& placed)
 {
     const std::set<std::string> brought = BroughtObjectModels(content);
-    std::map<std::string, bool> metByName;
-    for (const Shared<MasterDataOmRow>& row : master.OmData().LDatas)
-        metByName[row->name] |= placed.ObjectModels.contains(row->model_id) || brought.contains(row->model_id);
+    std::map<std::string, std::pair<bool, size_t>> metByName; // and the name's first row
+    const auto& objects = master.OmData().LDatas;
+    for (size_t row = 0; row < objects.size(); ++row)
+    {
+        auto& [met, first] = metByName.try_emplace(objects[row]->name, false, row).first->second;
+        met |= placed.ObjectModels.contains(objects[row]->model_id) || brought.contains(objects[row]->model_id);
+    }
     for (const auto& [name, met] : metByName)
     {
-        if (!met)
-            content.Report(QuestsPath, engine::Format("no quest places and no enemy brings the stage object {}", name));
+        if (!met.first)
+            content.ReportRow(QuestsPath, master.OmData().Path(), met.second,
+                              engine::Format("no quest places and no enemy brings the stage object {}", name));
     }
 }
 
@@ -229,14 +244,15 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
         const Shared<MasterDataQuestWorldRow> world = master.QuestWorldData().GetData(worldId, true);
         if (quest->FinalBoss.empty())
         {
-            content.Report(QuestsPath, engine::Format("story world {} ends without a boss", worldId));
+            content.ReportRow(QuestsPath, quest->Row, engine::Format("story world {} ends without a boss", worldId));
             continue;
         }
         const std::string family = quest->FinalBoss.substr(0, FamilyLength);
         const auto [other, isNew] = worldOfBoss.emplace(std::pair(world ? world->cource : 0, family), worldId);
         if (!isNew)
-            content.Report(QuestsPath, engine::Format("story worlds {} and {} both end with the family {}",
-                                                      other->second, worldId, family));
+            content.ReportRow(
+                QuestsPath, quest->Row,
+                engine::Format("story worlds {} and {} both end with the family {}", other->second, worldId, family));
     }
 }
 
@@ -275,8 +291,9 @@ void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& 
                           const engine::Json& drops)
 {
     std::set<int> dropIds;
-    for (const engine::Json& drop : drops.Items())
+    for (size_t row = 0; row < drops.Size(); ++row)
     {
+        const engine::Json& drop = drops.Items()[row];
         const int id = IntegerAt(drop, "id");
         dropIds.insert(id);
         for (const char* list : {"treasures", "orbs"})
@@ -286,13 +303,14 @@ void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& 
             {
                 ++number;
                 if (const auto refusal = Ungrantable(master, prize))
-                    content.Report(DropsPath,
-                                   engine::Format("drop {}'s prize {} of {} {}", id, number, list, *refusal));
+                    content.ReportRow(DropsPath, row,
+                                      engine::Format("drop {}'s prize {} of {} {}", id, number, list, *refusal));
             }
         }
     }
-    for (const engine::Json& quest : quests.Items())
+    for (size_t row = 0; row < quests.Size(); ++row)
     {
+        const engine::Json& quest = quests.Items()[row];
         const int id = IntegerAt(quest, "id");
         const std::string kind = quest["kind"].AsString();
         int number = 0;
@@ -300,8 +318,8 @@ void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& 
         {
             ++number;
             if (const auto refusal = Ungrantable(master, reward))
-                content.Report(QuestsPath,
-                               engine::Format("{} quest {}'s reward {} (rewards) {}", kind, id, number, *refusal));
+                content.ReportRow(QuestsPath, row,
+                                  engine::Format("{} quest {}'s reward {} (rewards) {}", kind, id, number, *refusal));
         }
         std::set<int> reported;
         for (const engine::Json& stage : quest["stages"].Items())
@@ -312,9 +330,10 @@ void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& 
                 {
                     const int drop = IntegerAt(unit, "drop_id");
                     if (drop > 0 && !dropIds.contains(drop) && reported.insert(drop).second)
-                        content.Report(QuestsPath, engine::Format("{} quest {} gives its {} the drop {} (drop_id), "
-                                                                  "which is not in {}",
-                                                                  kind, id, units, drop, DropsPath));
+                        content.ReportRow(QuestsPath, row,
+                                          engine::Format("{} quest {} gives its {} the drop {} (drop_id), "
+                                                         "which is not in {}",
+                                                         kind, id, units, drop, DropsPath));
                 }
             }
         }
@@ -324,30 +343,34 @@ void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& 
 void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& cast)
 {
     std::set<int> held;
-    for (const engine::Json& character : cast.Items())
+    for (size_t place = 0; place < cast.Size(); ++place)
     {
+        const engine::Json& character = cast.Items()[place];
         // Every hero can be had from the gacha, so one without a skill leaves its player a bare flick.
         if (character["skill_ids"].Items().empty())
-            content.Report(CastPath,
-                           engine::Format("the character {} holds no skill", character["identity_id"].AsInteger()));
+            content.ReportRow(CastPath, place,
+                              engine::Format("the character {} holds no skill", character["identity_id"].AsInteger()));
         for (const engine::Json& row : character["skill_ids"].Items())
         {
             const int id = static_cast<int>(row.AsInteger());
             held.insert(id / LevelsPerSkill);
             // A skill that is not in the table is a blank card, and takes a slot from one that the hero would hold.
             if (!master.ActiveSkillData().Contains(id))
-                content.Report(CastPath, engine::Format("the character {} holds the skill {} (skill_ids), which is not "
-                                                        "in the active skill table",
-                                                        character["identity_id"].AsInteger(), id));
+                content.ReportRow(CastPath, place,
+                                  engine::Format("the character {} holds the skill {} (skill_ids), which is not "
+                                                 "in the active skill table",
+                                                 character["identity_id"].AsInteger(), id));
         }
     }
     std::set<int> reported;
-    for (const Shared<MasterDataActiveSkillRow>& row : master.ActiveSkillData().LDatas)
+    const auto& skills = master.ActiveSkillData().LDatas;
+    for (size_t index = 0; index < skills.size(); ++index)
     {
+        const Shared<MasterDataActiveSkillRow>& row = skills[index];
         const int skill = row->id / LevelsPerSkill;
         if (!held.contains(skill) && reported.insert(skill).second)
-            content.Report(CastPath,
-                           engine::Format("no character of the cast holds the skill {} ({})", skill, row->name));
+            content.ReportRow(CastPath, master.ActiveSkillData().Path(), index,
+                              engine::Format("no character of the cast holds the skill {} ({})", skill, row->name));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "battle/shell/support/OverdriveAdjustParam.h"
 #include "core/audio/AudioBank.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "masterdata/AllTables.h"
@@ -71,25 +72,34 @@ public:
         return *this;
     }
 
-    /// Each problem that all rules find, as "path: problem".
-    std::vector<std::string> Problems() const
+    /// Each problem that all rules find, as "path: problem", or as "place: path: problem" with the place it is told at.
+    /// As the packer's source map would, the sample says that row N of a table stands at "<table>.lua:N+1", such as
+    /// "server/quests.lua:1" or "quest/enemy_info.lua:2".
+    std::vector<std::string> Problems(bool withPlaces = false) const
     {
         std::map<std::string, Shared<engine::Asset>> assets = _Assets;
+        std::map<std::string, std::string> sources;
         for (const auto& [path, rows] : _Texts)
         {
             const auto text = New<engine::TextAsset>();
             text->Text = _IsWhole.contains(path) ? rows : "[" + rows + "]";
             assets.emplace(path, text);
+            const std::string table = path.substr(path.starts_with(MasterFolder) ? MasterFolder.size() : 0);
+            for (size_t row = 0; row < RowsWithPlaces; ++row)
+                sources[engine::content_layout::RowSourceKey(path, row)] =
+                    engine::Format("{}.lua:{}", table.substr(0, table.rfind('.')), row + 1);
         }
-        check::ContentCheck content(std::move(assets));
+        check::ContentCheck content(std::move(assets), std::move(sources));
         content.RunRules();
         std::vector<std::string> problems;
         for (const auto& [path, problem] : content.Problems())
-            problems.push_back(path + ": " + problem);
+            problems.push_back((withPlaces ? content.PlaceOf(path, problem) + ": " : "") + path + ": " + problem);
         return problems;
     }
 
 private:
+    static constexpr size_t RowsWithPlaces = 4;
+
     std::map<std::string, std::string> _Texts;
     std::set<std::string> _IsWhole; // given as a whole file rather than rows
     std::map<std::string, int> _RowCounts;
@@ -141,6 +151,12 @@ std::string EventQuest(const std::string& enemies, const std::string& objects = 
                           rewards, enemies, objects);
 }
 
+// The quests of both lists, in order, in one list.
+std::string BothQuests(const std::string& first, const std::string& second)
+{
+    return first.substr(0, first.size() - 1) + "," + second.substr(1);
+}
+
 // The goblin: one enemy of the family em001, placed by no quest unless a case does.
 Sample WithGoblin()
 {
@@ -155,6 +171,8 @@ struct FaultyContent
     const char* Case;
     std::function<Sample()> Make;
     std::string Problem;
+    /// For a problem that a row of a table causes, the author's line that it is told at (see Sample::Problems).
+    std::string Place = "";
 };
 
 } // namespace
@@ -260,32 +278,34 @@ TEST(ContentRules, EachRuleNamesItsFault)
          "master_data: MasterDataItem: " + MasterFolder + "item/item.json is missing."},
         {"a misspelt field of a master table",
          [] { return Sample().Row("item/item.json", R"({"id": 1, "nmae": "Potion"})"); },
-         MasterFolder + "item/item.json: its rows have no field \"nmae\""},
+         MasterFolder + "item/item.json: its rows have no field \"nmae\"", "item/item.lua:1"},
         {"a row that links to no row",
          [] { return Sample().Row("character/character.json", R"({"id": 1, "identity_id": 7})"); },
-         MasterFolder + "character/character.json: identity_id 7 is not in CharacterIdentity"},
+         MasterFolder + "character/character.json: identity_id 7 is not in CharacterIdentity",
+         "character/character.lua:1"},
         {"a material that does not exist",
          [] {
              return Sample().Row("quest/reward_group.json",
                                  R"({"id": 1, "group_id": 1, "material_type": 1, "material_id": 5})");
          },
-         MasterFolder + "quest/reward_group.json: there is no material 5 of type 1"},
+         MasterFolder + "quest/reward_group.json: there is no material 5 of type 1", "quest/reward_group.lua:1"},
 
         {"quests that cannot be read", [] { return Sample().Server("quests", "{"); },
          "server/quests.json: the quests, the cast, the drops or the master tables cannot be read: "},
         {"a quest that places an unknown enemy", [] { return Sample().Server("quests", EventQuest(R"({"id": 77})")); },
-         "server/quests.json: quest 5 places the unknown enemy 77"},
+         "server/quests.json: quest 5 places the unknown enemy 77", "server/quests.lua:1"},
         {"a quest that places an unknown stage object",
          [] { return Sample().Server("quests", EventQuest("", R"({"id": 3})")); },
-         "server/quests.json: quest 5 places the unknown stage object 3"},
+         "server/quests.json: quest 5 places the unknown stage object 3", "server/quests.lua:1"},
         {"a family that no quest places", [] { return WithGoblin(); },
-         "server/quests.json: no quest places the enemy family em001"},
+         "server/quests.json: no quest places the enemy family em001", "quest/enemy_info.lua:1"},
         {"a variant that no quest places",
          [] { return Sample().Row("quest/enemy_info.json", R"({"id": 1, "model_id": "em009_01"})"); },
-         "server/quests.json: neither a quest nor a brought unit places the family em009 as its appear type 901"},
+         "server/quests.json: neither a quest nor a brought unit places the family em009 as its appear type 901",
+         "quest/enemy_info.lua:1"},
         {"a stage object that no quest places",
          [] { return Sample().Row("quest/om.json", R"({"id": 1, "model_id": "om0101", "name": "Barrel"})"); },
-         "server/quests.json: no quest places and no enemy brings the stage object Barrel"},
+         "server/quests.json: no quest places and no enemy brings the stage object Barrel", "quest/om.lua:1"},
         {"a story world that ends without a boss",
          [] {
              return WithGoblin()
@@ -294,54 +314,70 @@ TEST(ContentRules, EachRuleNamesItsFault)
                  .Row("quest/quest.json", R"({"id": 1, "area_id": 1})")
                  .Server("quests", R"([{"kind": "Story", "id": 1, "stages": [{"enemies": [{"id": 1}]}]}])");
          },
-         "server/quests.json: story world 1 ends without a boss"},
+         "server/quests.json: story world 1 ends without a boss", "server/quests.lua:1"},
         {"a hero without skills",
          [] { return Sample().Server("characters", R"([{"identity_id": 3, "skill_ids": []}])"); },
-         "server/characters.json: the character 3 holds no skill"},
+         "server/characters.json: the character 3 holds no skill", "server/characters.lua:1"},
         {"a skill that no hero holds",
          [] { return Sample().Row("skill/active_skill.json", R"({"id": 10011, "model_id": 1001, "name": "Slash"})"); },
-         "server/characters.json: no character of the cast holds the skill 1001 (Slash)"},
+         "server/characters.json: no character of the cast holds the skill 1001 (Slash)", "skill/active_skill.lua:1"},
         {"a hero holding a skill that does not exist",
          [] { return Sample().Server("characters", R"([{"identity_id": 3, "skill_ids": [10011]}])"); },
          "server/characters.json: the character 3 holds the skill 10011 (skill_ids), which is not in the active "
-         "skill table"},
+         "skill table",
+         "server/characters.lua:1"},
         {"a clear reward of an orb that does not exist",
          [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 7, "material_id": 12})")); },
          "server/quests.json: Event quest 5's reward 1 (rewards) names the item 12 (material_id), which is not in "
-         "the item table"},
+         "the item table",
+         "server/quests.lua:1"},
         {"a clear reward of no gold",
          [] {
              return Sample().Server("quests",
                                     EventQuest("", "", R"({"material_type": 4, "material_id": 0, "count": 0})"));
          },
-         "server/quests.json: Event quest 5's reward 1 (rewards) gives 0 of its material (count)"},
+         "server/quests.json: Event quest 5's reward 1 (rewards) gives 0 of its material (count)",
+         "server/quests.lua:1"},
         {"a clear reward that no player can own",
          [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 5, "material_id": 1})")); },
-         "server/quests.json: Event quest 5's reward 1 (rewards) is of the material_type 5, which no player can own"},
+         "server/quests.json: Event quest 5's reward 1 (rewards) is of the material_type 5, which no player can own",
+         "server/quests.lua:1"},
         {"a drop of equipment that does not exist",
          [] {
              return Sample().Server("drops",
                                     R"([{"id": 11, "treasures": [{"material_type": 2, "material_id": 101}]}])");
          },
          "server/drops.json: drop 11's prize 1 of treasures names the equipment 101 (material_id), which is not in "
-         "the equipment table"},
+         "the equipment table",
+         "server/drops.lua:1"},
         {"an enemy whose drop is not listed",
          [] { return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "drop_id": 11})")); },
          "server/quests.json: Event quest 5 gives its enemies the drop 11 (drop_id), which is not in "
-         "server/drops.json"},
+         "server/drops.json",
+         "server/quests.lua:1"},
         {"an appear type that the battle lacks",
          [] {
-             return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "position": {"unit_appear_type": 9999}})"));
+             return WithGoblin().Server("quests",
+                                        BothQuests(EventQuest(R"({"id": 1})"),
+                                                   EventQuest(R"({"id": 1, "position": {"unit_appear_type": 9999}})")));
          },
          "server/quests.json: quest 5 places em001_01 as the appear type 9999 (unit_appear_type), which "
-         "WaveUnitAppearType lacks"},
+         "WaveUnitAppearType lacks",
+         "server/quests.lua:2"},
         {"an appear type of another family",
          [] {
              return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "position": {"unit_appear_type": 901}})"));
          },
          "server/quests.json: quest 5 places em001_01 as the appear type 901 (unit_appear_type), which is another "
-         "family's"},
+         "family's",
+         "server/quests.lua:1"},
     };
     for (const FaultyContent& faulty : cases)
-        EXPECT_THAT(faulty.Make().Problems(), testing::Contains(faulty.Problem)) << faulty.Case;
+    {
+        if (faulty.Place.empty())
+            EXPECT_THAT(faulty.Make().Problems(), testing::Contains(faulty.Problem)) << faulty.Case;
+        else
+            EXPECT_THAT(faulty.Make().Problems(true), testing::Contains(faulty.Place + ": " + faulty.Problem))
+                << faulty.Case;
+    }
 }
