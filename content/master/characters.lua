@@ -180,11 +180,25 @@ local SKILL_SLOTS = 4
 -- A job with more skills than its two characters' slots leaves some in the middle; a character may bring one of them as
 -- its own (or several), each into a free slot, or else in place of one from its share (its last, unless another is
 -- named).
+-- Each entry keeps its line, so that a skill that it names wrongly is told there.
+local function signature(entry) return merge(entry, { place = author_place(2) }) end
 local signature_skills = {
-    [2] = { skill = 1018 }, -- Celica: Reverse Slash
-    [6] = { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
-    [7] = { skills = { 4034, 4036 } }, -- Myrte: the echo song, to sing her fire again, and Maryoku Kakusei
-    [8] = { skills = { 4027, 4037 } }, -- Nox: Bubble Ball and Mana Break
+    [2] = signature { skill = 1018 }, -- Celica: Reverse Slash
+    [6] = signature { skill = 3014, instead_of = 3017 }, -- Hilda: Full Metal Impact's spinning guard for her plain sweep
+    [7] = signature { skills = { 4034, 4036 } }, -- Myrte: the echo song, to sing her fire again, and Maryoku Kakusei
+    [8] = signature { skills = { 4027, 4037 } }, -- Nox: Bubble Ball and Mana Break
+}
+-- The skills that a job's first two characters share out, their signature skills among them. Every skill of a job
+-- stands here, in its later list or in its newer one, so that a new skill that none names is told where it is
+-- declared, rather than joining this share and pushing out one that a character holds.
+local first_skills = {
+    [1] = { 1000, 1002, 1003, 1006, 1018, 1026, 1027, 1028 },
+    [2] = { 2002, 2004, 2007, 2013, 2014, 2015, 2022 },
+    [3] = { 3001, 3002, 3011, 3012, 3014, 3015, 3017, 3019, 3021 },
+    [4] = { 4000, 4011 },
+    [5] = { 5000, 5003, 5004 },
+    [6] = { 6019 },
+    [7] = { 7010, 7012, 7013 },
 }
 -- A job's third character and those after it take what its first two leave in the middle, in order, and the skills that
 -- came with them, which the first two leave alone so that the parties that the story starts with keep their ways.
@@ -317,7 +331,40 @@ local function starting_skills(number, job)
     return chosen
 end
 
+-- A signature skill must be a skill of its character's job, and so must the one that it stands in for.
+local function check_signatures()
+    local of_job = {}
+    for _, skill in ipairs(master_table('skill/active_skill')) do
+        if (skill.level or 1) == 1 then of_job[skill.model_id] = skill.model_id // 1000 end
+    end
+    for _, hero in ipairs(cast.heroes) do
+        local entry = signature_skills[hero.number]
+        for _, skill in ipairs(entry and concat(entry.skills or { entry.skill }, { entry.instead_of }) or {}) do
+            if of_job[skill] ~= hero.job then
+                fail_at(entry.place, ('character %d\'s signature skill %d (signature_skills, server/characters.json) is no '
+                    .. 'skill of its job %d in skill/active_skill'):format(hero.number, skill, hero.job))
+            end
+        end
+    end
+end
+
+-- Every skill of a job with skills of its own is listed once among the job's first, later or newer skills.
+local function check_skills_are_listed()
+    local jobs_with_skills = {}
+    for _, hero in ipairs(cast.heroes) do jobs_with_skills[hero.job] = not borrowed_skills[hero.job] end
+    for _, skill in ipairs(master_table('skill/active_skill')) do
+        local job = skill.model_id // 1000
+        if (skill.level or 1) == 1 and jobs_with_skills[job] and not is_listed(first_skills, job, skill.id) and not is_later(job, skill.id) then
+            fail_at(row_place(skill), ('skill %d (skill/active_skill) is in none of job %d\'s lists in content/master/characters.lua '
+                .. '(first_skills, later_skills, newer_skills), and would push a skill out of a character\'s hands: a new '
+                .. 'skill goes at the end of later_skills[%d] or newer_skills[%d]'):format(skill.model_id, job, job, job))
+        end
+    end
+end
+
 at_end(function()
+    check_signatures()
+    check_skills_are_listed()
     server_rows('characters', map(cast.heroes, function(hero, place)
         local row = { identity_id = hero.number, skill_ids = starting_skills(place, hero.job), ability_ids = born_abilities[hero.number] }
         for _, name in ipairs { 'hp', 'atk', 'defence', 'magic' } do

@@ -21,7 +21,7 @@ end
 function skills.define(skill)
     local id = math.type(skill.id) == 'integer' and skill.id or 0
     need(('skill %s (battle/skill/skill%04d_skill_bundle.asset)'):format(skill.id, id), skill, {
-        id = { 'whole', min = 1 }, name = 'text', description = 'text', flow = 'table', power = { 'number', min = 0 },
+        id = { 'whole', min = 1 }, name = 'text', description = 'text', emoji = 'text', flow = 'table', power = { 'number', min = 0 },
         mana = { 'whole', min = 0 }, range = { 'number', min = 0, optional = true },
         element = { 'whole', min = 1, max = 5, optional = true },
     })

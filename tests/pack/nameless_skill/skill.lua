@@ -1,4 +1,4 @@
 -- A skill that its author left without a name: packing fails at this line, naming the skill, its asset and the field.
 local skills = require('battle.skills')
 
-skills.define { id = 9001, description = 'A test.', power = 100, mana = 1, flow = {} }
+skills.define { id = 9001, description = 'A test.', emoji = '⚔', power = 100, mana = 1, flow = {} }
