@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -14,9 +15,13 @@
 class RawConnection
 {
 public:
-    // From `source`, a loopback address such as 127.0.3.2, or from the kernel's choice when empty.
-    explicit RawConnection(int port, const std::string& source = "") : _Socket(socket(AF_INET, SOCK_STREAM, 0))
+    // From `source`, a loopback address such as 127.0.3.2, or from the kernel's choice when empty; with a receive
+    // buffer of that many bytes when given, as a slow link would have.
+    explicit RawConnection(int port, const std::string& source = "", int receiveBuffer = 0)
+        : _Socket(socket(AF_INET, SOCK_STREAM, 0))
     {
+        if (receiveBuffer > 0)
+            setsockopt(_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
         // A server that reads nothing more holds a send up for a while at most.
         const timeval sendTime = {5, 0};
         setsockopt(_Socket, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof(sendTime));
@@ -66,6 +71,18 @@ public:
         return received;
     }
 
+    // At most `most` bytes of what has arrived, waiting up to the time given for the first of them.
+    std::string ReceiveAtMost(size_t most, double seconds)
+    {
+        const auto end =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        return ReceiveSome(end, most);
+    }
+
+    // Whether a receive has found it closed by the server.
+    bool WasClosedByPeer() const { return _IsClosedByPeer; }
+
     // Whether the server has closed it, looked at without waiting.
     bool IsClosedByPeer()
     {
@@ -74,14 +91,14 @@ public:
     }
 
 private:
-    std::string ReceiveSome(std::chrono::steady_clock::time_point end)
+    std::string ReceiveSome(std::chrono::steady_clock::time_point end, size_t most = 4096)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         pollfd waiting = {_Socket, POLLIN, 0};
         if (poll(&waiting, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) <= 0)
             return "";
         char bytes[4096];
-        const ssize_t count = recv(_Socket, bytes, sizeof(bytes), MSG_DONTWAIT);
+        const ssize_t count = recv(_Socket, bytes, std::min(sizeof(bytes), most), MSG_DONTWAIT);
         if (count <= 0)
         {
             _IsClosedByPeer = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);

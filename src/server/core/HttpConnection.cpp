@@ -10,6 +10,9 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace server
 {
 namespace http_connection
@@ -22,6 +25,8 @@ namespace http = beast::http;
 // How long a refused client's last bytes are read before the connection is closed, and how many at most.
 constexpr auto LingerTime = std::chrono::seconds(1);
 constexpr size_t LingerBytes = 64 * 1024;
+// How often the pace at which a client takes its answer is judged.
+constexpr auto WriteWatchPeriod = std::chrono::milliseconds(250);
 
 bool IsMalformed(const boost::system::error_code& error)
 {
@@ -32,7 +37,7 @@ bool IsMalformed(const boost::system::error_code& error)
 } // namespace http_connection
 
 HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id)
-    : _Stream(std::move(socket)), _Server(server), _Id(id)
+    : _Stream(std::move(socket)), _Server(server), _Id(id), _WriteWatch(_Stream.get_executor())
 {
     boost::system::error_code error;
     const auto remote = _Stream.socket().remote_endpoint(error);
@@ -167,16 +172,68 @@ void HttpConnection::Send(boost::beast::http::message_generator answer)
 {
     boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
         const bool keepAlive = answer.keep_alive() && !self->_Server.IsStopping() && !self->_IsDisplaced;
+        // The answer is made: what it was made from is no longer needed.
+        self->_Request = {};
         self->_Stream.expires_after(std::chrono::seconds(HttpServer::WriteSeconds));
-        boost::beast::async_write(
-            self->_Stream, std::move(answer),
-            [self, keepAlive](const boost::system::error_code& error, size_t) { self->OnWritten(keepAlive, error); });
+        self->_WriteStart = Clock::now();
+        self->_Handed = 0;
+        self->JudgeWriteRate();
+        self->WriteSome(std::make_shared<boost::beast::http::message_generator>(std::move(answer)), keepAlive);
+    });
+}
+
+// Hands the kernel what it takes of the answer, until all of it is taken; the answer is let go of at once then.
+void HttpConnection::WriteSome(const std::shared_ptr<boost::beast::http::message_generator>& answer, bool keepAlive)
+{
+    boost::system::error_code error;
+    const auto buffers = answer->prepare(error);
+    if (error)
+    {
+        _WriteWatch.cancel();
+        return OnWritten(keepAlive, error);
+    }
+    _Stream.async_write_some(buffers, [self = shared_from_this(), held = answer,
+                                       keepAlive](const boost::system::error_code& written, size_t count) mutable {
+        if (!written)
+        {
+            held->consume(count);
+            self->_Handed += count;
+            if (!held->is_done())
+                return self->WriteSome(held, keepAlive);
+        }
+        held.reset();
+        self->_WriteWatch.cancel();
+        self->OnWritten(keepAlive, written);
+    });
+}
+
+// Past its grace, the client's end must have acknowledged the answer at the least rate since it began; what still
+// waits in the kernel's queue has not been taken.
+void HttpConnection::JudgeWriteRate()
+{
+    _WriteWatch.expires_after(http_connection::WriteWatchPeriod);
+    _WriteWatch.async_wait([self = shared_from_this(), start = _WriteStart](const boost::system::error_code& error) {
+        // Cancelled or run late: the answer it watched has been written.
+        if (error || self->_IsClosed || self->_WriteStart != start || self->_IsWaiting)
+            return;
+        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const auto grace = std::chrono::seconds(GraceSeconds);
+        const size_t owed =
+            since > grace ? static_cast<size_t>((since - grace).count()) * LeastAnswerBytesPerSecond / 1000 : 0;
+        int unacknowledged = 0;
+        if (ioctl(self->_Stream.socket().native_handle(), SIOCOUTQ, &unacknowledged) != 0)
+            unacknowledged = 0;
+        const size_t taken = self->_Handed - std::min(self->_Handed, static_cast<size_t>(unacknowledged));
+        if (taken < owed)
+            return self->Abort();
+        self->JudgeWriteRate();
     });
 }
 
 void HttpConnection::OnWritten(bool keepAlive, const boost::system::error_code& error)
 {
     _Request = {};
+    _Server.LeaveAnswer(*this);
     if (_HoldsLargeBody)
     {
         _HoldsLargeBody = false;
@@ -258,10 +315,29 @@ void HttpConnection::CloseIfWaiting()
     });
 }
 
+void HttpConnection::CutAnswer()
+{
+    boost::asio::post(_Stream.get_executor(), [self = shared_from_this()] {
+        if (!self->_IsWaiting)
+            self->Abort();
+    });
+}
+
 void HttpConnection::Displace()
 {
     _IsDisplaced = true;
     CloseIfWaiting();
+}
+
+// A reset rather than a close: what the kernel still holds of the answer is dropped with it instead of being sent
+// to a client that does not take it. Closing cancels the write, whose end lets the answer go.
+void HttpConnection::Abort()
+{
+    boost::system::error_code ignored;
+    _Stream.socket().set_option(boost::asio::socket_base::linger(true, 0), ignored);
+    _IsClosed = true;
+    _IsWaiting = false;
+    _Stream.close();
 }
 
 void HttpConnection::Close()

@@ -3,6 +3,7 @@
 #include "server/core/Party.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message_generator.hpp>
@@ -24,6 +25,11 @@ class HttpServer;
 // A request must arrive whole within HttpServer::RequestSeconds of the connection's turning to it, and from its first
 // byte at no less than LeastBytesPerSecond after the first GraceSeconds, its header included, so that a client that
 // trickles is cut long before the deadline. A body larger than SmallBody needs one of the server's large bodies.
+//
+// An answer is written within HttpServer::WriteSeconds, and its client must take it at no less than
+// LeastAnswerBytesPerSecond after the first GraceSeconds, counted by what its end has acknowledged, so that a client
+// that does not read holds its answer for seconds, not for the whole deadline. The answer is let go of as soon as the
+// kernel has taken its last byte.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection>
 {
 public:
@@ -36,6 +42,7 @@ public:
     static constexpr size_t ReadBytes = 4 * 1024;
     static constexpr int GraceSeconds = 2;
     static constexpr size_t LeastBytesPerSecond = 1024;
+    static constexpr size_t LeastAnswerBytesPerSecond = 4 * 1024;
 
     HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id);
     ~HttpConnection();
@@ -49,6 +56,10 @@ public:
     void Displace();
     // Tells the client that the server has no room for it, and closes, from any thread.
     void RefuseBusy();
+    // Its answer's places were given to another: the answer is dropped and the connection closed, from any thread.
+    void CutAnswer();
+    // How many of the server's places for large answers its answer holds; set by the server as it takes them.
+    std::atomic<size_t>& AnswerPlaces() { return _AnswerPlaces; }
 
     Request& TakenRequest() { return _Request; }
     std::uint64_t Id() const { return _Id; }
@@ -66,12 +77,15 @@ private:
     void OnRead(const boost::system::error_code& error, size_t count);
     void OnHeader();
     void OnRequest();
+    void WriteSome(const std::shared_ptr<boost::beast::http::message_generator>& answer, bool keepAlive);
+    void JudgeWriteRate();
     void OnWritten(bool keepAlive, const boost::system::error_code& error);
     void RefuseMalformed(const boost::system::error_code& error);
     // Sends a refusal that ends the connection, then reads what the client still sends for a moment, so that the
     // refusal is not lost to a reset.
     void SendRefusal(int status, const char* code, const char* reason);
     void Linger();
+    void Abort();
     void Close();
 
     boost::beast::tcp_stream _Stream;
@@ -88,6 +102,11 @@ private:
     size_t _Received = 0;
     bool _IsHeaderJudged = false;
     bool _HoldsLargeBody = false;
+    // The writing of the answer in hand: when it began, what has been handed to the kernel, and the pace's watch.
+    Clock::time_point _WriteStart;
+    size_t _Handed = 0;
+    boost::asio::steady_timer _WriteWatch;
+    std::atomic<size_t> _AnswerPlaces = 0;
     // Whether it waits for its client (or is refusing it), rather than having a request answered.
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;

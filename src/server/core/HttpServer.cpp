@@ -48,11 +48,11 @@ http::message_generator NotFound(const Request& request)
     return Reply(request, http::status::not_found, "", "");
 }
 
-http::message_generator AnswerApi(const HttpServer::ApiHandler& api, const Request& request, std::string_view path,
-                                  std::string body, const std::string& address)
+http::response<http::string_body> AnswerApi(const HttpServer::ApiHandler& api, const Request& request,
+                                            std::string_view path, std::string body, const std::string& address)
 {
     const auto header = [&](auto field) { return std::string(request[field]); };
-    const ApiResponse answer = api({
+    ApiResponse answer = api({
         .Path = std::string(path),
         .Body = std::move(body),
         .Authorization = header(http::field::authorization),
@@ -61,7 +61,20 @@ http::message_generator AnswerApi(const HttpServer::ApiHandler& api, const Reque
         .TransactionId = header("X-VELMAR-TRANSACTION"),
         .Address = address,
     });
-    return Reply(request, static_cast<http::status>(answer.Status), JsonType, answer.Body);
+    http::response<http::string_body> reply(static_cast<http::status>(answer.Status), request.version());
+    reply.set(http::field::content_type, JsonType);
+    reply.keep_alive(request.keep_alive());
+    reply.body() = std::move(answer.Body);
+    reply.prepare_payload();
+    return reply;
+}
+
+// The places of a connection's answer among the server's, one id each.
+constexpr int PlaceBits = 16;
+
+std::uint64_t PlaceOf(std::uint64_t connection, size_t place)
+{
+    return connection << PlaceBits | place;
 }
 
 bool IsApiPath(std::string_view path)
@@ -288,6 +301,61 @@ void HttpServer::LeaveLargeBody(const HttpConnection& connection)
     _LargeBodies.Release(connection.Id());
 }
 
+boost::beast::http::message_generator HttpServer::Placed(
+    HttpConnection& connection, boost::beast::http::response<boost::beast::http::string_body> answer)
+{
+    using namespace http_server;
+    const size_t bytes = answer.body().size();
+    if (bytes <= SmallAnswer)
+        return answer;
+    const size_t places = (bytes + AnswerPlaceBytes - 1) / AnswerPlaceBytes;
+    const auto now = FairShare::Clock::now();
+    bool isPlaced = places <= AnswerPlaces;
+    for (size_t place = 0; isPlaced && place < places; ++place)
+    {
+        const FairShare::Admission admission =
+            _Answers.Admit(*connection.PeerParty(), PlaceOf(connection.Id(), place), now);
+        isPlaced = admission.Admitted();
+        if (isPlaced)
+            connection.AnswerPlaces() = place + 1;
+        if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+            CutAnswer(admission.displaced >> PlaceBits);
+    }
+    if (isPlaced)
+        return answer;
+    LeaveAnswer(connection);
+    const ApiResponse refusal =
+        GameApi::Refuse({code::Busy, "The server has no room for this answer now; try again.", 503});
+    http::response<http::string_body> busy(http::status::service_unavailable, answer.version());
+    busy.set(http::field::content_type, JsonType);
+    busy.keep_alive(answer.keep_alive());
+    busy.body() = refusal.Body;
+    busy.prepare_payload();
+    return busy;
+}
+
+void HttpServer::CutAnswer(std::uint64_t id)
+{
+    std::shared_ptr<HttpConnection> cut;
+    {
+        const std::scoped_lock lock(_OpenMutex);
+        if (const auto open = _Open.find(id); open != _Open.end())
+            cut = open->second.lock();
+    }
+    if (!cut)
+        return;
+    // Its places are free at once; its answer goes as its connection closes.
+    LeaveAnswer(*cut);
+    cut->CutAnswer();
+}
+
+void HttpServer::LeaveAnswer(HttpConnection& connection)
+{
+    const size_t places = connection.AnswerPlaces().exchange(0);
+    for (size_t place = 0; place < places; ++place)
+        _Answers.Release(http_server::PlaceOf(connection.Id(), place));
+}
+
 bool HttpServer::MayLinger()
 {
     if (_Lingering.fetch_add(1) < MostLingering)
@@ -301,10 +369,11 @@ void HttpServer::Lingered()
     --_Lingering;
 }
 
-void HttpServer::Leave(const HttpConnection& connection)
+void HttpServer::Leave(HttpConnection& connection)
 {
     _Connections.Release(connection.Id());
     _LargeBodies.Release(connection.Id());
+    LeaveAnswer(connection);
     const std::scoped_lock lock(_OpenMutex);
     _Open.erase(connection.Id());
 }
@@ -330,7 +399,8 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
             *connection->PeerParty(),
             [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
                 Request& taken = connection->TakenRequest();
-                connection->Send(AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress()));
+                connection->Send(Placed(
+                    *connection, AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress())));
             });
     }
     if (!_Tables)
@@ -339,7 +409,8 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
         return _Listening->Workers.Post(
             *connection->PeerParty(),
             [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
-                connection->Send(AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress()));
+                connection->Send(Placed(
+                    *connection, AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress())));
             });
     if (isRead && path == "/notices")
         return connection->Send(ListNotices(*_Tables, request));

@@ -4,6 +4,9 @@
 #include "server/core/GameApi.h"
 #include "server/core/NetworkFront.h"
 
+#include <boost/beast/http/message_generator.hpp>
+#include <boost/beast/http/string_body.hpp>
+
 #include <atomic>
 #include <functional>
 
@@ -18,7 +21,10 @@ class HttpConnection;
 // open, a newcomer under its share takes the place of the idlest connection of the party that holds the most, one of a
 // party that holds its share takes the place of its own idlest, and any other is told that the server is busy. Bodies
 // larger than HttpConnection::SmallBody are shared the same way among LargeBodies places, so that the bytes that the
-// requests being read may hold stay within the memory budget. The API's requests are answered on a pool of workers of
+// requests being read may hold stay within the memory budget. An answer larger than SmallAnswer holds a place of
+// AnswerPlaceBytes for each such part of it among AnswerPlaces, shared the same way, while it is written: a newcomer
+// under its share takes the places of the heaviest party's idlest answer, whose connection is cut, and any other is
+// answered that the server is busy. The API's requests are answered on a pool of workers of
 // their own, since they wait for the database, and wait for a worker by the same shares (FairQueue).
 class HttpServer
 {
@@ -28,6 +34,9 @@ public:
     static constexpr int MaxConnections = 4000;
     static constexpr int WorkerCount = 16;
     static constexpr size_t LargeBodies = 64;
+    static constexpr size_t SmallAnswer = 16 * 1024;
+    static constexpr size_t AnswerPlaceBytes = 16 * 1024;
+    static constexpr size_t AnswerPlaces = 1024;
     // Refused connections that are read for a moment before they close, so that their refusal arrives; beyond these
     // a refused connection closes as soon as its refusal is written.
     static constexpr int MostLingering = 64;
@@ -53,15 +62,24 @@ public:
     // Whether it may read a large body; one that it may read is let go of once it is answered.
     bool TakeLargeBody(const HttpConnection& connection);
     void LeaveLargeBody(const HttpConnection& connection);
+    // Lets go of the places its answer holds, if any.
+    void LeaveAnswer(HttpConnection& connection);
+    // What the answers being written hold of their places, in bytes.
+    size_t HeldAnswerBytes() const { return _Answers.Held() * AnswerPlaceBytes; }
     // Whether a refused connection may linger; one that may tells when it has done so.
     bool MayLinger();
     void Lingered();
-    void Leave(const HttpConnection& connection);
+    void Leave(HttpConnection& connection);
 
 private:
     void Accept();
     void Admit(const std::shared_ptr<HttpConnection>& connection);
     void Displace(std::uint64_t id);
+    // The answer as it is to be sent: a large one takes its places first, or the client is told that the server is
+    // busy.
+    boost::beast::http::message_generator Placed(HttpConnection& connection,
+                                                 boost::beast::http::response<boost::beast::http::string_body> answer);
+    void CutAnswer(std::uint64_t connection);
     void Stop();
 
     NetworkFront& _Front;
@@ -75,6 +93,7 @@ private:
     std::atomic<bool> _IsStopping = false;
     FairShare _Connections;
     FairShare _LargeBodies{LargeBodies};
+    FairShare _Answers{AnswerPlaces};
     std::atomic<std::uint64_t> _LastConnection = 0;
     std::atomic<int> _Lingering = 0;
     // Every open connection by its id, for the ones whose place is given away and for stopping.

@@ -1,0 +1,177 @@
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+#include "server/core/HttpConnection.h"
+#include "server/core/HttpServer.h"
+#include "server/core/NetworkFront.h"
+#include "server/core/Refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <thread>
+
+// An API front of its own in this process, whose one route answers with as many bytes as the request's body asks for,
+// so that answers of any size can be left unread.
+class HttpAnswers : public testing::Test
+{
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    void SetUp() override
+    {
+        _Server = std::make_unique<server::HttpServer>(
+            _Front,
+            [](const server::ApiRequest& request) {
+                return server::ApiResponse{.Body = std::string(std::stoul(request.Body), 'a')};
+            },
+            4, server::HttpServer::MaxConnections);
+        const auto port = _Server->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+        _Running = std::thread([this] { _Front.Run(_Stop); });
+    }
+
+    void TearDown() override
+    {
+        _Stop = true;
+        _Running.join();
+    }
+
+    static std::string AnswerRequest(size_t bytes)
+    {
+        const std::string body = std::to_string(bytes);
+        return engine::Format(
+            "POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+            body.size(), body);
+    }
+
+    // What this process holds in use: memory that the allocator keeps free for later is given back first, so that
+    // answers made and let go of before do not count.
+    static size_t ResidentBytes()
+    {
+        malloc_trim(0);
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:"))
+                return std::stoul(line.substr(6)) * 1024;
+        return 0;
+    }
+
+    static double SecondsSince(Clock::time_point start)
+    {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    // Connections that ask for a large answer and never read it hold no more of the server's memory than its places
+    // for answers, and a player from elsewhere meanwhile gets its own large answer whole; those without a place are
+    // told that the server is busy.
+    void UnreadAnswersFromACrowd(bool isEachInAPrefix)
+    {
+        constexpr int Crowd = 40;
+        // Larger than what the kernel takes of an unread answer on loopback (some 3 MB), so that most of it stays
+        // with the server.
+        constexpr size_t Answer = 8 * 1024 * 1024;
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+        // The address sanitizer pads every allocation and keeps freed memory aside for a while; a server without the
+        // bound still takes several times more.
+        constexpr size_t Padding = 2;
+#else
+        constexpr size_t Padding = 1;
+#endif
+        // The places, the answers that the workers are making, and what each connection holds besides.
+        constexpr size_t Budget = Padding * (server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes +
+                                             4 * Answer + Crowd * 64 * 1024);
+        const size_t before = ResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int i = 0; i < Crowd; ++i)
+        {
+            const std::string source = isEachInAPrefix ? engine::Format("127.{}.0.2", 10 + i) : "127.9.0.2";
+            crowd.push_back(std::make_unique<RawConnection>(Port, source));
+            ASSERT_TRUE(crowd.back()->Send(AnswerRequest(Answer))) << i;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const size_t after = ResidentBytes();
+        EXPECT_LT(after - std::min(after, before), Budget) << "before " << before << ", after " << after;
+
+        RawConnection player(Port, "127.250.0.2");
+        ASSERT_TRUE(player.Send(AnswerRequest(Answer)));
+        const std::string answer = player.ReceiveUntilClosed(10);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
+        EXPECT_GT(answer.size(), Answer) << "whole";
+
+        size_t refused = 0;
+        for (const auto& connection : crowd)
+        {
+            const std::string head = connection->ReceiveAtMost(4096, 0.05);
+            refused += head.starts_with("HTTP/1.1 503") && head.find(server::code::Busy) != std::string::npos;
+        }
+        EXPECT_GT(refused, Crowd / 2u);
+    }
+
+    int Port = 0;
+
+private:
+    server::NetworkFront _Front{2};
+    std::unique_ptr<server::HttpServer> _Server;
+    std::atomic<bool> _Stop = false;
+    std::thread _Running;
+};
+
+TEST_F(HttpAnswers, UnreadAnswersFromOneAddressFitTheirBudgetAndLeaveAPlayersOwn)
+{
+    UnreadAnswersFromACrowd(false);
+}
+
+TEST_F(HttpAnswers, UnreadAnswersFromAPrefixEachFitTheirBudgetAndLeaveAPlayersOwn)
+{
+    UnreadAnswersFromACrowd(true);
+}
+
+// A client that takes its answer more slowly than the least rate is cut once it falls behind, however long the
+// deadline of the whole answer; one that reads at a poor link's pace gets all of it.
+TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
+{
+    struct Reader
+    {
+        const char* name;
+        size_t answer;
+        size_t bytesPerTenth; // read every tenth of a second
+        bool isWhole;
+    } readers[] = {
+        {"a trickle", 8 * 1024 * 1024, 128, false},
+        {"a poor link", 48 * 1024, 1600, true},
+    };
+    std::vector<std::thread> reading;
+    struct Seen
+    {
+        size_t received = 0;
+        double closedAfter = 0;
+    };
+    std::vector<Seen> seen(std::size(readers));
+    for (size_t i = 0; i < std::size(readers); ++i)
+        reading.emplace_back([&, i] {
+            RawConnection reader(Port, engine::Format("127.30.{}.2", i), 4096);
+            if (!reader.Send(AnswerRequest(readers[i].answer)))
+                return;
+            const auto start = Clock::now();
+            while (SecondsSince(start) < 20 && !reader.WasClosedByPeer())
+            {
+                seen[i].received += reader.ReceiveAtMost(readers[i].bytesPerTenth, 0).size();
+                if (seen[i].received > readers[i].answer)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            seen[i].closedAfter = SecondsSince(start);
+        });
+    for (std::thread& thread : reading)
+        thread.join();
+    for (size_t i = 0; i < std::size(readers); ++i)
+    {
+        SCOPED_TRACE(readers[i].name);
+        EXPECT_EQ(seen[i].received > readers[i].answer, readers[i].isWhole) << seen[i].received;
+        if (!readers[i].isWhole)
+            EXPECT_LT(seen[i].closedAfter, server::HttpServer::WriteSeconds / 2.0);
+    }
+}
