@@ -143,3 +143,43 @@ TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
     for (const auto& [forgery, id] : hollow)
         EXPECT_FALSE(records::Contains(list, id)) << forgery;
 }
+
+// The new accounts of an hour for all clients, through the routes that make them, on a server that allows 40: one
+// network that made the hour's worth is refused more, and a newcomer from another takes the place of its oldest. A new
+// player counts against the address that signs it up, wherever its device was made.
+class ServerAccountsOfAnHour : public ServerAccountBounds
+{
+protected:
+    static constexpr int Hour = 40;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--new-accounts-an-hour", std::to_string(Hour)});
+        SetClock("2026-03-01 12:00:00");
+        // The fixture's own device and player take one place each.
+        Token = SignUp("アルファ");
+    }
+
+    Answer SignUpAt(const std::string& address, const std::string& token)
+    {
+        return PostAt(address, "/api/player/signup", server::ToText(api::SignupSend{"新人", true}), token);
+    }
+};
+
+TEST_F(ServerAccountsOfAnHour, ANetworkThatMadeTheHoursWorthGivesPlacesToANewcomer)
+{
+    // Addresses of one /24, each well within its own pace.
+    const auto crowd = [](int i) { return LoopbackAddress(1750 + i); };
+    std::vector<std::string> tokens;
+    for (int i = 0; i < Hour - 1; ++i)
+        tokens.push_back(TokenAt(crowd(i), SecretOf("群" + std::to_string(i))));
+    EXPECT_TRUE(IsBusy(RegisterAt(crowd(Hour), SecretOf("群の次"))));
+    const std::string newcomer = LoopbackAddress(2000);
+    const std::string newToken = TokenAt(newcomer, SecretOf("新顔"));
+    ASSERT_FALSE(newToken.empty());
+
+    for (int i = 0; i < Hour - 1; ++i)
+        ASSERT_EQ(SignUpAt(crowd(i), tokens[i]).Status, 200) << i;
+    EXPECT_TRUE(IsBusy(SignUpAt(crowd(Hour), newToken)));
+    EXPECT_EQ(SignUpAt(newcomer, newToken).Status, 200);
+}

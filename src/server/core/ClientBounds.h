@@ -118,13 +118,20 @@ private:
 // What the game API bounds for each client while the server runs.
 struct ClientBounds
 {
+    static constexpr size_t NewAccountsAnHour = 20'000;
+
+    explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour)
+        : DevicesThisHour(newAccountsAnHour, 60 * 60), PlayersThisHour(newAccountsAnHour, 60 * 60)
+    {
+    }
+
     // New devices and new players that one address may make: a party of players who start together is let through,
     // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
     NestedAllowance NewDevices{{200, 60}};
     NestedAllowance NewPlayers{{200, 60}};
     // New devices and new players of all clients together in an hour, each some 20 KB of rows.
-    GrowthPool DevicesThisHour{20'000, 60 * 60};
-    GrowthPool PlayersThisHour{20'000, 60 * 60};
+    GrowthPool DevicesThisHour;
+    GrowthPool PlayersThisHour;
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
     // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows
     // stay few whatever the pace, since a new token retires the device's oldest beyond a few. An address's devices

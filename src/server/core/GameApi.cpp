@@ -31,8 +31,9 @@ bool HasPlayed(const Player& player)
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-                 bool withDebugRoutes)
-    : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)}
+                 bool withDebugRoutes, size_t newAccountsAnHour)
+    : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)},
+      _Bounds(newAccountsAnHour)
 {
     for (const auto addRoutes :
          {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,

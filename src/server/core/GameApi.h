@@ -32,8 +32,9 @@ struct ApiResponse
 class GameApi
 {
 public:
+    // `newAccountsAnHour` is how many new devices, and as many new players, all clients together may make in an hour.
     GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-            bool withDebugRoutes);
+            bool withDebugRoutes, size_t newAccountsAnHour = ClientBounds::NewAccountsAnHour);
 
     // The address that replies give for the content and notices: the server's own, never one that a request names.
     void SetBaseUrl(std::string baseUrl) { _BaseUrl = std::move(baseUrl); }

@@ -55,6 +55,7 @@ struct Options
     std::string Url;
     uint64_t Seed = std::random_device()();
     bool DebugApi = false;
+    size_t NewAccountsAnHour = server::ClientBounds::NewAccountsAnHour;
 };
 
 std::optional<std::string> ReadTable(const std::string& path)
@@ -85,7 +86,7 @@ int Serve(const Options& options)
 
     std::filesystem::create_directories(options.Data);
     server::Database store(options.Data / "server.db");
-    server::GameApi api(store, tables, version, options.Seed, options.DebugApi);
+    server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
@@ -163,6 +164,11 @@ int main(int argumentCount, char** arguments)
     command.add_option("--seed", options.Seed, "Makes drops repeatable");
     command.add_flag("--debug-api", options.DebugApi,
                      "Accept /api/debug/ commands, which grant anything and set the clock");
+    command
+        .add_option("--new-accounts-an-hour", options.NewAccountsAnHour,
+                    "New devices, and as many new players, that all clients together may make in an hour")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(command, argumentCount, arguments);
 
     // A client that hangs up must not take the server with it.
