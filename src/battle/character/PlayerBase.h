@@ -222,8 +222,12 @@ public:
     void KeepHeadMarksInView();
     /// The height of the marks over the head by the model's size, before anything lowers them.
     float HeadMarkHeight() const;
-    /// From the start of its turn to its end the mover shows through whatever stands in front of it.
+    /// From the start of its turn to its end the mover shows through whatever stands in front of it, in gold; out of
+    /// its turn a hero shows through a boss or a foe as a pale shape, so that none is lost behind them.
     void ShowAsMover(bool isMoving);
+    /// The pale shape of a hero who is not moving: seen, but never taken for the mover.
+    static constexpr engine::Color HeroTint{0.95f, 0.95f, 1.0f, 0.6f};
+    static constexpr engine::Color HeroEdge{0.06f, 0.12f, 0.3f, 1.0f};
     /// The gold of the marks over the head, so that a figure lost behind a boss still reads as the one that moves.
     static constexpr engine::Color MoverTint{1.0f, 0.84f, 0.3f, 0.85f};
     /// Its rim, so that its shape stands out from a boss as light as the gold.

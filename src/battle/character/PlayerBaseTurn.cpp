@@ -90,7 +90,10 @@ void PlayerBase::ExecuteHealBuff()
 
 void PlayerBase::ShowAsMover(bool isMoving)
 {
-    SetShowThrough(isMoving ? MoverTint : engine::Color::Clear, MoverShowOrder, MoverEdge);
+    if (isMoving)
+        SetShowThrough(MoverTint, MoverShowOrder, MoverEdge);
+    else
+        SetShowThrough(HeroTint, HeroShowOrder, HeroEdge);
 }
 
 float PlayerBase::HeadMarkHeight() const

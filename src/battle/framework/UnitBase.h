@@ -348,9 +348,11 @@ public:
     /// `order` show over those with a lower, its rim in `edge` where that is not clear. A clear tint ends it.
     void SetShowThrough(const engine::Color& tint, int order, const engine::Color& edge = engine::Color::Clear);
     /// The one whose turn it is shows over everybody; any other foe over the heroes and a boss, so that one wholly
-    /// behind a boss is still seen there; a boss, fainter, over the heroes.
-    static constexpr int MoverShowOrder = 3;
-    static constexpr int FoeShowOrder = 2;
+    /// behind a boss is still seen there; the other heroes over a boss, which is drawn before them and so no longer
+    /// shows through them: a hero lost behind a boss costs a player more than a boss's outline over the heroes.
+    static constexpr int MoverShowOrder = 4;
+    static constexpr int FoeShowOrder = 3;
+    static constexpr int HeroShowOrder = 2;
     static constexpr int BossShowOrder = 1;
 
     // The hit protocol (UnitBaseHit.cpp). Each hook gets this unit's side first; false stops the hit.

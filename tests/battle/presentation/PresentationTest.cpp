@@ -110,36 +110,43 @@ TEST_P(GroundCutTest, FollowsTheArenasWalls)
 // A square arena and a round one.
 INSTANTIATE_TEST_SUITE_P(Shapes, GroundCutTest, testing::Values("bg001_01", "bg001_02"));
 
-TEST_F(PresentationTest, TheHeroWhoseTurnItIsShowsThroughABossInFrontOfItUntilItsTurnEnds)
+TEST_F(PresentationTest, EveryHeroShowsThroughABossInFrontOfItAndTheMoverInGoldUntilItsTurnEnds)
 {
     // Both heroes stand right behind the dragon, as seen from the camera.
     ASSERT_TRUE(Start({.Party = {{.At = {-0.6f, 3.5f}}, {.At = {0.6f, 3.5f}}},
                        .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 1.5f}, .IsBoss = true}}}}}));
     Photo("hero_behind_boss");
-    const auto tintOf = [](Ref<UnitBase> unit) { return unit->Meshes.at(0)->CurrentMaterial().HiddenTint.a; };
-    const auto mover = [&] { return tintOf(Hero(0)) > 0 ? Hero(0) : Hero(1); };
-    const Ref<PlayerBase> first = mover();
-    EXPECT_GT(tintOf(Enemy()), 0) << "a boss shows through the heroes piled on it";
-    EXPECT_GT(tintOf(first), tintOf(Enemy())) << "the mover shows over the boss, and more strongly";
-    EXPECT_EQ(first, GameMain::Instance()->ActivePlayer());
-    EXPECT_EQ(tintOf(first == Hero(0) ? Hero(1) : Hero(0)), 0) << "only the mover stands out";
+    const auto tintOf = [](Ref<UnitBase> unit) { return unit->Meshes.at(0)->CurrentMaterial().HiddenTint; };
+    const Ref<PlayerBase> first = GameMain::Instance()->ActivePlayer();
+    ASSERT_TRUE(first);
+    const Ref<PlayerBase> other = first == Hero(0) ? Hero(1) : Hero(0);
+    EXPECT_EQ(tintOf(first), PlayerBase::MoverTint);
+    EXPECT_EQ(tintOf(other), PlayerBase::HeroTint) << "the other hero is seen too, but not as the mover";
 
-    const engine::Bitmap shown = Picture(0.25f);
-    first->ShowAsMover(false);
-    const engine::Bitmap hidden = Picture(0.25f);
-    first->ShowAsMover(true);
-    int changed = 0;
-    for (size_t i = 0; i < shown.Pixels.size(); i += 4)
-        changed +=
-            std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 2] - hidden.Pixels[i + 2]) > 40;
-    EXPECT_GT(changed, 40) << "the hero's shape must be seen over the boss";
+    // Each hero's shape is seen over the boss: the picture changes where it is when its show-through is taken away.
+    const auto seenOverTheBoss = [&](const Ref<PlayerBase>& hero) {
+        const engine::Color tint = tintOf(hero);
+        const int order = hero->Meshes.at(0)->SortingOrder;
+        const engine::Bitmap shown = Picture(0.25f);
+        hero->SetShowThrough(engine::Color::Clear, 0);
+        const engine::Bitmap hidden = Picture(0.25f);
+        hero->SetShowThrough(tint, order, tint == PlayerBase::MoverTint ? PlayerBase::MoverEdge : PlayerBase::HeroEdge);
+        int changed = 0;
+        for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+            changed +=
+                std::abs(shown.Pixels[i] - hidden.Pixels[i]) + std::abs(shown.Pixels[i + 2] - hidden.Pixels[i + 2]) >
+                40;
+        return changed;
+    };
+    EXPECT_GT(seenOverTheBoss(first), 40) << "the mover's shape must be seen over the boss";
+    EXPECT_GT(seenOverTheBoss(other), 40) << "the other hero's shape must be seen over the boss";
 
     ASSERT_TRUE(PassHeroTurn());
     ASSERT_TRUE(AwaitTurnChange());
     ASSERT_TRUE(AwaitPlayerTurn());
     EXPECT_NE(GameMain::Instance()->ActivePlayer(), first);
-    EXPECT_EQ(tintOf(first), 0) << "once its turn is over it is drawn as everybody else";
-    EXPECT_GT(tintOf(GameMain::Instance()->ActivePlayer()), 0);
+    EXPECT_EQ(tintOf(first), PlayerBase::HeroTint) << "once its turn is over it is drawn as everybody else";
+    EXPECT_EQ(tintOf(GameMain::Instance()->ActivePlayer()), PlayerBase::MoverTint);
 }
 
 TEST_F(PresentationTest, TheMoverBehindABossShowsItsDarkRimInPlay)

@@ -82,7 +82,8 @@ void Enlist(Ref<EnemyBase> enemy, const WaveUnitRT& record, const MasterDataEnem
     if (record.Boss)
     {
         enemy->IsBoss = true;
-        // Faint, so that the heroes piled on a boss stay readable while its shape shows through them.
+        // Faint, so that the stage's objects in front of a boss stay readable while its shape shows through them. The
+        // heroes are drawn after it, so that theirs shows through it instead.
         enemy->SetShowThrough({0.62f, 0.3f, 0.72f, 0.38f}, UnitBase::BossShowOrder);
         WaveManager::Instance()->BossList.push_back(enemy);
     }

@@ -91,6 +91,16 @@ void StageActTurnStandby::Init()
     StageActInitTurnStandby::Init();
     const Ref<CharacterBase> head = Turns().HeadUnit();
     NoteActingSide(head);
+    // Every hero but the mover wears its pale shape from the first turn on, also one whose model came after the last
+    // change of turns.
+    for (const PlayerList* side : {&Game().Players, &Game().Npcs})
+    {
+        for (const Ref<PlayerBase>& member : *side)
+        {
+            if (member != head)
+                member->ShowAsMover(false);
+        }
+    }
     if (const Ref<PlayerBase> player = head.As<PlayerBase>())
     {
         PreparePlayerTurn(player);
