@@ -15,6 +15,8 @@ file() {
 }
 file engine/Time.h '#pragma once'
 file core/Clock.h '#pragma once' '#include "engine/Time.h"' '#include <vector>'
+file core/audio/Mixer.h '#pragma once' '#include "core/Clock.h"' '#include "masterdata/Rows.h"'
+file masterdata/Rows.h '#pragma once' '#include "core/Clock.h"'
 file app/GameDateTimeSystem.h '#pragma once' '#include "core/Clock.h"'
 file net/api/Login.h '#pragma once' '#include "userdata/User.h"' '#include "app/GameDateTimeSystem.h"'
 file net/api/records/Account.h '#pragma once'
@@ -23,7 +25,7 @@ file net/multi/wire/Frame.h '#pragma once'
 file userdata/User.h '#pragma once' '#include "net/api/records/Account.h"'
 file battle/Unit.h '#pragma once' '#include "ui/Hud.h"'
 file ui/Hud.h '#pragma once' '#include "battle/Unit.h"' '#include "app/overlay/Waiter.h"'
-file app/overlay/Waiter.h '#pragma once' '#include "ui/Hud.h"'
+file app/overlay/Waiter.h '#pragma once' '#include "ui/Hud.h"' '#include "core/audio/Mixer.h"'
 file app/scene/Title.h '#pragma once' '#include "debug/Menu.h"' '#include "ui/Hud.h"'
 file debug/Menu.h '#pragma once' '#include "app/scene/Title.h"'
 file server/Route.cpp '#include "net/api/records/Account.h"' '#include "net/multi/wire/Frame.h"' '#include "core/Clock.h"'
@@ -31,22 +33,25 @@ file tools/Drive.cpp '#include "app/scene/Title.h"' '#include "server/Route.h"'
 "$layering" "$work" >"$work/out" || { cat "$work/out"; echo "a tree without a wrong reach was refused"; exit 1; }
 
 # Then one wrong reach of each kind, each on a line of its own.
-file core/Reach.cpp '#include "core/Clock.h"' '' '#include "ui/Hud.h"'
+file core/Reach.cpp '#include "core/Clock.h"' '' '#include "ui/Hud.h"' '#include "core/audio/Mixer.h"'
 file masterdata/Rows.h '#pragma once' '#include "userdata/User.h"'
 file net/api/Packet.cpp '#include "net/multi/Sync.h"'
 file userdata/Setting.cpp '#include "battle/Unit.h"'
 file ui/Home.cpp '#include "app/scene/Title.h"'
-file server/Bad.cpp '#include "core/Clock.h"' '#include "net/api/Login.h"' '#include "userdata/User.h"'
+file server/Bad.cpp '#include "core/Clock.h"' '#include "net/api/Login.h"' '#include "userdata/User.h"' \
+    '#include "core/audio/Mixer.h"'
 if "$layering" "$work" >"$work/out" 2>"$work/err"; then
     echo "the wrong reaches passed"
     exit 1
 fi
 expected=(
     'src/core/Reach.cpp:3: includes ui/Hud.h: core may not include game, a layer above it'
+    'src/core/Reach.cpp:4: includes core/audio/Mixer.h: core may not include core services, a layer above it'
     'src/masterdata/Rows.h:2: includes userdata/User.h: masterdata may not include player data, a layer above it'
     'src/net/api/Packet.cpp:1: includes net/multi/Sync.h: player data (net) may not include game, a layer above it'
     'src/server/Bad.cpp:2: includes net/api/Login.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
     'src/server/Bad.cpp:3: includes userdata/User.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
+    'src/server/Bad.cpp:4: includes core/audio/Mixer.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
     'src/ui/Home.cpp:1: includes app/scene/Title.h: game (ui) may not include start-up, a layer above it'
     'src/userdata/Setting.cpp:1: includes battle/Unit.h: player data (userdata) may not include game, a layer above it'
 )
@@ -54,5 +59,5 @@ if ! diff <(printf '%s\n' "${expected[@]}") "$work/out"; then
     echo "the refusals differ from the expected ones (above: < expected, > got)"
     exit 1
 fi
-grep -q '^7 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
+grep -q '^9 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
 echo "layering: all wrong reaches refused"
