@@ -1,5 +1,6 @@
 #include "server/multi/Rooms.h"
 
+#include <boost/asio/ip/address_v4.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,16 @@
 
 namespace rooms_test
 {
+using server::Party;
 using server::multi::Rooms;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+// A loopback address: 127.0.0.1 and on, 256 to each /24.
+Party Address(uint32_t n)
+{
+    return Party::Of(boost::asio::ip::make_address_v4(0x7F000001u + n));
+}
 
 session_wire::SessionRequest Request(CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
 {
@@ -26,7 +34,7 @@ struct Pair
     uint32_t Host = 0;
 };
 
-Pair Seated(Rooms& rooms, const std::string& maker, const Rooms::Forward& received)
+Pair Seated(Rooms& rooms, const Party& maker, const Rooms::Forward& received)
 {
     const auto host = rooms.Create(Request(), maker);
     const auto guest = rooms.Join(Request(), host.SessionId);
@@ -48,11 +56,11 @@ TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
     constexpr int SeatedRooms = 8190;
     const Rooms::Forward ignored = [](const auto&, auto) {};
     for (int i = 0; i < SeatedRooms; ++i)
-        Seated(rooms, "seated " + std::to_string(i % 300), ignored);
+        Seated(rooms, Address(i % 300), ignored);
 
     std::atomic<Clock::rep> sentAt = 0;
     std::vector<Clock::duration> delays;
-    const Pair playing = Seated(rooms, "player", [&](const auto&, auto) {
+    const Pair playing = Seated(rooms, Address(5000), [&](const auto&, auto) {
         delays.push_back(Clock::now() - Clock::time_point(Clock::duration(sentAt.load())));
     });
 
@@ -64,7 +72,7 @@ TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
             makers.emplace_back([&, thread](const std::stop_token& stop) {
                 for (int i = 0; !stop.stop_requested(); ++i)
                 {
-                    const auto ticket = rooms.Create(Request(), "maker " + std::to_string((i * 2 + thread) % 300));
+                    const auto ticket = rooms.Create(Request(), Address(1000 + (i * 2 + thread) % 300));
                     made += ticket.Result == session_wire::Success;
                     std::this_thread::sleep_for(200us);
                 }
@@ -97,7 +105,7 @@ TEST(Rooms, MakingARoomTakesNoLongerInAFullTable)
         std::vector<Clock::duration> took;
         for (int i = 0; i < 101; ++i)
         {
-            const std::string maker = "maker " + std::to_string(i);
+            const Party maker = Address(1000 + i);
             const auto start = Clock::now();
             const auto ticket = rooms.Create(Request(), maker);
             took.push_back(Clock::now() - start);
@@ -110,7 +118,7 @@ TEST(Rooms, MakingARoomTakesNoLongerInAFullTable)
     const Clock::duration alone = medianMaking(few);
     Rooms full(7);
     for (int i = 0; i < 8190; ++i)
-        Seated(full, "seated " + std::to_string(i % 300), ignored);
+        Seated(full, Address(i % 300), ignored);
     const Clock::duration crowded = medianMaking(full);
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     // The sanitizer makes each look-up in a large table dearer by some tens of microseconds; a walk of the table
@@ -130,7 +138,7 @@ TEST(Rooms, TheHighestNumberCanBeJoined)
     for (uint64_t seed = 0; seed < 2'000'000; ++seed)
     {
         Rooms rooms(seed);
-        const auto host = rooms.Create(Request(), "host");
+        const auto host = rooms.Create(Request(), Address(0));
         if (host.SessionId != Rooms::HighestNumber)
             continue;
         const auto guest = rooms.Join(Request(), Rooms::HighestNumber);
@@ -141,5 +149,99 @@ TEST(Rooms, TheHighestNumberCanBeJoined)
         return;
     }
     FAIL() << "no seed gave the highest number";
+}
+// Crowds of hundreds of addresses make rooms they never take, each as many as it may, until the table is full: a
+// newcomer still makes its room, in place of one of theirs, and takes its seat. Packed into two /24s, or one address
+// to each /24.
+TEST(Rooms, ACrowdMakingRoomsItNeverTakesLeavesANewcomerARoom)
+{
+    constexpr size_t Table = 2000;
+    constexpr uint32_t Crowd = 400;
+    const struct
+    {
+        const char* name;
+        uint32_t stride; // between the crowd's addresses
+    } crowds[] = {{"packed", 1}, {"one to each /24", 256}};
+    for (const auto& crowd : crowds)
+    {
+        SCOPED_TRACE(crowd.name);
+        Rooms rooms(7, Table);
+        size_t made = 0;
+        size_t refused = 0;
+        for (size_t round = 0; round < Rooms::MostAwaitedPerAddress; ++round)
+        {
+            for (uint32_t member = 0; member < Crowd; ++member)
+            {
+                const auto ticket = rooms.Create(Request(), Address(member * crowd.stride));
+                made += ticket.Result == session_wire::Success;
+                refused += ticket.Result == static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
+            }
+        }
+        ASSERT_GE(made, Table) << "the table never filled";
+        EXPECT_GT(refused, 0u) << "the crowd was never refused";
+
+        const Party newcomer = Party::Of(boost::asio::ip::make_address_v4("127.250.0.9"));
+        const auto host = rooms.Create(Request(), newcomer);
+        ASSERT_EQ(host.Result, session_wire::Success);
+        std::vector<uint8_t> heard;
+        const auto [seated, slot] = rooms.Connect(
+            host.SessionId, host.SessionTime, host.UserId,
+            [&](const SocketData& frame) { heard.push_back(frame.getDataType()); }, [](const auto&, auto) {}, [] {});
+        EXPECT_EQ(seated, session_wire::Success);
+        EXPECT_EQ(slot, 0);
+        EXPECT_NE(std::ranges::find(heard, session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT)),
+                  heard.end());
+    }
+}
+
+// In a full table a party over its share gives up its oldest room that nobody sits in before any room it plays in; a
+// party of only playing rooms over its share gives up its idlest, whose members hear that it broke up; and a newcomer
+// whose party holds its share already is told that the server is full, and keeps what it has.
+TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
+{
+    constexpr size_t Table = 8;
+    const Party player = Address(0);
+    const Party newcomer = Address(300);
+    int relayed = 0;
+    const Rooms::Forward counted = [&](const auto&, auto) { ++relayed; };
+    const auto frame = std::make_shared<const std::vector<uint8_t>>(8, uint8_t{1});
+    const auto join = [](Rooms& rooms, uint32_t number) { return rooms.Join(Request(), number).Result; };
+    constexpr auto Gone = static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST4);
+    constexpr auto Full = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
+    {
+        Rooms rooms(7, Table);
+        const Pair playing = Seated(rooms, player, counted);
+        std::vector<uint32_t> waiting;
+        while (waiting.size() + 1 < Table)
+            waiting.push_back(rooms.Create(Request(), player).SessionId);
+        ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success);
+        EXPECT_EQ(join(rooms, waiting.front()), Gone) << "the oldest waiting room gave way";
+        rooms.Relay(playing.Number, playing.Host, frame, false);
+        EXPECT_EQ(relayed, 1) << "the playing room was taken";
+    }
+    {
+        Rooms rooms(7, Table);
+        bool broke = false;
+        const auto first = rooms.Create(Request(), player);
+        ASSERT_EQ(rooms
+                      .Connect(
+                          first.SessionId, first.SessionTime, first.UserId,
+                          [&](const SocketData& sent) {
+                              broke = broke || sent.getDataType() == session_wire::SystemType(
+                                                                         MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
+                          },
+                          counted, [] {})
+                      .first,
+                  session_wire::Success);
+        for (size_t i = 1; i < Table; ++i)
+            Seated(rooms, player, counted);
+        ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success);
+        EXPECT_TRUE(broke) << "the idlest playing room's host never heard that it broke up";
+        EXPECT_EQ(join(rooms, first.SessionId), Gone);
+        // Each party now holds its share: the next of either is refused, and keeps what it has.
+        for (size_t i = 0; i < Table / 2 - 1; ++i)
+            ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success) << i;
+        EXPECT_EQ(rooms.Create(Request(), newcomer).Result, Full);
+    }
 }
 } // namespace rooms_test

@@ -131,7 +131,7 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
         ticket.Result =
             matching_server::Code(isJoin ? NET_ERROR::SESSION_JOIN_FAILED1 : NET_ERROR::SESSION_CREATE_FAILED1);
     else
-        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId()) : _Rooms.Create(request, link.PeerAddress());
+        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId()) : _Rooms.Create(request, link.PeerParty());
 
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
     if (isMiss)

@@ -61,7 +61,7 @@ bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) con
     return !AuthKey.empty() && std::ranges::equal(expected, key);
 }
 
-Rooms::Rooms(uint64_t seed) : _Random(static_cast<uint32_t>(seed)) {}
+Rooms::Rooms(uint64_t seed, size_t mostRooms) : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)) {}
 
 Rooms::Room* Rooms::Find(uint32_t number)
 {
@@ -160,6 +160,7 @@ void Rooms::Close(uint32_t number)
         return;
     SetAwaited(found->second, false);
     IndexSudden(found->second, false);
+    _Share.Release(number);
     _Rooms.erase(found);
 }
 
@@ -183,16 +184,29 @@ void Rooms::Disband(Room& room)
     }
 }
 
-Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const std::string& makerAddress)
+Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
     SweepLapsed(now);
+    const auto address = std::ranges::find(maker.Levels(), Party::Kind::Address, &Party::Level::kind);
+    const std::string& makerAddress = address != maker.Levels().end() ? address->key : maker.Key();
     const auto awaited = _AwaitedByMaker.find(makerAddress);
-    if (_Rooms.size() >= MostRooms || (awaited != _AwaitedByMaker.end() && awaited->second >= MostAwaitedPerAddress))
+    if (awaited != _AwaitedByMaker.end() && awaited->second >= MostAwaitedPerAddress)
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
     const uint32_t number = FreeNumber();
+    const FairShare::Admission admission = _Share.Admit(maker, number, now);
+    if (!admission.Admitted())
+        return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+    {
+        // The heaviest party's idlest room gives way: its members hear that it broke up, as when its host never came.
+        const auto displaced = static_cast<uint32_t>(admission.displaced);
+        if (Room* room = Find(displaced))
+            Disband(*room);
+        Close(displaced);
+    }
     Room& room = _Rooms[number];
     room.Number = number;
     room.Time = static_cast<uint32_t>(std::time(nullptr));
@@ -279,7 +293,10 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     seat->Pass = std::move(pass);
     seat->Cut = std::move(cut);
     if (userId == room->HostId)
+    {
         SetAwaited(*room, false);
+        _Share.Touch(number, Clock::now() + SeatedStanding);
+    }
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
     session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
     seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
@@ -451,6 +468,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
     }
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
+    _Share.Touch(number, Clock::now() + SeatedStanding);
     if (room->Type == CREATE_TYPE::IKINARI_MULTI)
     {
         room->StartedGuests.clear();

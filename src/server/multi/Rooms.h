@@ -2,6 +2,8 @@
 
 #include "net/multi/wire/NetError.h"
 #include "net/multi/wire/SessionRecords.h"
+#include "server/core/FairShare.h"
+#include "server/core/Party.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -41,11 +43,16 @@ public:
     using Drop = std::function<void()>;
 
     static constexpr uint32_t HighestNumber = 99999;
+    /// The rooms of the table, shared among their makers' parties: when it is full, a maker under its share takes the
+    /// place of the heaviest party's idlest room, and any other is told that the server is full.
     static constexpr size_t MostRooms = 20000;
-    /// Rooms whose host has not taken the seat yet that one address may hold: a game takes its seat a moment after it
-    /// made its room, and the players behind one address are some tens at most. Beyond it the address is told that the
-    /// server is full, so that a few addresses making rooms in a loop cannot fill the server for everyone.
+    /// Rooms whose host has not taken the seat yet that one address may hold even while the table has room: a game
+    /// takes its seat a moment after it made its room, and the players behind one address are some tens at most.
     static constexpr size_t MostAwaitedPerAddress = 64;
+    /// A room whose host has taken the seat counts, for the idlest of its party, as this much more recently active
+    /// than it was: so a party's rooms that nobody sits in (none older than a reservation) make way before any room
+    /// in which it plays, unless that one has been left without a start for longer than this.
+    static constexpr std::chrono::hours SeatedStanding{1};
     static constexpr std::chrono::seconds ReservationLife{10};
     /// Members leave a finished battle one by one as their devices get there; a guest who left this long before the
     /// host is still counted as having stayed to the end.
@@ -94,7 +101,7 @@ public:
         uint32_t HostId = 0;
         std::array<Seat, session_wire::MemberSlots> Seats{};
         CREATE_TYPE Type = CREATE_TYPE::NONE;
-        /// Who made the room, as the bounds on one client count it.
+        /// Who made the room, as the bounds on one client count it: its address's key.
         std::string MakerAddress;
         /// The host has not taken its seat yet: the room counts among its maker's awaited ones.
         bool IsAwaited = false;
@@ -115,10 +122,10 @@ public:
         int32_t WorldId = 0;
     };
 
-    explicit Rooms(uint64_t seed = std::random_device()());
+    explicit Rooms(uint64_t seed = std::random_device()(), size_t mostRooms = MostRooms);
 
-    /// `makerAddress` is the client's, as `ClientAddressOf` names it.
-    Ticket Create(const session_wire::SessionRequest& request, const std::string& makerAddress);
+    /// A room made in a full table in place of another party's breaks that one up: its members hear `BREAK`.
+    Ticket Create(const session_wire::SessionRequest& request, const Party& maker);
     /// Number 0 joins any room that is open to random matching for the same quest.
     Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
 
@@ -193,6 +200,8 @@ private:
     // that will lapse are kept as rooms come and go.
     mutable std::mutex _Lock;
     std::map<uint32_t, Room> _Rooms;
+    /// Every room of the table, by number, held by its maker's party.
+    FairShare _Share;
     /// Rooms awaiting their host, by maker.
     std::map<std::string, size_t> _AwaitedByMaker;
     /// Every seat reserved, by when, with its room's number. An entry outlives its seat when the member connects or
