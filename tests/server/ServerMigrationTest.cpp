@@ -3,7 +3,10 @@
 #include "server/accounts/AccountKeys.h"
 #include "server/core/Refusal.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include <latch>
@@ -534,6 +537,54 @@ TEST_F(ServerMigration, ATryRefusedAsBusyCountsNothing)
             MigrateFrom(addresses[i], devices[i], "wrong1234", CodePath, UserCode).As<api::MigrationError>();
         EXPECT_EQ(error.trial_counter, first[i] == "001 1" ? 2 : 1) << addresses[i] << " was first told " << first[i];
     }
+}
+
+// A try that waits for a slot of the hashing, or hashes, holds no snapshot of the database: while more tries come than
+// the slots take, the log can start again from its beginning at any moment, as the server's own restart of a long log
+// does, rather than wait for them, and every write with it.
+TEST_F(ServerMigration, TheLogStartsAgainWhileTriesHash)
+{
+    constexpr int Senders = 2 * server::HashingSlots::Slots;
+    std::vector<Device> devices;
+    for (int i = 0; i < Senders; ++i)
+        devices.push_back(NewDevice("ハッシュ中" + std::to_string(i)));
+    std::atomic<bool> stop = false;
+    std::atomic<int> next = 0;
+    std::atomic<int> judged = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < Senders; ++sender)
+        senders.emplace_back([&, sender] {
+            while (!stop)
+            {
+                // Each try from a network of its own, on a code of its own that nobody holds (and so is hashed
+                // against a dummy), so that no bound or lock holds it back.
+                const int n = next++;
+                const std::string address = engine::Format("127.{}.{}.2", 1 + n / 256, n % 256);
+                const Answer answer =
+                    MigrateFrom(address, devices[sender], "wrong1234", CodePath, std::to_string(800'000'000 + n));
+                judged += answer.Status != 0 && answer.As<api::MigrationError>().code != server::code::Busy;
+            }
+        });
+    for (const auto start = std::chrono::steady_clock::now();
+         judged < Senders && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    // A restart that does not wait finds no reader on an old snapshot, unless a try is between its reads just then.
+    constexpr int Restarts = 20;
+    int keptWaiting = 0;
+    SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READWRITE);
+    for (int i = 0; i < Restarts; ++i)
+    {
+        SQLite::Statement restart(sql, "PRAGMA wal_checkpoint(RESTART)");
+        ASSERT_TRUE(restart.executeStep());
+        keptWaiting += restart.getColumn(0).getInt() != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const int judgedMeanwhile = judged;
+    stop = true;
+    senders.clear();
+    EXPECT_GT(judgedMeanwhile, Senders);
+    EXPECT_LT(keptWaiting, Restarts / 2) << "restarts kept waiting by tries that waited to hash";
 }
 
 // Each device may publish a few codes and each address a few more, then one now and then; the player's own next code
