@@ -1,3 +1,5 @@
+#include "engine/assets/ContentLayout.h"
+#include "engine/assets/PackedContent.h"
 #include "engine/platform/TextFormat.h"
 #include "net/api/records/BattleRecords.h"
 #include "server/RawConnection.h"
@@ -274,6 +276,62 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
     EXPECT_TRUE(idle.front()->IsClosedByPeer());
     EXPECT_FALSE(idle.back()->IsClosedByPeer());
+}
+
+// A connection in the middle of its answers is the last of its party's to give its place: a client that fills the
+// server with idle connections while one of its own is still being sent content keeps that one, and its oldest idle
+// one makes room for its newcomer.
+TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
+{
+    AllowDescriptors(server::HttpServer::MaxConnections + 256);
+    // The largest file of the content, asked for a few times at once and not read: the server's writes stall.
+    const auto locations = Http->Get("/dlc/locations", {{"Authorization", "velmar " + Token}});
+    ASSERT_TRUE(locations);
+    const std::string url = server::FromText<api::LocationsReply>(locations->body).urls.at(0);
+    const auto folder = engine::PackedContentFolder() / engine::content_layout::PublicFolder;
+    std::filesystem::path largest;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)))
+            largest = entry.path();
+    ASSERT_FALSE(largest.empty());
+    constexpr int Asked = 16;
+    const std::string get =
+        engine::Format("GET {}/{} HTTP/1.1\r\nHost: here\r\n\r\n", url.substr(url.find("/content/")),
+                       std::filesystem::relative(largest, folder).generic_string());
+    RawConnection answered(Port);
+    std::string gets;
+    for (int i = 0; i < Asked; ++i)
+        gets += get;
+    ASSERT_TRUE(answered.Send(gets));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < server::HttpServer::MaxConnections - 1; ++i)
+        idle.push_back(std::make_unique<RawConnection>(Port));
+    httplib::Client fresh(Url);
+    const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
+    EXPECT_TRUE(idle.front()->IsClosedByPeer()) << "the oldest idle connection kept its place";
+    // Every answer asked for comes, and the connection stays for the next (a displaced one would close after the answer
+    // that it is sending).
+    const std::string status = "HTTP/1.1 200";
+    std::string received;
+    size_t searched = 0;
+    int answers = 0;
+    for (const auto start = Clock::now(); answers < Asked && Clock::now() - start < std::chrono::seconds(20);)
+    {
+        received += answered.ReceiveUntilClosed(0.1);
+        for (size_t at = received.find(status, searched); at != std::string::npos; at = received.find(status, searched))
+        {
+            ++answers;
+            searched = at + status.size();
+        }
+        searched = std::max(searched, received.size() - std::min(received.size(), status.size()));
+    }
+    EXPECT_EQ(answers, Asked);
+    EXPECT_FALSE(answered.IsClosedByPeer());
 }
 
 // Players are served at once: while one player's request waits in the server for the database, others are answered;
