@@ -178,7 +178,8 @@ private:
         const auto asset = Content.Assets.find(PathArgument());
         if (asset == Content.Assets.end())
             throw std::runtime_error("row sources need a declared asset");
-        luaL_checktype(lua, 2, LUA_TTABLE);
+        if (!lua_istable(lua, 2))
+            throw std::runtime_error("row sources need a list of places");
         asset->second.RowSources.clear();
         for (lua_Integer row = 1, count = luaL_len(lua, 2); row <= count; ++row)
         {
