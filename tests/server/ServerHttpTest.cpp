@@ -63,3 +63,19 @@ TEST_F(ServerHttp, AnAmbiguousOrMalformedRequestIsRefusedAndChangesNothing)
     }
     EXPECT_EQ(Post("/api/home/home").Body, before);
 }
+
+// A HEAD of the content's locations tells the length of the answer that a GET would have, and sends none of it.
+TEST_F(ServerHttp, AHeadIsAnsweredWithoutABody)
+{
+    RawConnection connection(Port);
+    const std::string ask = "/dlc/locations HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: velmar " + Token + "\r\n";
+    ASSERT_TRUE(connection.Send("HEAD " + ask + "\r\nGET " + ask + "Connection: close\r\n\r\n"));
+    const std::string answers = connection.ReceiveUntilClosed(10);
+
+    ASSERT_EQ(Count(answers, "HTTP/1.1 200"), 2) << answers;
+    const size_t headEnd = answers.find("\r\n\r\n") + 4;
+    EXPECT_EQ(answers.find("HTTP/1.1 200", 1), headEnd) << answers;
+    const size_t length = answers.find("Content-Length: ");
+    ASSERT_LT(length, headEnd) << answers;
+    EXPECT_NE(answers.substr(length, answers.find("\r\n", length) - length), "Content-Length: 0") << answers;
+}

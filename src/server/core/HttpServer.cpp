@@ -66,6 +66,8 @@ http::response<http::string_body> AnswerApi(const HttpServer::ApiHandler& api, c
     reply.keep_alive(request.keep_alive());
     reply.body() = std::move(answer.Body);
     reply.prepare_payload();
+    if (request.method() == http::verb::head)
+        reply.body().clear();
     return reply;
 }
 
