@@ -80,9 +80,10 @@ protected:
 #else
         constexpr size_t Padding = 1;
 #endif
-        // The places, the answers that the workers are making, and what each connection holds besides.
+        // The places, the answers that the four workers make and as many again that the allocator keeps once they are
+        // let go of (measured: 20-40 MB beside the places), and what each connection holds besides.
         constexpr size_t Budget = Padding * (server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes +
-                                             4 * Answer + Crowd * 64 * 1024);
+                                             8 * Answer + Crowd * 64 * 1024);
         const size_t before = ResidentBytes();
         std::vector<std::unique_ptr<RawConnection>> crowd;
         for (int i = 0; i < Crowd; ++i)
@@ -101,13 +102,19 @@ protected:
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
         EXPECT_GT(answer.size(), Answer) << "whole";
 
-        size_t refused = 0;
-        for (const auto& connection : crowd)
+        // From one address, where nobody takes another's place, all but those that the places hold are told that the
+        // server is busy; from many, a newcomer's answer takes the places of an older one, whose connection is reset.
+        if (!isEachInAPrefix)
         {
-            const std::string head = connection->ReceiveAtMost(4096, 0.05);
-            refused += head.starts_with("HTTP/1.1 503") && head.find(server::code::Busy) != std::string::npos;
+            size_t refused = 0;
+            for (const auto& connection : crowd)
+            {
+                const std::string head = connection->ReceiveAtMost(4096, 0.05);
+                refused += head.starts_with("HTTP/1.1 503") && head.find(server::code::Busy) != std::string::npos;
+            }
+            EXPECT_GE(refused,
+                      Crowd - server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes / Answer);
         }
-        EXPECT_GT(refused, Crowd / 2u);
     }
 
     int Port = 0;
