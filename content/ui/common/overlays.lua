@@ -19,11 +19,14 @@ template('hud/common/flasher.prefab', ui.menu('Flasher') {
 
 template('hud/common/now_loading.prefab', ui.menu('NowLoading') {
     order = theme.order.loading + 1, DotTextUpdateTime = 0.3,
+    -- The sign comes and goes at once: a wait often begins with a long frame (a scene switch, a heavy load), and a
+    -- sign that fades in from nothing would leave that frame blank on screen.
     ui.canvas {
-        touch = false,
-        ui.icon { sprite = 'star', anchor = 'bottom_right', pivot = { 0.5, 0.5 }, at = { -470, 96 }, size = 76, ui.motion.spin(1.6) },
-        ui.label { 'Now Loading', font = 48, align = 'right', anchor = 'bottom_right', at = { -100, 60 }, size = { 330, 72 } },
-        ui.label { bind = 'DotText', font = 48, align = 'left', anchor = 'bottom_right', at = { -16, 60 }, size = { 80, 72 } },
+        TransitionTimeStart = 0, TransitionTimeEnd = 0, touch = false,
+        -- Above the home's dock, which a wait on the home's own screens leaves in view.
+        ui.icon { sprite = 'star', anchor = 'bottom_right', pivot = { 0.5, 0.5 }, at = { -470, 206 }, size = 76, ui.motion.spin(1.6) },
+        ui.label { 'Now Loading', font = 48, align = 'right', anchor = 'bottom_right', at = { -100, 170 }, size = { 330, 72 } },
+        ui.label { bind = 'DotText', font = 48, align = 'left', anchor = 'bottom_right', at = { -16, 170 }, size = { 80, 72 } },
     },
 })
 
