@@ -567,8 +567,10 @@ void BattleResultMenu::FollowCheck()
 {
     StopTask("_StartEarnItemBoxAnimationAsync");
     _RequestEnd({CanvasType::ITEM_BOX, CanvasType::TAP});
+    // The way home begins here as it does after the last panel: the sign goes up before the pause and the fade, so
+    // that no frame of the way is blank.
     if (_IsFollowValid())
         _SetupFollow();
     else
-        _Mode = ModeType::END;
+        _End();
 }
