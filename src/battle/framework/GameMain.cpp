@@ -60,21 +60,12 @@ void HoldFrameRate(int framesPerSecond, bool byVerticalSync)
     engine::Application::TargetFrameRate = byVerticalSync ? engine::Application::Unlimited : framesPerSecond;
 }
 
-void ShowLoadingScreen(bool show)
+// The sign stays up until the first stage is set up to be uncovered (`StageActStageInit2`).
+void ShowLoadingScreen()
 {
     const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    if (!overlays || !overlays->NowLoading())
-    {
-        return;
-    }
-    if (show)
-    {
+    if (overlays && overlays->NowLoading())
         overlays->NowLoading()->RequestStart();
-    }
-    else
-    {
-        overlays->NowLoading()->RequestEnd();
-    }
 }
 
 Ref<engine::Node> InstantiateLoaded(const std::string& path, Ref<engine::Node> parent)
@@ -238,7 +229,6 @@ void GameMain::StepPhase()
         if (!AssetBundleSystem::Instance()->IsLoading())
         {
             Rno = RNO::INIT_GAME;
-            game_main::ShowLoadingScreen(false);
             BattleBundleHolder::Ensure()->BattleLoadEnd();
         }
         break;
@@ -261,7 +251,7 @@ void GameMain::BeginLoad()
     const Ref<BattleBundleHolder> holder = BattleBundleHolder::Ensure();
     holder->UnlockAllCharacter();
     holder->BattleLoadBegin();
-    game_main::ShowLoadingScreen(true);
+    game_main::ShowLoadingScreen();
     LoadAssetBundle();
     LoadPlayerAssetBundle();
 }

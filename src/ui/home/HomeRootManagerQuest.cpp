@@ -16,6 +16,7 @@
 #include "ui/framework/icons/IconHolderSystem.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
+#include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/home/HomeRootResources.h"
 #include "ui/home/QuestLaunch.h"
@@ -129,6 +130,8 @@ void HomeRootManager::LeaveCheckQuest()
 
 void HomeRootManager::EnterWaitQuestPrepare()
 {
+    // The screen has faded out for the battle; the battle's icons load under the sign.
+    CommonHudManager::Instance()->NowLoading()->RequestStart();
     if (PersistSetting::IsLowGraphics())
         IconHolderSystem::Instance()->UnloadHomeIcon();
     IconHolderSystem::Instance()->LoadBattleIcon();
@@ -160,6 +163,9 @@ void HomeRootManager::EnterStartQuestMulti()
 
 void HomeRootManager::LoadBattle(TIPS_TYPE tips)
 {
+    // The hint needs its picture loaded before it shows, and the switch to the battle takes long frames: the sign
+    // covers them at once.
+    CommonHudManager::Instance()->NowLoading()->RequestStart();
     CommonHudManager::Instance()->Tips()->RequestStart(tips);
     SubEffectSystem::Instance()->StopTouchDragEffect();
     engine::Application::PreventSleep = true;

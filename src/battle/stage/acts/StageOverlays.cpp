@@ -47,6 +47,12 @@ bool IsLoadingScreenUp()
     return Overlays().NowLoading()->IsRunning() && !Overlays().NowLoading()->IsTransition();
 }
 
+void CloseLoadingScreen()
+{
+    if (Overlays().NowLoading()->IsBusy())
+        Overlays().NowLoading()->RequestEnd();
+}
+
 void ShowNotice(const std::string& text)
 {
     Overlays().Notification()->RequestStart(text);

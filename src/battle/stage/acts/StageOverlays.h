@@ -12,6 +12,8 @@ bool IsFadedOut();
 void Flash();
 void CloseTips();
 bool IsLoadingScreenUp();
+/// Takes the loading sign away, once the arena is there to be uncovered.
+void CloseLoadingScreen();
 
 void ShowNotice(const std::string& text);
 void HideNotice();

@@ -1,6 +1,7 @@
 #include "battle/framework/RaidManager.h"
 #include "battle/framework/RankingManager.h"
 #include "battle/stage/acts/StageActBase.h"
+#include "battle/stage/acts/StageOverlays.h"
 #include "battle/stage/setup/StageInfoData.h"
 #include "core/audio/AudioSystem.h"
 
@@ -27,6 +28,9 @@ public:
     void Final() override
     {
         StageActBase::Final();
+        // The loading sign that went up at the battle's start stays over the empty curtain until the arena is set up
+        // to be shown.
+        StageOverlays::CloseLoadingScreen();
         for (const char* opening : {"ToStageStart", "ToQuestStart", "ToBossDemo"})
             SetFlowFlag(opening, false);
     }
