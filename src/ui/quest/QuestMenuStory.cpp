@@ -90,6 +90,9 @@ void QuestMenu::_SetViewWorldQuest()
 engine::Task QuestMenu::_SetQuestViewAsync()
 {
     _BlockMap(true);
+    // The map waits under its cover for the area's quests, which can take seconds: the loading sign says so from the
+    // first frame, where the spinner would come only after its delay.
+    std::optional<LoadingSign> sign(std::in_place);
     co_await engine::Until([this] { return !_HomeViewRootManager->CurrentView(); });
     const std::vector<Shared<UserDataArea>> areas = SetUpMap();
 
@@ -103,6 +106,7 @@ engine::Task QuestMenu::_SetQuestViewAsync()
     _RequestEnd({CanvasType::FADER}, 0.0f, 0.0f);
     co_await engine::While([this] { return CanvasOf(CanvasType::FADER)->IsBusy(); });
     _HomeViewRootManager->SetView(HomeViewRootManager::ViewType::QUEST);
+    sign.reset();
     co_await PlaceAreas(areas);
 
     if (_IsNewWorldRelease)

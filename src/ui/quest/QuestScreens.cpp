@@ -10,6 +10,7 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
+#include "ui/framework/overlays/NowLoading.h"
 #include "ui/home/UserDataWait.h"
 
 namespace quest_screens
@@ -74,6 +75,17 @@ engine::Task Fetch(UserDataSystem::Outcome request)
         ~Spinner() { ShowSpinner(false); }
     } spinner;
     co_await Answered(request);
+}
+
+LoadingSign::LoadingSign()
+{
+    CommonHudManager::Instance()->NowLoading()->RequestStart();
+}
+
+LoadingSign::~LoadingSign()
+{
+    if (const Ref<CommonHudManager> overlays = CommonHudManager::Instance())
+        overlays->NowLoading()->RequestEnd();
 }
 
 engine::Task Relaunch()

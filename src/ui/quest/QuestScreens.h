@@ -30,6 +30,15 @@ void ShowSpinner(bool isShown);
 void BlockButtons(bool isBlocked);
 /// Shows the spinner until a request that was just queued, and whatever it goes on to ask, is answered.
 engine::Task Fetch(UserDataSystem::Outcome request);
+/// Holds the loading sign up over a covered screen for as long as it lives.
+class LoadingSign
+{
+public:
+    LoadingSign();
+    ~LoadingSign();
+    LoadingSign(const LoadingSign&) = delete;
+    LoadingSign& operator=(const LoadingSign&) = delete;
+};
 /// Fades out and goes back to the title.
 engine::Task Relaunch();
 
