@@ -42,7 +42,7 @@ return {
     [15] = family('giant', warband.demon, 1.05, { reach = 1.65, down_reach = 2.65 }),
     [16] = family('drake', oddities.drake, 2.2, { reach = 1.95 }),
     [18] = family('giant', folk.gravity_titan, 1.45, { reach = 2.3 }),
-    [19] = family('crawler', beasts.spider, 2.3, { reach = 1.1 }),
+    [19] = family('crawler', beasts.spider, 2.3, { reach = 1.36 }), -- as far as its bite and its bomb's throw reach
     [20] = family('beast', beasts.hellhound, 1.15, { reach = 1.35, down_reach = 1.75 }),
     [21] = family('humanoid', folk.skeleton, 2, { reach = 1.5, crown = 0.95, rig = 'towering' }),
     [22] = family('giant', golem.body, 1.55, { reach = 2.5, pieces = golem.pieces, piece_height = 1, piece_radius = 0.6 }),

@@ -2169,15 +2169,16 @@ const std::vector<BattleHudCrowdedBoardTest::Layout>& BattleHudCrowdedBoardTest:
           {"em001_01", {389, 370}, 1},
           {"em023_01", {510, 374}, 2, true}}},
         // A spiderling right under the great spider, the fencer half behind the spider and the others below, the fencer
-        // below on turn (900 x 900): its count must stand by it, not over the boss's legs.
+        // below on turn (900 x 900): its count must stand by it, not over the boss's legs. The three stand a little
+        // further in than where they were seen, where the spider's legs crossed the wall.
         {"hud_crowd_spiderling_under_the_great_spider",
          {900, 900},
          {{"pl0001", {480, 572}},
-          {"pl0001", {362, 317}},
+          {"pl0001", {392, 347}},
           {"pl0007", {480, 470}},
           {"pl0007", {557, 600}},
-          {"em019_02", {300, 380}, 2, true},
-          {"em034_03", {280, 457}, 1}}},
+          {"em019_02", {330, 410}, 2, true},
+          {"em034_03", {310, 487}, 1}}},
         // Two limbs one above the other in the view, the upper one by the knight with the fencer hidden behind him,
         // the lower one behind the magician, the knight on turn (900 x 900): their two counts must not stand in one
         // column, where a player pairs them the wrong way round.
