@@ -1170,14 +1170,14 @@ protected:
     // A member of a room, a plain socket seated through both servers under its player's short id; number 0 opens the
     // room for the quest.
     std::unique_ptr<SessionPeer> SeatIn(uint32_t number, int64_t shortId, int questId = EventQuest,
-                                        CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH)
+                                        CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH, const char* from = nullptr)
     {
         const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
-        SessionPeer matching(MatchingPort, keys.first);
+        SessionPeer matching(MatchingPort, keys.first, from);
         const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
                                          keys.value, number, type, questId, shortId);
         EXPECT_TRUE(result && result->result == session_wire::Success);
-        auto member = std::make_unique<SessionPeer>(SessionPort, keys.first);
+        auto member = std::make_unique<SessionPeer>(SessionPort, keys.first, from);
         member->Connect(matching);
         EXPECT_TRUE(member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
         return member;
@@ -1483,49 +1483,61 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
     EXPECT_TRUE(isMarked());
 }
 
-// Guests' requests that wait for their host hold one of the API's workers each, so only a few wait at once; but they
-// are shared by the guests' rooms and hosts. Outsiders seated two by two in rooms made under a real host's short id,
-// whose starts wait for a host's start that never comes, take no honest guest's wait: neither a guest's start that
-// comes before its host's, nor a sudden guest's report of its end before its host has left. Once every wait is taken,
-// an outsider in one of the same rooms is judged at once.
-TEST_F(MultiBattle, OutsidersWaitingUnderARealHostTakeNoHonestGuestsWait)
+// Guests' requests that wait for their host are held on their connections and hold no worker, and no bound of the
+// server's stands between a guest and its host. Outsiders, each from a network of its own and seated in a room made
+// under a real host's short id, send starts that wait for a host's start that never comes; meanwhile an honest guest's
+// start that comes before its host's is answered as the host's lands, a sudden guest's report of its end before its
+// host has left is paid as the host leaves, and a bystander is served at once. The outsiders are answered as their
+// waits lapse.
+TEST_F(MultiBattle, OutsidersWaitingUnderARealHostHoldUpNoHonestGuestNorAnyWorker)
 {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
     constexpr int KnightsQuest = 5003;
-    constexpr int MostWaiting = 4;
+    // Waits lapse after these.
+    constexpr auto HostWait = 5s;
+    constexpr auto EndWait = 2s;
     Ask("/api/debug/change_rank", api::DebugRank{5});
     const int64_t own = Home().player->short_id;
     const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
-
     const api::MultiStartSend start = Room(KnightsQuest);
-    std::vector<std::unique_ptr<SessionPeer>> rooms;
-    std::vector<std::unique_ptr<SessionPeer>> seats;
-    std::vector<std::string> tokens;
-    std::vector<api::MultiStartSend> sends;
-    for (int i = 0; i <= MostWaiting; ++i)
-    {
-        if (i % 2 == 0 && i < MostWaiting)
-            rooms.push_back(SeatIn(0, own, KnightsQuest));
-        const SessionPeer& room = *rooms.back();
-        tokens.push_back(SignUp("待ち人" + std::to_string(i)));
-        const std::string previous = std::exchange(Token, tokens.back());
-        seats.push_back(SeatIn(room.SessionId, Home().player->short_id, KnightsQuest));
-        Token = previous;
-        sends.push_back(start);
-        sends.back().is_create_room = false;
-        sends.back().multi_unique_key = KeyOf(room);
-    }
-    std::vector<Answer> starts(MostWaiting);
-    {
-        std::vector<std::jthread> waiting;
-        for (int i = 0; i < MostWaiting; ++i)
-            waiting.emplace_back([&, i] { starts[i] = PostAs(tokens[i], "/api/eventquest/multistart", sends[i]); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-        // Every wait is taken: one more outsider in one of those rooms is judged at once.
-        const auto asked = std::chrono::steady_clock::now();
-        EXPECT_EQ(PostAs(tokens.back(), "/api/eventquest/multistart", sends.back()).Code(), "EVT001");
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500))
-            << "more guests waited than the bound";
+    // More outsiders than the API has workers, as well as the few that once filled every wait.
+    for (const int outsiders : {4, 40})
+    {
+        std::vector<std::unique_ptr<SessionPeer>> seats;
+        std::vector<std::string> tokens;
+        std::vector<api::MultiStartSend> sends;
+        for (int i = 0; i < outsiders; ++i)
+        {
+            const std::string from = LoopbackAddress(i * 250);
+            tokens.push_back(SignUp("待ち人" + std::to_string(outsiders) + "-" + std::to_string(i)));
+            const std::string previous = std::exchange(Token, tokens.back());
+            const int64_t shortId = Home().player->short_id;
+            Token = previous;
+            seats.push_back(SeatIn(0, own, KnightsQuest, CREATE_TYPE::SESSION_SEARCH, from.c_str()));
+            seats.push_back(
+                SeatIn(seats.back()->SessionId, shortId, KnightsQuest, CREATE_TYPE::SESSION_SEARCH, from.c_str()));
+            sends.push_back(start);
+            sends.back().is_create_room = false;
+            sends.back().multi_unique_key = KeyOf(*seats.back());
+        }
+        std::vector<Answer> starts(outsiders);
+        std::vector<Clock::duration> took(outsiders);
+        std::vector<std::jthread> waiting;
+        for (int i = 0; i < outsiders; ++i)
+            waiting.emplace_back([&, i] {
+                const auto sent = Clock::now();
+                const auto result = PostFromAddress(Url, LoopbackAddress(i * 250), "/api/eventquest/multistart",
+                                                    server::ToText(sends[i]), tokens[i]);
+                took[i] = Clock::now() - sent;
+                starts[i] = result ? Answer{result->status, result->body} : Answer();
+            });
+        std::this_thread::sleep_for(500ms);
+
+        const auto asked = Clock::now();
+        EXPECT_FALSE(Home().player->name.empty());
+        EXPECT_LT(Clock::now() - asked, 1s) << "the guests' waits held up a bystander";
 
         // An honest guest's start comes a moment before its host's, in the host's own room.
         const auto host = SeatIn(0, own, KnightsQuest);
@@ -1533,38 +1545,60 @@ TEST_F(MultiBattle, OutsidersWaitingUnderARealHostTakeNoHonestGuestsWait)
         api::MultiStartSend honest = start;
         honest.multi_unique_key = KeyOf(*host);
         Answer guests;
+        Clock::time_point answered;
         std::jthread early([&] {
             api::MultiStartSend send = honest;
             send.is_create_room = false;
             guests = PostAs(Guest, "/api/eventquest/multistart", send);
+            answered = Clock::now();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(300ms);
         honest.is_create_room = true;
         const Answer hosts = PostAs(Token, "/api/eventquest/multistart", honest);
+        const auto hostsLanded = Clock::now();
         early.join();
         ASSERT_EQ(hosts.Status, 200) << hosts.Body;
-        EXPECT_EQ(guests.Status, 200) << "an honest guest lost its wait to outsiders: " << guests.Body;
+        EXPECT_EQ(guests.Status, 200) << outsiders << " outsiders took an honest guest's wait: " << guests.Body;
+        EXPECT_LT(answered - hostsLanded, HostWait / 2) << "the guest's start was answered only as its wait lapsed";
 
-        // A sudden guest reports its end a moment before its host leaves, and is paid.
+        // A sudden guest, new each round since it is paid once, reports its end a moment before its host leaves, and
+        // is paid as it leaves.
+        const std::string suddenToken = SignUp("急な客" + std::to_string(outsiders));
+        const auto asSudden = [&](auto function) {
+            const std::string previous = std::exchange(Token, suddenToken);
+            auto result = function();
+            Token = previous;
+            return result;
+        };
         auto sudden = SeatSudden(0, own);
-        auto suddenGuest = SeatSudden(sudden->SessionId, guestId);
+        auto suddenGuest = SeatSudden(sudden->SessionId, asSudden([&] { return Home().player->short_id; }));
         StartSudden(*sudden);
-        AsGuest([&] { return StartSudden(*suddenGuest), 0; });
+        asSudden([&] { return StartSudden(*suddenGuest), 0; });
         sudden->WriteSystem(MULTI_DATA_TYPE::GAME_START);
         ASSERT_TRUE(suddenGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
         suddenGuest.reset();
+        Clock::time_point left;
         std::jthread leaving([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(300ms);
+            left = Clock::now();
             sudden.reset();
         });
-        EXPECT_EQ(
-            AsGuest([&] { return Post("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{false, 0}); }).Status,
-            200);
-        EXPECT_TRUE(AsGuest([&] { return Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear; }))
+        const Answer reported =
+            asSudden([&] { return Post("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{false, 0}); });
+        const auto reportedAt = Clock::now();
+        leaving.join();
+        EXPECT_EQ(reported.Status, 200) << reported.Body;
+        EXPECT_LT(reportedAt - left, EndWait / 2) << "the sudden guest's report was judged only as its wait lapsed";
+        EXPECT_TRUE(asSudden([&] { return Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear; }))
             << "the sudden guest lost its wait to outsiders";
+
+        waiting.clear();
+        for (int i = 0; i < outsiders; ++i)
+        {
+            EXPECT_EQ(starts[i].Code(), "EVT001") << starts[i].Body;
+            EXPECT_GT(took[i], HostWait - 1s) << "an outsider's start was judged before its wait lapsed";
+        }
     }
-    for (const Answer& answer : starts)
-        EXPECT_EQ(answer.Code(), "EVT001") << answer.Body;
 }
 
 // The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the

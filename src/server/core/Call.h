@@ -6,12 +6,12 @@
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
 #include "server/core/FairShare.h"
+#include "server/core/Parking.h"
 #include "server/core/Refusal.h"
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
 
-#include <atomic>
-#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,40 +60,10 @@ struct Multiplayer
     std::mutex Lock;
     // By multi_unique_key, under the lock.
     std::map<std::string, SharedBattle> Battles;
-    // Told whenever a battle is added, to the guests' starts that wait for their host's.
-    std::condition_variable BattleAdded;
-    // Each guest's request that waits for its host (a start for the host's start, a sudden battle's end for the
-    // host's leaving) holds one of the API's workers; together no more than a few wait at once, so that they and the
-    // hashing of passwords never hold every worker. They are shared by fair shares among the guests' parties: the
-    // address a guest comes from, then its room's host, its room, and the guest. So waits in rooms made under a host's
-    // short id, which anyone may claim, cannot take the place of a guest of another room. A wait whose place a lighter
-    // party takes is called off and judged as it stands, and one that finds no place is judged at once.
-    static constexpr size_t MostWaitingGuests = 4;
-    FairShare GuestWaits{MostWaitingGuests};
-    std::mutex WaitsLock;
-    // Under `WaitsLock`: each wait's flag, raised when it is called off, by its holding.
-    std::map<uint64_t, std::shared_ptr<std::atomic<bool>>> Waits;
-    uint64_t NextWait = 0;
-};
-
-// A guest's place among the waits for a host, held while it lives.
-class GuestWait
-{
-public:
-    /// A place for the guest of `call` in the room of this key and host; none when its party's share is spent.
-    static std::unique_ptr<GuestWait> Take(Multiplayer& multiplayer, const std::string& clientAddress,
-                                           int64_t hostShortId, uint64_t roomKey, int64_t guestShortId);
-    GuestWait(Multiplayer& multiplayer, uint64_t id, std::shared_ptr<std::atomic<bool>> calledOff);
-    ~GuestWait();
-    GuestWait(const GuestWait&) = delete;
-    GuestWait& operator=(const GuestWait&) = delete;
-    /// Whether a lighter party has taken the place.
-    bool IsCalledOff() const { return *_CalledOff; }
-
-private:
-    Multiplayer& _Multiplayer;
-    uint64_t _Id;
-    std::shared_ptr<std::atomic<bool>> _CalledOff;
+    // Each guest's request that waits for its host's start is held here by its room's key, on its connection, and
+    // holds no worker: so guests' waits take no place that others share beyond their connections, which the server
+    // already shares among parties, and outsiders' waits in rooms made under another's short id hold up no one's.
+    Parking HostStarts;
 };
 
 // One request, as its handler sees it.
@@ -118,11 +88,17 @@ struct Call
     std::string DeviceId;
     // The token's player, if the device has signed up. What the handler changes in it is saved.
     std::optional<Player> Account;
+    // Carries the request out again, when the server can hold it on its connection (`Parked`); else empty.
+    std::function<void()> Resume;
+    // Whether the request was held and its wait has lapsed: it is judged as it stands.
+    bool HasWaited = false;
 
     Player& Me() { return Account.value(); }
     // The client at each level of its nesting, for the bounds that share among parties.
     server::Party Party() const { return PartyOfClient(Address); }
     int64_t Seconds() const { return Now.ToUnixSeconds(); }
+    // Whether the request may be held for what it waits for.
+    bool MayPark() const { return Resume && !HasWaited; }
 };
 
 } // namespace server

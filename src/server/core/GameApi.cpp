@@ -52,6 +52,10 @@ ApiResponse GameApi::Handle(const ApiRequest& request)
     {
         return {status::Ok, Serve(request)};
     }
+    catch (const Parked& parked)
+    {
+        return {.Status = status::Ok, .HeldFor = parked.For, .Unpark = parked.Unpark};
+    }
     catch (const Refusal& refusal)
     {
         return Refuse(refusal);
@@ -86,6 +90,8 @@ std::string GameApi::Serve(const ApiRequest& request)
     Operation operation = before;
     const auto now = engine::WallClock::UtcNow() + Call::AheadOfUtc;
     Call call = {_Store, _Tables, _Dice, operation, _Multiplayer, _Bounds, now, _BaseUrl, request.Address};
+    call.Resume = request.Resume;
+    call.HasWaited = request.HasWaited;
     std::string reply;
     if (route->Access == Access::Anyone)
     {

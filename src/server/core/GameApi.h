@@ -19,12 +19,21 @@ struct ApiRequest
     std::string TransactionId;
     // The client's address, by which the bounds on one client are kept.
     std::string Address;
+    // Given by a server that can hold the request on its connection while it waits for another player: carries it out
+    // again once what it waits for has happened.
+    std::function<void()> Resume;
+    // Whether it was held and its wait has lapsed, so that it is judged as it stands.
+    bool HasWaited = false;
 };
 
 struct ApiResponse
 {
     int Status = status::Ok;
     std::string Body;
+    // When set, the request is held and has no answer yet: it is resumed, or carried out again with `HasWaited` once
+    // this time has passed and `Unpark` has taken it out (which tells whether it was still held).
+    std::optional<std::chrono::steady_clock::duration> HeldFor;
+    std::function<bool()> Unpark;
 };
 
 // Answers the game's requests, each in one transaction. Requests of different devices run at once; those of one device

@@ -48,11 +48,10 @@ http::message_generator NotFound(const Request& request)
     return Reply(request, http::status::not_found, "", "");
 }
 
-http::response<http::string_body> AnswerApi(const HttpServer::ApiHandler& api, const Request& request,
-                                            std::string_view path, std::string body, const std::string& address)
+ApiRequest ApiRequestOf(const Request& request, std::string_view path, std::string body, const std::string& address)
 {
     const auto header = [&](auto field) { return std::string(request[field]); };
-    ApiResponse answer = api({
+    return {
         .Path = std::string(path),
         .Body = std::move(body),
         .Authorization = header(http::field::authorization),
@@ -60,7 +59,11 @@ http::response<http::string_body> AnswerApi(const HttpServer::ApiHandler& api, c
         .ContentVersion = header("X-velmar-Dlc-Version"),
         .TransactionId = header("X-VELMAR-TRANSACTION"),
         .Address = address,
-    });
+    };
+}
+
+http::response<http::string_body> ApiReply(const Request& request, ApiResponse answer)
+{
     http::response<http::string_body> reply(static_cast<http::status>(answer.Status), request.version());
     reply.set(http::field::content_type, JsonType);
     reply.keep_alive(request.keep_alive());
@@ -77,6 +80,10 @@ constexpr int PlaceBits = 16;
 std::uint64_t PlaceOf(std::uint64_t connection, size_t place)
 {
     return connection << PlaceBits | place;
+    .Path = std::string(path), .Body = std::move(body), .Authorization = header(http::field::authorization),
+    .AppVersion = header("X-velmar-Application-Version"), .ContentVersion = header("X-velmar-Dlc-Version"),
+    .TransactionId = header("X-VELMAR-TRANSACTION"), .Address = address,
+};
 }
 
 bool IsApiPath(std::string_view path)
@@ -175,6 +182,22 @@ http::message_generator SendFile(const Request& request, const std::filesystem::
 }
 
 } // namespace http_server
+
+// A request held on its connection: resumed at most once, by what it waits for or by its wait's lapsing.
+struct HttpServer::Held
+{
+    std::atomic<bool> IsResumed = false;
+    std::mutex Mutex;
+    // Set once it is held, on a strand of its own.
+    std::shared_ptr<boost::asio::steady_timer> Lapse;
+
+    void CutShort()
+    {
+        const std::scoped_lock lock(Mutex);
+        if (Lapse)
+            boost::asio::post(Lapse->get_executor(), [lapse = Lapse] { lapse->cancel(); });
+    }
+};
 
 struct HttpServer::Listening
 {
@@ -396,24 +419,14 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
             const ApiResponse refusal = GameApi::Refuse({code::BadRequest, "The body is unreadable."});
             return connection->Send(Reply(request, http::status::bad_request, JsonType, refusal.Body));
         }
-        // The guard keeps the front running while the answer is made, also when it has been asked to stop.
-        return _Listening->Workers.Post(
-            *connection->PeerParty(),
-            [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
-                Request& taken = connection->TakenRequest();
-                connection->Send(Placed(
-                    *connection, AnswerApi(_Api, taken, path, std::move(taken.body()), connection->PeerAddress())));
-            });
+        return CarryOut(connection, std::make_shared<const ApiRequest>(ApiRequestOf(
+                                        request, path, std::move(request.body()), connection->PeerAddress())));
     }
     if (!_Tables)
         return connection->Send(NotFound(request));
     if (isRead && path == "/dlc/locations")
-        return _Listening->Workers.Post(
-            *connection->PeerParty(),
-            [this, connection, path = std::string(path), guard = boost::asio::make_work_guard(_Front.Context())] {
-                connection->Send(Placed(
-                    *connection, AnswerApi(_Api, connection->TakenRequest(), path, "{}", connection->PeerAddress())));
-            });
+        return CarryOut(connection, std::make_shared<const ApiRequest>(
+                                        ApiRequestOf(request, path, "{}", connection->PeerAddress())));
     if (isRead && path == "/notices")
         return connection->Send(ListNotices(*_Tables, request));
     if (isRead && path.starts_with("/notices/"))
@@ -426,9 +439,76 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
     connection->Send(NotFound(request));
 }
 
+// The guard keeps the front running while the answer is made, also when it has been asked to stop.
+void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request)
+{
+    _Listening->Workers.Post(*connection->PeerParty(), [this, connection, request = std::move(request),
+                                                        guard = boost::asio::make_work_guard(_Front.Context())] {
+        const auto held = std::make_shared<Held>();
+        ApiRequest asked = *request;
+        // A held request keeps its connection until it is answered.
+        asked.Resume = [this, held, connection, request] {
+            if (held->IsResumed.exchange(true))
+                return;
+            held->CutShort();
+            CarryOut(connection, request);
+        };
+        ApiResponse answer = _Api(asked);
+        if (answer.HeldFor)
+            return Hold(connection, request, held, answer);
+        connection->Send(Placed(*connection, http_server::ApiReply(connection->TakenRequest(), std::move(answer))));
+    });
+}
+
+void HttpServer::Hold(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request,
+                      const std::shared_ptr<Held>& held, const ApiResponse& answer)
+{
+    // A lapsed wait, or one cut short, is carried out again as it stands, unless it was resumed meanwhile.
+    const auto lapse = [this, connection, request = std::move(request), held,
+                        unpark = answer.Unpark](const boost::system::error_code&) {
+        {
+            const std::scoped_lock lock(_HeldMutex);
+            _Held.erase(held);
+        }
+        if (!unpark() || held->IsResumed.exchange(true))
+            return;
+        auto lapsed = std::make_shared<ApiRequest>(*request);
+        lapsed->HasWaited = true;
+        CarryOut(connection, std::move(lapsed));
+    };
+    {
+        const std::scoped_lock lock(_HeldMutex);
+        _Held.insert(held);
+    }
+    const auto timer =
+        std::make_shared<boost::asio::steady_timer>(boost::asio::make_strand(_Front.Context()), *answer.HeldFor);
+    bool isArmed = false;
+    {
+        const std::scoped_lock lock(held->Mutex);
+        isArmed = !held->IsResumed;
+        if (isArmed)
+        {
+            held->Lapse = timer;
+            boost::asio::post(timer->get_executor(), [timer, lapse] { timer->async_wait(lapse); });
+        }
+    }
+    if (!isArmed)
+    {
+        const std::scoped_lock lock(_HeldMutex);
+        _Held.erase(held);
+    }
+    else if (_IsStopping)
+        held->CutShort();
+}
+
 void HttpServer::Stop()
 {
     _IsStopping = true;
+    {
+        const std::scoped_lock lock(_HeldMutex);
+        for (const auto& held : _Held)
+            held->CutShort();
+    }
     boost::asio::post(_Listening->Acceptor.get_executor(), [this] {
         boost::system::error_code ignored;
         _Listening->Acceptor.close(ignored);

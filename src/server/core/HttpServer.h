@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 
 namespace server
 {
@@ -25,7 +26,9 @@ class HttpConnection;
 // AnswerPlaceBytes for each such part of it among AnswerPlaces, shared the same way, while it is written: a newcomer
 // under its share takes the places of the heaviest party's idlest answer, whose connection is cut, and any other is
 // answered that the server is busy. The API's requests are answered on a pool of workers of
-// their own, since they wait for the database, and wait for a worker by the same shares (FairQueue).
+// their own, since they wait for the database, and wait for a worker by the same shares (FairQueue). A request that
+// waits for another player (a guest's for its host) is held on its connection and holds no worker meanwhile: it is
+// carried out again when what it waits for happens or its wait lapses, so such waits are bounded by the connections.
 class HttpServer
 {
 public:
@@ -80,6 +83,12 @@ private:
     boost::beast::http::message_generator Placed(HttpConnection& connection,
                                                  boost::beast::http::response<boost::beast::http::string_body> answer);
     void CutAnswer(std::uint64_t connection);
+    // Carries out an API request on a worker, and answers it unless it is held.
+    void CarryOut(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request);
+    struct Held;
+    // Holds a request that its answer says waits, until it is resumed or its wait lapses.
+    void Hold(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request,
+              const std::shared_ptr<Held>& held, const ApiResponse& answer);
     void Stop();
 
     NetworkFront& _Front;
@@ -99,6 +108,9 @@ private:
     // Every open connection by its id, for the ones whose place is given away and for stopping.
     std::mutex _OpenMutex;
     std::unordered_map<std::uint64_t, std::weak_ptr<HttpConnection>> _Open;
+    // The requests held, whose waits a stop cuts short.
+    std::mutex _HeldMutex;
+    std::set<std::shared_ptr<Held>> _Held;
 };
 
 } // namespace server

@@ -357,7 +357,12 @@ void Rooms::IndexSudden(const Room& room, bool isListed)
     };
     index(_SuddenByHost, room.StartedHost.ShortId);
     for (const Starter& guest : room.StartedGuests)
+    {
         index(_SuddenByGuest, guest.ShortId);
+        // Its request runs again once the table's lock is let go of, so it sees the end that follows.
+        if (!isListed && !_SuddenByGuest.contains(guest.ShortId))
+            GuestsAwaitingEnd.Wake(std::to_string(guest.ShortId));
+    }
 }
 
 void Rooms::EndSudden(Room& room, Clock::time_point now)
@@ -379,34 +384,16 @@ void Rooms::EndSudden(Room& room, Clock::time_point now)
     for (const int64_t guest : end.Guests)
         keep(_SuddenGuestEnds, guest, end);
     keep(_SuddenEnds, end.HostShortId, end);
-    _SuddenEnded.notify_all();
 }
 
-std::optional<Rooms::SuddenBattle> Rooms::SuddenBattleOfGuest(int64_t guestShortId) const
+// Parked under the table's lock, which the battle's end takes to unlist the guest, so that the end is not missed. The
+// wait lasts while the battle is under way: an end of an earlier battle that was not taken ends nothing.
+std::optional<uint64_t> Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume)
 {
     const std::scoped_lock lock(_Lock);
-    const auto found = _SuddenByGuest.find(guestShortId);
-    if (found == _SuddenByGuest.end())
+    if (!_SuddenByGuest.contains(guestShortId))
         return std::nullopt;
-    const Room& room = _Rooms.at(found->second);
-    return SuddenBattle{.Key = (uint64_t{room.Time} << 32) + room.Number, .HostShortId = room.StartedHost.ShortId};
-}
-
-// The wait lasts while the battle is under way: an end of an earlier battle that was not taken ends nothing.
-bool Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait, const std::function<bool()>& isCalledOff)
-{
-    std::unique_lock lock(_Lock);
-    const auto deadline = Clock::now() + wait;
-    // A short sleep at a time: a wait that is called off may be told without the lock.
-    while (_SuddenByGuest.contains(guestShortId) && Clock::now() < deadline && !isCalledOff())
-        _SuddenEnded.wait_for(lock, std::min<Clock::duration>(deadline - Clock::now(), std::chrono::milliseconds(100)));
-    return _SuddenGuestEnds.contains(guestShortId);
-}
-
-void Rooms::CallOffWaits()
-{
-    const std::scoped_lock lock(_Lock);
-    _SuddenEnded.notify_all();
+    return GuestsAwaitingEnd.Park(std::to_string(guestShortId), std::move(resume));
 }
 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId,

@@ -3,10 +3,10 @@
 #include "net/multi/wire/NetError.h"
 #include "net/multi/wire/SessionRecords.h"
 #include "server/core/FairShare.h"
+#include "server/core/Parking.h"
 #include "server/core/Party.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -154,19 +154,11 @@ public:
     /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
     /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);
-    /// A sudden battle under way that this player has been a guest of since its start.
-    struct SuddenBattle
-    {
-        uint64_t Key = 0;
-        int64_t HostShortId = 0;
-    };
-    std::optional<SuddenBattle> SuddenBattleOfGuest(int64_t guestShortId) const;
-    /// Waits, at most this long, while a sudden battle that this player started as a guest is under way, or until
-    /// `isCalledOff` (asked under the table's lock, after `CallOffWaits`) says so: the guest's device may report its
-    /// end before the host's has left. Whether an end of such a battle is known.
-    bool AwaitSuddenGuestEnd(int64_t guestShortId, Clock::duration wait, const std::function<bool()>& isCalledOff);
-    /// Has every waiting guest ask its `isCalledOff` again.
-    void CallOffWaits();
+    /// Holds the guest's request while a sudden battle that this player has been a guest of since its start is under
+    /// way (the guest's device may report its end before its host has left), and resumes it once none is; gives its id
+    /// in `GuestsAwaitingEnd`, or nothing, and holds nothing, when no such battle is under way.
+    std::optional<uint64_t> AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume);
+    Parking GuestsAwaitingEnd;
     /// Takes the newest end of a sudden battle in which this player was a guest from the start to the end, and that
     /// `isGenuine` accepts; each is taken once, and apart from its host's.
     std::optional<SuddenEnd> TakeSuddenGuestEnd(int64_t guestShortId,
@@ -212,7 +204,6 @@ private:
     std::random_device _Secrets;
     std::multimap<int64_t, SuddenEnd> _SuddenEnds;      ///< By host short id.
     std::multimap<int64_t, SuddenEnd> _SuddenGuestEnds; ///< By the short id of each guest who counted.
-    std::condition_variable _SuddenEnded;
     /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the start.
     std::multimap<int64_t, uint32_t> _SuddenByHost;
     std::multimap<int64_t, uint32_t> _SuddenByGuest;

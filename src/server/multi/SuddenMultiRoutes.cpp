@@ -102,16 +102,14 @@ bool IsGuestOfEndedBattle(Call& call)
     if (!rooms)
         return false;
     const int64_t own = call.Me().Account.short_id;
-    // A guest's device reports as it leaves the battle, which may be a moment before its host's. The wait counts among
-    // the guests' waits, and when its party finds no place among them the end is judged as it stands.
+    // A guest's device reports as it leaves the battle, which may be a moment before its host's: the report is held on
+    // its connection until the host has left, for a moment at most, and then judged as it stands.
     constexpr auto LongestEndWait = std::chrono::seconds(2);
-    const auto battle = rooms->SuddenBattleOfGuest(own);
-    const auto place =
-        battle ? GuestWait::Take(call.Multiplayer, call.Address, battle->HostShortId, battle->Key, own) : nullptr;
-    const bool isEnded = rooms->AwaitSuddenGuestEnd(own, place ? LongestEndWait : std::chrono::seconds(0),
-                                                    [&place] { return !place || place->IsCalledOff(); });
-    if (!isEnded)
-        return false;
+    if (call.MayPark())
+    {
+        if (const auto id = rooms->AwaitSuddenGuestEnd(own, call.Resume))
+            throw Parked{LongestEndWait, [rooms, id = *id] { return rooms->GuestsAwaitingEnd.Unpark(id); }};
+    }
     const std::scoped_lock lock(call.Multiplayer.Lock);
     return rooms
         ->TakeSuddenGuestEnd(own,

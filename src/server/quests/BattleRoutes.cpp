@@ -217,7 +217,7 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
     battle.Stages = RollStages(
         call, Found(call.Tables.FindQuest(QuestKind::Event, send.quest_id), "The quest has no stages."), battle.Spoils);
     SharedBattle& added = battles[send.multi_unique_key] = std::move(battle);
-    call.Multiplayer.BattleAdded.notify_all();
+    call.Multiplayer.HostStarts.Wake(send.multi_unique_key);
     return added;
 }
 
@@ -227,27 +227,24 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
 // only what its members claimed there, short ids included, so the seat alone admits no one either: a guest joins only
 // a battle that a member who may start the quest has rolled. The members send their starts at once, in no order, so a
 // guest's start may come before its host's, and is then held until the host's has rolled the battle.
-// The room's key and its host's short id when the player is its guest.
-std::optional<std::pair<uint64_t, int64_t>> IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
+bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
 {
     const std::string& text = send.multi_unique_key;
     uint64_t key = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
     if (send.is_create_room || !call.Multiplayer.Rooms || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+        return false;
     const auto hostShortId = call.Multiplayer.Rooms->HostOf(key, call.Me().Account.short_id, send.quest_id);
     const auto stored = hostShortId ? call.Store.PlayerByShortId(*hostShortId) : std::nullopt;
     if (!stored)
-        return std::nullopt;
+        return false;
     const Player host = ReadPlayer(*stored);
-    if (host.Account.id == call.Me().Account.id ||
-        !Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id))
-        return std::nullopt;
-    return std::pair{key, *hostShortId};
+    return host.Account.id != call.Me().Account.id &&
+           Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
 }
 
-// A guest's start waits this long at most for its host's, well within the client's own time-out; it counts among the
-// guests' waits that `Multiplayer` bounds.
+// A guest's start waits this long at most for its host's, well within the client's own time-out. It is held on its
+// connection meanwhile, and carried out again when the host's start has rolled the battle or when its wait lapses.
 constexpr auto LongestHostWait = std::chrono::seconds(5);
 
 // Each member starts for itself and pays its own stamina; they all fight the one battle of the room's key.
@@ -256,21 +253,15 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
     const bool mayStart = Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
-    const auto room = mayStart ? std::nullopt : IsGuestOfRoom(call, send);
-    const bool isGuest = room.has_value();
+    const bool isGuest = !mayStart && IsGuestOfRoom(call, send);
     Multiplayer& multiplayer = call.Multiplayer;
-    std::unique_lock lock(multiplayer.Lock);
-    if (isGuest && !multiplayer.Battles.contains(send.multi_unique_key))
+    const std::scoped_lock lock(multiplayer.Lock);
+    // Parked under the lock that the host's start rolls the battle under, so that the start is not missed.
+    if (isGuest && call.MayPark() && !multiplayer.Battles.contains(send.multi_unique_key))
     {
-        lock.unlock();
-        const auto place =
-            GuestWait::Take(multiplayer, call.Address, room->second, room->first, player.Account.short_id);
-        lock.lock();
-        const auto deadline = std::chrono::steady_clock::now() + LongestHostWait;
-        // A short sleep at a time: a wait that is called off is told without the lock.
-        while (place && !place->IsCalledOff() && !multiplayer.Battles.contains(send.multi_unique_key) &&
-               std::chrono::steady_clock::now() < deadline)
-            multiplayer.BattleAdded.wait_for(lock, std::chrono::milliseconds(100));
+        Parking& parking = multiplayer.HostStarts;
+        const uint64_t id = parking.Park(send.multi_unique_key, call.Resume);
+        throw Parked{LongestHostWait, [&parking, id] { return parking.Unpark(id); }};
     }
     const auto known = multiplayer.Battles.find(send.multi_unique_key);
     Require(known == multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
