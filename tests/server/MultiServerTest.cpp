@@ -1536,7 +1536,7 @@ TEST_F(MultiBattle, OutsidersWaitingUnderARealHostHoldUpNoHonestGuestNorAnyWorke
         std::this_thread::sleep_for(500ms);
 
         const auto asked = Clock::now();
-        EXPECT_FALSE(Home().player->name.empty());
+        EXPECT_EQ(Post("/api/home/home").Status, 200) << "the guests' waits held up a bystander";
         EXPECT_LT(Clock::now() - asked, 1s) << "the guests' waits held up a bystander";
 
         // An honest guest's start comes a moment before its host's, in the host's own room.
@@ -1599,6 +1599,31 @@ TEST_F(MultiBattle, OutsidersWaitingUnderARealHostHoldUpNoHonestGuestNorAnyWorke
             EXPECT_GT(took[i], HostWait - 1s) << "an outsider's start was judged before its wait lapsed";
         }
     }
+}
+
+// A server that stops judges the guests' waits that it holds at once, as if their hosts never came, and is not held
+// back by them.
+TEST_F(MultiBattle, AStoppingServerJudgesTheWaitsThatItHoldsAtOnce)
+{
+    using namespace std::chrono_literals;
+    constexpr int KnightsQuest = 5003;
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    api::MultiStartSend send = Room(KnightsQuest);
+    const auto host = SeatIn(0, own, KnightsQuest);
+    const auto guest = SeatIn(host->SessionId, guestId, KnightsQuest);
+    send.is_create_room = false;
+    send.multi_unique_key = KeyOf(*host);
+    Answer guests;
+    std::jthread waiting([&] { guests = PostAs(Guest, "/api/eventquest/multistart", send); });
+    std::this_thread::sleep_for(500ms);
+
+    const auto stopped = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Stop().IsClean());
+    waiting.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s) << "the guest's wait held the stop back";
+    EXPECT_EQ(guests.Code(), "EVT001") << guests.Status << guests.Body;
 }
 
 // The host's bonus is paid for what the session server saw: a sudden room that this player hosted and started, and the
