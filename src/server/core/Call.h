@@ -5,7 +5,6 @@
 #include "server/core/ClientBounds.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
-#include "server/core/FairShare.h"
 #include "server/core/Parking.h"
 #include "server/core/Refusal.h"
 #include "server/players/Player.h"

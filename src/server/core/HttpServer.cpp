@@ -80,10 +80,6 @@ constexpr int PlaceBits = 16;
 std::uint64_t PlaceOf(std::uint64_t connection, size_t place)
 {
     return connection << PlaceBits | place;
-    .Path = std::string(path), .Body = std::move(body), .Authorization = header(http::field::authorization),
-    .AppVersion = header("X-velmar-Application-Version"), .ContentVersion = header("X-velmar-Dlc-Version"),
-    .TransactionId = header("X-VELMAR-TRANSACTION"), .Address = address,
-};
 }
 
 bool IsApiPath(std::string_view path)

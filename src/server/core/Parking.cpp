@@ -1,5 +1,6 @@
 #include "server/core/Parking.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace server
@@ -42,12 +43,6 @@ bool Parking::Unpark(uint64_t id)
     _ByCause.erase(std::find_if(first, last, [id](const auto& entry) { return entry.second == id; }));
     _Held.erase(held);
     return true;
-}
-
-size_t Parking::Size() const
-{
-    const std::scoped_lock lock(_Mutex);
-    return _Held.size();
 }
 
 } // namespace server

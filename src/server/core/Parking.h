@@ -23,10 +23,9 @@ public:
     void Wake(const std::string& cause);
     /// Forgets a held request; whether it was still held, that is, not resumed.
     bool Unpark(uint64_t id);
-    size_t Size() const;
 
 private:
-    mutable std::mutex _Mutex;
+    std::mutex _Mutex;
     uint64_t _LastId = 0;
     std::map<uint64_t, std::pair<std::string, Resume>> _Held;
     std::multimap<std::string, uint64_t> _ByCause;
