@@ -244,4 +244,37 @@ TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
         EXPECT_EQ(rooms.Create(Request(), newcomer).Result, Full);
     }
 }
+// A room that closes gives its place in the table back: a party that has played many more rooms than the table holds,
+// one after another, still makes a room in a table of none but its own, and a new room's number does not break up
+// a room that another party plays in.
+TEST(Rooms, ARoomThatClosesGivesItsPlaceBack)
+{
+    constexpr size_t Table = 8;
+    const Party player = Address(0);
+    int relayed = 0;
+    const Rooms::Forward counted = [&](const auto&, auto) { ++relayed; };
+    Rooms rooms(7, Table);
+    const Pair playing = Seated(rooms, Address(300), counted);
+    for (size_t round = 0; round < 4 * Table; ++round)
+    {
+        const auto host = rooms.Create(Request(), player);
+        const auto guest = rooms.Join(Request(), host.SessionId);
+        for (const auto& member : {host, guest})
+            ASSERT_EQ(
+                rooms
+                    .Connect(
+                        member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {}, counted, [] {})
+                    .first,
+                session_wire::Success);
+        rooms.Leave(host.SessionId, guest.UserId);
+        rooms.Leave(host.SessionId, host.UserId);
+        ASSERT_EQ(rooms.Join(Request(), host.SessionId).Result, static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST4))
+            << "the room did not close";
+    }
+    for (size_t made = 0; made + 1 < Table; ++made)
+        ASSERT_EQ(rooms.Create(Request(), player).Result, session_wire::Success) << made;
+    const auto frame = std::make_shared<const std::vector<uint8_t>>(8, uint8_t{1});
+    rooms.Relay(playing.Number, playing.Host, frame, false);
+    EXPECT_EQ(relayed, 1) << "the other party's playing room was taken";
+}
 } // namespace rooms_test
