@@ -136,6 +136,29 @@ TEST_F(HttpAnswers, UnreadAnswersFromAPrefixEachFitTheirBudgetAndLeaveAPlayersOw
     UnreadAnswersFromACrowd(true);
 }
 
+// An answer taken whole gives its places back, though its connection stays open for the next request: a player who
+// takes more large answers, one after another on connections that it keeps, than the places hold at once gets each.
+TEST_F(HttpAnswers, AnAnswerTakenWholeGivesItsPlacesBack)
+{
+    constexpr size_t Answer = 8 * 1024 * 1024;
+    constexpr size_t Taken = 3 * server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes / Answer;
+    const std::string body = std::to_string(Answer);
+    const std::string request = engine::Format(
+        "POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (size_t i = 0; i < Taken; ++i)
+    {
+        kept.push_back(std::make_unique<RawConnection>(Port, "127.40.0.2"));
+        ASSERT_TRUE(kept.back()->Send(request)) << i;
+        std::string answer;
+        for (const auto start = Clock::now(); answer.size() <= Answer && SecondsSince(start) < 10;)
+            answer += kept.back()->ReceiveAtMost(1024 * 1024, 0.1);
+        ASSERT_TRUE(answer.starts_with("HTTP/1.1 200")) << i << ": " << answer.substr(0, 200);
+        EXPECT_GT(answer.size(), Answer) << i;
+        EXPECT_FALSE(kept.back()->IsClosedByPeer()) << i;
+    }
+}
+
 // A client that takes its answer more slowly than the least rate is cut once it falls behind, however long the
 // deadline of the whole answer; one that reads at a poor link's pace gets all of it.
 TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
