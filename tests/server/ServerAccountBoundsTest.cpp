@@ -96,6 +96,7 @@ TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
         {"強", 2'000'000'000, 3, true, false}, // more than the quest's units can take in a turn
         {"他", 180, 3, false, false},          // by a character that is not the player's
         {"無打", 180, 0, true, false},         // damage without a hit
+        {"零", 0, 3, true, false},             // hits that dealt no damage
         {"無敵", 180, 3, true, true},          // every enemy left standing
     };
 
@@ -107,7 +108,7 @@ TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
             finish.byOwnMember ? Home().parties.at(0).character_player_character_id : "someone-else";
         api::QuestFinishSend report;
         report.quest_id = 1;
-        if (finish.damage > 0)
+        if (finish.damage > 0 || finish.hits > 0)
         {
             report.max_damage = {member, finish.damage};
             report.max_hit = {member, finish.hits};
