@@ -13,11 +13,14 @@
 #include "battle/presentation/sequence/SeSequence.h"
 #include "battle/shell/framework/FsmComponentShlState.h"
 #include "battle/shell/support/OverdriveAdjustParam.h"
+#include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/audio/AudioBank.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/object/ClassInfo.h"
+#include "engine/object/TypeInfo.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
 #include "tools/check/ContentCheck.h"
@@ -178,6 +181,22 @@ struct FaultyContent
 } // namespace
 
 // Content with nothing in it breaks no rule, so each problem below comes from its case's fault alone.
+// The check holds an appear type to the values that exist only where a record keeps it as the enumeration: a variant's
+// row that kept it as a plain number would let a number that no variant has through, and play the plain kind.
+TEST(ContentRules, EveryAppearTypeFieldIsOfItsEnumeration)
+{
+    for (const engine::ClassInfo* info : engine::AllClasses())
+    {
+        for (const engine::FieldInfo& field : info->Fields)
+        {
+            if (field.Name == "AppearType")
+                EXPECT_TRUE(field.Type->Is == engine::TypeInfo::Kind::Enum &&
+                            *field.Type->Class == typeid(WaveUnitAppearType))
+                    << info->Name;
+        }
+    }
+}
+
 TEST(ContentRules, FindNothingInEmptyContent)
 {
     EXPECT_THAT(Sample().Problems(), testing::IsEmpty());

@@ -46,7 +46,7 @@ public:
 
     struct _Difficulty
     {
-        int AppearType = 0;
+        WaveUnitAppearType AppearType = WaveUnitAppearType::Default;
         WAVE_LEVEL WaveLevel = WAVE_LEVEL::LV1;
         bool AimGatheringAcidDown = false;
         bool IsRaidBoss = false;
@@ -76,7 +76,7 @@ public:
     }
 
     /// The settings of this appear type; the last entry for it wins.
-    _Difficulty GetDifficulty(int appearType) const
+    _Difficulty GetDifficulty(WaveUnitAppearType appearType) const
     {
         constexpr size_t CycleLength = 5;
         _Difficulty found{appearType, WAVE_LEVEL::LV1, false, false,
@@ -117,7 +117,7 @@ public:
             SkeletonArcherId = summons.SkeletonArcherId;
             SoldierNum = summons.SkeletonSoldierNum;
             ArcherNum = summons.SkeletonArcherNum;
-            const auto difficulty = AdjustParam->GetDifficulty(static_cast<int>(AppearType));
+            const auto difficulty = AdjustParam->GetDifficulty(AppearType);
             WaveLevel = static_cast<int>(difficulty.WaveLevel);
             AimGatheringAcidDown = difficulty.AimGatheringAcidDown;
             IsRaidBoss = difficulty.IsRaidBoss;
