@@ -3,6 +3,14 @@ local flow = require('flow')
 local acts = require('battle.acts')
 local shells = require('battle.shells')
 
+-- The most damage that one hit may deal a player's character, and an enemy, in a turn. The server judges a finish's
+-- reported damage by the enemies' caps, so it is given them from here.
+local PLAYER_DAMAGE_MAX, ENEMY_DAMAGE_MAX = 99999, 9999999
+local ENEMY_DAMAGE_MAX_DEFENCE_RAID = 9999999
+server_rows('battle', { {
+    enemy_damage_max = ENEMY_DAMAGE_MAX, enemy_damage_max_defence_raid = ENEMY_DAMAGE_MAX_DEFENCE_RAID,
+} })
+
 asset('battle/common/damage_ctrl_param.asset', obj('DamageCtrlParam') {
     PlayerToUndeadRate = 0.6, UndeadToPlayerRate = 0.6,
     ThiefCriticalBaseRate = 15,
@@ -16,8 +24,8 @@ asset('battle/common/damage_ctrl_param.asset', obj('DamageCtrlParam') {
     BurningDotRate = 0.08, PoisonDotRate = 0.05, KokuenDotRate = 0.12, SpiderwebBurnDotRate = 0.15,
     StunTurn = 1, BurningTurn = 3, FreezeTurn = 1, PoisonTurn = 4, KokuenTurn = 3, SpiderwebTurn = 1,
 
-    PlayerDamageMax = 99999, EnemyDamageMax = 9999999,
-    PlayerDamageMaxDefenceRaid = 99999, EnemyDamageMaxDefenceRaid = 9999999,
+    PlayerDamageMax = PLAYER_DAMAGE_MAX, EnemyDamageMax = ENEMY_DAMAGE_MAX,
+    PlayerDamageMaxDefenceRaid = PLAYER_DAMAGE_MAX, EnemyDamageMaxDefenceRaid = ENEMY_DAMAGE_MAX_DEFENCE_RAID,
     DamageRandomRate = 0.05,
 
     -- One entry for every ten points of luck.

@@ -15,8 +15,6 @@ namespace payout
 // Skills and abilities add gold that only the battle can count. It is believed up to this many times the quest's own.
 constexpr int LargestGoldBonusFactor = 2;
 constexpr int LuckChancePerPoint = 100;
-// The most damage that the battle lets one enemy take in a turn (its damage tuning's cap for enemies).
-constexpr int64_t MostDamageAnEnemyTakesInATurn = 9'999'999;
 
 // Collects one quest's rewards into the answer as it grants them.
 class Payer
@@ -195,7 +193,8 @@ void KeepBest(const RunningQuest& quest, const Best& reported, int& bestCount, s
 // turns. How long the quest ran is no sign: a game without a window plays far faster than the clock. A report that
 // fails is still paid, since the server cannot tell a forger from a game whose report went wrong; it only does not make
 // the player one whom others are shown.
-bool ReportsAFight(const RunningQuest& quest, const QuestRow& design, const api::QuestFinishSend& report)
+bool ReportsAFight(const ServerTables& tables, const RunningQuest& quest, const QuestRow& design,
+                   const api::QuestFinishSend& report)
 {
     const auto isOwn = [&](const std::string& characterId) { return records::Contains(quest.member_ids, characterId); };
     // Every hit that deals damage counts one in the same turn's hits.
@@ -204,7 +203,9 @@ bool ReportsAFight(const RunningQuest& quest, const QuestRow& design, const api:
         return false;
     // An arena places no units: its opponents are a party, each of whom takes far less than an enemy in a turn.
     const int64_t units = std::max<int64_t>(std::ssize(quest.spoils), 1);
-    if (report.max_damage.count > MostDamageAnEnemyTakesInATurn * units)
+    // The battle's own caps on what an enemy takes in a turn, the larger of them whatever the quest.
+    const int64_t most = std::max(tables.Battle.enemy_damage_max, tables.Battle.enemy_damage_max_defence_raid);
+    if (report.max_damage.count > most * units)
         return false;
     const bool isWonByTurns =
         std::ranges::any_of(design.stages, [](const StageRow& stage) { return stage.stage.clear_turn > 0; });
@@ -221,7 +222,7 @@ void RecordClear(Call& call, const RunningQuest& quest, const QuestRow& design, 
     ++ClearsOf(player, quest.kind)[quest.quest_id];
     ++account.total_quest_clear_count;
     // "Has played" is a quest whose finish the server paid and judged fought.
-    player.HasFought = player.HasFought || ReportsAFight(quest, design, report);
+    player.HasFought = player.HasFought || ReportsAFight(call.Tables, quest, design, report);
     AddUpTo(account.total_smash_count, report.smash_count.count);
     KeepBest(quest, report.max_damage, account.max_damage_count, account.damage_character_player_character_id);
     KeepBest(quest, report.max_hit, account.max_hit_count, account.hit_character_player_character_id);

@@ -17,10 +17,12 @@ bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string&
     };
 
     std::vector<StartRow> starts;
-    if (!read("start", starts) || !read("characters", Characters) || !read("quests", Quests) || !read("drops", Drops) ||
-        !read("rivals", Rivals) || !read("periods", Periods) || !read("conversations", Conversations) ||
-        !read("notices", Notices) || !read("change_items", Exchanges) || !read("lotteries", Lotteries) ||
-        !read("sale_limits", SaleLimits) || !read("sale_periods", SalePeriods) || !read("vip_courses", VipCourses))
+    std::vector<BattleRow> battles;
+    if (!read("start", starts) || !read("battle", battles) || !read("characters", Characters) ||
+        !read("quests", Quests) || !read("drops", Drops) || !read("rivals", Rivals) || !read("periods", Periods) ||
+        !read("conversations", Conversations) || !read("notices", Notices) || !read("change_items", Exchanges) ||
+        !read("lotteries", Lotteries) || !read("sale_limits", SaleLimits) || !read("sale_periods", SalePeriods) ||
+        !read("vip_courses", VipCourses))
         return false;
     if (starts.size() != 1)
     {
@@ -28,6 +30,12 @@ bool ServerTables::Load(const MasterDataTables::TextSource& source, std::string&
         return false;
     }
     Start = starts.front();
+    if (battles.size() != 1)
+    {
+        error = "The server table 'battle' must have exactly one row.";
+        return false;
+    }
+    Battle = battles.front();
     return true;
 }
 

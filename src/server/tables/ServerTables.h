@@ -10,6 +10,7 @@ namespace server
 struct ServerTables
 {
     StartRow Start;
+    BattleRow Battle;
     std::vector<CharacterRow> Characters;
     std::vector<QuestRow> Quests;
     std::vector<DropRow> Drops;

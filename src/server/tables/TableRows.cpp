@@ -20,6 +20,7 @@ REFLECT(server::LotteryRow, void, FIELDS(group_id, rarities),
 REFLECT(server::SaleLimitRow, void, FIELDS(count), OPTIONAL_FIELDS(gacha_id, article_id));
 REFLECT(server::SalePeriodRow, void, FIELDS(article_id, hours));
 REFLECT(server::VipCourseRow, void, FIELDS(article_id, login_bonus_id));
+REFLECT(server::BattleRow, void, FIELDS(enemy_damage_max, enemy_damage_max_defence_raid));
 REFLECT(server::StartRow, void,
         FIELDS(title, gold, free_coin, max_equipment, characters, belongings, presents, present_message, tutorial_party,
                sudden_party, sudden_host_bonuses, sudden_reward, sudden_message));

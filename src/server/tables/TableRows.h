@@ -178,6 +178,13 @@ struct VipCourseRow
     int login_bonus_id = 0;
 };
 
+// The battle's damage tuning, as far as the server judges a finish's report by it.
+struct BattleRow
+{
+    int64_t enemy_damage_max = 0;              // The most that one enemy takes in a turn.
+    int64_t enemy_damage_max_defence_raid = 0; // The same in a defence raid.
+};
+
 // What a new player starts with.
 struct StartRow
 {
