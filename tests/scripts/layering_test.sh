@@ -49,9 +49,9 @@ expected=(
     'src/core/Reach.cpp:4: includes core/audio/Mixer.h: core may not include core services, a layer above it'
     'src/masterdata/Rows.h:2: includes userdata/User.h: masterdata may not include player data, a layer above it'
     'src/net/api/Packet.cpp:1: includes net/multi/Sync.h: player data (net) may not include game, a layer above it'
-    'src/server/Bad.cpp:2: includes net/api/Login.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
-    'src/server/Bad.cpp:3: includes userdata/User.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
-    'src/server/Bad.cpp:4: includes core/audio/Mixer.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server'
+    'src/server/Bad.cpp:2: includes net/api/Login.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server, not player data'
+    'src/server/Bad.cpp:3: includes userdata/User.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server, not player data'
+    'src/server/Bad.cpp:4: includes core/audio/Mixer.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server, not core services'
     'src/ui/Home.cpp:1: includes app/scene/Title.h: game (ui) may not include start-up, a layer above it'
     'src/userdata/Setting.cpp:1: includes battle/Unit.h: player data (userdata) may not include game, a layer above it'
 )
