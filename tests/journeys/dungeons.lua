@@ -1,6 +1,7 @@
 -- Both kinds of dungeon: from the banner to the first floor, its rewards, a win that reveals the next floor,
 -- and in the old dungeon a retreat that loses ground.
 local home = require('home')
+local loading = require('loading')
 local player = require('player')
 local story = require('story')
 local training = require('training')
@@ -56,7 +57,8 @@ for index = 1, 2 do
     assert(not player.sees('第2層'))
 
     start_floor(1)
-    story.fight()
+    story.switch_to_auto()
+    loading.home_from_battle('the way back to the floors', { '第1層' }, function() return player.find_button('Floor') end)
     expect_open_floors(2, 'dungeon_won' .. index)
     player.press('Back')
 end

@@ -1,5 +1,6 @@
 -- The event list: a quest that names its conditions, a timed one that opens and locks again, and one that is played.
 local home = require('home')
+local loading = require('loading')
 local player = require('player')
 local story = require('story')
 
@@ -46,7 +47,9 @@ pass_time(OPEN_MINUTES * 60)
 await_locks(2)
 
 story.start_newest()
-story.fight()
+story.switch_to_auto()
+loading.home_from_battle('the way back to the event list', { '難易度' },
+    function() return scene() == 'home' and player.find_button('Quest') end)
 story.await_list()
 assert(player.sees('CLEAR'))
 player.expect_no_warnings()

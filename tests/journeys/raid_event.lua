@@ -2,6 +2,7 @@
 -- up (and one that is skipped to the same total); the stamina that runs out; a charged stock of the gauge spent on
 -- unlimited mode, whose quests start without stamina; stamina bought back; and the point rewards received at once.
 local home = require('home')
+local loading = require('loading')
 local player = require('player')
 local story = require('story')
 
@@ -72,7 +73,7 @@ local function fight(number, p)
     local total, counting
     local points = 0
     -- While the tally counts, nothing is passed on, so that it can be watched.
-    story.home_from_battle(function()
+    loading.home_from_battle('the way back to the raid menu', { '竜の巣' }, function() return player.find_button('RaidQuest') end, function()
         points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         if not total and player.sees('イベントポイント') then
             if p.skip then

@@ -2,6 +2,7 @@
 -- the group's list and the event's best, the point rewards, and on the next morning the tally: yesterday's list, the
 -- promotion and the day's rewards, over the explanation of the tally.
 local home = require('home')
+local loading = require('loading')
 local player = require('player')
 local story = require('story')
 
@@ -59,7 +60,8 @@ local function fight_first_quest()
     player.wait_scene('battle')
     story.switch_to_auto()
     local points, tally = 0, nil
-    story.home_from_battle(function()
+    loading.home_from_battle('the way back to the ranking menu', { '報酬まで' }, function() return player.find_button('RankingQuest') end,
+        function()
         points = math.max(points, scene() == 'battle' and story.battle_points() or 0)
         if not tally and player.sees('獲得ポイント') then
             player.wait(4)

@@ -18,6 +18,7 @@
 #include "ui/event/ranking/RankingQuestMenu.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/Dialog.h"
 #include "ui/framework/overlays/Fader.h"
 #include "ui/home/HomeBgManager.h"
 #include "ui/home/HomeRootResources.h"
@@ -27,6 +28,7 @@
 #include "ui/quest/EquipmentOverWindow.h"
 #include "ui/quest/QuestScreens.h"
 #include "ui/quest/confirmation/QuestConfirmationMenu.h"
+#include "ui/quest/dungeon/DungeonMenu.h"
 #include "ui/quest/dungeon/DungeonStamina.h"
 #include "ui/quest/dungeon/OldDungeonMap.h"
 #include "ui/quest/events/EventBannerStatus.h"
@@ -114,6 +116,11 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
                                          battle->PacketRaidFinish, battle->PacketRankingFinish,
                                          battle->PacketDefenceRaidBossFinish, battle->PacketDefenceRaidQuestFinish);
     CommonHudManager::Instance()->Fader()->RequestEnd();
+    // The sign that the home left up over its set-up stays until the list that the battle came from is open again:
+    // most lists ask the server first, which on a slow line takes seconds. The story map holds it itself while it
+    // waits under its cover.
+    if (_QuestCategory != QUEST_CATEGORY::STORY)
+        StartTask(_HoldSignUntilAListOpens(), "_HoldSignUntilAListOpens");
 
     switch (_QuestCategory)
     {
@@ -133,6 +140,29 @@ engine::Task QuestMenu::RequestStartDirect(Ref<HomeRootResources> resources, Ref
     default: co_await _UpdateEventRequest(); _OnRequestStartDirect();
     }
     battle->GetNode()->Destroy();
+}
+
+engine::Task QuestMenu::_HoldSignUntilAListOpens()
+{
+    const LoadingSign sign;
+    co_await engine::Until([this] { return _QuestCategory == QUEST_CATEGORY::MULTI || _IsAListOpen(); });
+}
+
+bool QuestMenu::_IsAListOpen() const
+{
+    // The root, the backdrop and the cover open before the list they frame.
+    for (size_t index = 0; index < Canvases.size(); ++index)
+        if (const auto canvas = static_cast<CanvasType>(index);
+            canvas != CanvasType::ROOT && canvas != CanvasType::TOP_BG && canvas != CanvasType::FADER &&
+            CanvasOf(canvas)->IsStartingOrRunning())
+            return true;
+    const Ref<HomeRootResources>& menus = _HomeRootResources;
+    return (menus->IsRaidQuestMenuExist() && menus->RaidQuestMenu()->IsBusy()) ||
+           (menus->IsRankingQuestMenuExist() && menus->RankingQuestMenu()->IsBusy()) ||
+           (menus->IsDefenceRaidQuestMenuExist() && menus->DefenceRaidQuestMenu()->IsBusy()) ||
+           (menus->IsArenaMenuExist() && menus->ArenaMenu()->IsBusy()) ||
+           (menus->IsDungeonMenuExist() && menus->DungeonMenu()->IsBusy()) ||
+           CommonHudManager::Instance()->Dialog()->IsBusy();
 }
 
 // Back from a raid battle, the raid's own menu opens again, unless its quests have ended meanwhile.

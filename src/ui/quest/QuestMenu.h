@@ -259,6 +259,9 @@ private:
     void _OpenArenaMenu();
     void _OnArenaBack();
     void _OnRequestStartDirect();
+    /// Holds the loading sign up, back from a battle, until a list or a notice is open to be seen.
+    engine::Task _HoldSignUntilAListOpens();
+    bool _IsAListOpen() const;
     void AddBanner(const Ref<engine::Node>& list, const Shared<UserDataWorld>& world, BannerFill fill,
                    IdHandler onClick);
     void CallbackOnEventBannerListButton(int worldId);

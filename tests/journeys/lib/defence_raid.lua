@@ -1,6 +1,7 @@
 -- The defence raid as its two players meet it: its menu from the event list, its quests and bosses, and the file by
 -- which the one who asks for rescue tells the other, each playing in a process of its own.
 local home = require('home')
+local loading = require('loading')
 local player = require('player')
 local story = require('story')
 local defence_raid = {}
@@ -71,7 +72,10 @@ function defence_raid.fight(p)
         player.press('リタイア')
         player.press('はい')
     end
-    story.home_from_battle()
+    -- The menu, or a notice that opens over it.
+    loading.home_from_battle('the way back to the defence raid', { '古城防衛戦' }, function()
+        return scene() == 'home' and (player.find_button('PointBox') or player.find_button('OK') or player.find_button('とじる'))
+    end)
     defence_raid.await_menu()
 end
 

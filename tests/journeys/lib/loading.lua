@@ -1,0 +1,71 @@
+-- Every wait on the way into a quest and back to its list shows either a screen that the player knows or the loading
+-- sign. A frame in which neither is drawn is blank; on a busy device each such frame can last long, so no more than a
+-- few may follow each other.
+local player = require('player')
+local story = require('story')
+local loading = {}
+
+-- Longest run of blank frames allowed: the last frames of a fade, well under a tenth of a second.
+loading.MOST_BLANK_FRAMES = 2
+local SIGNS = { 'Now Loading', 'ヒント' }
+
+function loading.shows_any(shown, pieces)
+    for _, text in ipairs(shown) do
+        for _, piece in ipairs(pieces) do
+            if text:find(piece, 1, true) then return true end
+        end
+    end
+    return false
+end
+
+-- Runs frames until `arrived` holds, `step` running before each; fails if more than MOST_BLANK_FRAMES frames in a row
+-- show no sign while `known` answers false. Answers the longest run.
+function loading.follow(what, known, arrived, step)
+    local run, longest, frame, deadline = 0, 0, 0, now() + 1200
+    while not arrived() do
+        assert(now() < deadline, what .. ' never arrived\n' .. player.describe_screen())
+        local shown = texts()
+        if loading.shows_any(shown, SIGNS) or known(shown) then
+            run = 0
+        else
+            run = run + 1
+            longest = math.max(longest, run)
+            if run > loading.MOST_BLANK_FRAMES then
+                player.photo('loading_sign_blank')
+                error(('%s: %d frames in a row with neither a screen nor the loading sign, from frame %d\n%s'):format(
+                    what, run, frame - run + 1, player.describe_screen()))
+            end
+        end
+        if step then step(frame) end
+        frames(1)
+        frame = frame + 1
+    end
+    return longest
+end
+
+-- The battle and its results count as shown while the results' TAP line stands or one of their buttons takes a tap:
+-- the cover that fades the battle out lies over texts that still count as shown.
+local RESULT_BUTTONS = { 'ResultTap', 'ResultOk', 'OK', 'すべて選択', 'AutoBattle', 'MenuButton' }
+local function battle_or_results_shown(shown)
+    if scene() == 'battle' and not player.find_button('ResultTap') and not loading.shows_any(shown, { 'TAP' }) then
+        local step = (battle() or ''):match("^stage in '([^']+)'")
+        if step then return true end
+    end
+    for _, name in ipairs(RESULT_BUTTONS) do
+        if player.find_button(name) then return true end
+    end
+    return loading.shows_any(shown, { 'TAP' })
+end
+
+-- From a battle under way: through its results, passing them on, until `arrived` holds back at the quest's list.
+-- A frame that shows one of the `list` texts shows the list, even before its buttons take taps. `look`, if given, runs
+-- every frame; while it answers true the results are not passed on. Answers the longest run of blank frames.
+function loading.home_from_battle(what, list, arrived, look)
+    local function known(shown) return battle_or_results_shown(shown) or loading.shows_any(shown, list) end
+    return loading.follow(what, known, arrived, function(frame)
+        if look and look() then return end
+        if frame % 10 == 0 and scene() == 'battle' then story.pass_on() end
+    end)
+end
+
+return loading
