@@ -5,6 +5,10 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Frame.h"
+#include "masterdata/AllTables.h"
+#include "masterdata/MasterDataTables.h"
+
+#include <regex>
 
 namespace check
 {
@@ -74,6 +78,7 @@ void ContentCheck::RunRules()
 {
     for (const ContentRule::Function rule : ContentRule::All())
         engine::Guarded(typeid(ContentRule), "rule", [&] { rule(*this); });
+    TellFamilies();
 }
 
 std::optional<std::string> ContentCheck::TextOf(const std::string& path) const
@@ -101,6 +106,48 @@ void ContentCheck::ReportRow(const std::string& assetPath, const std::string& ta
     if (line == _Sources.end())
         return Report(assetPath, problem);
     Tell(line->second, assetPath, problem);
+}
+
+void ContentCheck::ReportFamily(const std::string& assetPath, const std::string& problem)
+{
+    // Each kind of a family, and each part of a many-part one, has set-up assets of its own under the family's prefix.
+    static const std::regex familyAsset("^battle/em/(em[0-9]{3})_");
+    std::smatch found;
+    if (!std::regex_search(assetPath, found, familyAsset))
+        return Report(assetPath, problem);
+    _FamilyProblems[{found[1].str(), problem}].insert(assetPath);
+}
+
+void ContentCheck::TellFamilies()
+{
+    const auto problems = std::exchange(_FamilyProblems, {});
+    if (problems.empty())
+        return;
+    // The family's rows of the enemy table are added by the author's line that declares the family.
+    MasterDataTables master;
+    std::string error;
+    const bool loaded = master.LoadTables([&](const std::string& path) { return TextOf(path); }, error);
+    const auto familyRow = [&](const std::string& family) -> std::optional<size_t> {
+        const auto& infos = master.EnemyDataInfo().LDatas;
+        for (size_t row = 0; loaded && row < infos.size(); ++row)
+        {
+            if (infos[row]->model_id.starts_with(family + "_"))
+                return row;
+        }
+        return std::nullopt;
+    };
+    for (const auto& [key, assets] : problems)
+    {
+        const std::string& first = *assets.begin();
+        const size_t others = assets.size() - 1;
+        const std::string problem = others == 0 ? key.second
+                                                : engine::Format("{} (and in {} other set-up{} of the family)",
+                                                                 key.second, others, others == 1 ? "" : "s");
+        if (const std::optional<size_t> row = familyRow(key.first))
+            ReportRow(first, master.EnemyDataInfo().Path(), *row, problem);
+        else
+            Report(first, problem);
+    }
 }
 
 void ContentCheck::Tell(const std::string& place, const std::string& assetPath, const std::string& problem)

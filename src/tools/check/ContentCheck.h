@@ -28,6 +28,10 @@ public:
     void ReportRow(const std::string& assetPath, size_t row, const std::string& problem);
     /// A problem of the asset that a row of another table (such as a master table) is the cause of, told at the row.
     void ReportRow(const std::string& assetPath, const std::string& table, size_t row, const std::string& problem);
+    /// A problem in an enemy family's set-up, which every set-up asset of the family carries alike: after the rules it
+    /// is told once, at the family's first asset with a count of the others, at the author's line that declares the
+    /// family. An asset outside the enemy families is told as `Report` would.
+    void ReportFamily(const std::string& assetPath, const std::string& problem);
     int ProblemCount() const { return static_cast<int>(_Problems.size()); }
     /// Each problem found, by the asset's path.
     const std::set<std::pair<std::string, std::string>>& Problems() const { return _Problems; }
@@ -58,11 +62,14 @@ public:
 
 private:
     void Tell(const std::string& place, const std::string& assetPath, const std::string& problem);
+    void TellFamilies();
 
     std::map<std::string, std::string> _Sources; // by asset path, and by row key for the rows of shared tables
     std::map<std::string, Shared<engine::Asset>> _Assets;
     std::set<std::pair<std::string, std::string>> _Problems;
     std::map<std::pair<std::string, std::string>, std::string> _Places;
+    // The assets that carry each family's problem, by the family's model prefix (such as "em049") and the problem.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> _FamilyProblems;
 };
 
 /// Adds a rule to the check; it stands at namespace scope beside the function:

@@ -42,8 +42,8 @@ void CheckEnumsAreNamed(check::ContentCheck& content)
                 std::set<int64_t> unnamed;
                 CollectUnnamed(engine::WriteJson(*field.Type, field.In(record)), *names, unnamed);
                 for (const int64_t number : unnamed)
-                    content.Report(path, engine::Format("{}'s {} is {}, which no value of its enumeration has",
-                                                        info.Name, field.Name, number));
+                    content.ReportFamily(path, engine::Format("{}'s {} is {}, which no value of its enumeration has",
+                                                              info.Name, field.Name, number));
             }
         }
     });

@@ -247,7 +247,8 @@ void CheckEnemyAttacksHaveTheirSkills(check::ContentCheck& content)
             return;
         const int family = std::stoi(found[1].str());
         if (!master.EnemySkillData().Contains(EnemyRowBase + RowsPerFamily * family + skill))
-            content.Report(path, engine::Format("an attack names ENEMY_SKILL{:02} (SkillId), which the family {} does "
+            content.ReportFamily(path,
+                                 engine::Format("an attack names ENEMY_SKILL{:02} (SkillId), which the family {} does "
                                                 "not declare in its skills",
                                                 skill - FirstEnemySkill + 1, family));
     });
@@ -266,8 +267,9 @@ void CheckSuperArmourTurns(check::ContentCheck& content)
     const auto check = [&](const std::string& path, const std::string& owner, int turns, float cut,
                            const char* fields) {
         if (turns < 1 || cut < 0 || cut > WholeHit)
-            content.Report(path, engine::Format("{}'s super armour needs a turn or more and a cut from 0 to 100 ({})",
-                                                owner, fields));
+            content.ReportFamily(
+                path,
+                engine::Format("{}'s super armour needs a turn or more and a cut from 0 to 100 ({})", owner, fields));
     };
     content.ForEach<SuperArmerAdjustParam>([&](const std::string& path, const SuperArmerAdjustParam& tuning) {
         check(path, "the skill", tuning.Turn, tuning.DamageCutRate, "Turn, DamageCutRate");

@@ -43,7 +43,8 @@ void CheckSoundsHaveBanks(check::ContentCheck& content)
     content.ForEach<SeSequence>([&](const std::string& path, const SeSequence& sound) {
         if (sound.CallType == SeSequence::SE_CALL_TYPE::SE_NAME && !sound.SEName.empty() &&
             !banks.contains(sound.SEName))
-            content.Report(path, engine::Format("a sound plays '{}' (SEName), which no bank is named", sound.SEName));
+            content.ReportFamily(path,
+                                 engine::Format("a sound plays '{}' (SEName), which no bank is named", sound.SEName));
     });
 }
 

@@ -293,6 +293,55 @@ TEST(ContentRules, EachRuleNamesItsFault)
          "battle/em/em004_0_setup.asset: an attack names ENEMY_SKILL02 (SkillId), which the family 4 does not declare "
          "in its skills"},
 
+        // A family's set-up is packed once for each of its kinds: its fault is told once, at the family's line.
+        {"a family's attack by a skill that it lacks, in each kind's set-up",
+         [] {
+             const auto attack = New<AttackParam>();
+             attack->SkillId = SkillInfo::ENEMY_SKILL05;
+             return WithGoblin()
+                 .With(attack, "battle/em/em001_0_setup.asset")
+                 .With(attack, "battle/em/em001_2_setup.asset");
+         },
+         "battle/em/em001_0_setup.asset: an attack names ENEMY_SKILL05 (SkillId), which the family 1 does not declare "
+         "in its skills (and in 1 other set-up of the family)",
+         "quest/enemy_info.lua:1"},
+        {"a family's misspelt sound, in each kind's set-up",
+         [] {
+             const auto sound = New<SeSequence>();
+             sound->SEName = "se_dahs";
+             const auto state = ActingBy<FsmComponentShlState>("");
+             state->ShlParam->SE.push_back(sound);
+             return WithGoblin()
+                 .With(state, "battle/em/em001_0_state.asset")
+                 .With(state, "battle/em/em001_1_state.asset");
+         },
+         "battle/em/em001_0_state.asset: a sound plays 'se_dahs' (SEName), which no bank is named (and in 1 other "
+         "set-up of the family)",
+         "quest/enemy_info.lua:1"},
+        {"a family's unknown appear type, in each kind's set-up",
+         [] {
+             const auto variants = Tuned<Em021AdjustParam>([](auto& tuning) {
+                 tuning.Difficulty.push_back({.AppearType = static_cast<WaveUnitAppearType>(4909)});
+             });
+             Sample sample = WithGoblin();
+             for (const char* kind : {"0", "1", "2"})
+                 sample.With(variants, engine::Format("battle/em/em001_{}_setup.asset", kind));
+             return sample;
+         },
+         "battle/em/em001_0_setup.asset: Em021AdjustParam._Difficulty's AppearType is 4909, which no value of its "
+         "enumeration has (and in 2 other set-ups of the family)",
+         "quest/enemy_info.lua:1"},
+        {"a family's super armour for no turn, in each kind's set-up",
+         [] {
+             const auto armour = ActingBy<FsmComponentActionState>("Em053ActSuperArmor");
+             return WithGoblin()
+                 .With(armour, "battle/em/em001_0_setup.asset")
+                 .With(armour, "battle/em/em001_1_setup.asset");
+         },
+         "battle/em/em001_0_setup.asset: the enemy's super armour needs a turn or more and a cut from 0 to 100 (int0, "
+         "int1) (and in 1 other set-up of the family)",
+         "quest/enemy_info.lua:1"},
+
         {"a missing master table", [] { return Sample().Without(MasterFolder + "item/item.json"); },
          "master_data: MasterDataItem: " + MasterFolder + "item/item.json is missing."},
         {"a misspelt field of a master table",
