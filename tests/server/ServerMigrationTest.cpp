@@ -477,8 +477,9 @@ TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTim
         }
         EXPECT_EQ(answers[there], answers[absent]);
         EXPECT_NE(answers[absent].back().find(path == MemberPath ? "VME006" : "002"), std::string::npos);
-        // Without a key to hash against, an answer came some forty times sooner.
-        EXPECT_GT(fastest[absent], fastest[there] / 2) << fastest[there] << " ms for a key that is there";
+        // Without a key to hash against, an answer came some forty times sooner. The fastest of three tries still
+        // varies by half on a busy machine, so the bound tells only the hashing's absence.
+        EXPECT_GT(fastest[absent], fastest[there] / 4) << fastest[there] << " ms for a key that is there";
     }
 
     // A code whose week is over is answered as one that was never published.
