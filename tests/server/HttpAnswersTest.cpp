@@ -9,6 +9,11 @@
 
 #include <malloc.h>
 
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define VANTORIN_HTTP_ANSWERS_COUNT_ALLOCATED 1
+#endif
+
 #include <fstream>
 #include <thread>
 
@@ -48,15 +53,20 @@ protected:
     }
 
     // What this process holds in use: memory that the allocator keeps free for later is given back first, so that
-    // answers made and let go of before do not count.
+    // answers made and let go of before do not count. The address sanitizer keeps every freed block aside for a while
+    // (some 256 MB of them) and gives nothing back, so that there what its allocator counts as not yet freed is taken.
     static size_t ResidentBytes()
     {
+#ifdef VANTORIN_HTTP_ANSWERS_COUNT_ALLOCATED
+        return __sanitizer_get_current_allocated_bytes();
+#else
         malloc_trim(0);
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("VmRSS:"))
                 return std::stoul(line.substr(6)) * 1024;
         return 0;
+#endif
     }
 
     static double SecondsSince(Clock::time_point start)
@@ -73,17 +83,10 @@ protected:
         // Larger than what the kernel takes of an unread answer on loopback (some 3 MB), so that most of it stays
         // with the server.
         constexpr size_t Answer = 8 * 1024 * 1024;
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-        // The address sanitizer pads every allocation and keeps freed memory aside for a while; a server without the
-        // bound still takes several times more.
-        constexpr size_t Padding = 2;
-#else
-        constexpr size_t Padding = 1;
-#endif
         // The places, the answers that the four workers make and as many again that the allocator keeps once they are
         // let go of (measured: 20-40 MB beside the places), and what each connection holds besides.
-        constexpr size_t Budget = Padding * (server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes +
-                                             8 * Answer + Crowd * 64 * 1024);
+        constexpr size_t Budget =
+            server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes + 8 * Answer + Crowd * 64 * 1024;
         const size_t before = ResidentBytes();
         std::vector<std::unique_ptr<RawConnection>> crowd;
         for (int i = 0; i < Crowd; ++i)
