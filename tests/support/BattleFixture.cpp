@@ -364,11 +364,23 @@ void BattleFixture::Photo(const std::string& name)
 
 engine::Bitmap BattleFixture::Picture(float scale)
 {
-    // The window is opened at the first picture and kept for the rest of the run.
-    std::string error;
-    static auto* const window = engine::Window::Open({.Offscreen = true}, error).release();
+    // The window is opened at the first picture and kept for the rest of the run. The engine draws in one window at
+    // a time: a test that opened its own window took the drawing over, and closing it left this one with neither its
+    // context nor its device resources, so that it would hand back pictures in which nothing changes. It is opened
+    // afresh then. The last one stays open to the end of the run.
+    static engine::Window* window = nullptr;
+    if (window && engine::Window::Current() != window)
+    {
+        delete window;
+        window = nullptr;
+    }
     if (!window)
-        throw std::runtime_error("no window to draw in: " + error);
+    {
+        std::string error;
+        window = engine::Window::Open({.Offscreen = true}, error).release();
+        if (!window)
+            throw std::runtime_error("no window to draw in: " + error);
+    }
     return window->Capture(scale);
 }
 
