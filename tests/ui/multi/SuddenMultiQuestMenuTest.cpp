@@ -7,8 +7,15 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
 #include "ui/multi/MultiMenuAssistant.h"
+#include "userdata/UserDataUser.h"
 
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Widgets.h"
+
+#include <httplib.h>
+
+#include <thread>
 
 // The pages after a sudden battle, on the shared overlay that the entry scene opens.
 class SuddenMultiResultPages : public support::OnlineFixture
@@ -158,4 +165,86 @@ TEST_F(SuddenMultiRoomReset, EveryWaitOfTheRoomEndsWithTheSessionAndTheNextSessi
         Assistant->Setup([this] { ++GuestStarts; }, {}, {}, [this] { ++Errors; });
         manager()->MatchingPort = 0;
     }
+}
+
+// A player who came from the title holds no data of their own, so a refused sudden data leaves nothing to play with:
+// the player is told, the room is given up before any server is asked for it, and no data is read back in its place.
+TEST_F(SuddenMultiRoomReset, ARefusedSuddenDataWithoutDataOfTheirOwnTellsThePlayerAndGivesTheRoomUp)
+{
+    constexpr std::string_view Matching = "/api/multi_server/active_matching_host";
+    // The game's address now leads to a stand-in that refuses the sudden data and passes every other call on to the
+    // server, which goes on with the same data at an address of its own.
+    const std::string url = Server->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    Server->Stop();
+    LocalServer behind(engine::ProfileFolder() / "server", {"--debug-api", "--seed", "1"});
+    httplib::Client forward(behind.Url());
+    httplib::Server refusing;
+    refusing.Post(".*", [&forward](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/api/suddenly_multi/home")
+            return response.set_content(R"({"is_error":true,"code":"SUD001","reason":"refused"})", "application/json");
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers)
+            if (name != "Host" && name != "Content-Length" && name != "REMOTE_ADDR" && name != "REMOTE_PORT" &&
+                name != "LOCAL_ADDR" && name != "LOCAL_PORT")
+                headers.emplace(name, value);
+        const auto answer = forward.Post(request.path, headers, request.body, request.get_header_value("Content-Type"));
+        if (!answer)
+            return void(response.status = 502);
+        response.status = answer->status;
+        response.set_content(answer->body, answer->get_header_value("Content-Type"));
+    });
+    std::thread serving([&] { refusing.listen("127.0.0.1", port); });
+    while (!refusing.is_running())
+        std::this_thread::yield();
+    const support::ExpectedLog refused("/api/suddenly_multi/home is failed");
+
+    UserDataSystem::Instance()->Initialize();
+    const int matchingSent = PacketSystem::Instance()->SentCount(Matching);
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
+    // A guest: only a guest joins a sudden room by its number without having been home first.
+    Open(false);
+    EXPECT_TRUE(support::RunUntil([&] { return dialog->IsBusy() && !dialog->IsTransition(); }, 1200));
+    EXPECT_EQ(Failures, 0) << "the room was given up before the player was told";
+    dialog->OnOk();
+    EXPECT_TRUE(support::RunUntil([this] { return Failures > 0; }, 600));
+    // The game lets go of its connections first, so that the address is free for the server again at once.
+    engine::HttpRequest::CloseIdleConnections();
+    refusing.stop();
+    serving.join();
+    behind.Stop();
+    Server->Restart();
+
+    EXPECT_EQ(Failures, 1);
+    EXPECT_EQ(Successes + Errors + GuestStarts, 0);
+    EXPECT_EQ(PacketSystem::Instance()->SentCount(Matching), matchingSent);
+    EXPECT_FALSE(MultiManager::Instance()->IsConnect());
+    EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
+    EXPECT_FALSE(UserDataSystem::Instance()->IsUserDataValid());
+}
+
+// The session's server going away while the room connects to it: the player is told, the room ends, and the player's
+// own data, lent out for the sudden room, is read back.
+TEST_F(SuddenMultiRoomReset, ALostSessionConnectionTellsThePlayerAndEndsTheRoom)
+{
+    const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
+    Open(true);
+    ASSERT_TRUE(support::RunUntil([] { return MultiManager::Instance()->MatchingPort != 0; }, 1200));
+    ASSERT_FALSE(MultiManager::Instance()->IsConnect());
+    Server->Kill();
+    EXPECT_TRUE(support::RunUntil([&] { return dialog->IsBusy() && !dialog->IsTransition(); }, 1500));
+    // The player reads why the room ended in the session's own words: the connection timed out.
+    EXPECT_EQ(dialog->TitleText->GetText(), "通信がタイムアウトしました");
+    EXPECT_EQ(dialog->MessageText->GetText(), "通信がタイムアウトしたため、\n処理が中断されました。\n");
+    EXPECT_EQ(Failures, 0) << "the room was given up before the player was told";
+    Server->Restart();
+    dialog->OnOk();
+    EXPECT_TRUE(support::RunUntil([this] { return Failures > 0; }, 1500));
+
+    EXPECT_EQ(Failures, 1);
+    EXPECT_EQ(Successes + Errors + GuestStarts, 0);
+    EXPECT_FALSE(MultiManager::Instance()->IsConnect());
+    EXPECT_FALSE(UserDataSystem::Instance()->IsUpdating());
+    ASSERT_TRUE(UserDataSystem::Instance()->IsUserDataValid());
+    EXPECT_FALSE(UserDataSystem::Instance()->GetUserData()->IsVirtualData());
 }
