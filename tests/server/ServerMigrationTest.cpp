@@ -571,10 +571,21 @@ TEST_F(ServerMigration, TheLogStartsAgainWhileTriesHash)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     // A restart that does not wait finds no reader on an old snapshot, unless a try is between its reads just then.
+    // Under the address sanitizer a try hashes several times more slowly, and a round of tries can outlast the
+    // restarts: there they go on until another try has been judged meanwhile.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    constexpr bool IsUntilJudged = true;
+#else
+    constexpr bool IsUntilJudged = false;
+#endif
     constexpr int Restarts = 20;
+    int restarts = 0;
     int keptWaiting = 0;
     SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READWRITE);
-    for (int i = 0; i < Restarts; ++i)
+    for (const auto start = std::chrono::steady_clock::now();
+         restarts < Restarts ||
+         (IsUntilJudged && judged <= Senders && std::chrono::steady_clock::now() - start < std::chrono::seconds(20));
+         ++restarts)
     {
         SQLite::Statement restart(sql, "PRAGMA wal_checkpoint(RESTART)");
         ASSERT_TRUE(restart.executeStep());
@@ -585,7 +596,8 @@ TEST_F(ServerMigration, TheLogStartsAgainWhileTriesHash)
     stop = true;
     senders.clear();
     EXPECT_GT(judgedMeanwhile, Senders);
-    EXPECT_LT(keptWaiting, Restarts / 2) << "restarts kept waiting by tries that waited to hash";
+    EXPECT_LT(keptWaiting, restarts / 2) << "restarts kept waiting by tries that waited to hash: " << keptWaiting
+                                         << " of " << restarts;
 }
 
 // Each device may publish a few codes and each address a few more, then one now and then; the player's own next code
