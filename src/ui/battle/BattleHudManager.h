@@ -273,6 +273,7 @@ public:
     void CallWipeIn();
     bool IsWipeBusy() const;
     bool IsWiped() const;
+    bool IsWipeCovering() const;
 
     // Demos.
     bool IsDemoBusy() const;

@@ -38,6 +38,11 @@ bool BattleHudManager::IsWiped() const
     return Wipe->IsWiped();
 }
 
+bool BattleHudManager::IsWipeCovering() const
+{
+    return Wipe->IsCovering();
+}
+
 bool BattleHudManager::IsDemoBusy() const
 {
     return IsDemoCutinBusy() || IsDemoPlTurnBusy() || IsDemoPlTurnMultiBusy() || IsDemoEmTurnBusy() ||

@@ -14,6 +14,9 @@ namespace battle_hud_wipe
 {
 constexpr float FramesPerSecond = 60.0f;
 constexpr Vec2 Travel{4096.0f, 2048.0f};
+// The panel's slanted edge comes into sight once it has slid a little under half its way, down to this value; the
+// loading sign is let go a few frames earlier, so that its fade ends as the edge shows.
+constexpr float EdgeInSightBelow = 0.6f;
 
 float DrawScale(float least, float greatest, bool isReversible)
 {
@@ -35,6 +38,13 @@ void BattleHudWipe::CallIn()
 bool BattleHudWipe::IsWiped() const
 {
     return AnimationFsm->CurrentState().Name == "Run";
+}
+
+bool BattleHudWipe::IsCovering() const
+{
+    const std::string state(AnimationFsm->CurrentState().Name);
+    return state == "Run" ||
+           (state == "Out" && AnimationFsm->GetFloatParameter("Value") > battle_hud_wipe::EdgeInSightBelow);
 }
 
 void BattleHudWipe::OnEnterState(Ref<SorvaneLibrary::Fsm> fsm)

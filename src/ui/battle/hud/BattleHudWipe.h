@@ -22,6 +22,8 @@ public:
     void CallIn();
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsWiped() const;
+    /// Whether the panel still hides the whole screen: wiped, or sliding away with its edge not yet in sight.
+    bool IsCovering() const;
 
     void OnEnterState(Ref<SorvaneLibrary::Fsm> fsm);
     void OnUpdateState(Ref<SorvaneLibrary::Fsm> fsm);

@@ -1,4 +1,5 @@
 #include "battle/stage/acts/StageActBase.h"
+#include "battle/stage/acts/StageOverlays.h"
 
 /// Uncovers the arena.
 class StageActWipeIn : public StageActBase
@@ -12,6 +13,9 @@ public:
 
     void Move() override
     {
+        // A loading sign left up over the panel goes as soon as the arena starts to show.
+        if (!Hud().IsWipeCovering())
+            StageOverlays::CloseLoadingScreen();
         if (!Hud().IsWipeBusy())
             EndAction();
     }

@@ -29,8 +29,10 @@ public:
     {
         StageActBase::Final();
         // The loading sign that went up at the battle's start stays over the empty curtain until the arena is set up
-        // to be shown.
-        StageOverlays::CloseLoadingScreen();
+        // to be shown; over the panel that still hides it, the wipe that uncovers it lets the sign go. The boss's
+        // opening has no such wipe.
+        if (FlowFlag("ToBossDemo") || !Hud().IsWipeCovering())
+            StageOverlays::CloseLoadingScreen();
         for (const char* opening : {"ToStageStart", "ToQuestStart", "ToBossDemo"})
             SetFlowFlag(opening, false);
     }
