@@ -6,6 +6,8 @@
 #include "masterdata/enums/ConversationDefine.h"
 #include "net/api/UserDataSystem.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+#include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/NowLoading.h"
 #include "ui/system/conversation/MessageCharacterStatus.h"
 #include "ui/system/conversation/MessageStatus.h"
 #include "userdata/boxes/UserDataConversation.h"
@@ -38,6 +40,19 @@ engine::Task Load(Ref<OnDemandIconHolder> holder, std::string id)
     co_await engine::While([holder] { return holder->IsLoading(); });
 }
 
+// The loading sign stands over the opaque cover while the conversation loads and pauses, so that the cover never
+// shows alone; it goes as the opening fade begins, or as a conversation with nothing to play closes.
+void ShowLoadingSign(bool show)
+{
+    const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
+    if (!overlays || !overlays->NowLoading())
+        return;
+    if (show)
+        overlays->NowLoading()->RequestStart();
+    else if (overlays->NowLoading()->IsBusy())
+        overlays->NowLoading()->RequestEnd();
+}
+
 void RunAll(std::vector<ConversationMenu::Callback> callbacks)
 {
     for (const ConversationMenu::Callback& callback : callbacks)
@@ -64,6 +79,7 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
 {
     OverAllFadeImage->Color.a = 1.0f;
     FadeImage->Color.a = 0.0f;
+    conversation_menu::ShowLoadingSign(true);
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
     const auto outcome = userData->RequestUpdateConversationDetail(conversationInfoId);
     co_await engine::While([userData] { return userData->IsUpdating(); });
@@ -71,6 +87,7 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
     ConversationDatas = outcome->IsSuccess ? userData->GetConversationDetail() : std::vector<Command>();
     if (ConversationDatas.empty())
     {
+        conversation_menu::ShowLoadingSign(false);
         Close();
         co_return;
     }
@@ -85,6 +102,7 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
     ConversationParent->SetActive(true);
     conversation_menu::RunAll(std::exchange(_OnBattleRequestStart, {}));
     ApplySetUp();
+    conversation_menu::ShowLoadingSign(false);
     co_await _OverAllFadeAnimation(true);
     _IsInitializedMenu = true;
     ++count;
