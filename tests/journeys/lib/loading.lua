@@ -43,6 +43,28 @@ function loading.follow(what, known, arrived, step)
     return longest
 end
 
+-- The boss's introduction is a screen that the player knows once the wipe that uncovers it has slid far enough for its
+-- panel's edge to come into sight, some fourteen frames into its slide: until then the warning and the boss lie under
+-- the panel. The camera shows the boss meanwhile, and the warning fades before the camera is done.
+local EDGE_IN_SIGHT_AFTER = 14
+local STAGE_LOADING_STEPS = { Curtain = true, QuestStart = true, QuestTitleDemo = true, Resume = true, StageInit = true,
+    CorrectPosition = true, StageSync = true, StageInit2 = true, MessageDemo_BossDemo_1 = true, BossDemo = true }
+
+local function stage_step() return (battle() or ''):match("^stage in '([^']+)'") end
+
+-- A watch over the way into a stage that may open with its boss's introduction: `shown` tells the warning in sight,
+-- `step` runs each frame, and `arrived` holds once the warning is in sight or the stage's loading steps are over.
+function loading.boss_watch()
+    local sliding, watch = 0, {}
+    function watch.shown(shown) return sliding >= EDGE_IN_SIGHT_AFTER and loading.shows_any(shown, { 'WARNING' }) end
+    function watch.step() if stage_step() == 'BossDemo' then sliding = sliding + 1 end end
+    function watch.arrived()
+        local step = stage_step()
+        return watch.shown(texts()) or (step ~= nil and not STAGE_LOADING_STEPS[step])
+    end
+    return watch
+end
+
 -- The battle and its results count as shown while the results' TAP line stands or one of their buttons takes a tap:
 -- the cover that fades the battle out lies over texts that still count as shown.
 local RESULT_BUTTONS = { 'ResultTap', 'ResultOk', 'OK', 'すべて選択', 'AutoBattle', 'MenuButton' }

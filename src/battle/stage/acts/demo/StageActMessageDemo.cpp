@@ -2,6 +2,7 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/stage/MoveLineGroups.h"
 #include "battle/stage/acts/StageActBase.h"
+#include "battle/stage/acts/StageOverlays.h"
 #include "core/fsm/Fsm.h"
 
 #include <optional>
@@ -90,6 +91,8 @@ void StageActMessageDemo::Move()
     else if (Rno == RNO::MESSDEMO_INIT && !MustConversationWait())
     {
         Rno = RNO::MESSDEMO_MOVE;
+        // Before a boss's introduction the loading sign may still be up; the talk must not lie under it.
+        StageOverlays::CloseLoadingScreen();
         MessageDemoCall(*messageCallId);
     }
     if (Rno == RNO::END)

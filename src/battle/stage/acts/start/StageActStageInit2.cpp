@@ -29,9 +29,9 @@ public:
     {
         StageActBase::Final();
         // The loading sign that went up at the battle's start stays over the empty curtain until the arena is set up
-        // to be shown; over the panel that still hides it, the wipe that uncovers it lets the sign go. The boss's
-        // opening has no such wipe.
-        if (FlowFlag("ToBossDemo") || !Hud().IsWipeCovering())
+        // to be shown; over the panel that still hides it, the wipe that uncovers it lets the sign go: the stage's
+        // opening wipe, or the boss's introduction, which wipes the warning into sight.
+        if (Hud().IsPauseMenuRetire() || (!FlowFlag("ToBossDemo") && !Hud().IsWipeCovering()))
             StageOverlays::CloseLoadingScreen();
         for (const char* opening : {"ToStageStart", "ToQuestStart", "ToBossDemo"})
             SetFlowFlag(opening, false);
