@@ -64,7 +64,11 @@ end
 function defence_raid.fight(p)
     p = p or {}
     player.press('出撃')
-    player.wait_scene('battle')
+    -- The boss stands in the first stage: the loading sign gives way to its warning with no bare curtain between.
+    local boss = loading.boss_watch()
+    loading.follow("the way into the boss's stage", function(shown)
+        return boss.shown(shown) or loading.shows_any(shown, { '出撃' })
+    end, boss.arrived, boss.step)
     story.switch_to_auto()
     if p.retreat_after then
         player.wait(p.retreat_after)
