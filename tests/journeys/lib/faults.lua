@@ -109,4 +109,18 @@ function faults.expect_every_path_tried(tried)
     for _, path in ipairs(link_paths()) do assert(known[path], 'no row tries ' .. path) end
 end
 
+-- The player who gives up: the path's next four requests fail, `act`, if given, sends one, and the lost connection's
+-- dialog is photographed under `photo`, checked by `check`, if given, and answered by going back to the title.
+function faults.give_up_to_title(path, photo, act, check)
+    faults.takes_retry = false
+    fault(path, 'error', 'error', 'error', 'error')
+    if act then act() end
+    player.wait_text(LOST_TITLE, require('room').WAIT_SECONDS)
+    player.wait(1)
+    player.photo(photo)
+    if check then check() end
+    player.press('タイトルへ')
+    faults.takes_retry = true
+end
+
 return faults

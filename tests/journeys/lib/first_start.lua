@@ -12,7 +12,12 @@ end
 -- Taps the title and says yes to whatever it asks.
 function first_start.pass_title()
     first_start.reach_title()
-    player.press('Start')
+    first_start.leave_title('Start')
+end
+
+-- Presses that way out of the title and says yes to whatever the title asks on the way.
+function first_start.leave_title(way)
+    player.press(way)
     player.wait_until('the title to end', function()
         for _, answer in ipairs { '同意する', 'ダウンロード' } do
             if player.find_button(answer) then

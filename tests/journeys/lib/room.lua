@@ -1,5 +1,6 @@
 -- Two players in one multiplayer room, each in a process of their own: the host hands the room number to the guest
 -- through a file that the runner names.
+local first_start = require('first_start')
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -22,6 +23,16 @@ function room.number()
     end
 end
 
+-- Waits until the room that is being made shows its number, and answers it.
+function room.await_number()
+    local number
+    player.wait_until('a room number', function()
+        number = room.number()
+        return number
+    end, WAIT_SECONDS)
+    return number
+end
+
 function room.hand_over(number)
     local file = assert(io.open(NUMBER_FILE .. '.part', 'w'))
     file:write(number)
@@ -34,11 +45,7 @@ end
 -- over, before the wait.
 function room.recruit_by_number(formed, joined)
     player.press('番号で募集')
-    local number
-    player.wait_until('a room number', function()
-        number = room.number()
-        return number
-    end, WAIT_SECONDS)
+    local number = room.await_number()
     if formed then formed() end
     room.hand_over(number)
     if joined then joined() end
@@ -177,6 +184,49 @@ function room.fight(watch)
     end)
     player.wait_scene('home')
     return saw_follow
+end
+
+-- The title's road for a player whom a friend invited to a sudden room.
+room.INVITED_ROAD = '友達に招待された人はこちらから'
+
+-- From the multiplayer tab: opens the sudden room's explanation, before a room is made.
+function room.open_sudden_info()
+    player.press('SuddenMulti')
+    player.wait_text('友達を招待して', WAIT_SECONDS)
+    player.wait(1)
+end
+
+-- From the sudden room's explanation: makes the room and answers its number.
+function room.make_sudden()
+    player.press('部屋を作る')
+    return room.await_number()
+end
+
+-- In a sudden room: waits until both the host and the guest are listed as joined.
+function room.await_sudden_guest(what)
+    player.wait_until(what or 'the guest to join', function()
+        local joined = 0
+        for _, text in ipairs(texts()) do
+            if text == '参加しました' then joined = joined + 1 end
+        end
+        return joined == 2
+    end, WAIT_SECONDS)
+    player.wait(1)
+end
+
+-- From the title, once its invited road is shown: takes the road to the sudden room's entry and closes its hint.
+function room.take_invited_road()
+    first_start.leave_title(room.INVITED_ROAD)
+    player.wait_scene('suddenmultientry', WAIT_SECONDS)
+    player.wait_text('友達から届いた部屋番号', WAIT_SECONDS)
+    player.press('OK')
+end
+
+-- On the sudden room's entry: joins the host's room by the number it handed over and waits there for its start.
+function room.join_sudden()
+    room.type(room.take_over())
+    player.press('参加')
+    player.wait_text('ホストの出発を待っています', WAIT_SECONDS)
 end
 
 room.WAIT_SECONDS = WAIT_SECONDS

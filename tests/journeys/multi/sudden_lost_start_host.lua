@@ -3,7 +3,6 @@
 -- title. The room must end with the session it belonged to, and the next session's room must open as the first did.
 -- In that room the guest's own start is lost in turn, and the host, alone in the battle, is told and let go.
 local faults = require('faults')
-local home = require('home')
 local player = require('player')
 local room = require('room')
 
@@ -11,59 +10,23 @@ local START = '/api/eventquest/multistart'
 
 faulty_link()
 room.open_tab()
-player.press('SuddenMulti')
-player.wait_text('友達を招待して', room.WAIT_SECONDS)
-player.wait(1)
-player.press('部屋を作る')
-local number
-player.wait_until('a room number', function()
-    number = room.number()
-    return number
-end, room.WAIT_SECONDS)
+room.open_sudden_info()
+local number = room.make_sudden()
 room.hand_over(number)
-player.wait_until('the guest to join', function()
-    local joined = 0
-    for _, text in ipairs(texts()) do
-        if text == '参加しました' then joined = joined + 1 end
-    end
-    return joined == 2
-end, room.WAIT_SECONDS)
-player.wait(1)
+room.await_sudden_guest()
 
-faults.takes_retry = false
-fault(START, 'error', 'error', 'error', 'error')
-player.press('SuddenStart')
-player.wait_text('通信に失敗しました', room.WAIT_SECONDS)
-player.wait(1)
-player.photo('sudden_start_lost')
-assert(scene() ~= 'battle', 'the battle began without its start')
-player.press('タイトルへ')
-faults.takes_retry = true
+faults.give_up_to_title(START, 'sudden_start_lost', function() player.press('SuddenStart') end,
+    function() assert(scene() ~= 'battle', 'the battle began without its start') end)
 room.tell('gone')
 -- The frames after the title was chosen are those in which the room's wait would read what was thrown away.
-home.reach()
-player.press('マルチ')
-home.dismiss_until('部屋を作る')
-player.press('SuddenMulti')
-player.wait_text('友達を招待して', room.WAIT_SECONDS)
-player.wait(1)
-player.press('部屋を作る')
-player.wait_until('a room number', function()
-    number = room.number()
-    return number
-end, room.WAIT_SECONDS)
+room.open_tab()
+room.open_sudden_info()
+number = room.make_sudden()
 player.photo('sudden_start_again')
 -- The guest comes back, and this time its own start is the one that is never answered.
 room.hand_over(number)
 room.tell('again')
-player.wait_until('the guest to join again', function()
-    local joined = 0
-    for _, text in ipairs(texts()) do
-        if text == '参加しました' then joined = joined + 1 end
-    end
-    return joined == 2
-end, room.WAIT_SECONDS)
-player.wait(1)
+room.await_sudden_guest('the guest to join again')
 player.press('SuddenStart')
 player.wait_scene('battle', room.WAIT_SECONDS)
 -- The guest gives up its start and goes back to its title: the host, alone, is told the room is over.
