@@ -15,6 +15,7 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <thread>
 
 // The pages after a sudden battle, on the shared overlay that the entry scene opens.
@@ -233,9 +234,15 @@ TEST_F(SuddenMultiRoomReset, ALostSessionConnectionTellsThePlayerAndEndsTheRoom)
     ASSERT_FALSE(MultiManager::Instance()->IsConnect());
     Server->Kill();
     EXPECT_TRUE(support::RunUntil([&] { return dialog->IsBusy() && !dialog->IsTransition(); }, 1500));
-    // The player reads why the room ended in the session's own words: the connection timed out.
-    EXPECT_EQ(dialog->TitleText->GetText(), "通信がタイムアウトしました");
-    EXPECT_EQ(dialog->MessageText->GetText(), "通信がタイムアウトしたため、\n処理が中断されました。\n");
+    // The player reads why the room ended in the session's own words, not the requests' lost connection: the
+    // connection timed out, or was cut when it was opened in the moment the server went.
+    const std::map<std::string, std::string> sessionWords = {
+        {"通信がタイムアウトしました", "通信がタイムアウトしたため、\n処理が中断されました。\n"},
+        {"通信が切断されました", "通信が切断されたため、\n処理が中断されました。\n"},
+    };
+    const auto words = sessionWords.find(dialog->TitleText->GetText());
+    ASSERT_NE(words, sessionWords.end()) << dialog->TitleText->GetText();
+    EXPECT_EQ(dialog->MessageText->GetText(), words->second);
     EXPECT_EQ(Failures, 0) << "the room was given up before the player was told";
     Server->Restart();
     dialog->OnOk();
