@@ -36,7 +36,12 @@ end)
 player.photo('loading_sign_story')
 story.switch_to_auto()
 player.wait_button('ResultTap', 1200)
-local way_home = loading.home_from_battle('the way home', { '難易度', 'ワールド' }, function() return player.sees('難易度') end)
+local over_dock = 0
+local way_home = loading.home_from_battle('the way home', { '難易度', 'ワールド' }, function() return player.sees('難易度') end,
+    function()
+        if loading.expect_sign_clear_of_dock() then over_dock = over_dock + 1 end
+    end)
+assert(over_dock > 0, 'the way home never showed the loading sign with the dock')
 player.photo('loading_sign_map')
 print(('longest blank runs: %d frames on the way in, %d on the way home'):format(way_in, way_home))
 player.expect_no_warnings()

@@ -23,10 +23,11 @@ template('hud/common/now_loading.prefab', ui.menu('NowLoading') {
     -- sign that fades in from nothing would leave that frame blank on screen.
     ui.canvas {
         TransitionTimeStart = 0, TransitionTimeEnd = 0, touch = false,
-        -- Above the home's dock, which a wait on the home's own screens leaves in view.
-        ui.icon { sprite = 'star', anchor = 'bottom_right', pivot = { 0.5, 0.5 }, at = { -470, 206 }, size = 76, ui.motion.spin(1.6) },
-        ui.label { 'Now Loading', font = 48, align = 'right', anchor = 'bottom_right', at = { -100, 170 }, size = { 330, 72 } },
-        ui.label { bind = 'DotText', font = 48, align = 'left', anchor = 'bottom_right', at = { -16, 170 }, size = { 80, 72 } },
+        -- Clear above the home's dock, which a wait on the home's own screens leaves in view, and between the quest
+        -- map's two round buttons, which stand on the dock at either side.
+        ui.icon { name = 'LoadingSign', sprite = 'star', anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { -191, 268 }, size = 76, ui.motion.spin(1.6) },
+        ui.label { 'Now Loading', name = 'LoadingSign', font = 48, align = 'right', anchor = 'bottom', at = { 14, 232 }, size = { 330, 72 } },
+        ui.label { bind = 'DotText', font = 48, align = 'left', anchor = 'bottom', at = { 223, 232 }, size = { 80, 72 } },
     },
 })
 

@@ -54,7 +54,7 @@ local function small_button(p)
 end
 
 local footer = ui.panel {
-    anchor = 'bottom_wide', size = 232, inset = { -20, 0 }, at = { 0, -24 },
+    name = 'Dock', anchor = 'bottom_wide', size = 232, inset = { -20, 0 }, at = { 0, -24 },
     ui.row {
         spacing = 6, inset = { 20, 12, 20, 24 },
         tab { 'ホーム', icon = '🏰', click = 'OnHome' },

@@ -65,6 +65,23 @@ function loading.boss_watch()
     return watch
 end
 
+-- Fails if the loading sign reaches down onto the home's dock, which the waits on the home's own screens leave in
+-- view; answers whether both were on show.
+function loading.expect_sign_clear_of_dock()
+    local dock = boxes('Dock')[1]
+    if not dock or not player.sees('Now Loading') then return false end
+    for _, name in ipairs({ 'LoadingSign', 'DotText' }) do
+        for _, piece in ipairs(boxes(name)) do
+            if piece.bottom > dock.top then
+                player.photo('loading_sign_on_dock')
+                error(('the loading sign reaches down to %.0f, onto the dock that starts at %.0f\n%s'):format(
+                    piece.bottom, dock.top, player.describe_screen()))
+            end
+        end
+    end
+    return true
+end
+
 -- The battle and its results count as shown while the results' TAP line stands or one of their buttons takes a tap:
 -- the cover that fades the battle out lies over texts that still count as shown.
 local RESULT_BUTTONS = { 'ResultTap', 'ResultOk', 'OK', 'すべて選択', 'AutoBattle', 'MenuButton' }
