@@ -110,7 +110,9 @@ end
 -- The other views -----------------------------------------------------------------------------------------------------
 
 local function party_view()
-    local lens = camera({ 0, 3, -10 }, { 13, 0, 0 })
+    -- A little wider than the other views: the members on the two sides, with a hat brim or a shoulder out, stand
+    -- clear of the screen's edges.
+    local lens = camera({ 0, 3, -10 }, { 13, 0, 0 }, { FieldOfView = 50 })
     local anchors = s.times(4, function(i) return anchor('Character', { 1.6 * s.sin(90 + 90 * i), 0, 1.6 * s.cos(90 + 90 * i) }, 90 + 90 * i) end)
     local turn = obj('AnimationClip') { Tracks = { { Property = 'Rotation', Width = 3, Ease = 'Linear', Keys = { 0, 0, 0, 0, 1, 0, 360, 0 } } } }
     -- The members stand on the four sides of a turntable. Between the sides and the member at the back stands a screen

@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace home_stage_test
 {
 using namespace engine;
@@ -493,6 +495,58 @@ TEST_F(HomeStageTest, TheDefenceRaidsEnemiesStandWholeOnItsMap)
         ++looked;
     }
     EXPECT_GT(looked, 0);
+}
+
+// The members on the turntable's two sides stand whole inside the screen with some room to spare, each as it greets
+// the player and idles after: a hat brim or a shoulder that touched the frame's edge would look cut.
+TEST_F(HomeStageTest, TheMembersBesideTheOneInFrontStandClearOfTheScreensSides)
+{
+    Scenes::Load(scene_names::HomeInitialize);
+    ASSERT_TRUE(Await([] { return Scenes::FindNode("HomeViews") != nullptr; }));
+    const Ref<HomeViewRootManager> views = Scenes::FindNode("HomeViews")->GetComponent<HomeViewRootManager>();
+    const Ref<HomeViewPartyManager> party = views->GetView<HomeViewPartyManager>(HomeViewRootManager::ViewType::PARTY);
+    ASSERT_TRUE(party);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() != nullptr; }));
+    views->SetView(HomeViewRootManager::ViewType::PARTY);
+    ASSERT_TRUE(Await([&] { return views->CurrentView() == party && party->IsMoved; }));
+    const Ref<Camera> lens = party->GetNode()->GetComponentInChildren<Camera>();
+    ASSERT_TRUE(lens);
+    // The camera slides in for the view's entrance.
+    support::RunFrames(120);
+
+    // Some twenty units of the 1080 width: a clear gap at every window size.
+    constexpr float Room = 0.02f;
+    std::set<std::string> looked;
+    for (const auto& row : MasterDataSystem::Instance()->Character())
+    {
+        if (!looked.insert(row->model_id).second)
+            continue;
+        for (const int beside : {2, 4})
+        {
+            for (int place = 1; place <= 4; ++place)
+                party->ClearCharacter(place);
+            party->SetCharacter(row->model_id, beside, row->gender() + row->personality(), row->party_personality(), 0,
+                                row->is_big());
+            party->SetCharacterMotion(beside);
+            const Ref<Node> root = party->Anchors.at(beside - 1)->GetNode();
+            ASSERT_TRUE(Await([&] { return root->GetComponentInChildren<MeshRendererBase>() != nullptr; }))
+                << row->model_id;
+            float left = 1.0f;
+            float right = 0.0f;
+            for (int look = 0; look < 16; ++look)
+            {
+                support::RunFrames(6);
+                const auto [from, to] = Across(*lens, root);
+                left = std::min(left, from);
+                right = std::max(right, to);
+            }
+            EXPECT_GE(left, Room) << row->model_id << " at place " << beside << " reaches the screen's left edge, at "
+                                  << left;
+            EXPECT_LE(right, 1.0f - Room)
+                << row->model_id << " at place " << beside << " reaches the screen's right edge, at " << right;
+        }
+    }
+    EXPECT_GT(looked.size(), 4u);
 }
 
 /// The defence raid's menu, opened as the quest list opens it after a quest that called up the player's own boss.
