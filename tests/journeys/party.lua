@@ -40,6 +40,13 @@ player.press('CharacterList')
 player.wait_button('ListSort')
 player.wait(1)
 player.photo('character_list')
+-- Until a sort names its key, the sort button's one word stands in its middle; after one, the key and the order
+-- stand apart on it.
+local function words(name) return boxes(name)[1] end
+local function middle(left, right) return (left + right) / 2 end
+local sort_button = words('ListSort')
+assert(math.abs(middle(words('EditSortType').words_left, words('EditSortType').words_right)
+    - middle(sort_button.left, sort_button.right)) < 8, 'the sort button\'s word is not in its middle')
 player.press('ListSort')
 player.wait_button('SortOk')
 -- The job switches name the jobs as the cards do.
@@ -54,6 +61,8 @@ player.photo('character_sort')
 player.press('SortOk')
 player.wait_text('キャラクターがいません')
 player.wait(1)
+assert(words('EditSortType').words_right < words('EditSortOrder').words_left,
+    'the sort key runs into its order on the button')
 -- The sort window is also left by the back key, which cancels it.
 player.press('ListSort')
 player.wait_button('SortOk')

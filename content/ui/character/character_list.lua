@@ -49,7 +49,8 @@ template('hud/prefab/character_list_menu_root.prefab', ui.menu('CharacterListMen
                 ui.number { bind = 'MaxCount', font = 32, align = 'left', anchor = 'left', at = { 294, 0 }, size = { 110, 44 } },
                 ui.tap_area {
                     name = 'ListSort', sprite = 'button_normal', click = 'OnListSort', anchor = 'right', at = { -16, 0 }, size = { 420, 96 },
-                    ui.label { '並び替え', bind = 'EditSortType', font = 34, align = 'left', inset = { 28, 0, 150, 0 } },
+                    -- The button's word stands in its middle until a sort names its key there, with the order beside.
+                    ui.label { '並び替え', bind = 'EditSortType', font = 34, inset = { 28, 0, 28, 0 } },
                     ui.text { bind = 'EditSortOrder', font = 28, color = theme.cream, align = 'right', inset = { 200, 0, 28, 0 } },
                 },
             },

@@ -171,6 +171,25 @@ std::vector<Ui::ReachableButton> Ui::ReachableButtons()
     return buttons;
 }
 
+namespace ui_queries
+{
+/// Where an element's words stand across the screen: an unwrapped text takes its own width of its rectangle, placed
+/// by its alignment; anything else, the whole visible box.
+std::pair<float, float> WordsAcross(const UiElement& element, const Box& box)
+{
+    Text* const text = dynamic_cast<Text*>(element.Graphic);
+    if (!text || text->Wrap)
+        return {box.Min.x, box.Max.x};
+    const float width = element.Bounds.Max.x - element.Bounds.Min.x;
+    const float words = std::min(text->PreferredWidth(), width);
+    const float left = element.Bounds.Min.x + (width - words) * AlignmentFactors(text->Align).x;
+    const float y = element.Bounds.Min.y;
+    const float from = element.ToScreen({left, y}).x;
+    const float to = element.ToScreen({left + words, y}).x;
+    return {std::max(std::min(from, to), box.Min.x), std::min(std::max(from, to), box.Max.x)};
+}
+} // namespace ui_queries
+
 std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
 {
     std::vector<ShownBox> boxes;
@@ -180,7 +199,10 @@ std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
         const UiElement& element = elements[depth];
         const Box box = element.VisibleBox();
         if (element.Node->Name == name && element.IsVisible() && !box.IsEmpty())
-            boxes.push_back({box.Min, box.Max, depth});
+        {
+            const auto [left, right] = ui_queries::WordsAcross(element, box);
+            boxes.push_back({box.Min, box.Max, depth, left, right});
+        }
     }
     return boxes;
 }
@@ -193,7 +215,10 @@ Ui::ShownBox Ui::VisibleBoxOf(const Node& node)
         const UiElement& element = elements[depth];
         const Box box = element.VisibleBox();
         if (element.Node == &node && element.IsVisible() && !box.IsEmpty())
-            return {box.Min, box.Max, depth};
+        {
+            const auto [left, right] = ui_queries::WordsAcross(element, box);
+            return {box.Min, box.Max, depth, left, right};
+        }
     }
     return {};
 }

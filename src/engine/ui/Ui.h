@@ -26,6 +26,10 @@ public:
         Vec2 Max;
         /// Its place among all the elements drawn, back to front: one drawn later has a greater depth.
         size_t Depth = 0;
+        /// For a text on one line, the left and right ends of its words on the screen, where its alignment puts
+        /// them within the box; the box's own ends otherwise.
+        float WordsLeft = 0.0f;
+        float WordsRight = 0.0f;
     };
 
     /// A control that a tap at Position would reach now, and the part of it that shows.

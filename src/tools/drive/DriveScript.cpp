@@ -423,6 +423,10 @@ int DriveScript::Boxes()
         PushBox(box.Min, box.Max);
         lua_pushinteger(_Lua, static_cast<lua_Integer>(box.Depth));
         lua_setfield(_Lua, -2, "depth");
+        lua_pushnumber(_Lua, box.WordsLeft);
+        lua_setfield(_Lua, -2, "words_left");
+        lua_pushnumber(_Lua, box.WordsRight);
+        lua_setfield(_Lua, -2, "words_right");
         lua_rawseti(_Lua, -2, ++count);
     }
     return 1;
