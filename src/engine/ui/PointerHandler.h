@@ -17,7 +17,8 @@ struct PointerEvent
 };
 
 /// Catches the touches on its rectangle. A press goes to all handlers of the nearest node, from the touched one
-/// upward, that takes presses; a drag likewise. A drag that another node takes cancels the click.
+/// upward, that takes presses; a drag likewise. A drag that another node takes cancels the click, as does any drag
+/// on a row of a list and any press that began while its control was switched off.
 class PointerHandler : public UiComponent
 {
 public:

@@ -2,6 +2,7 @@
 #include "engine/object/Fault.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
@@ -27,6 +28,8 @@ struct Press
     Ref<Node> Dragged;
     bool IsOnPressed = true;
     bool HasWandered = false;
+    /// Whether the pressed control took presses when the finger came down.
+    bool MayClick = true;
 };
 
 Press press;
@@ -64,6 +67,21 @@ void Send(const Ref<Node>& node, Handling handling, const PointerEvent& event)
     }
 }
 
+/// A control that is switched off, or whose panel is still opening or already closing, takes no tap from a press
+/// that began on it, even if it comes on before the finger lifts.
+bool TakesPressesNow(const Ref<Node>& node)
+{
+    const Ref<Selectable> control = node ? node->GetComponent<Selectable>() : nullptr;
+    return !control || control->IsInteractable();
+}
+
+/// Whether the node is a row of a list that the finger can scroll.
+bool LiesInList(const Ref<Node>& node)
+{
+    return FindUpward(node, [](PointerHandler& handler) { return dynamic_cast<ScrollView*>(&handler) != nullptr; }) !=
+           nullptr;
+}
+
 Ref<Node> ElementAt(Vec2 position)
 {
     const std::vector<Ref<Node>> hits = Ui::Raycast(position);
@@ -76,6 +94,7 @@ void Begin(Vec2 position)
     press.Event = {position, {0.0f, 0.0f}, position};
     press.Touched = ElementAt(position);
     press.Pressed = Ui::FindPressTarget(press.Touched);
+    press.MayClick = TakesPressesNow(press.Pressed);
 
     const Ref<InputField> field = InputField::Focused();
     if (field && field->GetNode().Get() != press.Pressed.Get())
@@ -90,6 +109,9 @@ void BeginDrag(Vec2 direction)
     press.HasWandered = true;
     press.Event.HasWandered = true;
     press.Dragged = FindUpward(press.Touched, [direction](PointerHandler& h) { return h.TakesDrag(direction); });
+    // A finger that wanders over a list's row was scrolling, even across the list's own direction: no tap.
+    if (!press.Dragged && LiesInList(press.Pressed))
+        Send(std::exchange(press.Pressed, nullptr), &PointerHandler::OnPointerUp, press.Event);
     if (!press.Dragged)
         return;
     if (press.Dragged.Get() != press.Pressed.Get())
@@ -121,8 +143,8 @@ void Move(Vec2 position)
 void End(bool mayClick)
 {
     const Ref<Node> pressed = std::exchange(press.Pressed, nullptr);
-    const bool isClick =
-        mayClick && pressed && Ui::FindPressTarget(ElementAt(press.Event.Position)).Get() == pressed.Get();
+    const bool isClick = mayClick && press.MayClick && pressed &&
+                         Ui::FindPressTarget(ElementAt(press.Event.Position)).Get() == pressed.Get();
     Send(pressed, &PointerHandler::OnPointerUp, press.Event);
     if (isClick)
         Send(pressed, &PointerHandler::OnPointerClick, press.Event);

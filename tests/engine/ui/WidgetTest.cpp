@@ -6,6 +6,8 @@
 #include "engine/ui/Widgets.h"
 #include "support/engine/EngineTest.h"
 
+#include <functional>
+
 namespace widget_test
 {
 using namespace engine;
@@ -170,6 +172,50 @@ TEST_F(WidgetTest, DraggingARowScrollsTheListInsteadOfClicking)
 
     Tap(Middle - Vec2{0, 400});
     EXPECT_EQ(Clicks, 0) << "The mask hides that part of the row.";
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
+// Whichever way the finger wanders over a row, it was scrolling the list, even across the list's direction.
+TEST_F(WidgetTest, NoDragOverARowOfAListIsATap)
+{
+    for (const bool isHorizontal : {false, true})
+    {
+        SCOPED_TRACE(isHorizontal ? "a list across" : "a list down");
+        Clicks = 0;
+        const Ref<ScrollView> view = List(3000);
+        view->Horizontal = isHorizontal;
+        view->Vertical = !isHorizontal;
+        CountingButton(view->Content->GetNode(), {600, 3000});
+        for (const Vec2 stroke : {Vec2{0, 200}, Vec2{200, 0}, Vec2{-30, 5}, Vec2{5, -30}})
+            Drag(Middle, Middle + stroke);
+        EXPECT_EQ(Clicks, 0);
+        Drag(Middle, Middle + Vec2{12, -12});
+        EXPECT_EQ(Clicks, 1) << "A finger that stays within the drag's threshold still taps.";
+        view->GetNode()->Destroy();
+        RunFrames();
+    }
+}
+
+// A press on a button that is switched off, or whose panel is still coming in, stays no tap when the button comes on
+// before the finger lifts; the next press is one.
+TEST_F(WidgetTest, APressThatBeganOnAButtonSwitchedOffIsNoTap)
+{
+    const Ref<CanvasGroup> panel = Rect(Screen, {1080, 1920})->GetNode()->AddComponent<CanvasGroup>();
+    const Ref<Button> button = CountingButton(panel->GetNode(), {400, 200});
+    const auto pressWhileOff = [&](const std::function<void(bool)>& setOn) {
+        setOn(false);
+        RunFrames();
+        Input::PressPointer(Middle);
+        RunFrames();
+        setOn(true);
+        RunFrames();
+        Input::ReleasePointer(Middle);
+        RunFrames(2);
+    };
+    pressWhileOff([&](bool isOn) { button->Interactable = isOn; });
+    pressWhileOff([&](bool isOn) { panel->Interactable = isOn; });
+    EXPECT_EQ(Clicks, 0);
     Tap(Middle);
     EXPECT_EQ(Clicks, 1);
 }
