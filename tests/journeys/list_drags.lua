@@ -1,8 +1,8 @@
--- Drags on the quest menu's lists, in the frames while each list comes in and at rest: a finger that wanders over a
--- row was scrolling the list, whichever way it went, and a press that began while the list was still coming in is no
--- tap, even when the finger lifts after the list has settled. A plain tap still opens each row. The lists: a story
--- area's quests, the events' banners, an event's quests, the raid's and the ranking event's quests, and the dungeons'
--- banners.
+-- Drags on the lists of quests and events, in the frames while each list comes in and at rest: a finger that wanders
+-- over a row was scrolling the list, whichever way it went, and a press that began while the list was still coming in
+-- is no tap, even when the finger lifts after the list has settled. A plain tap still opens each row. The lists: a
+-- story area's quests, the events' banners, an event's quests, the raid's and the ranking event's quests, the
+-- dungeons' banners, and the co-op worlds' banners and quests.
 local home = require('home')
 local player = require('player')
 local story = require('story')
@@ -159,5 +159,15 @@ end
 leave(event_list)
 
 check({ name = 'the dungeon list', row = 'Banner', before = 'Dungeon', open = function() player.press('Dungeon') end })
+
+-- The co-op worlds and their quests are built from the same rows.
+player.press('マルチ')
+home.dismiss_until('部屋を作る')
+player.wait(1)
+check({ name = 'the co-op worlds', row = 'Banner', before = '部屋を作る', open = function() player.press('部屋を作る') end })
+player.press('部屋を作る')
+player.wait_button('Banner')
+player.wait(1)
+check({ name = "a co-op world's quests", row = 'Quest', before = 'Banner', open = function() tap_row('Banner', 1) end })
 
 player.expect_no_warnings()
