@@ -540,6 +540,49 @@ TEST_F(ServerMigration, ATryRefusedAsBusyCountsNothing)
     }
 }
 
+// Nor does it spend its address's share of judged passwords: tries sent at once from one address, more than the hashing
+// takes, leave the address as many more to be judged as were told that the server is busy.
+TEST_F(ServerMigration, TriesToldTheServerIsBusySpendNothingOfTheirAddresssShare)
+{
+    constexpr int PerAddress = 30;
+    const std::string address = LoopbackAddress(2500);
+    // A device each, since one device's requests are carried out one after the other; a key each, so that no lock
+    // comes first.
+    std::vector<Device> devices;
+    for (int i = 0; i < PerAddress; ++i)
+        devices.push_back(NewDeviceAt(address, "忙しい網" + std::to_string(i)));
+    int key = 0;
+    std::vector<std::string> bodies;
+    for (const Device& device : devices)
+        bodies.push_back(server::ToText(
+            api::MigrateSend{std::to_string(key++) + "@example.org", "wrong1234", device.Id, device.Secret}));
+    std::vector<std::string> first(PerAddress);
+    std::latch ready(PerAddress);
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < PerAddress; ++i)
+        senders.emplace_back([&, i] {
+            httplib::Client http(Url);
+            http.set_interface(address);
+            http.set_read_timeout(60);
+            ready.arrive_and_wait();
+            if (const auto result = http.Post(MemberPath, bodies[i], "application/json"))
+                first[i] = server::FromText<api::MigrationError>(result->body).code;
+        });
+    senders.clear();
+    const auto busy = std::ranges::count(first, std::string(server::code::Busy));
+    ASSERT_GT(busy, 1) << "the hashing took all " << PerAddress << " tries at once";
+    ASSERT_EQ(busy + std::ranges::count(first, std::string("VME004")), PerAddress);
+
+    // One at a time, the address has its share less those judged; one more may come back with the time taken.
+    int judged = 0;
+    while (judged <= PerAddress && MigrateFrom(address, devices[judged % PerAddress], "wrong1234", MemberPath,
+                                               std::to_string(key++) + "@example.org")
+                                           .Code() == "VME004")
+        ++judged;
+    EXPECT_GE(judged, busy) << "tries told that the server was busy spent the address's share";
+    EXPECT_LE(judged, busy + 1);
+}
+
 // A try that waits for a slot of the hashing, or hashes, holds no snapshot of the database: while more tries come than
 // the slots take, the log can start again from its beginning at any moment, as the server's own restart of a long log
 // does, rather than wait for them, and every write with it.
