@@ -77,6 +77,34 @@ TEST(GuessGuard, ACrowdGainsAFewQuickGuessesPerNetworkAndLeavesOthersClean)
     }
 }
 
+// Guessers each in a network of its own crowd no group, and each has its own wrong numbers at full speed: once the
+// server has taken its share of wrong numbers, all of them take turns from its one line, a second apart, so that the
+// crowd guesses no faster than one party would; a clean party elsewhere is still judged at once.
+TEST(GuessGuard, GuessersFromManyNetworksTakeTurnsFromTheServersLine)
+{
+    GuessGuard guard;
+    std::vector<Party> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(At("127." + std::to_string(1 + i / 256) + "." + std::to_string(i % 256) + ".1"));
+    GuessOnce(guard, crowd);
+
+    int granted = 0;
+    for (int round = 0; round < static_cast<int>(GuessGuard::FreeGuesses) + 2; ++round)
+    {
+        for (const Party& guesser : crowd)
+        {
+            if (!guard.Turn(guesser).Wait)
+                continue;
+            ++granted;
+            guard.Missed(guesser);
+        }
+    }
+    // The turns that fit within the longest wait, and one that the clock may forgive meanwhile.
+    EXPECT_LE(granted, GuessGuard::LongestWait / GuessGuard::ServerSpacing + 2) << "of " << crowd.size() << " guessers";
+    const Party elsewhere = At("10.0.0.1");
+    EXPECT_EQ(guard.Turn(elsewhere).Wait, GuessGuard::Clock::duration::zero());
+}
+
 // An IPv6 subscriber's /64s within its /56 and a business's /56s within its /48 are one crowd: a fresh /64 beside them
 // does not start clean, and one in another /48 does.
 TEST(GuessGuard, IPv6PrefixesNestWithinTheirSubscriberAndTheirNetwork)
