@@ -36,6 +36,29 @@ std::string CrowdNetwork(int n)
 }
 // Guessing crowds come from 127.0.1.2 on, apart from the single players of 127.0.0.x.
 constexpr int GuessersFrom = 250;
+
+// Threads that loop until they are asked to stop, which are all asked before any is waited for, once they are let go
+// of or go out of scope (also when an assertion returns early): so that leaving waits for the slowest of them, not for
+// each of them in turn while the others go on.
+class StoppedTogether
+{
+public:
+    template <class Work>
+    void Start(Work&& work)
+    {
+        _Threads.emplace_back(std::forward<Work>(work));
+    }
+    void Stop()
+    {
+        for (std::jthread& thread : _Threads)
+            thread.request_stop();
+        _Threads.clear();
+    }
+    ~StoppedTogether() { Stop(); }
+
+private:
+    std::vector<std::jthread> _Threads;
+};
 // The largest frame that a member may send to the others.
 constexpr size_t LargestRelayed = 16 * 1024;
 // The wrong room numbers that the whole server takes before every numbered join takes its turn.
@@ -635,11 +658,10 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
     constexpr int Addresses = 64;
     std::atomic<int> deferred = 0;
     std::atomic<uint32_t> next = host->SessionId;
-    // The guessers stop as they go out of scope, also when an assertion below returns early.
-    std::vector<std::jthread> guessers;
+    StoppedTogether guessers;
     for (int i = 0; i < Addresses; ++i)
     {
-        guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)](const std::stop_token& stop) {
+        guessers.Start([&, from = LoopbackAddress(GuessersFrom + i)](const std::stop_token& stop) {
             while (!stop.stop_requested())
             {
                 const auto answer = GuessAnother(next, host->SessionId, from);
@@ -658,7 +680,7 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
     const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
                                      CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
     const auto waited = std::chrono::steady_clock::now() - begun;
-    guessers.clear();
+    guessers.Stop();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, session_wire::Success);
     EXPECT_LT(waited, 1s) << "the friend waited on the crowd's line";
@@ -732,9 +754,9 @@ TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
             std::this_thread::sleep_for(1s);
         }
     };
-    std::vector<std::jthread> guessers;
+    StoppedTogether guessers;
     for (int i = 0; i < 4; ++i)
-        guessers.emplace_back(guess);
+        guessers.Start(guess);
     // Long enough for the guesser's own line to be full.
     std::this_thread::sleep_for(10s);
     for (const Peer& host : hosts)
