@@ -1,12 +1,14 @@
 -- Every wait on the way into a quest and back to the map shows either a screen that the player knows or the loading
 -- sign. A frame of the way in which neither is drawn is blank; on a busy device each such frame can last long, so no
 -- more than a few may follow each other. The way in runs from 出撃 to the quest's opening story; the way home from the
--- last result panel to the area's quest list.
+-- last result panel to the area's quest list, which the server answers slowly. The map's names stand under its dark
+-- cover while it waits for that answer, so the map counts as shown only once the cover has gone.
 local home = require('home')
 local loading = require('loading')
 local player = require('player')
 local story = require('story')
 
+faulty_link()
 home.reach()
 story.open_map()
 local row = player.wait_button('Quest')
@@ -36,11 +38,13 @@ end)
 player.photo('loading_sign_story')
 story.switch_to_auto()
 player.wait_button('ResultTap', 1200)
+fault('/api/quest/list', 'late')
+local function map_uncovered(shown) return loading.shows_any(shown, { 'ワールド' }) and #boxes('QuestMapCover') == 0 end
 local over_dock = 0
-local way_home = loading.home_from_battle('the way home', { '難易度', 'ワールド' }, function() return player.sees('難易度') end,
+local way_home = loading.home_from_battle('the way home', { '難易度' }, function() return player.sees('難易度') end,
     function()
         if loading.expect_sign_clear_of_dock() then over_dock = over_dock + 1 end
-    end)
+    end, map_uncovered)
 assert(over_dock > 0, 'the way home never showed the loading sign with the dock')
 player.photo('loading_sign_map')
 print(('longest blank runs: %d frames on the way in, %d on the way home'):format(way_in, way_home))

@@ -131,7 +131,7 @@ template('hud/prefab/quest_menu_root.prefab', ui.menu('QuestMenu') {
         ui.canvas { slot = AREA_RELEASE, IsInteractEnable = false, announcement() },
         parts.reward_window(FIRST_REWARD),
         parts.conditions_window(OPEN_CONDITIONS),
-        ui.canvas { slot = FADER, ui.block { color = theme.ink, touch = true } },
+        ui.canvas { slot = FADER, ui.block { name = 'QuestMapCover', color = theme.ink, touch = true } },
     },
     parts.originals {
         rows.story_quest(), rows.event_quest(), rows.banner(), parts.reward_row(),

@@ -98,9 +98,13 @@ end
 
 -- From a battle under way: through its results, passing them on, until `arrived` holds back at the quest's list.
 -- A frame that shows one of the `list` texts shows the list, even before its buttons take taps. `look`, if given, runs
--- every frame; while it answers true the results are not passed on. Answers the longest run of blank frames.
-function loading.home_from_battle(what, list, arrived, look)
-    local function known(shown) return battle_or_results_shown(shown) or loading.shows_any(shown, list) end
+-- every frame; while it answers true the results are not passed on. `shows`, if given, tells of the shown texts
+-- whether they make a screen that the player sees, for a list whose texts also stand under a cover. Answers the
+-- longest run of blank frames.
+function loading.home_from_battle(what, list, arrived, look, shows)
+    local function known(shown)
+        return battle_or_results_shown(shown) or loading.shows_any(shown, list) or (shows ~= nil and shows(shown))
+    end
     return loading.follow(what, known, arrived, function(frame)
         if look and look() then return end
         if frame % 10 == 0 and scene() == 'battle' then story.pass_on() end
