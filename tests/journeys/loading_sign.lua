@@ -39,7 +39,9 @@ player.photo('loading_sign_story')
 story.switch_to_auto()
 player.wait_button('ResultTap', 1200)
 fault('/api/quest/list', 'late')
-local function map_uncovered(shown) return loading.shows_any(shown, { 'ワールド' }) and #boxes('QuestMapCover') == 0 end
+local function map_uncovered(shown)
+    return loading.shows_any(shown, { 'ワールド' }) and #boxes('QuestMapCover') == 0
+end
 local over_dock = 0
 local way_home = loading.home_from_battle('the way home', { '難易度' }, function() return player.sees('難易度') end,
     function()
