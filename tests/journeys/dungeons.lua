@@ -63,6 +63,18 @@ for index = 1, 2 do
     player.press('Back')
 end
 
+-- Back on the quest top, the dungeon's banner shows the wait for the next torch inside itself, clear of the arena's
+-- banner below it.
+player.press('Back')
+player.wait_button('Arena')
+player.wait_until('the wait for the next torch', function() return boxes('TorchWait')[1] end)
+local wait, banner = boxes('TorchWait')[1], boxes('Dungeon')[1]
+player.photo('dungeon_torch_wait')
+assert(wait.top >= banner.top and wait.bottom <= banner.bottom and not player.overlaps('TorchWait', 'Arena'),
+    ('the wait for the next torch (%.0f to %.0f) is not inside the dungeon banner (%.0f to %.0f)\n%s'):format(
+        wait.top, wait.bottom, banner.top, banner.bottom, player.describe_screen()))
+player.press('Dungeon')
+
 -- Giving up on the third floor leads back to the first, so the second has to be won again.
 post('/api/debug/clear_event_quest', ('{"quest_id":%d}'):format(OLD_SECOND_FLOOR))
 open_dungeon(OLD_DUNGEON)

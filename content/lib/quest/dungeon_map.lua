@@ -130,7 +130,7 @@ function dungeon_map.stamina(p)
         size = { 220, 80 },
         ui.inset {}, row({}, { color = '#00000080' }), row({}, { bind = 'AlertStamina[]' }),
         ui.inset {
-            bind = 'RemainTimeTextFrame', anchor = 'bottom', at = { 0, -50 }, size = { 220, 50 },
+            bind = 'RemainTimeTextFrame', name = 'TorchWait', anchor = 'bottom', at = { 0, -50 }, size = { 220, 50 },
             ui.group { bind = 'MinutesData', part('', 'remain_min', 28, 44), part('分', 'AnotherTexts[]', 72, 34) },
             part('', 'remain_sec', 110, 44), part('秒', 'AnotherTexts[]', 154, 34),
         },

@@ -24,7 +24,7 @@ local function top_screen()
             banner('Quest', 1),
             banner('Event', 0),
             banner('Dungeon', 2, 'DungeonButton', {
-                ui.group { bind = 'DungeonOpenObject', dungeon_map.stamina { bind = 'QuestMenu.TopDungeonStamina', anchor = 'bottom_right', at = { -20, -24 } } },
+                ui.group { bind = 'DungeonOpenObject', dungeon_map.stamina { bind = 'QuestMenu.TopDungeonStamina', anchor = 'bottom_right', at = { -20, 64 } } },
                 ui.band { bind = 'DungeonUnOpenObject', size = { 760, 90 }, ui.label { 'ワールド5クリアで解放', font = theme.heading } },
             }),
             banner('Arena', 3),
