@@ -301,8 +301,8 @@ TEST_F(GolemBoss, WithoutThePartysFirstPlayerInTheQueueTheGolemAndItsLimbsWaitTh
     EXPECT_EQ(queuedWait(golem), golem->Personal().KnockDownDelayTurn);
 }
 
-// A timed golem shows its countdown, which falls after each players' turn and rises at each knock-down; at 0 its next
-// think breaks every limb off for good.
+// A timed golem shows its countdown, which falls after each players' turn and rises by one at each knock-down, however
+// many hits the knocking blow lands; at 0 its next think breaks every limb off for good.
 TEST_F(GolemBoss, TheCountdownFallsEachPlayerTurnRisesAtAKnockDownAndForcesTheBreak)
 {
     ASSERT_TRUE(Meet(4, WaveUnitAppearType::Em022Challenge));
@@ -315,9 +315,18 @@ TEST_F(GolemBoss, TheCountdownFallsEachPlayerTurnRisesAtAKnockDownAndForcesTheBr
     ASSERT_TRUE(Watch([&] { return golem->ForceFinalModeTurn == start - 1; }, 6000)) << Describe();
     EXPECT_EQ(shown(), std::to_string(start - 1));
     golem->IsKnockDown = true;
-    Blow blow(golem, Hero(0));
-    golem->OnKnockDownDamage(blow.Mine, blow.Attacker);
+    golem->KnockDownGauge = golem->KnockDownGaugeMax;
+    const int gaugeMax = golem->KnockDownGaugeMax + static_cast<int>(static_cast<float>(golem->KnockDownGaugeMax) *
+                                                                     golem->Personal().KnockDownGaugeAddRatio);
+    // The blow's other hits in the same frame, before the golem lies down, count with the same knock-down.
+    for (int hit = 0; hit < 3; ++hit)
+    {
+        ASSERT_TRUE(golem->CheckKnockDown()) << "until the reaction is taken each hit reaches the knock-down";
+        Blow blow(golem, Hero(0));
+        golem->OnKnockDownDamage(blow.Mine, blow.Attacker);
+    }
     EXPECT_EQ(golem->ForceFinalModeTurn, start);
+    EXPECT_EQ(golem->KnockDownGaugeMax, gaugeMax);
     EXPECT_EQ(shown(), std::to_string(start));
     golem->IsKnockDown = false;
     golem->toDown = false;

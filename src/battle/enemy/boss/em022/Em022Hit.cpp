@@ -39,6 +39,10 @@ bool Em022::OnKnockDownDamage(HitInfo& mine, HitInfo& other)
 {
     if (!IsKnockDown || IsInDown)
         return false;
+    // The reaction is taken once a frame, so the other hits of the blow that knocked the golem down arrive before it
+    // lies down; they belong to that one knock-down and put no more turns on the countdown.
+    if (toDown)
+        return true;
     EnemyBase::OnKnockDownDamage(mine, other);
     toDown = DefaultKnockDown(mine, other);
     KnockDownGaugeMax +=
