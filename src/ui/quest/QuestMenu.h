@@ -255,7 +255,9 @@ private:
     void _UpdateEventBanner();
     void _UpdateArenaBanner();
     void _FillArenaBanners();
+    void _OnUpdateArenaStamina();
     engine::Task _RefreshArenaBanners();
+    engine::Task _UpdateArenaRequest();
     void _OpenArenaMenu();
     void _OnArenaBack();
     void _OnRequestStartDirect();

@@ -245,8 +245,7 @@ void QuestMenu::CallbackOnArenaBannerListButton(int worldId)
 void QuestMenu::_OpenArenaMenu()
 {
     _HomeRootResources->ArenaMenu()->RequestStart(
-        _WorldId, [this] { _OnArenaBack(); }, [this] { StartTask(_RefreshArenaBanners(), "_RefreshArenaBanners"); },
-        _HomeRootResources);
+        _WorldId, [this] { _OnArenaBack(); }, [this] { _OnUpdateArenaStamina(); }, _HomeRootResources);
 }
 
 void QuestMenu::_OnArenaBack()
@@ -257,16 +256,26 @@ void QuestMenu::_OnArenaBack()
 }
 
 // The banners under the arena's menu show its stamina; they follow each change of it.
+void QuestMenu::_OnUpdateArenaStamina()
+{
+    StartTask(_RefreshArenaBanners(), "_RefreshArenaBanners");
+}
+
 engine::Task QuestMenu::_RefreshArenaBanners()
 {
-    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    co_await _UpdateArenaRequest();
     _FillArenaBanners();
+}
+
+engine::Task QuestMenu::_UpdateArenaRequest()
+{
+    co_await Answered(Users()->RequestUpdateArenaWorldList());
 }
 
 // Back from an arena battle, the arena's menu opens again, unless its season has ended meanwhile.
 engine::Task QuestMenu::ReopenArena()
 {
-    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    co_await _UpdateArenaRequest();
     const auto arenas = Users()->GetArenaWorldListData();
     const auto world = arenas ? arenas->GetWorld(_WorldId) : nullptr;
     if (!world || world->QuestClosedAt <= GameDateTimeSystem::Now())
@@ -398,7 +407,7 @@ void QuestMenu::OnTopArena()
 engine::Task QuestMenu::OpenArenaList()
 {
     BlockButtons(true);
-    co_await Answered(Users()->RequestUpdateArenaWorldList());
+    co_await _UpdateArenaRequest();
     if (!_IsOpenAndStaying(CanvasType::TOP))
     {
         BlockButtons(false);
