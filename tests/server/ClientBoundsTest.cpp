@@ -70,6 +70,24 @@ TEST(GrowthPool, AFullPoolRefusesTheHeaviestNetworkAndAdmitsANewcomer)
     EXPECT_FALSE(pool.Admit(party("10.0.0.3"), 100 + Window));
 }
 
+// A pool of two spans admits only what both have room for, and what the minute refuses holds no place of the hour and
+// gives none of it away, even where the hour would have given the heaviest party's place to the refused newcomer.
+TEST(GrowthPool, ARefusalByOneSpanHoldsNoPlaceOfTheOther)
+{
+    const auto party = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
+    server::GrowthPool pool({{.Places = 2, .Seconds = 60}, {.Places = 6, .Seconds = 3600}});
+    for (int64_t minute = 0; minute < 3; ++minute)
+    {
+        EXPECT_TRUE(pool.Admit(party("10.0.0.1"), 100 + 60 * minute)) << minute;
+        EXPECT_TRUE(pool.Admit(party("10.0.0.2"), 100 + 60 * minute)) << minute;
+        for (int again = 0; again < 5; ++again)
+            EXPECT_FALSE(pool.Admit(party("10.0.0.3"), 101 + 60 * minute)) << minute;
+    }
+    EXPECT_EQ(pool.Remembered(), 6u);
+    // The hour is full now, whatever the minute has.
+    EXPECT_FALSE(pool.Admit(party("10.0.0.1"), 100 + 60 * 3));
+}
+
 // However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
 // is forgotten at once, while the fair share still decides who has one.
 TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)

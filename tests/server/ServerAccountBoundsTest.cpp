@@ -184,3 +184,35 @@ TEST_F(ServerAccountsOfAnHour, ANetworkThatMadeTheHoursWorthGivesPlacesToANewcom
     EXPECT_TRUE(IsBusy(SignUpAt(crowd(Hour), newToken)));
     EXPECT_EQ(SignUpAt(newcomer, newToken).Status, 200);
 }
+
+// The hour's new accounts cannot all be made in one minute: a crowd of networks, each well within its own pace, makes
+// a minute's worth (a twentieth of the hour, at least an address's burst), a newcomer still takes a place, and the
+// crowd makes more once the minute has passed.
+class ServerAccountsOfAMinute : public ServerAccountsOfAnHour
+{
+protected:
+    void SetUp() override
+    {
+        Start({"--debug-api", "--new-accounts-an-hour", "4000"});
+        SetClock("2026-03-01 12:00:00");
+    }
+};
+
+TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksMakesOnlyAMinutesWorthInAMinute)
+{
+    constexpr int Minute = 200;
+    constexpr int Networks = 10;
+    // One address in each of ten /24s, each asking for 40 devices in turn.
+    const auto maker = [](int network) { return LoopbackAddress(250 * (network + 1)); };
+    const auto makeRound = [&](const std::string& round) {
+        int made = 0;
+        for (int i = 0; i < 2 * Minute; ++i)
+            made += RegisterAt(maker(i % Networks), SecretOf(round + std::to_string(i))).Status == 200;
+        return made;
+    };
+    EXPECT_EQ(makeRound("群"), Minute);
+    EXPECT_EQ(RegisterAt(LoopbackAddress(250 * (Networks + 1)), SecretOf("新顔")).Status, 200);
+
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(makeRound("次の群"), Minute);
+}

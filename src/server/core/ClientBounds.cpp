@@ -83,30 +83,48 @@ void NestedAllowance::GiveBack(const Party& party)
             found->second -= paces[i].SecondsPerUse;
 }
 
+GrowthPool::GrowthPool(const std::vector<Span>& spans)
+{
+    for (const Span& span : spans)
+        _Windows.push_back(std::make_unique<Window>(span));
+}
+
 bool GrowthPool::Admit(const Party& party, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
-    while (!_Taken.empty() && _Taken.begin()->second + _WindowSeconds <= now)
-    {
-        _Places.Release(_Taken.begin()->first);
-        _Taken.erase(_Taken.begin());
-    }
     const uint64_t id = ++_NextId;
-    // The pool's idlest holding is the oldest: places are marked by the time they were taken.
+    // Each span's idlest holding is its oldest: places are marked by the time they were taken.
     const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
-    const FairShare::Admission admission = _Places.Admit(party, id, at);
-    if (!admission.Admitted())
-        return false;
-    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-        _Taken.erase(admission.displaced);
-    _Taken.emplace(id, now);
+    for (auto window = _Windows.begin(); window != _Windows.end(); ++window)
+    {
+        std::map<uint64_t, int64_t>& taken = (*window)->Taken;
+        while (!taken.empty() && taken.begin()->second + (*window)->Seconds <= now)
+        {
+            (*window)->Places.Release(taken.begin()->first);
+            taken.erase(taken.begin());
+        }
+        const FairShare::Admission admission = (*window)->Places.Admit(party, id, at);
+        if (!admission.Admitted())
+        {
+            // What the spans before this one gave is given back: nothing was made.
+            for (auto given = _Windows.begin(); given != window; ++given)
+            {
+                (*given)->Places.Release(id);
+                (*given)->Taken.erase(id);
+            }
+            return false;
+        }
+        if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+            taken.erase(admission.displaced);
+        taken.emplace(id, now);
+    }
     return true;
 }
 
 size_t GrowthPool::Remembered() const
 {
     const std::scoped_lock lock(_Mutex);
-    return _Taken.size();
+    return _Windows.back()->Taken.size();
 }
 
 void Allowance::GiveBack(const std::string& client)

@@ -3,9 +3,11 @@
 #include "server/core/FairShare.h"
 #include "server/core/Party.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -72,26 +74,44 @@ private:
     std::unordered_map<std::string, int64_t> _FullAt;
 };
 
-// What all clients together may make in a while: each thing made holds a place for `WindowSeconds`, and the places
-// are shared by the parties' fair shares (`FairShare`). A party under its share takes the place of the heaviest
-// party's oldest while the pool is full, so that a crowd of strangers never holds it for the others; one at its share
-// is refused. A place given away is forgotten at once, so that the pool remembers no more places than its size,
-// however many networks take turns in it.
+// What all clients together may make in a while: each thing made holds a place in each of the pool's spans for that
+// span's seconds (an hour's worth, say, and no more than a few minutes' worth of it within one minute), and the places
+// of each span are shared by the parties' fair shares (`FairShare`). A party under its share takes the place of the
+// heaviest party's oldest while a span is full, so that a crowd of strangers never holds it for the others; one at its
+// share is refused, and a refusal by one span keeps no place of another. A place given away is forgotten at once, so
+// that each span remembers no more places than its size, however many networks take turns in it. The spans are judged
+// narrowest first: a try that the minute refuses gives nothing of the hour away, and one that the hour refuses after
+// the minute gave a place away leaves that minute a place short of its count, within a minute while nothing is made.
 class GrowthPool
 {
 public:
-    GrowthPool(size_t size, int64_t windowSeconds) : _Places(size), _WindowSeconds(windowSeconds) {}
+    struct Span
+    {
+        size_t Places = 0;
+        int64_t Seconds = 0;
+    };
+
+    GrowthPool(size_t size, int64_t windowSeconds) : GrowthPool({{size, windowSeconds}}) {}
+    // Narrowest first.
+    explicit GrowthPool(const std::vector<Span>& spans);
 
     bool Admit(const Party& party, int64_t now);
-    // The places that the pool remembers, each until its window has passed or it is given away.
+    // The places that the longest span remembers, each until its window has passed or it is given away.
     size_t Remembered() const;
 
 private:
-    FairShare _Places;
-    const int64_t _WindowSeconds;
+    struct Window
+    {
+        Window(Span span) : Places(span.Places), Seconds(span.Seconds) {}
+
+        FairShare Places;
+        const int64_t Seconds;
+        // When each held place was taken, by its id: ids grow as places are taken, so the first is the oldest.
+        std::map<uint64_t, int64_t> Taken;
+    };
+
+    std::vector<std::unique_ptr<Window>> _Windows;
     mutable std::mutex _Mutex;
-    // When each held place was taken, by its id: ids grow as places are taken, so the first is the oldest.
-    std::map<uint64_t, int64_t> _Taken;
     uint64_t _NextId = 0;
 };
 
@@ -121,15 +141,23 @@ struct ClientBounds
     static constexpr size_t NewAccountsAnHour = 20'000;
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour)
-        : DevicesThisHour(newAccountsAnHour, 60 * 60), PlayersThisHour(newAccountsAnHour, 60 * 60)
+        : DevicesThisHour(SpansOf(newAccountsAnHour)), PlayersThisHour(SpansOf(newAccountsAnHour))
     {
+    }
+
+    // An hour's new accounts, and within any minute three minutes' worth of them at the hour's pace, so that a crowd
+    // cannot make the hour's worth in a minute; never less than one address's burst in a minute, so that a small
+    // hour is bounded by the hour alone.
+    static std::vector<GrowthPool::Span> SpansOf(size_t newAccountsAnHour)
+    {
+        return {{std::max<size_t>(newAccountsAnHour / 20, 200), 60}, {newAccountsAnHour, 60 * 60}};
     }
 
     // New devices and new players that one address may make: a party of players who start together is let through,
     // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
     NestedAllowance NewDevices{{200, 60}};
     NestedAllowance NewPlayers{{200, 60}};
-    // New devices and new players of all clients together in an hour, each some 20 KB of rows.
+    // New devices and new players of all clients together in an hour, and in a minute, each some 20 KB of rows.
     GrowthPool DevicesThisHour;
     GrowthPool PlayersThisHour;
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
