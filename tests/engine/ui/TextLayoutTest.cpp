@@ -46,7 +46,10 @@ TEST(TextLayoutTest, AFigureStaysWithItsCounterAndSign)
     const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
     for (const std::string text : {"引き継ぎコードは一度だけ、発行から7日間使えます。",
                                    "パスワードを3回まちがえると、24時間入力できなくなります。",
-                                   "11回ガチャは、最後の1回が★4確定です。", "最大４人で挑む"})
+                                   "11回ガチャは、最後の1回が★4確定です。", "最大４人で挑む",
+                                   // A word too wide for its line is cut before its figure, not between it and its
+                                   // counter.
+                                   "EXP2倍キャンペーン"})
         for (float width = 120; width <= 600; width += 7)
         {
             const std::vector<std::u32string> lines = LinesOf(text, width);
