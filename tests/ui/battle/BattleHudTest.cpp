@@ -694,8 +694,11 @@ TEST_F(BattleHudStampTest, OfferedStampsNeverLieOverAClosedInField)
     EXPECT_TRUE(hud.IsCommunicationMenuBusy());
     EXPECT_EQ(engine::Ui::VisibleBoxes("StripFace").size(), 1u);
 
+    // Gone at once, long before the offer would close by itself.
     ASSERT_NO_FATAL_FAILURE(aim("FocusBusy"));
-    EXPECT_TRUE(Await([&hud] { return !hud.IsCommunicationMenuBusy(); }));
+    RunFrames(60);
+    EXPECT_FALSE(hud.IsCommunicationMenuBusy());
+    EXPECT_TRUE(engine::Ui::VisibleBoxes("StripFace").empty());
 }
 
 // The stamps that a shared battle offers by itself leave the battle playable: its own buttons answer a tap on their
