@@ -86,15 +86,20 @@ player.press('SpecialTab')
 player.wait_text('公式SNSをフォローしよう')
 player.wait(0.5)
 player.photo('missions_special')
-player.press('Challenge')
--- The confirmation names the page that the challenge opens.
-player.wait_text('twitter公式に移動します')
-player.press('はい')
-player.wait_until('the cleared special mission', function() return player.find_button('Receive') end)
-assert(opened_url():find('social.vantorin.invalid', 1, true), 'the challenge opened no page')
-player.press('Receive')
-take_dialog(RECEIVED)
-player.wait_until('the special reward', function() return tonumber(user():match('"coin":(%d+)')) > coins_before end)
+-- Each special mission's challenge opens its own page, once the player has read where it leads.
+for _, special in ipairs { { '公式SNS', 'twitter公式に移動します', 'social.vantorin.invalid' },
+                           { '公式動画チャンネル', 'Youtube公式チャンネルに移動します', 'video.vantorin.invalid' } } do
+    local title, confirmation, page = table.unpack(special)
+    player.press('Challenge')
+    player.wait_text(confirmation)
+    player.press('はい')
+    player.wait_until(title .. "'s cleared mission", function() return player.find_button('Receive') end)
+    assert(opened_url():find(page, 1, true), title .. "'s challenge opened no page")
+    player.press('Receive')
+    take_dialog(RECEIVED)
+    player.wait_until(title .. "'s reward", function() return tonumber(user():match('"coin":(%d+)')) > coins_before end)
+    coins_before = tonumber(user():match('"coin":(%d+)'))
+end
 leave_missions()
 -- The badge counts exactly the normal and daily rewards that wait.
 mission_lists.wait_badge(mission_lists.waiting())
