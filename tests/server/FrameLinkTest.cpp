@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -65,14 +66,14 @@ protected:
         return *_Opened.back();
     }
 
-    // Reads at about this rate for this long; whether the peer saw the link close.
+    // Reads at about this rate for this long, or until `isDone` says so; whether the peer saw the link close.
     static bool ReadAt(asio::ip::tcp::socket& peer, size_t bytesPerSecond, std::chrono::milliseconds span,
-                       std::vector<uint8_t>* seen = nullptr)
+                       std::vector<uint8_t>* seen = nullptr, const std::function<bool()>& isDone = {})
     {
         const auto until = std::chrono::steady_clock::now() + span;
         std::array<uint8_t, 512> piece{};
         peer.non_blocking(true);
-        while (std::chrono::steady_clock::now() < until)
+        while (std::chrono::steady_clock::now() < until && !(isDone && isDone()))
         {
             boost::system::error_code error;
             const size_t read = peer.read_some(asio::buffer(piece), error);
@@ -139,33 +140,45 @@ TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
 {
     constexpr FrameLink::Sender Griefer = 7;
     constexpr FrameLink::Sender Host = 3;
-    Opened& reader = Open(Quick);
+    // On loopback a segment may be 64 KB, so a slow reader's window opens again only once half its buffer has drained:
+    // at 8 KB a second nothing goes out for some 1.5 s at a time, longer when the reader is starved on a busy machine.
+    // The stall time stays well clear of that, as the server's own is of a real line's pauses.
+    FrameLink::Limits limits = Quick;
+    limits.StallTime = 6s;
+    Opened& reader = Open(limits);
+    // The peer sends nothing, and the test takes longer than the link's default silence on a busy machine.
+    asio::post(reader.Link->Executor(), [link = reader.Link] { link->SetIdleLimit(60s); });
     std::mutex lock;
     std::vector<FrameLink::Sender> cut;
     reader.Link->OnHeavySender([&](FrameLink::Sender sender) {
         const std::scoped_lock held(lock);
         cut.push_back(sender);
     });
+    const auto isGrieferCut = [&] {
+        const std::scoped_lock held(lock);
+        return std::ranges::find(cut, Griefer) != cut.end();
+    };
     std::atomic<bool> isSending = true;
     std::jthread senders([&] {
         for (int tick = 0; isSending; ++tick)
         {
             // 40 KB a second from the griefer, a few dozen bytes a tick from the host.
-            bool isGrieferCut = false;
-            {
-                const std::scoped_lock held(lock);
-                isGrieferCut = std::ranges::find(cut, Griefer) != cut.end();
-            }
-            if (!isGrieferCut)
+            if (!isGrieferCut())
                 reader.Link->Pass(Bytes(1000, 0x77), Griefer);
             if (tick % 10 == 0)
                 reader.Link->Pass(Bytes(40, 0xAA), Host);
             std::this_thread::sleep_for(25ms);
         }
     });
-    // The reader takes 8 KB a second, a 64 kbit/s line.
+    // The reader takes 8 KB a second, a 64 kbit/s line, until the griefer is cut (some 3 s on a quiet machine) and a
+    // second longer.
     std::vector<uint8_t> seen;
-    const bool isReaderCut = ReadAt(reader.Peer, 8000, 4s, &seen);
+    std::optional<std::chrono::steady_clock::time_point> cutAt;
+    const bool isReaderCut = ReadAt(reader.Peer, 8000, 20s, &seen, [&] {
+        if (!cutAt && isGrieferCut())
+            cutAt = std::chrono::steady_clock::now();
+        return cutAt && std::chrono::steady_clock::now() - *cutAt > 1s;
+    });
     isSending = false;
     senders.join();
     EXPECT_FALSE(isReaderCut);
@@ -173,11 +186,11 @@ TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
         const std::scoped_lock held(lock);
         EXPECT_EQ(cut, std::vector<FrameLink::Sender>{Griefer});
     }
-    // The host's frames still come.
+    // The host's frames still come, after what the kernel's buffers still hold of the griefer's (some 50 KB).
     reader.Link->Pass(Bytes(40, 0xBB), Host);
     seen.clear();
-    EXPECT_FALSE(ReadAt(reader.Peer, 1000000, 1s, &seen));
-    EXPECT_NE(std::ranges::find(seen, 0xBB), seen.end());
+    EXPECT_FALSE(ReadAt(reader.Peer, 1000000, 10s, &seen, [&] { return std::ranges::find(seen, 0xBB) != seen.end(); }));
+    EXPECT_NE(std::ranges::find(seen, 0xBB), seen.end()) << seen.size() << " bytes read";
     EXPECT_FALSE(reader.IsClosed);
 }
 
