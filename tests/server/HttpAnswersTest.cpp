@@ -14,6 +14,7 @@
 #define VANTORIN_HTTP_ANSWERS_COUNT_ALLOCATED 1
 #endif
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -95,9 +96,24 @@ protected:
             crowd.push_back(std::make_unique<RawConnection>(Port, source));
             ASSERT_TRUE(crowd.back()->Send(AnswerRequest(Answer))) << i;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        const size_t after = ResidentBytes();
-        EXPECT_LT(after - std::min(after, before), Budget) << "before " << before << ", after " << after;
+        // Every answer is made before what is held is judged: each connection has its answer's first bytes, a
+        // refusal or a reset. An answer whose places were taken is let go of only once its connection's strand has
+        // run after the reset, which on a busy machine is a while later: what is held is read until it has settled
+        // within the budget, or for some seconds.
+        const auto start = Clock::now();
+        while (!std::ranges::all_of(crowd, [](const auto& connection) { return connection->HasHeard(); }) &&
+               SecondsSince(start) < 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const double answeredAfter = SecondsSince(start);
+        size_t after = ResidentBytes();
+        for (const auto settling = Clock::now();
+             after - std::min(after, before) >= Budget && SecondsSince(settling) < 5;)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            after = std::min(after, ResidentBytes());
+        }
+        EXPECT_LT(after - std::min(after, before), Budget)
+            << "before " << before << ", after " << after << ", all answered after " << answeredAfter << " s";
 
         RawConnection player(Port, "127.250.0.2");
         ASSERT_TRUE(player.Send(AnswerRequest(Answer)));

@@ -80,6 +80,14 @@ public:
         return ReceiveSome(end, most);
     }
 
+    // Whether anything has come from the server, or it has closed or reset the connection, looked at without taking
+    // what has come.
+    bool HasHeard() const
+    {
+        pollfd waiting = {_Socket, POLLIN, 0};
+        return poll(&waiting, 1, 0) > 0;
+    }
+
     // Whether a receive has found it closed by the server.
     bool WasClosedByPeer() const { return _IsClosedByPeer; }
 
