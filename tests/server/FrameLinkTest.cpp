@@ -242,8 +242,8 @@ TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)
     };
     Opened& oversized = Open(Quick);
     send(oversized, Prefix(Quick.MostFrameBytes + 1));
-    // Long before its frame's time would be up.
-    EXPECT_TRUE(AwaitClosed(oversized, 200ms));
+    // Long before its frame's time would be up (2.3 s for the size it says), however slowly a busy machine runs.
+    EXPECT_TRUE(AwaitClosed(oversized, 1s));
 
     // 2 KB at 1 KB a second: allowed 0.3 s and two more.
     Opened& steady = Open(Quick);
@@ -264,13 +264,19 @@ TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)
     std::vector<Opened*> holders;
     for (int i = 0; i < 4; ++i)
         holders.push_back(&Open(Quick, budget));
+    const auto held = std::chrono::steady_clock::now();
     for (Opened* holder : holders)
     {
         send(*holder, std::vector(frame.begin(), frame.begin() + 1900));
         std::this_thread::sleep_for(50ms);
     }
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(std::ranges::count_if(holders, [](const Opened* held) { return held->IsClosed.load(); }), 2);
+    // Judged once the link has read all four, and well before the first half frame's own time is up (2.2 s).
+    const auto closed = [&] {
+        return std::ranges::count_if(holders, [](const Opened* holder) { return holder->IsClosed.load(); });
+    };
+    while ((closed() != 2 || budget->PartialBytes != 2 * 1900) && std::chrono::steady_clock::now() - held < 1500ms)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(closed(), 2);
     EXPECT_LE(budget->PartialBytes, budget->MostPartialBytes);
 }
 
