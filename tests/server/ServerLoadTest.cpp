@@ -503,7 +503,11 @@ TEST_F(ServerLoad, LargeBodiesShareTheirPlacesFairly)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     RawConnection newcomer(Port, "127.200.0.2");
     ASSERT_TRUE(newcomer.Send(BodyToCome(200000) + std::string(1000, ' ')));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Judged once one of the two has gone, however slowly a busy machine runs, and well before the holders' bodies
+    // fall below the least rate (some 2 s after they were sent).
+    for (const auto sent = Clock::now(); !holders[Places - 1]->IsClosedByPeer() &&
+                                         !holders[Places - 2]->IsClosedByPeer() && MillisecondsSince(sent) < 1200;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(holders[Places - 1]->IsClosedByPeer() != holders[Places - 2]->IsClosedByPeer())
         << "one of the two of the prefix that held two gave its place";
     EXPECT_FALSE(newcomer.IsClosedByPeer());
