@@ -177,7 +177,8 @@ engine::Task QuestMenu::ReopenRaid()
         co_return;
     }
     _RequestStart(CanvasType::ROOT);
-    _OpenRaidMenu(_BeforeRank);
+    // The event's menu offers what the rank rise brought; taken here, it is not offered again by the next list.
+    _OpenRaidMenu(_TakeBeforeRank());
 }
 
 engine::Task QuestMenu::ReopenRanking()
@@ -191,7 +192,7 @@ engine::Task QuestMenu::ReopenRanking()
         co_return;
     }
     _RequestStart(CanvasType::ROOT);
-    _OpenRankingMenu(_BeforeRank, false);
+    _OpenRankingMenu(_TakeBeforeRank(), false);
 }
 
 // Back from a defence raid battle its menu opens again, telling it whether the battle made a boss appear.
@@ -199,7 +200,7 @@ engine::Task QuestMenu::ReopenDefenceRaid(bool isBossAppeared)
 {
     co_await _UpdateEventRequest();
     _RequestStart(CanvasType::ROOT);
-    _OpenDefenceRaidMenu(isBossAppeared, _BeforeRank);
+    _OpenDefenceRaidMenu(isBossAppeared, _TakeBeforeRank());
 }
 
 void QuestMenu::RequestRestart()
@@ -459,6 +460,11 @@ void QuestMenu::ShowUnlockConditions(const DungeonConditions& conditions)
 
 void QuestMenu::OfferRankUpItem()
 {
-    _HomeRootResources->OfferItemMenu()->RequestStart(_HomeRootResources, _BeforeRank);
-    _BeforeRank = DEFINES::UNINITIALIZE_BEFORE_RANK;
+    _HomeRootResources->OfferItemMenu()->RequestStart(_HomeRootResources, _TakeBeforeRank());
+}
+
+// The rank before the last battle, for the one offer that its rise may bring.
+int QuestMenu::_TakeBeforeRank()
+{
+    return std::exchange(_BeforeRank, DEFINES::UNINITIALIZE_BEFORE_RANK);
 }

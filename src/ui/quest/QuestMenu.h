@@ -245,6 +245,7 @@ private:
     engine::Task ReopenRanking();
     engine::Task ReopenDefenceRaid(bool isBossAppeared);
     engine::Task ReopenArena();
+    int _TakeBeforeRank();
     engine::Task LeaveTop();
     // A banner of the event list acts only while the list is open and no press has begun to close it, so that the
     // list that opens is the one whose category is set.
