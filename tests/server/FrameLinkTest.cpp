@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -51,7 +52,9 @@ protected:
         _Thread.join();
     }
 
-    Opened& Open(FrameLink::Limits limits, std::shared_ptr<LinkBudget> budget = {})
+    // `onClose` runs as the link tells its owner that it has closed.
+    Opened& Open(FrameLink::Limits limits, std::shared_ptr<LinkBudget> budget = {},
+                 std::function<void(Opened&)> onClose = {})
     {
         auto opened = std::make_unique<Opened>(_Io);
         opened->Peer.connect(_Acceptor.local_endpoint());
@@ -61,7 +64,11 @@ protected:
         opened->Peer.set_option(asio::socket_base::receive_buffer_size(16384));
         opened->Link = std::make_shared<FrameLink>(std::move(served), Key, limits, std::move(budget));
         opened->Link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {},
-                            [flag = &opened->IsClosed](FrameLink&) { *flag = true; });
+                            [held = opened.get(), onClose = std::move(onClose)](FrameLink&) {
+                                if (onClose)
+                                    onClose(*held);
+                                held->IsClosed = true;
+                            });
         _Opened.push_back(std::move(opened));
         return *_Opened.back();
     }
@@ -278,6 +285,22 @@ TEST_F(FrameLinks, UnfinishedFramesAreBoundInSizeTimeAndAllTogether)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(closed(), 2);
     EXPECT_LE(budget->PartialBytes, budget->MostPartialBytes);
+}
+
+// The owner hears that a link has closed before its peer can see the end: a member cut for a broken stream who comes
+// straight back must find that its seat has been given back.
+TEST_F(FrameLinks, TheOwnerHearsOfTheEndBeforeThePeerSeesIt)
+{
+    std::atomic<bool> isEndSeenFirst = false;
+    Opened& broken = Open(Quick, {}, [&isEndSeenFirst](Opened& opened) {
+        // Long enough for an end already sent to arrive on the loopback network.
+        pollfd peer{.fd = opened.Peer.native_handle(), .events = POLLIN | POLLRDHUP};
+        isEndSeenFirst = ::poll(&peer, 1, 100) > 0;
+    });
+    asio::write(broken.Peer, asio::buffer(Prefix(MULTI_DATA::EMPTY_FRAME_SIZE - 1)));
+    ASSERT_TRUE(AwaitClosed(broken));
+    EXPECT_FALSE(isEndSeenFirst) << "the peer saw the end before the owner heard of it";
+    EXPECT_TRUE(ReadAt(broken.Peer, 1 << 20, 2s)) << "the link did not close";
 }
 
 } // namespace frame_link_test

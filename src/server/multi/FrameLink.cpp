@@ -303,11 +303,8 @@ void FrameLink::Close()
     if (_IsClosed)
         return;
     _IsClosed = true;
-    boost::system::error_code ignored;
     _Idle.cancel();
     _FrameDeadline.cancel();
-    _Socket.shutdown(Socket::shutdown_both, ignored);
-    _Socket.close(ignored);
     if (_Budget)
     {
         _Budget->QueuedBytes -= _QueuedBytes;
@@ -318,8 +315,13 @@ void FrameLink::Close()
     _Queue.clear();
     _QueuedBySender.clear();
     _Inbox = {};
+    // The owner gives back what the link held (a member's seat among it) before the peer can see the end: a player
+    // whose link was cut and who comes straight back finds the seat free.
     if (_OnClose)
         std::exchange(_OnClose, {})(*this);
+    boost::system::error_code ignored;
+    _Socket.shutdown(Socket::shutdown_both, ignored);
+    _Socket.close(ignored);
 }
 
 void FrameLink::CloseWhenSent()

@@ -70,7 +70,7 @@ public:
     FrameLink(Socket socket, uint32_t key, Limits limits = {}, std::shared_ptr<LinkBudget> budget = {});
     ~FrameLink();
 
-    /// Reads until the link closes; `onClose` runs once, on the link's strand.
+    /// Reads until the link closes; `onClose` runs once, on the link's strand, before the peer can see the end.
     void Start(FrameHandler onFrame, std::function<void(FrameLink& link)> onClose);
     /// Any thread. The frame's header is complete; scrambling and the seal are added here.
     void Send(const SocketData& frame);
