@@ -148,8 +148,9 @@ protected:
         const auto kind = number == 0 && type != CREATE_TYPE::RANDOM_MATCHING ? MULTI_DATA_TYPE::CREATE_SESSION
                                                                               : MULTI_DATA_TYPE::JOIN_SESSION;
         const auto result = matching.Ask(kind, Keys.value, number, type);
-        EXPECT_TRUE(result && result->result == session_wire::Success);
-        EXPECT_EQ(result->portNo, SessionPort);
+        EXPECT_TRUE(result && result->result == session_wire::Success)
+            << (result ? "refused: " + std::to_string(result->result) : "unanswered");
+        EXPECT_TRUE(result && result->portNo == SessionPort);
         auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from);
         member->Connect(matching);
         // Before the first member list, or the member would not find itself in it.
@@ -179,6 +180,18 @@ protected:
                 return members;
         }
         return std::nullopt;
+    }
+
+    // Reads member lists until one lists this member, or until one no longer does.
+    static bool AwaitListed(SessionPeer& peer, uint32_t userId, bool isListed)
+    {
+        while (const auto frame = peer.Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+        {
+            const auto members = MembersOf(*frame);
+            if ((std::ranges::find(members.userid, userId) != members.userid.end()) == isListed)
+                return true;
+        }
+        return false;
     }
 
     // Whether the frame that `from` sends reaches `to` within the wait: a long one where it must, which a loaded
@@ -419,14 +432,20 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
     }
     ASSERT_TRUE(relayed) << "the largest frame did not arrive whole";
 
+    // A member cut for a frame too short to be one finds its seat free when it comes straight back, and the host hears
+    // it go. The stalled vandal is cut in its turn once its frame's time is up, which a slow machine may reach here.
+    uint32_t cut = 0;
     for (const uint8_t shortSize : {0, 18})
     {
         const Peer member = Seat(host->SessionId);
-        ASSERT_TRUE(AwaitMembers(*host, 4));
+        if (cut != 0)
+            EXPECT_TRUE(AwaitListed(*host, cut, false)) << int(shortSize);
+        ASSERT_TRUE(AwaitListed(*host, member->UserId, true)) << int(shortSize);
         member->WriteBytes(std::vector<uint8_t>{0, 0, shortSize, 0, 0});
         EXPECT_TRUE(member->AwaitClosed(10s)) << int(shortSize);
-        EXPECT_TRUE(AwaitMembers(*host, 3));
+        cut = member->UserId;
     }
+    EXPECT_TRUE(AwaitListed(*host, cut, false));
     EXPECT_TRUE(Reaches(*guest, *host, 4));
 }
 
