@@ -223,6 +223,9 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     ASSERT_TRUE(AwaitPlayerTurn());
     support::RunFrames(10);
     Photo("spider_bomb_waiting");
+    // Its back is bare while the dropped bomb waits, whatever its acts since then show of its rigid parts.
+    ASSERT_TRUE(boss->BombRenderer);
+    EXPECT_FALSE(boss->BombRenderer->IsActiveAndEnabled());
     ASSERT_TRUE(
         Watch([boss] { return boss->SpiderWebShl && boss->SpiderWebShl->Fsm->CurrentState().Name == "Appear"; }, 3000));
     EXPECT_EQ(Hero(0)->FieldAttr, CharacterBase::FIELD_ATTRIBUTE::SPIDER_WEB);
@@ -232,6 +235,7 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     ASSERT_TRUE(Watch([boss] { return boss->State() != grow_bomb; }, 600));
     EXPECT_TRUE(boss->HaveBomb);
     EXPECT_FALSE(boss->GrowBombReq);
+    EXPECT_TRUE(boss->BombRenderer->IsActiveAndEnabled());
 }
 
 // Only a burning attack touches the web; its burning fells the spider, frees the webbed players and lights the ring.

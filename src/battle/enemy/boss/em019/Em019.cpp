@@ -160,6 +160,10 @@ void Em019::Move()
 void Em019::MoveAfter()
 {
     EnemyBase::MoveAfter();
+    // Every act shows or hides the rigid meshes as its weapons, the bomb's among them: once the bomb is thrown, its
+    // mesh stays hidden until a new one grows, or a second bomb would hang where the thrown one left the spider.
+    if (!HaveBomb && BombRenderer && BombRenderer->IsEnabled())
+        BombRenderer->SetEnabled(false);
     RaiseMarksOverBomb();
 }
 
