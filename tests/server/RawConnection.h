@@ -59,6 +59,9 @@ public:
         return send(_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
 
+    // Tells the server that nothing more is coming, as a client that has sent its request whole and waits does.
+    void CloseSending() const { shutdown(_Socket, SHUT_WR); }
+
     // All that arrives until the server closes the connection, or until the time is up.
     std::string ReceiveUntilClosed(double seconds)
     {

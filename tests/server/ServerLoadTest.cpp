@@ -525,6 +525,55 @@ TEST_F(ServerLoad, LargeBodiesShareTheirPlacesFairly)
     EXPECT_TRUE(small.ReceiveUntilClosed(3).starts_with("HTTP/1.1 200"));
 }
 
+// A client refused for its large body is read for a moment so that its refusal arrives; what it still sends is dropped
+// as it comes rather than read a few kilobytes at a time, so that a crowd that reopens as fast as it is refused, each
+// with its body on the way, costs the server little more than the same crowd sending only its heads.
+TEST_F(ServerLoad, RefusedLargeBodiesCostTheServerAboutWhatTheirHeadsDo)
+{
+    constexpr int Places = server::HttpServer::LargeBodies;
+    // Fewer at once than may linger, so that every one of them is read until it ends.
+    constexpr int AtOnce = server::HttpServer::MostLingering / 2;
+    constexpr int Rounds = 40;
+    AllowDescriptors(Places + AtOnce + 256);
+    const auto address = [](int n) { return engine::Format("127.{}.0.2", 10 + n); };
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Places; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
+        // Nearly whole, so that it is at the least rate until the request's deadline.
+        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Each holder's address holds its share of the places, so that its next large body is refused.
+    const auto cost = [&](size_t bodyBytes) {
+        const std::string request = BodyToCome(200000) + std::string(bodyBytes, ' ');
+        const double before = ServerCpuSeconds();
+        for (int round = 0; round < Rounds; ++round)
+        {
+            std::vector<std::unique_ptr<RawConnection>> refused;
+            for (int n = 0; n < AtOnce; ++n)
+            {
+                refused.push_back(std::make_unique<RawConnection>(Port, address((round * AtOnce + n) % Places)));
+                refused.back()->Send(request);
+                refused.back()->CloseSending();
+            }
+            for (auto& connection : refused)
+                EXPECT_TRUE(connection->ReceiveUntilClosed(5).starts_with("HTTP/1.1 503"));
+        }
+        return ServerCpuSeconds() - before;
+    };
+    const double heads = cost(0);
+    const double bodies = cost(60 * 1024);
+    // Read 4 KB at a time, each read with its deadline set and cancelled, the bodies cost 1.6 to 1.9 times what the
+    // heads do.
+    EXPECT_LT(bodies, heads * 1.35) << "heads " << heads << " s, bodies " << bodies << " s";
+    RecordProperty("heads", std::to_string(heads));
+    RecordProperty("bodies", std::to_string(bodies));
+    for (int n = 0; n < Places; ++n)
+        EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
+}
+
 // Connections that send large bodies nearly whole hold no more of the server's memory than its few places for large
 // bodies, however many they are.
 TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)

@@ -11,7 +11,10 @@
 
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <sstream>
 
 // A real vantorin-server on a database of its own, with one player signed up.
 class ServerProcess : public testing::Test
@@ -98,6 +101,23 @@ protected:
             if (line.starts_with("VmRSS:"))
                 return std::stoul(line.substr(6)) * 1024;
         return 0;
+    }
+
+    // The processor time that the server has used so far, its own and the kernel's on its behalf.
+    double ServerCpuSeconds() const
+    {
+        std::ifstream stat(engine::Format("/proc/{}/stat", _Process->Id()));
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the name, which may hold spaces, from the process's state on; its times are the 12th and
+        // 13th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 0; i < 13 && fields >> field; ++i)
+            if (i >= 11)
+                ticks += std::stod(field);
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
     void Kill()

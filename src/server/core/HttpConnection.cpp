@@ -12,6 +12,9 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 
 namespace server
 {
@@ -292,19 +295,38 @@ void HttpConnection::SendRefusal(int status, const char* code, const char* reaso
                       });
 }
 
+// What the client still sends is dropped by the kernel as it arrives, without being copied, and a wait for more
+// arms no timer of its own: a crowd that reopens as fast as it is refused, each with a large body on its way, costs
+// the server's threads a wakeup or two per connection rather than one per few kilobytes, each with its timer set and
+// cancelled under the lock that every connection's timers share.
 void HttpConnection::Linger()
 {
-    const size_t room = std::min(ReadBytes, _Buffer.max_size());
-    _Stream.async_read_some(_Buffer.prepare(room),
-                            [self = shared_from_this()](const boost::system::error_code& error, size_t count) {
-                                self->_Received += count;
-                                if (error || self->_Received >= http_connection::LingerBytes)
-                                {
-                                    self->_Server.Lingered();
-                                    return self->Close();
-                                }
-                                self->Linger();
-                            });
+    _WriteWatch.expires_after(http_connection::LingerTime);
+    _WriteWatch.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        if (!error && !self->_IsClosed)
+            self->_Stream.socket().cancel();
+    });
+    DropUntilLingered();
+}
+
+void HttpConnection::DropUntilLingered()
+{
+    _Stream.socket().async_wait(boost::asio::socket_base::wait_read, [self = shared_from_this()](
+                                                                         const boost::system::error_code& error) {
+        if (!error)
+        {
+            const ssize_t dropped = ::recv(self->_Stream.socket().native_handle(), nullptr,
+                                           http_connection::LingerBytes - self->_Received, MSG_TRUNC | MSG_DONTWAIT);
+            if (dropped > 0)
+                self->_Received += static_cast<size_t>(dropped);
+            const bool isWaiting = dropped < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            if ((dropped > 0 && self->_Received < http_connection::LingerBytes) || isWaiting)
+                return self->DropUntilLingered();
+        }
+        self->_WriteWatch.cancel();
+        self->_Server.Lingered();
+        self->Close();
+    });
 }
 
 void HttpConnection::CloseIfWaiting()

@@ -85,6 +85,7 @@ private:
     // refusal is not lost to a reset.
     void SendRefusal(int status, const char* code, const char* reason);
     void Linger();
+    void DropUntilLingered();
     void Abort();
     void Close();
 
@@ -102,7 +103,8 @@ private:
     size_t _Received = 0;
     bool _IsHeaderJudged = false;
     bool _HoldsLargeBody = false;
-    // The writing of the answer in hand: when it began, what has been handed to the kernel, and the pace's watch.
+    // The writing of the answer in hand: when it began, what has been handed to the kernel, and the pace's watch, which
+    // is also a refused client's time to linger.
     Clock::time_point _WriteStart;
     size_t _Handed = 0;
     boost::asio::steady_timer _WriteWatch;
