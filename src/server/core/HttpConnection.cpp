@@ -28,6 +28,9 @@ namespace http = beast::http;
 // How long a refused client's last bytes are read before the connection is closed, and how many at most.
 constexpr auto LingerTime = std::chrono::seconds(1);
 constexpr size_t LingerBytes = 64 * 1024;
+// Where the dropped bytes would go: the kernel writes nothing there for a TCP socket told to drop them, but the
+// bytes named must be memory of the process, which tools that watch every call check. Nothing ever reads it.
+static char Dropped[LingerBytes];
 // How often the pace at which a client takes its answer is judged.
 constexpr auto WriteWatchPeriod = std::chrono::milliseconds(250);
 
@@ -315,7 +318,7 @@ void HttpConnection::DropUntilLingered()
                                                                          const boost::system::error_code& error) {
         if (!error)
         {
-            const ssize_t dropped = ::recv(self->_Stream.socket().native_handle(), nullptr,
+            const ssize_t dropped = ::recv(self->_Stream.socket().native_handle(), http_connection::Dropped,
                                            http_connection::LingerBytes - self->_Received, MSG_TRUNC | MSG_DONTWAIT);
             if (dropped > 0)
                 self->_Received += static_cast<size_t>(dropped);
