@@ -137,6 +137,37 @@ TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
     EXPECT_EQ(left.Admit(Of("127.3.0.1"), 7, At(7)).displaced, 3u);
 }
 
+// What a party has used lately weighs as what it holds, though it fills no place and is never taken: among parties that
+// each hold one place, a newcomer that has used little takes the place of the one that has used the most, and one that
+// has used as much as the others is refused.
+TEST(FairShare, WeightsCountTowardAShareButTakeNoPlace)
+{
+    FairShare pool(2);
+    const Party busy = Of("127.1.0.1");
+    const Party quiet = Of("127.2.0.1");
+    const Party heavy = Of("127.3.0.1");
+    std::uint64_t next = 100;
+    for (int use = 0; use < 3; ++use)
+        pool.Weigh(heavy, next++, At(1));
+    pool.Weigh(Of("127.4.0.1"), next++, At(1));
+    pool.Touch(100, At(9)); // touching a weight changes nothing
+    EXPECT_EQ(pool.Held(), 0u);
+    EXPECT_EQ(pool.HeldBy(heavy.Levels().front().key), 3u);
+    EXPECT_EQ(pool.Admit(busy, 1, At(2)).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.Admit(Of("127.5.0.1"), 2, At(2)).outcome, Outcome::Admitted);
+    pool.Weigh(busy, next++, At(3));
+    pool.Weigh(busy, next++, At(3));
+    EXPECT_EQ(pool.Held(), 2u);
+    EXPECT_EQ(pool.Admit(heavy, 3, At(4)).outcome, Outcome::Refused) << "the heaviest, with no place, takes none";
+    const FairShare::Admission admission = pool.Admit(quiet, 3, At(4));
+    EXPECT_EQ(admission.outcome, Outcome::Displaced) << "the heaviest with a place gives it up";
+    EXPECT_EQ(admission.displaced, 1u);
+    EXPECT_EQ(pool.HeldBy(busy.Key()), 2u) << "its weights stay";
+    EXPECT_TRUE(pool.Release(next - 1));
+    EXPECT_FALSE(pool.Release(next - 1));
+    EXPECT_EQ(pool.HeldBy(busy.Key()), 1u);
+}
+
 // 256 /64s of one /56 weigh as one party: a subscriber who fills the pool from many of its addresses keeps only its
 // share against newcomers from elsewhere, and a fresh /64 of its own takes nothing from them.
 TEST(FairShare, ManyAddressesOfOnePrefixAreOneParty)

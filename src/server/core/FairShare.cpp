@@ -8,13 +8,19 @@ namespace server
 // A group at one level, or a party's own leaf beneath its narrowest level, which holds its holdings.
 struct FairShare::Node
 {
+    // Groups that hold only weights come before those that hold a place, so that the heaviest that may give one up
+    // is found at once.
     struct Rank
     {
+        bool hasPlace;
         size_t held;
         std::uint64_t serial;
         Node* node;
 
-        bool operator<(const Rank& other) const { return std::tie(held, serial) < std::tie(other.held, other.serial); }
+        bool operator<(const Rank& other) const
+        {
+            return std::tie(hasPlace, held, serial) < std::tie(other.hasPlace, other.held, other.serial);
+        }
     };
 
     Node* parent = nullptr;
@@ -22,15 +28,17 @@ struct FairShare::Node
     Party::Kind kind = Party::Kind::Network;
     std::uint64_t serial = 0;
     bool leaf = false;
+    // What the group holds, its weights counted, by which it is judged; and the places among it, which may be taken.
     size_t held = 0;
-    // The groups within this one, lightest first, the party's own leaf among them.
+    size_t places = 0;
+    // The groups within this one, lightest first (see `Rank`), the party's own leaf among them.
     std::set<Rank> children;
-    // A leaf's holdings, idlest first.
+    // A leaf's places, idlest first.
     std::set<std::pair<Clock::time_point, std::uint64_t>> holdings;
     // The party's own leaf, when this is a party's narrowest level and it holds something itself.
     std::unique_ptr<Node> self;
 
-    Rank RankOf() const { return {held, serial, const_cast<Node*>(this)}; }
+    Rank RankOf() const { return {places != 0, held, serial, const_cast<Node*>(this)}; }
 };
 
 FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
@@ -63,9 +71,9 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
         if (cap != 0 && group != _Nodes.end() && group->second->held >= cap)
             return {};
     }
-    if (_Root->held < _Size)
+    if (_Root->places < _Size)
     {
-        Hold(party, id, now);
+        Hold(party, id, now, true);
         return {Admission::Outcome::Admitted, 0};
     }
     const auto* victim = VictimFor(party);
@@ -76,9 +84,32 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
         return {};
     const std::uint64_t displaced = victim->second;
     Drop(_Holdings.find(displaced));
-    Hold(party, id, now);
+    Hold(party, id, now, true);
     return {Admission::Outcome::Displaced, displaced};
 }
+
+void FairShare::Weigh(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    std::lock_guard lock(_Mutex);
+    if (const auto held = _Holdings.find(id); held != _Holdings.end())
+        Drop(held);
+    Hold(party, id, now, false);
+}
+
+namespace
+{
+
+// The heaviest of the groups, lightest first, that holds a place and is not `except`.
+template <class Ranks, class Node>
+Node* HeaviestWithAPlace(const Ranks& children, const Node* except)
+{
+    auto child = children.rbegin();
+    if (child != children.rend() && child->node == except)
+        ++child;
+    return child != children.rend() && child->hasPlace ? child->node : nullptr;
+}
+
+} // namespace
 
 const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimFor(const Party& party) const
 {
@@ -97,19 +128,13 @@ const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimF
             mine = at->self.get();
         const size_t own = mine ? mine->held : 0;
         const size_t groups = at->children.size() + (mine ? 0 : 1);
-        const Node* heaviest = nullptr;
-        for (auto child = at->children.rbegin(); child != at->children.rend(); ++child)
-            if (child->node != mine)
-            {
-                heaviest = child->node;
-                break;
-            }
+        const Node* heaviest = HeaviestWithAPlace(at->children, mine);
         // Under its share (what `at` holds over the groups in it), against a group that holds more than one more: a
         // swap between two groups that differ by one would only turn them round.
         if (heaviest && own * groups < at->held && heaviest->held > own + 1)
         {
             while (!heaviest->leaf)
-                heaviest = heaviest->children.rbegin()->node;
+                heaviest = HeaviestWithAPlace(heaviest->children, static_cast<const Node*>(nullptr));
             return &*heaviest->holdings.begin();
         }
         // At its share here: judged among its own group's members, whose total does not change by a swap within it.
@@ -120,7 +145,7 @@ const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimF
     return nullptr;
 }
 
-void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now)
+void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace)
 {
     Node* parent = _Root.get();
     for (const Party::Level& level : party.Levels())
@@ -146,20 +171,23 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
         parent->children.insert(parent->self->RankOf());
     }
     Node& leaf = *parent->self;
-    leaf.holdings.insert({now, id});
-    _Holdings[id] = {&leaf, now};
-    Recount(leaf, +1);
+    if (isPlace)
+        leaf.holdings.insert({now, id});
+    _Holdings[id] = {&leaf, now, isPlace};
+    Recount(leaf, +1, isPlace ? 1 : 0);
 }
 
 void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding)
 {
     Node& leaf = *holding->second.party;
-    leaf.holdings.erase({holding->second.touched, holding->first});
+    const bool isPlace = holding->second.isPlace;
+    if (isPlace)
+        leaf.holdings.erase({holding->second.touched, holding->first});
     _Holdings.erase(holding);
-    Recount(leaf, -1);
+    Recount(leaf, -1, isPlace ? -1 : 0);
 }
 
-void FairShare::Recount(Node& node, std::ptrdiff_t by)
+void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)
 {
     Node* at = &node;
     while (at->parent != nullptr)
@@ -167,6 +195,7 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by)
         Node* parent = at->parent;
         parent->children.erase(at->RankOf());
         at->held += by;
+        at->places += placesBy;
         if (at->held != 0)
             parent->children.insert(at->RankOf());
         else if (at->leaf)
@@ -176,13 +205,14 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by)
         at = parent;
     }
     at->held += by;
+    at->places += placesBy;
 }
 
 void FairShare::Touch(std::uint64_t id, Clock::time_point now)
 {
     std::lock_guard lock(_Mutex);
     const auto held = _Holdings.find(id);
-    if (held == _Holdings.end())
+    if (held == _Holdings.end() || !held->second.isPlace)
         return;
     Node& leaf = *held->second.party;
     leaf.holdings.erase({held->second.touched, id});
@@ -203,7 +233,7 @@ bool FairShare::Release(std::uint64_t id)
 size_t FairShare::Held() const
 {
     std::lock_guard lock(_Mutex);
-    return _Root->held;
+    return _Root->places;
 }
 
 size_t FairShare::HeldBy(const std::string& key) const

@@ -25,6 +25,10 @@ namespace server
 /// a neighbour who holds more of it. So a newcomer is never refused while another group beside its own holds more than
 /// its share, and 256 /64s of one /56 weigh as one party against the rest of the world.
 ///
+/// A pool may also weigh its parties by what they have used lately (`Weigh`): a weight counts as a holding in every
+/// share, though it fills no place and is never taken, so that the heaviest group that gives up a place is the
+/// heaviest that holds one.
+///
 /// The counts of every group are kept as holdings come and go, so that each call costs a few ordered-set steps per
 /// level, whatever the pool holds; every call takes one short lock.
 class FairShare
@@ -67,14 +71,19 @@ public:
     /// of that party's own idlest holding: for a pool where a party's fresh holding is worth more to it than its
     /// stalest (connections), and where that costs nobody else anything.
     Admission AdmitReplacingOwn(const Party& party, std::uint64_t id, Clock::time_point now);
+    /// Counts `id` toward its party's groups as a holding, though it takes no place in the pool and is never displaced:
+    /// for a pool whose parties are judged by what they have used lately as well as by what they hold. `Release` ends
+    /// it; an id that is held already is taken back first.
+    void Weigh(const Party& party, std::uint64_t id, Clock::time_point now);
     /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
     bool Release(std::uint64_t id);
 
     size_t Size() const { return _Size; }
+    /// The places held, weights not counted.
     size_t Held() const;
-    /// What the group of the given key (any level's `Party::Level::key`) holds.
+    /// What the group of the given key (any level's `Party::Level::key`) holds, its weights counted.
     size_t HeldBy(const std::string& key) const;
 
 private:
@@ -83,14 +92,15 @@ private:
     {
         Node* party;
         Clock::time_point touched;
+        bool isPlace;
     };
 
     Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
     // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
     const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
-    void Hold(const Party& party, std::uint64_t id, Clock::time_point now);
+    void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace);
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
-    void Recount(Node& node, std::ptrdiff_t by);
+    void Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy);
     size_t CapOf(Party::Kind kind) const;
 
     const size_t _Size;
