@@ -16,18 +16,19 @@ TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
 {
     using Slots = server::HashingSlots;
     using Clock = std::chrono::steady_clock;
+    const server::Party party = server::PartyOfClient("127.0.0.1");
     Slots slots;
     for (int i = 0; i < Slots::Slots; ++i)
-        ASSERT_TRUE(slots.Enter()) << i;
+        ASSERT_TRUE(slots.Enter(party)) << i;
 
     std::atomic<int> entered = 0;
     std::vector<std::jthread> waiters;
     for (int i = 0; i < Slots::Waiters; ++i)
-        waiters.emplace_back([&] { entered += slots.Enter(); });
+        waiters.emplace_back([&] { entered += slots.Enter(party); });
     // Time for the waiters to queue up: one that had not would itself wait, and be refused only after the wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto asked = Clock::now();
-    EXPECT_FALSE(slots.Enter());
+    EXPECT_FALSE(slots.Enter(party));
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(Slots::WaitMilliseconds / 2));
     EXPECT_EQ(entered, 0);
 
@@ -48,6 +49,64 @@ TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
         slots.Leave();
     waiters.clear();
     EXPECT_EQ(entered, Slots::Waiters);
+}
+
+// A crowd of 200 networks that keeps every slot and waiting place taken, each retrying at once when told that the
+// server is busy, still lets a player through who tries now and then: its party has had fewer turns lately than any of
+// the crowd's, so that it takes the waiting place of the one that has had the most.
+TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
+{
+    using Slots = server::HashingSlots;
+    constexpr int Networks = 200;
+    constexpr int CrowdThreads = 32;
+    constexpr int Tries = 8;
+    const auto hash = std::chrono::milliseconds(2);
+    std::vector<server::Party> crowd;
+    for (int network = 0; network < Networks; ++network)
+        crowd.push_back(server::PartyOfClient(engine::Format("127.{}.{}.9", 1 + network / 100, network % 100)));
+    Slots slots;
+    std::atomic<bool> isGoing = true;
+    std::atomic<int> crowdTurns = 0;
+    std::atomic<int> crowdBusy = 0;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < CrowdThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int next = thread; isGoing; next += CrowdThreads)
+                if (slots.Enter(crowd[next % Networks]))
+                {
+                    std::this_thread::sleep_for(hash);
+                    slots.Leave();
+                    ++crowdTurns;
+                }
+                else
+                {
+                    ++crowdBusy;
+                    // A refusal's round trip.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+        });
+    // The crowd fills what the slots remember before the player comes.
+    while (crowdTurns < int(Slots::TurnsRemembered))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const server::Party player = server::PartyOfClient("127.200.0.1");
+    int judged = 0;
+    for (int tryNumber = 0; tryNumber < Tries; ++tryNumber)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (slots.Enter(player))
+        {
+            ++judged;
+            std::this_thread::sleep_for(hash);
+            slots.Leave();
+        }
+    }
+    const int busy = crowdBusy;
+    const int turns = crowdTurns;
+    isGoing = false;
+    threads.clear();
+    EXPECT_GT(busy, 10 * Tries) << "the crowd never kept the line full";
+    EXPECT_GE(judged, Tries - 1) << "of " << Tries << " tries while the crowd was told busy " << busy
+                                 << " times and had " << turns << " turns";
 }
 
 // What all clients make in a while is shared by the parties' fair shares: a network that made the whole pool's worth is

@@ -29,7 +29,7 @@ private:
 bool EnterHashing(Call& call)
 {
     bool isEntered = false;
-    call.Store.AwayFromSnapshot([&] { isEntered = call.Bounds.Hashing.Enter(); });
+    call.Store.AwayFromSnapshot([&] { isEntered = call.Bounds.Hashing.Enter(call.Party()); });
     return isEntered;
 }
 

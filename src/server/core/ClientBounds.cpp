@@ -134,32 +134,72 @@ void Allowance::GiveBack(const std::string& client)
         found->second -= _SecondsPerUse;
 }
 
-bool HashingSlots::Enter()
+bool HashingSlots::Enter(const Party& party)
 {
     std::unique_lock lock(_Mutex);
+    const auto now = Clock::now();
+    Forget(now);
     if (_Busy < Slots)
     {
         ++_Busy;
+        Remember(party, now);
         return true;
     }
-    if (_Waiting >= Waiters)
+    const std::uint64_t id = _NextId++;
+    const FairShare::Admission admission = _Line.Admit(party, id, now);
+    if (!admission.Admitted())
         return false;
-    ++_Waiting;
-    const bool isFree =
-        _Freed.wait_for(lock, std::chrono::milliseconds(WaitMilliseconds), [this] { return _Busy < Slots; });
-    --_Waiting;
-    if (isFree)
-        ++_Busy;
-    return isFree;
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+    {
+        _Waiting[admission.displaced] = Wait::Displaced;
+        _Changed.notify_all();
+    }
+    _Waiting[id] = Wait::Waiting;
+    _Changed.wait_for(lock, std::chrono::milliseconds(WaitMilliseconds), [&] { return _Waiting[id] != Wait::Waiting; });
+    const Wait wait = _Waiting[id];
+    _Waiting.erase(id);
+    _Line.Release(id);
+    if (wait != Wait::Given)
+        return false;
+    Remember(party, Clock::now());
+    return true;
 }
 
 void HashingSlots::Leave()
 {
+    const std::scoped_lock lock(_Mutex);
+    // The slot goes on to the one that has waited longest, so that a newcomer never takes it before them; it holds
+    // no waiting place from then on, and so can no longer be taken out of the line.
+    for (auto& [id, wait] : _Waiting)
+        if (wait == Wait::Waiting)
+        {
+            wait = Wait::Given;
+            _Line.Release(id);
+            _Changed.notify_all();
+            return;
+        }
+    --_Busy;
+}
+
+void HashingSlots::Remember(const Party& party, Clock::time_point now)
+{
+    const std::uint64_t id = _NextId++;
+    _Line.Weigh(party, id, now);
+    _Turns.emplace_back(now, id);
+    if (_Turns.size() > TurnsRemembered)
     {
-        const std::scoped_lock lock(_Mutex);
-        --_Busy;
+        _Line.Release(_Turns.front().second);
+        _Turns.pop_front();
     }
-    _Freed.notify_one();
+}
+
+void HashingSlots::Forget(Clock::time_point now)
+{
+    while (!_Turns.empty() && now - _Turns.front().first > std::chrono::seconds(RememberedSeconds))
+    {
+        _Line.Release(_Turns.front().second);
+        _Turns.pop_front();
+    }
 }
 
 } // namespace server

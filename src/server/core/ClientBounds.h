@@ -4,8 +4,10 @@
 #include "server/core/Party.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -116,23 +118,49 @@ private:
 };
 
 // Stretching a password holds a worker for a while, so that only a few requests may do it at once and a few more wait
-// for their turn; the rest are told that the server is busy, and the API's other requests keep their workers.
+// for their turn, the one that has waited longest taking the next; the rest are told that the server is busy, and the
+// API's other requests keep their workers. The waiting places are shared by the parties' fair shares (`FairShare`),
+// each party weighed by the turns it has had lately as well as by its waiting: while they are taken, one that has had
+// few turns takes the place of the party that has had the most, which is told that the server is busy, so that a crowd
+// of networks that keeps the line full still lets a player's own tries through.
 class HashingSlots
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     static constexpr int Slots = 4;
     static constexpr int Waiters = 4;
     static constexpr int WaitMilliseconds = 2000;
+    // The turns remembered, the latest, each for no longer than this: some 1,000 turns are a few seconds of the slots
+    // under a flood, and a minute of a quiet server.
+    static constexpr size_t TurnsRemembered = 1024;
+    static constexpr int RememberedSeconds = 60;
 
     // Whether a slot was had; one that was must be left.
-    bool Enter();
+    bool Enter(const Party& party);
     void Leave();
 
 private:
+    enum class Wait
+    {
+        Waiting,
+        Given,
+        Displaced,
+    };
+
+    void Remember(const Party& party, Clock::time_point now);
+    void Forget(Clock::time_point now);
+
     std::mutex _Mutex;
-    std::condition_variable _Freed;
+    std::condition_variable _Changed;
     int _Busy = 0;
-    int _Waiting = 0;
+    // Those waiting, by their ids, which grow as they come.
+    std::map<std::uint64_t, Wait> _Waiting;
+    // The waiting places, and the turns remembered as weights.
+    FairShare _Line{Waiters};
+    // The turns remembered, oldest first.
+    std::deque<std::pair<Clock::time_point, std::uint64_t>> _Turns;
+    std::uint64_t _NextId = 0;
 };
 
 // What the game API bounds for each client while the server runs.
