@@ -92,7 +92,9 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
     int judged = 0;
     for (int tryNumber = 0; tryNumber < Tries; ++tryNumber)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The player tries once while each network of the crowd has some three turns, however fast the machine runs.
+        for (const int mark = crowdTurns + 3 * Networks; crowdTurns < mark;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (slots.Enter(player))
         {
             ++judged;
