@@ -47,12 +47,6 @@ bool IsLoadingScreenUp()
     return Overlays().NowLoading()->IsRunning() && !Overlays().NowLoading()->IsTransition();
 }
 
-void ShowLoadingScreen()
-{
-    if (!Overlays().NowLoading()->IsBusy())
-        Overlays().NowLoading()->RequestStart();
-}
-
 void CloseLoadingScreen()
 {
     if (Overlays().NowLoading()->IsBusy())
