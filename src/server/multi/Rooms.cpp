@@ -61,7 +61,12 @@ bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) con
     return !AuthKey.empty() && std::ranges::equal(expected, key);
 }
 
-Rooms::Rooms(uint64_t seed, size_t mostRooms) : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)) {}
+// The default source is the processor's seed instruction, which slows to tens of microseconds once some thousands of
+// draws have drained it, and each room made or joined draws under the lock that every relayed frame takes.
+Rooms::Rooms(uint64_t seed, size_t mostRooms)
+    : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy")
+{
+}
 
 Rooms::Room* Rooms::Find(uint32_t number)
 {

@@ -200,7 +200,8 @@ private:
     /// the room closes, and is dropped once it lapses: pruning a room again changes nothing.
     std::multiset<std::pair<Clock::time_point, uint32_t>> _Reservations;
     std::mt19937 _Random;
-    // What a member presents to take its seat must not be guessed: the ids come from the system's secret source.
+    // What a member presents to take its seat must not be guessed: the ids come from the kernel's secret source
+    // (`Rooms::Rooms`), which answers in a fraction of a microsecond however many were drawn before.
     std::random_device _Secrets;
     std::multimap<int64_t, SuddenEnd> _SuddenEnds;      ///< By host short id.
     std::multimap<int64_t, SuddenEnd> _SuddenGuestEnds; ///< By the short id of each guest who counted.
