@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -96,40 +97,52 @@ TEST(Rooms, MakingRoomsAsFastAsPossibleLeavesTheRelayQuick)
                          << " ms, with " << made << " rooms made";
 }
 
-// A room is made in as little time in a table nearly full of seated rooms as in an almost empty one, so that making
-// rooms holds the lock that every relayed frame takes for no longer as the table fills.
+// Making a room holds the lock that every relayed frame takes for no longer as the table fills: a table of 8,190 seated
+// rooms makes one in about the time that a table of 2,048 does, where a walk of the table would take four times as
+// long. Both tables are filled alike and timed in turn, so that what a larger map costs anyway, the draws of secrets
+// before and a loaded machine's pauses fall on both.
 TEST(Rooms, MakingARoomTakesNoLongerInAFullTable)
 {
     const Rooms::Forward ignored = [](const auto&, auto) {};
-    const auto medianMaking = [](Rooms& rooms) {
-        std::vector<Clock::duration> took;
-        for (int i = 0; i < 101; ++i)
-        {
-            const Party maker = Address(1000 + i);
-            const auto start = Clock::now();
-            const auto ticket = rooms.Create(Request(), maker);
-            took.push_back(Clock::now() - start);
-            EXPECT_EQ(ticket.Result, session_wire::Success);
-        }
+    const auto filled = [&](int seated) {
+        auto rooms = std::make_unique<Rooms>(7);
+        for (int i = 0; i < seated; ++i)
+            Seated(*rooms, Address(i % 300), ignored);
+        return rooms;
+    };
+    const auto smaller = filled(2048);
+    const auto full = filled(8190);
+    const auto making = [](Rooms& rooms, uint32_t maker) {
+        const auto start = Clock::now();
+        const auto ticket = rooms.Create(Request(), Address(maker));
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(ticket.Result, session_wire::Success);
+        return took;
+    };
+    std::vector<Clock::duration> inSmaller;
+    std::vector<Clock::duration> inFull;
+    for (uint32_t i = 0; i < 101; ++i)
+    {
+        inSmaller.push_back(making(*smaller, 1000 + i));
+        inFull.push_back(making(*full, 1000 + i));
+    }
+    const auto median = [](std::vector<Clock::duration>& took) {
         std::ranges::sort(took);
         return took[took.size() / 2];
     };
-    Rooms few(7);
-    const Clock::duration alone = medianMaking(few);
-    Rooms full(7);
-    for (int i = 0; i < 8190; ++i)
-        Seated(full, Address(i % 300), ignored);
-    const Clock::duration crowded = medianMaking(full);
+    const Clock::duration small = median(inSmaller);
+    const Clock::duration crowded = median(inFull);
 #if defined(__has_feature) && __has_feature(address_sanitizer)
-    // The sanitizer makes each look-up in a large table dearer by some tens of microseconds; a walk of the table
-    // costs hundreds.
-    constexpr auto Slack = 200us;
+    // The sanitizer makes each look-up in a large map dearer; a walk of the table costs hundreds of microseconds more.
+    constexpr auto Slack = 40us;
 #else
-    constexpr auto Slack = 20us;
+    constexpr auto Slack = 5us;
 #endif
-    EXPECT_LT(crowded, 10 * alone + Slack)
+    std::cout << "making a room: " << std::chrono::duration<double, std::micro>(crowded).count() << " µs in 8,190, "
+              << std::chrono::duration<double, std::micro>(small).count() << " µs in 2,048\n";
+    EXPECT_LT(crowded, 2 * small + Slack)
         << std::chrono::duration<double, std::micro>(crowded).count() << " µs against "
-        << std::chrono::duration<double, std::micro>(alone).count() << " µs";
+        << std::chrono::duration<double, std::micro>(small).count() << " µs";
 }
 
 // The highest number is a room like any other: a seed whose first room gets it, found by trying seeds in turn.
