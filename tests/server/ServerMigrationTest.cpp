@@ -643,6 +643,99 @@ TEST_F(ServerMigration, TheLogStartsAgainWhileTriesHash)
                                          << " of " << restarts;
 }
 
+// A crowd of networks that keeps every hashing slot and waiting place taken with wrong passwords, each network within
+// its own share of judged passwords and on names of its own, so that no lock holds it back, and each retrying at once
+// when told that the server is busy, still lets a player's own tries through: the player's network has had fewer
+// turns lately than any of the crowd's, and takes the waiting place of the one that has had the most.
+TEST_F(ServerMigration, ACrowdOfNetworksTryingPasswordsLetsAPlayersOwnTriesThrough)
+{
+    constexpr int Tries = 8;
+    constexpr int CrowdThreads = 12;
+    // A network to each thread, so that it holds at most one waiting place, as each of a crowd of many more networks
+    // than places would; two addresses each, within their shares of 30 and their network's of 60.
+    constexpr int Networks = CrowdThreads;
+    constexpr int AddressesPerNetwork = 2;
+    struct Mine
+    {
+        Secret Key;
+        Device Fresh;
+    };
+    const std::string player = "127.250.0.2";
+    std::vector<Mine> mine;
+    for (int i = 0; i < Tries; ++i)
+    {
+        const std::string owner = "混雑の持ち主" + std::to_string(i);
+        const Secret key = StartOwnerWithSecret(owner, i % 2 == 0, engine::Format("mine{}@example.org", i));
+        mine.push_back({key, NewDeviceAt(player, owner + "の新しい端末")});
+    }
+    ASSERT_FALSE(HasFailure());
+    std::vector<Device> crowdDevices;
+    for (int thread = 0; thread < CrowdThreads; ++thread)
+        crowdDevices.push_back(NewDevice("混雑" + std::to_string(thread)));
+
+    std::atomic<bool> isGoing = true;
+    std::atomic<int> crowdTurns = 0;
+    std::atomic<int> crowdBusy = 0;
+    std::vector<std::atomic<int>> turnsOf(Networks);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < CrowdThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int n = 0; isGoing; ++n)
+            {
+                const int network = thread;
+                const std::string address = engine::Format("127.{}.0.{}", 100 + network, 2 + n % AddressesPerNetwork);
+                // Every try names a key of its own, a code or a membership address that nobody holds.
+                const int key = thread * 1'000'000 + n;
+                const bool isCode = n % 2 == 0;
+                const Answer answer = MigrateFrom(
+                    address, crowdDevices[thread], "wrong1234", isCode ? CodePath : MemberPath,
+                    isCode ? std::to_string(800'000'000 + key) : engine::Format("crowd{}@example.org", key));
+                if (answer.Status == 0)
+                    continue;
+                if (answer.As<api::MigrationError>().code == server::code::Busy)
+                {
+                    ++crowdBusy;
+                    // It asks again a moment later: soon enough to keep the line full, without spending the machine's
+                    // time on refusals.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                else
+                {
+                    ++crowdTurns;
+                    ++turnsOf[network];
+                }
+            }
+        });
+    const auto waitForCrowdTurns = [&](int turns) {
+        for (const int mark = crowdTurns + turns; isGoing && crowdTurns < mark;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    // The crowd has had some turns before the player comes, and the player tries once while each of the crowd's
+    // networks has about one more, however fast the machine runs.
+    waitForCrowdTurns(2 * Networks);
+    int through = 0;
+    std::string answers;
+    for (const Mine& try_ : mine)
+    {
+        waitForCrowdTurns(Networks);
+        const Answer answer = MigrateFrom(player, try_.Fresh, Password, try_.Key.Path, try_.Key.Name);
+        through += answer.Status == 200;
+        answers += answer.Status == 200 ? " moved" : " " + answer.As<api::MigrationError>().code;
+    }
+    const int busy = crowdBusy;
+    const int turns = crowdTurns;
+    isGoing = false;
+    threads.clear();
+    int mostOfANetwork = 0;
+    for (const std::atomic<int>& turnsOfOne : turnsOf)
+        mostOfANetwork = std::max(mostOfANetwork, turnsOfOne.load());
+    // Well within each address's 30 and its network's 60, so that the line held the crowd back, not its bounds.
+    EXPECT_LT(mostOfANetwork, 25 * AddressesPerNetwork) << "the crowd came near its own bounds";
+    EXPECT_GT(busy, 10 * Tries) << "the crowd never kept the line full";
+    EXPECT_GE(through, Tries - 1) << "of " << Tries << " tries (" << answers << ") while the crowd was told busy "
+                                  << busy << " times and had " << turns << " turns";
+}
+
 // Each device may publish a few codes and each address a few more, then one now and then; the player's own next code
 // waits for its turn, and another address is not held back by the first.
 TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
