@@ -168,6 +168,31 @@ TEST(FairShare, WeightsCountTowardAShareButTakeNoPlace)
     EXPECT_EQ(pool.HeldBy(busy.Key()), 1u);
 }
 
+// A weight may count several uses at once, as that many weights would, and weighing its id again replaces it whole.
+TEST(FairShare, AWeightOfSeveralUsesCountsAsThatManyAndIsReplacedWhole)
+{
+    FairShare pool(2);
+    const Party heavy = Of("127.1.0.1");
+    const Party newcomer = Of("127.3.0.1");
+    ASSERT_EQ(pool.Admit(heavy, 1, At(1)).outcome, Outcome::Admitted);
+    ASSERT_EQ(pool.Admit(Of("127.2.0.1"), 2, At(1)).outcome, Outcome::Admitted);
+    pool.Weigh(heavy, 100, 3, At(2));
+    EXPECT_EQ(pool.HeldBy(heavy.Levels().front().key), 4u);
+    EXPECT_EQ(pool.Held(), 2u) << "a weight takes no place, however much it counts";
+    pool.Weigh(newcomer, 200, 2, At(2));
+    pool.Weigh(heavy, 100, 1, At(3));
+    EXPECT_EQ(pool.HeldBy(heavy.Key()), 2u);
+    EXPECT_EQ(pool.Admit(newcomer, 3, At(4)).outcome, Outcome::Refused)
+        << "the heaviest holds no more than one more than the newcomer";
+    pool.Weigh(heavy, 100, 4, At(5));
+    const FairShare::Admission admission = pool.Admit(newcomer, 3, At(6));
+    EXPECT_EQ(admission.outcome, Outcome::Displaced);
+    EXPECT_EQ(admission.displaced, 1u);
+    EXPECT_EQ(pool.HeldBy(heavy.Key()), 4u);
+    EXPECT_TRUE(pool.Release(100));
+    EXPECT_EQ(pool.HeldBy(heavy.Key()), 0u);
+}
+
 // 256 /64s of one /56 weigh as one party: a subscriber who fills the pool from many of its addresses keeps only its
 // share against newcomers from elsewhere, and a fresh /64 of its own takes nothing from them.
 TEST(FairShare, ManyAddressesOfOnePrefixAreOneParty)

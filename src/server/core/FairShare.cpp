@@ -1,5 +1,6 @@
 #include "server/core/FairShare.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace server
@@ -90,10 +91,15 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
 
 void FairShare::Weigh(const Party& party, std::uint64_t id, Clock::time_point now)
 {
+    Weigh(party, id, 1, now);
+}
+
+void FairShare::Weigh(const Party& party, std::uint64_t id, size_t weight, Clock::time_point now)
+{
     std::lock_guard lock(_Mutex);
     if (const auto held = _Holdings.find(id); held != _Holdings.end())
         Drop(held);
-    Hold(party, id, now, false);
+    Hold(party, id, now, false, std::max<size_t>(weight, 1));
 }
 
 namespace
@@ -145,7 +151,7 @@ const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimF
     return nullptr;
 }
 
-void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace)
+void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight)
 {
     Node* parent = _Root.get();
     for (const Party::Level& level : party.Levels())
@@ -173,18 +179,19 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
     Node& leaf = *parent->self;
     if (isPlace)
         leaf.holdings.insert({now, id});
-    _Holdings[id] = {&leaf, now, isPlace};
-    Recount(leaf, +1, isPlace ? 1 : 0);
+    _Holdings[id] = {&leaf, now, isPlace, weight};
+    Recount(leaf, static_cast<std::ptrdiff_t>(weight), isPlace ? 1 : 0);
 }
 
 void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding)
 {
     Node& leaf = *holding->second.party;
     const bool isPlace = holding->second.isPlace;
+    const auto weight = static_cast<std::ptrdiff_t>(holding->second.weight);
     if (isPlace)
         leaf.holdings.erase({holding->second.touched, holding->first});
     _Holdings.erase(holding);
-    Recount(leaf, -1, isPlace ? -1 : 0);
+    Recount(leaf, -weight, isPlace ? -1 : 0);
 }
 
 void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)

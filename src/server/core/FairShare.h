@@ -75,6 +75,9 @@ public:
     /// for a pool whose parties are judged by what they have used lately as well as by what they hold. `Release` ends
     /// it; an id that is held already is taken back first.
     void Weigh(const Party& party, std::uint64_t id, Clock::time_point now);
+    /// As `Weigh`, the one holding counting `weight` times (at least once), as that many uses would: for a pool that
+    /// keeps its parties' uses as counts.
+    void Weigh(const Party& party, std::uint64_t id, size_t weight, Clock::time_point now);
     /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
@@ -93,12 +96,14 @@ private:
         Node* party;
         Clock::time_point touched;
         bool isPlace;
+        // What it counts toward its groups: one for a place.
+        size_t weight;
     };
 
     Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
     // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
     const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
-    void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace);
+    void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1);
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
     void Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy);
     size_t CapOf(Party::Kind kind) const;
