@@ -85,8 +85,8 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
         });
-    // The crowd fills what the slots remember before the player comes.
-    while (crowdTurns < int(Slots::TurnsRemembered))
+    // The crowd has had some five turns a network before the player comes.
+    while (crowdTurns < 5 * Networks)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const server::Party player = server::PartyOfClient("127.200.0.1");
     int judged = 0;
@@ -109,6 +109,110 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
     EXPECT_GT(busy, 10 * Tries) << "the crowd never kept the line full";
     EXPECT_GE(judged, Tries - 1) << "of " << Tries << " tries while the crowd was told busy " << busy
                                  << " times and had " << turns << " turns";
+}
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point At(double second)
+{
+    return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(second));
+}
+
+server::Party PartyAt(const std::string& address)
+{
+    return server::Party::Of(boost::asio::ip::make_address(address));
+}
+
+std::string NetworkOf(const std::string& address)
+{
+    return PartyAt(address).Levels().front().key;
+}
+
+} // namespace
+
+// A crowd of 10,000 networks, each with two turns within the minute (far more turns than some thousand remembered one
+// by one would keep), still weighs more than a player with one: the player takes the waiting place of one of them.
+TEST(RecentUses, TheTurnsOfTenThousandNetworksOutweighAPlayersOne)
+{
+    using Outcome = server::FairShare::Admission::Outcome;
+    constexpr int Networks = 10'000;
+    server::FairShare line(4);
+    server::RecentUses turns(line, server::HashingSlots::RowsRemembered, std::chrono::seconds(60), 1'000'000);
+    const auto crowd = [](int n) { return engine::Format("127.{}.{}.9", 1 + n / 250, n % 250); };
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < Networks; ++n)
+            turns.Count(PartyAt(crowd(n)), At(1 + round * 20 + n * 0.001));
+    EXPECT_LE(turns.Rows(), server::HashingSlots::RowsRemembered);
+    for (int n = 0; n < 4; ++n)
+    {
+        EXPECT_EQ(line.HeldBy(NetworkOf(crowd(n))), 2u) << crowd(n);
+        ASSERT_EQ(line.Admit(PartyAt(crowd(n)), n, At(50)).outcome, Outcome::Admitted);
+    }
+    const server::Party player = PartyAt("127.250.0.1");
+    turns.Count(player, At(50));
+    EXPECT_EQ(line.Admit(player, 99, At(51)).outcome, Outcome::Displaced);
+}
+
+// However many parties take turns, the table keeps its rows; a crowd of addresses within one network, or of /64s within
+// one /48, is kept whole at that network when its members are forgotten, and a group is forgotten only while it is
+// among the lightest.
+TEST(RecentUses, AnyNumberOfPartiesFitTheRowsAndACrowdsNetworkKeepsItsWeight)
+{
+    constexpr size_t Rows = 64;
+    server::FairShare line(4);
+    server::RecentUses turns(line, Rows, std::chrono::seconds(60), 1'000'000);
+    size_t mostRows = 0;
+    const auto count = [&](const std::string& address, double second) {
+        turns.Count(PartyAt(address), At(second));
+        mostRows = std::max(mostRows, turns.Rows());
+    };
+    constexpr int Subscribers = 4'096;
+    constexpr int Addresses = 250;
+    constexpr int Strangers = 20'000;
+    for (int n = 0; n < Subscribers; ++n)
+    {
+        count(engine::Format("2001:db8:7:{:x}{:02x}::1", n / 256, n % 256), 1 + n * 0.0001);
+        if (n < Addresses)
+            count(engine::Format("127.9.9.{}", n + 1), 1 + n * 0.0001);
+        // Strangers of a turn each, every one from a network of its own.
+        for (int stranger = n * Strangers / Subscribers; stranger < (n + 1) * Strangers / Subscribers; ++stranger)
+            count(engine::Format("127.{}.{}.1", 20 + stranger / 256, stranger % 256), 1 + n * 0.0001);
+    }
+    EXPECT_LE(mostRows, Rows);
+    EXPECT_EQ(line.HeldBy(PartyAt("2001:db8:7::1").Levels().front().key), size_t(Subscribers));
+    EXPECT_EQ(line.HeldBy(NetworkOf("127.9.9.1")), size_t(Addresses));
+    // The strangers whose rows were forgotten are forgotten whole: the line holds no more than the turns counted.
+    EXPECT_LE(line.HeldBy(NetworkOf("127.20.0.1")), 1u);
+}
+
+// A turn counts for half the span at least and the whole span at most, and a long silence forgets every turn.
+TEST(RecentUses, ATurnCountsForHalfTheSpanAtLeastAndTheWholeSpanAtMost)
+{
+    server::FairShare line(4);
+    server::RecentUses turns(line, 1'024, std::chrono::seconds(60), 1'000'000);
+    const std::string early = "127.1.0.1";
+    const std::string late = "127.2.0.1";
+    turns.Count(PartyAt(early), At(0));
+    turns.Count(PartyAt(early), At(29));
+    turns.Count(PartyAt(late), At(45));
+    turns.Forget(At(59.9));
+    EXPECT_EQ(line.HeldBy(NetworkOf(early)), 2u);
+    turns.Forget(At(60));
+    EXPECT_EQ(line.HeldBy(NetworkOf(early)), 0u);
+    EXPECT_EQ(line.HeldBy(NetworkOf(late)), 1u);
+    turns.Forget(At(89.9));
+    EXPECT_EQ(line.HeldBy(NetworkOf(late)), 1u);
+    turns.Forget(At(90));
+    EXPECT_EQ(line.HeldBy(NetworkOf(late)), 0u);
+    EXPECT_EQ(turns.Rows(), 0u);
+
+    turns.Count(PartyAt(late), At(100));
+    turns.Forget(At(400));
+    EXPECT_EQ(line.HeldBy(NetworkOf(late)), 0u);
+    EXPECT_EQ(turns.Rows(), 0u);
 }
 
 // What all clients make in a while is shared by the parties' fair shares: a network that made the whole pool's worth is

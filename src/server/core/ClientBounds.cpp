@@ -134,15 +134,143 @@ void Allowance::GiveBack(const std::string& client)
         found->second -= _SecondsPerUse;
 }
 
+RecentUses::RecentUses(FairShare& shares, size_t rows, Clock::duration span, std::uint64_t firstId)
+    : _Shares(shares), _MostRows(std::max<size_t>(rows, 3)), _Half(span / 2), _NextId(firstId)
+{
+}
+
+void RecentUses::Count(const Party& party, Clock::time_point now)
+{
+    Forget(now);
+    const std::vector<Party::Level>& levels = party.Levels();
+    const auto missing = [&] {
+        return std::ranges::count_if(levels, [&](const Party::Level& level) { return !_Rows.contains(level.key); });
+    };
+    for (auto needed = static_cast<size_t>(missing()); _Rows.size() + needed > _MostRows;
+         needed = static_cast<size_t>(missing()))
+        FoldLightest(now);
+    Row* wider = nullptr;
+    for (size_t depth = 0; depth < levels.size(); ++depth)
+    {
+        const std::string& key = levels[depth].key;
+        auto found = _Rows.find(key);
+        if (found == _Rows.end())
+        {
+            // The party cut to this level: its levels down to this one.
+            Party atLevel = party;
+            for (size_t narrower = levels.size() - 1; narrower > depth; --narrower)
+                atLevel = atLevel.Widened();
+            found = _Rows.emplace(key, Row{.party = std::move(atLevel), .id = _NextId++, .last = now, .wider = wider})
+                        .first;
+            found->second.key = &found->first;
+            if (wider != nullptr && wider->narrower++ == 0)
+                Unlist(*wider);
+        }
+        wider = &found->second;
+    }
+    Row& row = *wider;
+    if (row.narrower == 0)
+        Unlist(row);
+    ++row.current;
+    row.last = now;
+    Reweigh(row, now);
+    if (row.narrower == 0)
+        List(row);
+}
+
+void RecentUses::Forget(Clock::time_point now)
+{
+    if (now - _CurrentSince < _Half)
+        return;
+    if (now - _CurrentSince >= 2 * _Half)
+    {
+        for (const auto& entry : _Rows)
+            _Shares.Release(entry.second.id);
+        _Rows.clear();
+        _Foldable.clear();
+        _CurrentSince = now;
+        return;
+    }
+    _CurrentSince += _Half;
+    // The narrowest rows first, so that a wider row whose last narrower row goes is judged after it.
+    std::vector<std::unordered_map<std::string, Row>::iterator> rows;
+    rows.reserve(_Rows.size());
+    for (auto row = _Rows.begin(); row != _Rows.end(); ++row)
+        rows.push_back(row);
+    std::ranges::sort(rows, std::greater{}, [](const auto& row) { return row->second.party.Levels().size(); });
+    _Foldable.clear();
+    for (const auto& entry : rows)
+    {
+        Row& row = entry->second;
+        const bool isChanged = row.earlier != 0;
+        row.earlier = row.current;
+        row.current = 0;
+        if (row.Weight() == 0 && row.narrower == 0)
+        {
+            if (row.wider != nullptr)
+                --row.wider->narrower;
+            Remove(entry);
+            continue;
+        }
+        if (isChanged)
+            Reweigh(row, now);
+    }
+    for (const auto& entry : _Rows)
+        if (entry.second.narrower == 0)
+            List(entry.second);
+}
+
+void RecentUses::Unlist(const Row& row)
+{
+    _Foldable.erase(RankOf(row));
+}
+
+void RecentUses::List(const Row& row)
+{
+    _Foldable.insert(RankOf(row));
+}
+
+void RecentUses::Reweigh(Row& row, Clock::time_point now)
+{
+    if (row.Weight() == 0)
+        _Shares.Release(row.id);
+    else
+        _Shares.Weigh(row.party, row.id, row.Weight(), now);
+}
+
+void RecentUses::FoldLightest(Clock::time_point now)
+{
+    const auto lightest = _Rows.find(*std::get<const std::string*>(*_Foldable.begin()));
+    _Foldable.erase(_Foldable.begin());
+    Row& row = lightest->second;
+    if (Row* wider = row.wider)
+    {
+        wider->earlier += row.earlier;
+        wider->current += row.current;
+        wider->last = std::max(wider->last, row.last);
+        --wider->narrower;
+        Reweigh(*wider, now);
+        if (wider->narrower == 0)
+            List(*wider);
+    }
+    Remove(lightest);
+}
+
+void RecentUses::Remove(std::unordered_map<std::string, Row>::iterator row)
+{
+    _Shares.Release(row->second.id);
+    _Rows.erase(row);
+}
+
 bool HashingSlots::Enter(const Party& party)
 {
     std::unique_lock lock(_Mutex);
     const auto now = Clock::now();
-    Forget(now);
+    _Turns.Forget(now);
     if (_Busy < Slots)
     {
         ++_Busy;
-        Remember(party, now);
+        _Turns.Count(party, now);
         return true;
     }
     const std::uint64_t id = _NextId++;
@@ -161,7 +289,7 @@ bool HashingSlots::Enter(const Party& party)
     _Line.Release(id);
     if (wait != Wait::Given)
         return false;
-    Remember(party, Clock::now());
+    _Turns.Count(party, Clock::now());
     return true;
 }
 
@@ -179,27 +307,6 @@ void HashingSlots::Leave()
             return;
         }
     --_Busy;
-}
-
-void HashingSlots::Remember(const Party& party, Clock::time_point now)
-{
-    const std::uint64_t id = _NextId++;
-    _Line.Weigh(party, id, now);
-    _Turns.emplace_back(now, id);
-    if (_Turns.size() > TurnsRemembered)
-    {
-        _Line.Release(_Turns.front().second);
-        _Turns.pop_front();
-    }
-}
-
-void HashingSlots::Forget(Clock::time_point now)
-{
-    while (!_Turns.empty() && now - _Turns.front().first > std::chrono::seconds(RememberedSeconds))
-    {
-        _Line.Release(_Turns.front().second);
-        _Turns.pop_front();
-    }
 }
 
 } // namespace server

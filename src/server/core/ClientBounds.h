@@ -7,11 +7,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +118,68 @@ private:
     uint64_t _NextId = 0;
 };
 
+// The uses that parties have had lately, kept as weights of a `FairShare` (`FairShare::Weigh`) in a table of a fixed
+// number of rows, however many parties there are. A row counts one group's uses of the current half of the span and of
+// the half before, and weighs that group by both, so that a use counts for at least half the span and at most all of
+// it. Each group along a party's nesting has a row (its network's, its address's, ...), and a use is counted in the
+// narrowest. When a party comes while every row is taken, a row that no narrower row hangs on is folded into the row of
+// its wider group, which keeps its uses, the lightest and idlest first: so a crowd of addresses in one network is
+// remembered as that network once its members are forgotten, and nothing is lost at the widest level. Only when no
+// narrower row is left is the lightest row of the widest level forgotten, and it holds no more than the uses
+// remembered over the rows.
+class RecentUses
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Ids of the weights start from `firstId` up, apart from the pool's other ids.
+    RecentUses(FairShare& shares, size_t rows, Clock::duration span, std::uint64_t firstId);
+    RecentUses(const RecentUses&) = delete;
+    RecentUses& operator=(const RecentUses&) = delete;
+
+    // A use by the party; times never go back.
+    void Count(const Party& party, Clock::time_point now);
+    // Forgets what the span has passed by `now`.
+    void Forget(Clock::time_point now);
+    size_t Rows() const { return _Rows.size(); }
+
+private:
+    struct Row
+    {
+        // The party cut to the row's level, and its key, which the table holds.
+        Party party;
+        const std::string* key = nullptr;
+        std::uint64_t id = 0;
+        std::size_t earlier = 0;
+        std::size_t current = 0;
+        Clock::time_point last;
+        Row* wider = nullptr;
+        // The rows of the narrower groups that hang on this one.
+        std::size_t narrower = 0;
+
+        std::size_t Weight() const { return earlier + current; }
+    };
+    // Rows that fold into a wider one come before those that would be forgotten.
+    using Rank = std::tuple<bool, std::size_t, Clock::time_point, const std::string*>;
+
+    static Rank RankOf(const Row& row) { return {row.wider == nullptr, row.Weight(), row.last, row.key}; }
+    // Of the rows that may be folded: those that no narrower row hangs on.
+    void Unlist(const Row& row);
+    void List(const Row& row);
+    void Reweigh(Row& row, Clock::time_point now);
+    void FoldLightest(Clock::time_point now);
+    void Remove(std::unordered_map<std::string, Row>::iterator row);
+
+    FairShare& _Shares;
+    const size_t _MostRows;
+    const Clock::duration _Half;
+    Clock::time_point _CurrentSince{};
+    std::unordered_map<std::string, Row> _Rows;
+    // The rows that may be folded, in the order they are.
+    std::set<Rank> _Foldable;
+    std::uint64_t _NextId;
+};
+
 // Stretching a password holds a worker for a while, so that only a few requests may do it at once and a few more wait
 // for their turn, the one that has waited longest taking the next; the rest are told that the server is busy, and the
 // API's other requests keep their workers. The waiting places are shared by the parties' fair shares (`FairShare`),
@@ -131,9 +194,11 @@ public:
     static constexpr int Slots = 4;
     static constexpr int Waiters = 4;
     static constexpr int WaitMilliseconds = 2000;
-    // The turns remembered, the latest, each for no longer than this: some 1,000 turns are a few seconds of the slots
-    // under a flood, and a minute of a quiet server.
-    static constexpr size_t TurnsRemembered = 1024;
+    // The rows of the turns remembered (`RecentUses`), and for how long a turn is remembered at most. While one
+    // hashing takes 15 ms or more (35 ms on a small server), the slots take fewer turns in a minute than there are
+    // rows, so that no network is forgotten before its time, however many parties take turns; on a faster one, only
+    // the lightest is.
+    static constexpr size_t RowsRemembered = 16'384;
     static constexpr int RememberedSeconds = 60;
 
     // Whether a slot was had; one that was must be left.
@@ -148,9 +213,6 @@ private:
         Displaced,
     };
 
-    void Remember(const Party& party, Clock::time_point now);
-    void Forget(Clock::time_point now);
-
     std::mutex _Mutex;
     std::condition_variable _Changed;
     int _Busy = 0;
@@ -158,8 +220,7 @@ private:
     std::map<std::uint64_t, Wait> _Waiting;
     // The waiting places, and the turns remembered as weights.
     FairShare _Line{Waiters};
-    // The turns remembered, oldest first.
-    std::deque<std::pair<Clock::time_point, std::uint64_t>> _Turns;
+    RecentUses _Turns{_Line, RowsRemembered, std::chrono::seconds(RememberedSeconds), std::uint64_t(1) << 63};
     std::uint64_t _NextId = 0;
 };
 

@@ -61,4 +61,12 @@ Party Party::WithAccount(std::uint64_t account) const
     return WithAccount("account:" + std::to_string(account));
 }
 
+Party Party::Widened() const
+{
+    Party party = *this;
+    if (party._Levels.size() > 1)
+        party._Levels.pop_back();
+    return party;
+}
+
 } // namespace server

@@ -37,6 +37,9 @@ public:
     /// different kinds never share a key.
     Party WithAccount(std::string_view account) const;
     Party WithAccount(std::uint64_t account) const;
+    /// The group around this party, as a party of its own: its levels but the narrowest. A party of one level is its
+    /// own widest group, and is given back as it is.
+    Party Widened() const;
 
     /// Widest first; never empty.
     const std::vector<Level>& Levels() const { return _Levels; }
