@@ -126,7 +126,7 @@ private:
 // its wider group, which keeps its uses, the lightest and idlest first: so a crowd of addresses in one network is
 // remembered as that network once its members are forgotten, and nothing is lost at the widest level. Only when no
 // narrower row is left is the lightest row of the widest level forgotten, and it holds no more than the uses
-// remembered over the rows.
+// remembered over the rows. It takes no lock of its own: its owner's guards it.
 class RecentUses
 {
 public:
