@@ -169,8 +169,7 @@ void RecentUses::Count(const Party& party, Clock::time_point now)
         wider = &found->second;
     }
     Row& row = *wider;
-    if (row.narrower == 0)
-        Unlist(row);
+    Unlist(row);
     ++row.current;
     row.last = now;
     Reweigh(row, now);
@@ -192,42 +191,54 @@ void RecentUses::Forget(Clock::time_point now)
         return;
     }
     _CurrentSince += _Half;
-    // The narrowest rows first, so that a wider row whose last narrower row goes is judged after it.
-    std::vector<std::unordered_map<std::string, Row>::iterator> rows;
-    rows.reserve(_Rows.size());
-    for (auto row = _Rows.begin(); row != _Rows.end(); ++row)
-        rows.push_back(row);
-    std::ranges::sort(rows, std::greater{}, [](const auto& row) { return row->second.party.Levels().size(); });
-    _Foldable.clear();
-    for (const auto& entry : rows)
-    {
-        Row& row = entry->second;
-        const bool isChanged = row.earlier != 0;
-        row.earlier = row.current;
-        row.current = 0;
-        if (row.Weight() == 0 && row.narrower == 0)
-        {
-            if (row.wider != nullptr)
-                --row.wider->narrower;
-            Remove(entry);
-            continue;
-        }
-        if (isChanged)
-            Reweigh(row, now);
-    }
+    // The narrowest rows first, so that a wider row whose last narrower row goes is judged after it. Only a row that
+    // had uses in the earlier half changes its weight, and only such a row moves among those that may be folded.
+    size_t deepest = 0;
     for (const auto& entry : _Rows)
-        if (entry.second.narrower == 0)
-            List(entry.second);
+        deepest = std::max(deepest, entry.second.party.Levels().size());
+    for (size_t depth = deepest; depth > 0; --depth)
+        for (auto entry = _Rows.begin(); entry != _Rows.end();)
+        {
+            Row& row = entry->second;
+            if (row.party.Levels().size() != depth)
+            {
+                ++entry;
+                continue;
+            }
+            const bool isChanged = row.earlier != 0;
+            if (isChanged)
+                Unlist(row);
+            row.earlier = row.current;
+            row.current = 0;
+            if (row.Weight() == 0 && row.narrower == 0)
+            {
+                Unlist(row);
+                if (row.wider != nullptr)
+                    --row.wider->narrower;
+                _Shares.Release(row.id);
+                entry = _Rows.erase(entry);
+                continue;
+            }
+            if (isChanged)
+                Reweigh(row, now);
+            if (row.narrower == 0)
+                List(row);
+            ++entry;
+        }
 }
 
-void RecentUses::Unlist(const Row& row)
+void RecentUses::Unlist(Row& row)
 {
-    _Foldable.erase(RankOf(row));
+    if (row.isListed)
+        _Foldable.erase(RankOf(row));
+    row.isListed = false;
 }
 
-void RecentUses::List(const Row& row)
+void RecentUses::List(Row& row)
 {
-    _Foldable.insert(RankOf(row));
+    if (!row.isListed)
+        _Foldable.insert(RankOf(row));
+    row.isListed = true;
 }
 
 void RecentUses::Reweigh(Row& row, Clock::time_point now)
@@ -241,8 +252,8 @@ void RecentUses::Reweigh(Row& row, Clock::time_point now)
 void RecentUses::FoldLightest(Clock::time_point now)
 {
     const auto lightest = _Rows.find(*std::get<const std::string*>(*_Foldable.begin()));
-    _Foldable.erase(_Foldable.begin());
     Row& row = lightest->second;
+    Unlist(row);
     if (Row* wider = row.wider)
     {
         wider->earlier += row.earlier;

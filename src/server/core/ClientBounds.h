@@ -156,6 +156,8 @@ private:
         Row* wider = nullptr;
         // The rows of the narrower groups that hang on this one.
         std::size_t narrower = 0;
+        // Whether it is among those that may be folded, as one on which no narrower row hangs is.
+        bool isListed = false;
 
         std::size_t Weight() const { return earlier + current; }
     };
@@ -163,9 +165,10 @@ private:
     using Rank = std::tuple<bool, std::size_t, Clock::time_point, const std::string*>;
 
     static Rank RankOf(const Row& row) { return {row.wider == nullptr, row.Weight(), row.last, row.key}; }
-    // Of the rows that may be folded: those that no narrower row hangs on.
-    void Unlist(const Row& row);
-    void List(const Row& row);
+    // Of the rows that may be folded: those that no narrower row hangs on. A listed row is unlisted before its rank
+    // changes.
+    void Unlist(Row& row);
+    void List(Row& row);
     void Reweigh(Row& row, Clock::time_point now);
     void FoldLightest(Clock::time_point now);
     void Remove(std::unordered_map<std::string, Row>::iterator row);
