@@ -83,6 +83,52 @@ TEST_F(FlickTest, AHeldFingerMayWanderBeforeItsStrokeAims)
     EXPECT_TRUE(support::IsNear(Hero()->FlickDir, {-1, 0, 0}, 0.1f));
 }
 
+/// Strokes as long as a 75-pixel flick across a window 540 wide: 150 of the screen's 1080, 0.355 inch at its 423 dots.
+/// The finger's fastest step in a frame must pass 0.07 inch while the touch is fresh, 0.1 once it has rested three
+/// frames, and three times as much when the touch began over the skill buttons in the bottom fifth.
+TEST_F(FlickTest, AShortStrokeLaunchesOnlyWhenItsFastestStepPassesItsModesThreshold)
+{
+    constexpr float Length = 150;
+    struct Stroke
+    {
+        const char* Name;
+        float FromY;
+        int RestFrames;
+        int Frames;
+        bool Launches;
+    };
+    const Stroke strokes[] = {
+        {"fresh, over 5 frames: 0.071 a frame", 900, 0, 5, true},
+        {"fresh, over 6 frames: 0.059", 900, 0, 6, false},
+        {"after a rest, over 3 frames: 0.118 against 0.1", 900, 4, 3, true},
+        {"after a rest, over 4 frames: 0.089", 900, 4, 4, false},
+        {"from the bottom fifth, in 1 frame: 0.355 against 0.21", 300, 0, 1, true},
+        {"from the bottom fifth, over 2 frames: 0.177", 300, 0, 2, false},
+    };
+    for (const Stroke& stroke : strokes)
+    {
+        SCOPED_TRACE(stroke.Name);
+        ASSERT_TRUE(AwaitPlayerTurn());
+        const Vec2 from{540, stroke.FromY};
+        engine::Input::PressPointer(from);
+        support::RunFrames(1 + stroke.RestFrames);
+        for (int frame = 1; frame <= stroke.Frames; ++frame)
+        {
+            engine::Input::MovePointer(from + Vec2{0, Length * static_cast<float>(frame) / stroke.Frames});
+            support::RunFrames();
+        }
+        engine::Input::ReleasePointer(from + Vec2{0, Length});
+        support::RunFrames();
+        if (stroke.Launches)
+        {
+            ASSERT_TRUE(AwaitTurnChange());
+            continue;
+        }
+        support::RunFrames(60);
+        EXPECT_TRUE(IsAwaitingFlick()) << Describe();
+    }
+}
+
 class SmashTest : public support::BattleFixture
 {
 };
