@@ -1,8 +1,8 @@
 -- Every wait on the way into a quest and back to the map shows either a screen that the player knows or the loading
 -- sign. A frame of the way in which neither is drawn is blank; on a busy device each such frame can last long, so no
--- more than a few may follow each other. The way in runs from 出撃 to the quest's opening story; the way home from the
--- last result panel to the area's quest list, which the server answers slowly. The map's names stand under its dark
--- cover while it waits for that answer, so the map counts as shown only once the cover has gone.
+-- more than a few may follow each other. The way in runs from 出撃 through the quest's opening story to its arena; the
+-- way home from the last result panel to the area's quest list, which the server answers slowly. The map's names stand
+-- under its dark cover while it waits for that answer, so the map counts as shown only once the cover has gone.
 local home = require('home')
 local loading = require('loading')
 local player = require('player')
@@ -16,26 +16,12 @@ tap(row.x, row.y)
 player.wait_button('出撃')
 player.photo('loading_sign_party')
 player.press('出撃')
--- The arena is there once the battle has left the steps that load it behind the curtain, and the panel that hides it
--- has slid far enough for its edge to come into sight, some fourteen frames into its slide. The quest opens with its
--- story, whose cover stands opaque while the story loads and pauses: the way in ends as the story shows.
-local LOADING_STEPS = { Curtain = true, QuestStart = true, QuestTitleDemo = true, Resume = true, StageInit = true,
-    CorrectPosition = true, StageSync = true, StageInit2 = true }
-local EDGE_IN_SIGHT_AFTER = 14
-local sliding = 0
-local function stage_step() return (battle() or ''):match("^stage in '([^']+)'") end
-local function arena_shown()
-    local step = stage_step()
-    return step ~= nil and not LOADING_STEPS[step] and sliding >= EDGE_IN_SIGHT_AFTER
-        and step ~= 'MessageDemo_QuestStart_1'
-end
-local way_in = loading.follow('the way into the quest', function(shown)
-    return loading.shows_any(shown, { '出撃' }) or arena_shown()
-end, function() return player.sees('スキップ') end, function()
-    local step = stage_step()
-    if step == 'WipeIn_QuestStart' or sliding >= EDGE_IN_SIGHT_AFTER then sliding = sliding + 1 end
+-- The quest opens with its story, which comes up before the arena is first uncovered; after it the arena is uncovered
+-- once, with the sign over the panel until then.
+local way_in, told = loading.into_quest('the way into the quest', function(shown)
+    return loading.shows_any(shown, { '出撃' })
 end)
-player.photo('loading_sign_story')
+assert(told, 'the quest opened without its story')
 story.switch_to_auto()
 player.wait_button('ResultTap', 1200)
 fault('/api/quest/list', 'late')

@@ -27,7 +27,7 @@ home.dismiss_until('はい')
 assert(player.sees('中断されたクエスト'), 'no cut-off quest was offered')
 player.press('はい')
 -- The offer and the home under it stand until the battle's curtain falls.
-local boss = loading.boss_watch()
+local boss = loading.stage_watch()
 local function known(shown) return boss.shown(shown) or loading.shows_any(shown, { '中断されたクエスト', 'ホーム' }) end
 local blank = loading.follow('the way back into the boss stage', known, boss.arrived, boss.step)
 player.photo('resumed_boss_stage')

@@ -33,11 +33,11 @@ local loading = {
     step('StageInit', 'StageActStageInit', 'CorrectPosition'),
     step('CorrectPosition', 'StageActCorrectPosition', 'StageSync', nil, whole_stage),
     step('StageSync', 'StageActStageSync', 'StageInit2'),
-    step('StageInit2', 'StageActStageInit2', 'WipeIn_StageStart', {
+    step('StageInit2', 'StageActStageInit2', 'MessageDemo_StageStart_1', {
         to('GameOver', 'IsActionAbort'),
         to('WipeIn_QuestClear', 'IsActionEnd', 'ToQuestClear'),
         to('MessageDemo_BossDemo_1', 'IsActionEnd', 'ToBossDemo'),
-        to('WipeIn_QuestStart', 'IsActionEnd', 'ToQuestStart'),
+        to('MessageDemo_QuestStart_1', 'IsActionEnd', 'ToQuestStart'),
     }),
     step('WipeIn_QuestClear', 'StageActWipeIn', 'QuestClear'),
 }
@@ -51,13 +51,15 @@ local function draw_border(opening)
     }
 end
 
+-- A stage's story plays while the panel still hides the arena, as before a boss's introduction: the arena is
+-- uncovered once, after it.
 local opening = concat({
-    step('WipeIn_QuestStart', 'StageActWipeIn', 'MessageDemo_QuestStart_1'),
-    step('MessageDemo_QuestStart_1', 'StageActMessageDemoOpening', 'QuestStartDemo'),
+    step('MessageDemo_QuestStart_1', 'StageActMessageDemoOpening', 'WipeIn_QuestStart'),
+    step('WipeIn_QuestStart', 'StageActWipeIn', 'QuestStartDemo'),
     step('QuestStartDemo', 'StageActQuestStartDemo', 'GenerateBattleLine_QuestStart'),
 
-    step('WipeIn_StageStart', 'StageActWipeIn', 'MessageDemo_StageStart_1'),
-    step('MessageDemo_StageStart_1', 'StageActMessageDemoOpening', 'GenerateBattleLine_StageStart'),
+    step('MessageDemo_StageStart_1', 'StageActMessageDemoOpening', 'WipeIn_StageStart'),
+    step('WipeIn_StageStart', 'StageActWipeIn', 'GenerateBattleLine_StageStart'),
 
     step('MessageDemo_BossDemo_1', 'StageActMessageDemoOpening', 'BossDemo'),
     step('BossDemo', 'StageActBossDemo', 'BossDemoEnd', nil, { Camera = { acts.camera('EvZoomTarget', { Priority = 'MAX' }) } }),

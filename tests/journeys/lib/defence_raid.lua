@@ -65,7 +65,7 @@ function defence_raid.fight(p)
     p = p or {}
     player.press('出撃')
     -- The boss stands in the first stage: the loading sign gives way to its warning with no bare curtain between.
-    local boss = loading.boss_watch()
+    local boss = loading.stage_watch()
     loading.follow("the way into the boss's stage", function(shown)
         return boss.shown(shown) or loading.shows_any(shown, { '出撃' })
     end, boss.arrived, boss.step)

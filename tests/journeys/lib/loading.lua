@@ -43,26 +43,64 @@ function loading.follow(what, known, arrived, step)
     return longest
 end
 
--- The boss's introduction is a screen that the player knows once the wipe that uncovers it has slid far enough for its
--- panel's edge to come into sight, some fourteen frames into its slide: until then the warning and the boss lie under
--- the panel. The camera shows the boss meanwhile, and the warning fades before the camera is done.
+-- A stage is in sight once the wipe that uncovers it has slid far enough for its panel's edge to come into sight, some
+-- fourteen frames into its slide: until then the arena lies under the panel. The boss's introduction wipes its warning
+-- into sight the same way; the camera shows the boss meanwhile, and the warning fades before the camera is done.
 local EDGE_IN_SIGHT_AFTER = 14
+local UNCOVERING_STEPS = { WipeIn_QuestStart = true, WipeIn_StageStart = true, WipeIn_QuestClear = true, BossDemo = true }
 local STAGE_LOADING_STEPS = { Curtain = true, QuestStart = true, QuestTitleDemo = true, Resume = true, StageInit = true,
-    CorrectPosition = true, StageSync = true, StageInit2 = true, MessageDemo_BossDemo_1 = true, BossDemo = true }
+    CorrectPosition = true, StageSync = true, StageInit2 = true, WipeOut = true, MessageDemo_QuestStart_1 = true,
+    MessageDemo_StageStart_1 = true, MessageDemo_BossDemo_1 = true }
 
 local function stage_step() return (battle() or ''):match("^stage in '([^']+)'") end
 
--- A watch over the way into a stage that may open with its boss's introduction: `shown` tells the warning in sight,
--- `step` runs each frame, and `arrived` holds once the warning is in sight or the stage's loading steps are over.
-function loading.boss_watch()
-    local sliding, watch = 0, {}
-    function watch.shown(shown) return sliding >= EDGE_IN_SIGHT_AFTER and loading.shows_any(shown, { 'WARNING' }) end
-    function watch.step() if stage_step() == 'BossDemo' then sliding = sliding + 1 end end
-    function watch.arrived()
-        local step = stage_step()
-        return watch.shown(texts()) or (step ~= nil and not STAGE_LOADING_STEPS[step])
+-- A watch over the way into a stage, which may open with its story or its boss's introduction: `shown` tells the
+-- stage (or the boss's warning) in sight, `in_sight` whether it has come into sight at all, `step` runs each frame,
+-- `opened` holds once the stage's opening steps are over, and `arrived` once the stage is in sight or opened.
+function loading.stage_watch()
+    local sliding, boss, watch = 0, false, {}
+    function watch.in_sight() return sliding >= EDGE_IN_SIGHT_AFTER end
+    function watch.shown(shown)
+        return watch.in_sight() and (not boss or loading.shows_any(shown, { 'WARNING' }))
     end
+    function watch.step()
+        local step = stage_step()
+        if UNCOVERING_STEPS[step] or watch.in_sight() then sliding = sliding + 1 end
+        boss = boss or step == 'BossDemo'
+    end
+    function watch.opened()
+        local step = stage_step()
+        return step ~= nil and not STAGE_LOADING_STEPS[step] and not UNCOVERING_STEPS[step]
+    end
+    function watch.arrived() return watch.shown(texts()) or watch.opened() end
     return watch
+end
+
+-- From a press that starts a quest to its first stage in sight: every frame shows what `known` answers for, the sign,
+-- or the stage. A quest that opens with its story shows the story before the arena is ever uncovered (the arena shown
+-- and taken away again would be a flash), and the story is skipped at once; from its スキップ on, the sign or the
+-- stage shows again. Answers the longest run of blank frames, and whether there was a story.
+function loading.into_quest(what, known)
+    local watch = loading.stage_watch()
+    local function story_up() return player.find_button('スキップ') ~= nil end
+    -- The stage in sight is not yet the end of the way: a story may still cover it.
+    local longest = loading.follow(what, function(shown) return known(shown) or watch.shown(shown) end,
+        function() return story_up() or watch.opened() end, watch.step)
+    if not story_up() then return longest, false end
+    if watch.in_sight() then
+        player.photo('loading_story_after_arena')
+        error(what .. ': the arena was uncovered, then covered again by the opening story\n' .. player.describe_screen())
+    end
+    player.photo('loading_story')
+    -- The story takes no skip until it has faded in: スキップ is pressed until it is gone.
+    local after = loading.follow(what .. ' after its story', function(shown)
+        return loading.shows_any(shown, { 'スキップ' }) or watch.shown(shown)
+    end, watch.arrived, function(frame)
+        local skip = player.find_button('スキップ')
+        if skip and frame % 10 == 0 then tap(skip.x, skip.y) end
+        watch.step()
+    end)
+    return math.max(longest, after), true
 end
 
 -- Fails if the loading sign reaches down onto the home's dock, which the waits on the home's own screens leave in

@@ -47,6 +47,12 @@ bool IsLoadingScreenUp()
     return Overlays().NowLoading()->IsRunning() && !Overlays().NowLoading()->IsTransition();
 }
 
+void ShowLoadingScreen()
+{
+    if (!Overlays().NowLoading()->IsBusy())
+        Overlays().NowLoading()->RequestStart();
+}
+
 void CloseLoadingScreen()
 {
     if (Overlays().NowLoading()->IsBusy())

@@ -91,8 +91,8 @@ void StageActMessageDemo::Move()
     else if (Rno == RNO::MESSDEMO_INIT && !MustConversationWait())
     {
         Rno = RNO::MESSDEMO_MOVE;
-        // Before a boss's introduction the loading sign may still be up; the talk must not lie under it.
-        StageOverlays::CloseLoadingScreen();
+        // A loading sign still up over the panel stays: the talk keeps it over its own cover while it loads, and takes
+        // it away as the talk fades in.
         MessageDemoCall(*messageCallId);
     }
     if (Rno == RNO::END)
@@ -102,6 +102,10 @@ void StageActMessageDemo::Move()
 void StageActMessageDemo::MessageDemoEndCallBack()
 {
     StageActBase::MessageDemoEndCallBack();
+    // A talk before a stage ends over the panel that still hides the arena; the sign stands over it again until the
+    // wipe brings the stage into sight.
+    if (Hud().IsWipeCovering())
+        StageOverlays::ShowLoadingScreen();
     Rno = RNO::END;
 }
 
