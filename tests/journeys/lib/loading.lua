@@ -103,6 +103,16 @@ function loading.into_quest(what, known)
     return math.max(longest, after), true
 end
 
+-- In a battle that plays itself: waits for its stage to be won, then follows the change to the next stage frame by
+-- frame, from the panel's slide over the arena until the next stage, or its boss's warning, is in sight. The panel
+-- stands still while the next stage loads behind it, which can take long. Answers the longest run of blank frames.
+function loading.stage_change(what)
+    player.wait_until('a stage won', function() return stage_step() == 'WipeOut' end, 1200)
+    local watch = loading.stage_watch()
+    return loading.follow(what, function(shown) return stage_step() == 'WipeOut' or watch.shown(shown) end,
+        watch.arrived, watch.step)
+end
+
 -- Fails if the loading sign reaches down onto the home's dock, which the waits on the home's own screens leave in
 -- view; answers whether both were on show.
 function loading.expect_sign_clear_of_dock()

@@ -274,8 +274,9 @@ end
 -- From the home screen: opens the event whose quest list begins with the first of `quests`, waits for its first four
 -- and fights the first on auto, with the party trained as a player brings it to the events, so that on any seed it
 -- reaches the event's boss, of the family `foe` (such as "em022"), and beats it; the server must count the clear. The
--- photos take the name `photo`; `title` names the event in the failure.
-function story.fight_event_boss(photo, title, quests, foe)
+-- photos take the name `photo`; `title` names the event in the failure. With `boss_stage_later`, the boss waits on a
+-- later stage, and the change to the next stage is followed frame by frame for the loading sign.
+function story.fight_event_boss(photo, title, quests, foe, boss_stage_later)
     local home = require('home')
     home.reach()
     require('training').train_party()
@@ -287,6 +288,10 @@ function story.fight_event_boss(photo, title, quests, foe)
     tap(row.x, row.y)
     player.press('出撃')
     player.wait_scene('battle')
+    if boss_stage_later then
+        story.switch_to_auto()
+        require('loading').stage_change(title .. "'s change of stage")
+    end
     local seen, gauge_shown = {}, false
     local outcome = story.fight_to_the_end(photo, seen, function(state)
         -- The boss's own gauge stands at the top while the boss is on the field.
