@@ -105,12 +105,16 @@ end
 
 -- In a battle that plays itself: waits for its stage to be won, then follows the change to the next stage frame by
 -- frame, from the panel's slide over the arena until the next stage, or its boss's warning, is in sight. The panel
--- stands still while the next stage loads behind it, which can take long. Answers the longest run of blank frames.
+-- hides the whole arena some fourteen frames into its slide, and then stands still while the next stage loads behind
+-- it, which can take long. Answers the longest run of blank frames.
 function loading.stage_change(what)
     player.wait_until('a stage won', function() return stage_step() == 'WipeOut' end, 1200)
-    local watch = loading.stage_watch()
-    return loading.follow(what, function(shown) return stage_step() == 'WipeOut' or watch.shown(shown) end,
-        watch.arrived, watch.step)
+    local watch, covering = loading.stage_watch(), 0
+    return loading.follow(what, function(shown) return covering < EDGE_IN_SIGHT_AFTER or watch.shown(shown) end,
+        watch.arrived, function()
+            if stage_step() == 'WipeOut' or covering > 0 then covering = covering + 1 end
+            watch.step()
+        end)
 end
 
 -- Fails if the loading sign reaches down onto the home's dock, which the waits on the home's own screens leave in

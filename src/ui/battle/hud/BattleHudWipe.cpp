@@ -17,6 +17,8 @@ constexpr Vec2 Travel{4096.0f, 2048.0f};
 // The panel's slanted edge comes into sight once it has slid a little under half its way, down to this value; the
 // loading sign is let go a few frames earlier, so that its fade ends as the edge shows.
 constexpr float EdgeInSightBelow = 0.6f;
+// Sliding over the screen, the panel's edge leaves the last corner a little before half its way, from this value on.
+constexpr float CoveredFrom = 0.4f;
 
 float DrawScale(float least, float greatest, bool isReversible)
 {
@@ -43,8 +45,9 @@ bool BattleHudWipe::IsWiped() const
 bool BattleHudWipe::IsCovering() const
 {
     const std::string state(AnimationFsm->CurrentState().Name);
-    return state == "Run" ||
-           (state == "Out" && AnimationFsm->GetFloatParameter("Value") > battle_hud_wipe::EdgeInSightBelow);
+    const float value = AnimationFsm->GetFloatParameter("Value");
+    return state == "Run" || (state == "In" && value >= battle_hud_wipe::CoveredFrom) ||
+           (state == "Out" && value > battle_hud_wipe::EdgeInSightBelow);
 }
 
 void BattleHudWipe::OnEnterState(Ref<SorvaneLibrary::Fsm> fsm)

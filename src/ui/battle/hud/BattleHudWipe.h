@@ -22,7 +22,7 @@ public:
     void CallIn();
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsWiped() const;
-    /// Whether the panel still hides the whole screen: wiped, or sliding away with its edge not yet in sight.
+    /// Whether the panel hides the whole screen: wiped, or sliding with its edge out of sight.
     bool IsCovering() const;
 
     void OnEnterState(Ref<SorvaneLibrary::Fsm> fsm);

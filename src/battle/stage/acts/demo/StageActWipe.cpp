@@ -33,12 +33,17 @@ public:
 
     void Move() override
     {
+        // Behind the panel the next stage is made ready, and its bundles can take long to load: the sign stands over
+        // the panel from the moment it hides the arena until it uncovers the next stage.
+        if (HoldsSignOverPanel() && Hud().IsWipeCovering())
+            StageOverlays::ShowLoadingScreen();
         if (Hud().IsWiped())
             EndAction();
     }
 
 protected:
     virtual void StartWipe() { Hud().CallWipeOut(true); }
+    virtual bool HoldsSignOverPanel() const { return true; }
 };
 
 /// Covers the arena in silence.
@@ -50,6 +55,8 @@ protected:
         Hud().CallWipeOut(false);
         SetFlowFlag("IsIkinariMultiEnd", false);
     }
+    // The quest's curtain falls under the sign that is already up; leaving a sudden battle ends it.
+    bool HoldsSignOverPanel() const override { return false; }
 };
 
 REFLECT(StageActWipeIn, StageActBase);

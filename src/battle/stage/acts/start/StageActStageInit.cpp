@@ -7,7 +7,6 @@
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/stage/MoveLineGroups.h"
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
 #include "battle/stage/setup/BgModelSetup.h"
 #include "battle/stage/setup/QuestInfo.h"
 #include "battle/stage/setup/StageBundlePaths.h"
@@ -75,9 +74,6 @@ void StageActStageInit::Init()
 {
     StageActBase::Init();
     Rno = RNO::INIT;
-    // The stage is made ready behind the panel that covers the arena, which stands still meanwhile: the next stage's
-    // bundles can take long to load. The sign stays until the panel uncovers the stage (`StageActStageInit2`).
-    StageOverlays::ShowLoadingScreen();
     Game().StagePlayTime = static_cast<float>(engine::Time::RealNow());
 }
 
