@@ -256,6 +256,29 @@ TEST_F(BattleTest, RetiringEndsTheBattle)
     EXPECT_TRUE(AwaitLeaving());
 }
 
+// The pause button does nothing until the stage's opening is over: until then it is greyed and out of reach, so that
+// it never stands lit while a tap on it would be lost.
+TEST_F(BattleTest, ThePauseButtonIsOutOfReachUntilItOpensTheMenu)
+{
+    Prepare({});
+    LoadBattle();
+    bool wasShownOff = false;
+    ASSERT_TRUE(Await([&] {
+        const std::vector<engine::Ui::ReachableButton> buttons = engine::Ui::ReachableButtons();
+        const bool isReachable =
+            std::ranges::any_of(buttons, [](const auto& button) { return button.Name == "MenuButton"; });
+        EXPECT_TRUE(!isReachable || BattleHudManager::Instance()->MenuActive) << Describe();
+        wasShownOff = wasShownOff || (!isReachable && std::ranges::any_of(buttons, [](const auto& button) {
+                          return button.Name == "AutoBattle";
+                      }));
+        return IsAwaitingFlick();
+    }));
+    EXPECT_TRUE(wasShownOff) << "the opening never showed the battle's buttons";
+    ASSERT_TRUE(Press("MenuButton"));
+    EXPECT_TRUE(Await([] { return BattleHudManager::Instance()->IsPauseMenuBusy(); }));
+    ASSERT_TRUE(Press("バトルに戻る"));
+}
+
 TEST_F(BattleTest, TheMenusMusicGivesWayToTheBattlesAfterTheQuestTitle)
 {
     StartSystems();
