@@ -18,6 +18,10 @@
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/widgets/BattleHudCounters.h"
 
+#include <algorithm>
+#include <set>
+#include <string_view>
+
 namespace battle_test
 {
 using support::BattlePlan;
@@ -256,24 +260,34 @@ TEST_F(BattleTest, RetiringEndsTheBattle)
     EXPECT_TRUE(AwaitLeaving());
 }
 
-// The pause button does nothing until the stage's opening is over: until then it is greyed and out of reach, so that
-// it never stands lit while a tap on it would be lost.
-TEST_F(BattleTest, ThePauseButtonIsOutOfReachUntilItOpensTheMenu)
+// The pause button and the automatic button do nothing until the stage's opening is over: until then they are greyed
+// and out of reach, so that neither stands lit while a tap on it would be lost.
+TEST_F(BattleTest, TheMenuButtonsAreOutOfReachUntilTheyAnswer)
 {
+    constexpr const char* MenuButtons[] = {"MenuButton", "Assist"};
     Prepare({});
     LoadBattle();
-    bool wasShownOff = false;
+    const auto reachable = [](const std::vector<engine::Ui::ReachableButton>& buttons, std::string_view name) {
+        return std::ranges::any_of(buttons, [name](const auto& button) { return button.Name == name; });
+    };
+    std::set<std::string_view> shownOff;
     ASSERT_TRUE(Await([&] {
         const std::vector<engine::Ui::ReachableButton> buttons = engine::Ui::ReachableButtons();
-        const bool isReachable =
-            std::ranges::any_of(buttons, [](const auto& button) { return button.Name == "MenuButton"; });
-        EXPECT_TRUE(!isReachable || BattleHudManager::Instance()->MenuActive) << Describe();
-        wasShownOff = wasShownOff || (!isReachable && std::ranges::any_of(buttons, [](const auto& button) {
-                          return button.Name == "AutoBattle";
-                      }));
+        for (const char* name : MenuButtons)
+        {
+            const bool isReachable = reachable(buttons, name);
+            EXPECT_TRUE(!isReachable || BattleHudManager::Instance()->MenuActive) << name << ' ' << Describe();
+            if (!isReachable && reachable(buttons, "AutoBattle"))
+                shownOff.insert(name);
+        }
         return IsAwaitingFlick();
     }));
-    EXPECT_TRUE(wasShownOff) << "the opening never showed the battle's buttons";
+    const std::vector<engine::Ui::ReachableButton> buttons = engine::Ui::ReachableButtons();
+    for (const char* name : MenuButtons)
+    {
+        EXPECT_TRUE(shownOff.contains(name)) << "the opening never showed " << name << " greyed among the buttons";
+        EXPECT_TRUE(reachable(buttons, name)) << name << " is still out of reach at the first turn";
+    }
     ASSERT_TRUE(Press("MenuButton"));
     EXPECT_TRUE(Await([] { return BattleHudManager::Instance()->IsPauseMenuBusy(); }));
     ASSERT_TRUE(Press("バトルに戻る"));

@@ -130,10 +130,12 @@ void BattleHudTopMenu::SetEnable(bool isEnabled)
     _IsEnable = isEnabled;
     for (const Ref<BattleHudCharacterStatus>& icon : Icons)
         icon->SetEnable(isEnabled);
-    // The pause button refuses taps while the menu is off (until the stage's opening is over, and from a stage's clear,
-    // a continue or a defeat); it is greyed out then, so that a lit button always opens the menu.
-    if (const Ref<engine::Button> button = MenuButton->GetComponent<engine::Button>())
-        button->Interactable = isEnabled;
+    // The pause button and the automatic button refuse taps while the menu is off (until the stage's opening is over,
+    // and from a stage's clear, a continue or a defeat); they are greyed out then, so that a lit button always answers.
+    for (const Ref<engine::Button>& button :
+         {MenuButton->GetComponent<engine::Button>(), AutomaButtonOn->GetComponentInParent<engine::Button>()})
+        if (button)
+            button->Interactable = isEnabled;
 }
 
 void BattleHudTopMenu::PutAwayModeButtons()
