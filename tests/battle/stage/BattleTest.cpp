@@ -261,7 +261,8 @@ TEST_F(BattleTest, RetiringEndsTheBattle)
 }
 
 // The pause button and the automatic button do nothing until the stage's opening is over: until then they are greyed
-// and out of reach, so that neither stands lit while a tap on it would be lost.
+// and out of reach, so that neither stands lit while a tap on it would be lost; nor does the automatic button while
+// the computer plays.
 TEST_F(BattleTest, TheMenuButtonsAreOutOfReachUntilTheyAnswer)
 {
     constexpr const char* MenuButtons[] = {"MenuButton", "Assist"};
@@ -291,6 +292,14 @@ TEST_F(BattleTest, TheMenuButtonsAreOutOfReachUntilTheyAnswer)
     ASSERT_TRUE(Press("MenuButton"));
     EXPECT_TRUE(Await([] { return BattleHudManager::Instance()->IsPauseMenuBusy(); }));
     ASSERT_TRUE(Press("バトルに戻る"));
+
+    // The automatic button does nothing while the computer plays the turns either.
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_TRUE(GameMain::Instance()->AutoPlay);
+    EXPECT_FALSE(reachable(engine::Ui::ReachableButtons(), "Assist")) << "lit while the computer plays";
+    ASSERT_TRUE(Press("AutoBattle"));
+    ASSERT_FALSE(GameMain::Instance()->AutoPlay);
+    EXPECT_EQ(reachable(engine::Ui::ReachableButtons(), "Assist"), BattleHudManager::Instance()->MenuActive);
 }
 
 TEST_F(BattleTest, TheMenusMusicGivesWayToTheBattlesAfterTheQuestTitle)

@@ -130,12 +130,20 @@ void BattleHudTopMenu::SetEnable(bool isEnabled)
     _IsEnable = isEnabled;
     for (const Ref<BattleHudCharacterStatus>& icon : Icons)
         icon->SetEnable(isEnabled);
-    // The pause button and the automatic button refuse taps while the menu is off (until the stage's opening is over,
-    // and from a stage's clear, a continue or a defeat); they are greyed out then, so that a lit button always answers.
-    for (const Ref<engine::Button>& button :
-         {MenuButton->GetComponent<engine::Button>(), AutomaButtonOn->GetComponentInParent<engine::Button>()})
-        if (button)
-            button->Interactable = isEnabled;
+    // The pause button refuses taps while the menu is off (until the stage's opening is over, and from a stage's clear,
+    // a continue or a defeat); it is greyed out then, so that a lit button always opens the menu.
+    if (const Ref<engine::Button> button = MenuButton->GetComponent<engine::Button>())
+        button->Interactable = isEnabled;
+    _UpdateAutomaticButtonReach();
+}
+
+void BattleHudTopMenu::_UpdateAutomaticButtonReach()
+{
+    // The automatic button shares the menu's switch, and does nothing either while the computer plays the turns: it is
+    // greyed out whenever its click would be refused for either.
+    const Ref<GameMain> game = GameMain::Instance();
+    if (const Ref<engine::Button> button = AutomaButtonOn->GetComponentInParent<engine::Button>())
+        button->Interactable = _IsEnable && !(game && game->AutoPlay);
 }
 
 void BattleHudTopMenu::PutAwayModeButtons()
@@ -224,6 +232,7 @@ void BattleHudTopMenu::OnBattleAutoButtonClick()
     using enum BUTTON_TYPE_BATTLE_AUTO;
     _SetBattleAutoType(BattleAutoType == AUTO ? MANUAL : AUTO);
     GameMain::Instance()->AutoPlay = BattleAutoType == AUTO;
+    _UpdateAutomaticButtonReach();
 }
 
 void BattleHudTopMenu::MultiControlInActive(int sec, int order, bool isStayUser, int count)
@@ -291,6 +300,7 @@ void BattleHudTopMenu::OnFrame()
     // The button always tells the truth, whoever has switched the computer's play.
     if (const Ref<GameMain> game = GameMain::Instance())
         _SetBattleAutoType(game->AutoPlay ? BUTTON_TYPE_BATTLE_AUTO::AUTO : BUTTON_TYPE_BATTLE_AUTO::MANUAL);
+    _UpdateAutomaticButtonReach();
 }
 
 void BattleHudTopMenu::OnDestroyed()

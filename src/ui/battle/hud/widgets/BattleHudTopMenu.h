@@ -134,6 +134,8 @@ private:
     /// The slot of that unit, or -1.
     int _SlotOf(const Character& character) const;
     void _SetBattleAutoType(BUTTON_TYPE_BATTLE_AUTO type);
+    /// The automatic button is in reach only while its click would act.
+    void _UpdateAutomaticButtonReach();
     engine::Task Vibration();
 
     /// Entry i is shown by entry i of Icons; it is empty once removed.
