@@ -17,25 +17,10 @@ local function pass_ranking()
     end
 end
 
--- The title's frames from when its words are first drawn, still under the lifting cover, to when it is plainly in
--- sight; and how long a finger rests on a tap.
-local TITLE_IN_SIGHT_FRAMES = 4
-local TAP_FRAMES = 5
-
--- `at_once`: the player taps the title the moment it comes into sight, as one who knows it is coming does, and taps
--- only once.
-local function return_home_unasked(at_once)
+local function return_home_unasked()
     restart()
-    if at_once then
-        player.wait_text('TAP TO START', 60)
-        frames(TITLE_IN_SIGHT_FRAMES)
-        touch_down(540, 960)
-        frames(TAP_FRAMES)
-        touch_up(540, 960)
-    else
-        first_start.reach_title()
-        player.press('Start')
-    end
+    first_start.reach_title()
+    player.press('Start')
     player.wait_until('home', function()
         for _, question in ipairs { '利用規約', 'データのダウンロード', 'データチェック', 'プレイヤー名' } do
             assert(not player.sees(question), 'a returning player is asked again: ' .. question)
@@ -63,7 +48,7 @@ end
 home.reach()
 
 -- The same day: no bonus, no notice.
-return_home_unasked(true)
+return_home_unasked()
 player.wait(2)
 pass_ranking()
 player.wait_button('クエスト')

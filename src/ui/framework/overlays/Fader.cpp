@@ -1,21 +1,10 @@
 #include "ui/framework/overlays/Fader.h"
 
 #include "core/fsm/FsmComponents.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/menu/CanvasGroupManager.h"
 
 REFLECT(Fader, HudManagerBase);
 REFLECT(Transition, HudManagerBase, FIELDS(Fill));
-
-void Fader::OnLateFrame()
-{
-    for (const Ref<CanvasGroupManager>& canvas : Canvases)
-    {
-        if (const Ref<engine::CanvasGroup> group = canvas ? canvas->GetComponent<engine::CanvasGroup>() : nullptr)
-            group->BlocksRaycasts = canvas->IsStartingOrRunning();
-    }
-}
 
 void Fader::Request(const engine::Object* fsmData)
 {

@@ -24,11 +24,6 @@ public:
 
     /// The screen is fully covered.
     bool IsFadeOuted() const { return IsRunning(); }
-
-protected:
-    /// The cover holds touches back while it comes and while it stands; once it goes, the screen it uncovers takes
-    /// them, so that a tap on a scene already in sight is not lost to the last of the fade.
-    void OnLateFrame() override;
 };
 
 /// The cover that the home screen draws over its own changes of view.
