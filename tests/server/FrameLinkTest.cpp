@@ -22,8 +22,9 @@ namespace asio = boost::asio;
 using server::multi::FrameLink;
 using server::multi::LinkBudget;
 
-// Links on the loopback network, each with its peer a plain socket that the test reads or writes by hand. Both ends'
-// buffers are small, so that what the peer does not read backs up into the link's queue at once.
+// Links on the loopback network, each with its peer a plain socket that the test reads or writes by hand. The peer's
+// buffer is small and the link keeps its own so, so that what the peer does not read backs up into the link's queue at
+// once.
 class FrameLinks : public testing::Test
 {
 protected:
@@ -60,7 +61,6 @@ protected:
         opened->Peer.connect(_Acceptor.local_endpoint());
         asio::ip::tcp::socket served(asio::make_strand(_Io));
         _Acceptor.accept(served);
-        served.set_option(asio::socket_base::send_buffer_size(16384));
         opened->Peer.set_option(asio::socket_base::receive_buffer_size(16384));
         opened->Link = std::make_shared<FrameLink>(std::move(served), Key, limits, std::move(budget));
         opened->Link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {},

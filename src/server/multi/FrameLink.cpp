@@ -48,6 +48,7 @@ void FrameLink::Start(FrameHandler onFrame, std::function<void(FrameLink&)> onCl
     asio::post(_Socket.get_executor(), [self = shared_from_this()] {
         boost::system::error_code ignored;
         self->_Socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        self->_Socket.set_option(asio::socket_base::send_buffer_size(self->_Limits.SendBufferBytes), ignored);
         self->_Socket.non_blocking(true, ignored);
         self->ArmIdle();
         self->ReadSome();

@@ -49,6 +49,10 @@ struct FrameLimits
     size_t FairBacklog = 256 * 1024;
     size_t MostQueuedBytes = 1024 * 1024;
     std::chrono::milliseconds StallTime{5000};
+    /// What the kernel may hold of the queue on the link's socket. Left to itself it may grow the buffer to megabytes:
+    /// a backlog that the queue never sees, and a socket that tells the link it may write again only once a good part
+    /// of them has drained, so that a slow reader that keeps reading looks stalled and is cut in its filler's place.
+    int SendBufferBytes = 16 * 1024;
 };
 
 /// One client's connection to a matching or session server: reads whole frames, checks their seal and unscrambles
