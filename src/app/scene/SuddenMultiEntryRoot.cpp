@@ -96,7 +96,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestStartInitialize()
 {
     const Ref<CommonHudManager> hud = CommonHudManager::Instance();
     StartMusic();
-    hud->NowLoading()->RequestStart();
+    loading_sign::Raise();
     const Ref<NewAuthSystem> login = NewAuthSystem::Instance();
     if (login->NeedSignUp())
     {
@@ -110,7 +110,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestStartInitialize()
     IconHolderSystem::Instance()->LoadBattleIcon();
     co_await engine::Until([] { return IconHolderSystem::Instance()->IsBattleIconLoaded(); });
 
-    hud->NowLoading()->RequestEnd();
+    loading_sign::Lower();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     menu->RequestStartGuestStart();
     co_await engine::Until([menu] { return menu->IsStartBattleResulted(); });
@@ -138,7 +138,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiHostEndInitialize()
         users->RequestSuddenlyMultiFinish(true, CountGuests(*battle, users->GetUserData()->player->id));
         co_await AwaitUserData();
     }
-    CommonHudManager::Instance()->NowLoading()->RequestEnd();
+    loading_sign::Lower();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     if (isSuccess)
         menu->RequestStartHostResult(users->SuddenlyMultiHostRewardCount());
@@ -165,7 +165,7 @@ engine::Task SuddenMultiEntryRoot::_WaitMultiGuestEndInitialize()
         users->RequestSuddenlyMultiFinish(false, 0);
         co_await AwaitUserData();
     }
-    CommonHudManager::Instance()->NowLoading()->RequestEnd();
+    loading_sign::Lower();
     const Ref<SuddenMultiQuestMenu> menu = Menu();
     if (isSuccess)
         menu->RequestStartGuestResult();

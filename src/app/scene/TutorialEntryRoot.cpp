@@ -15,7 +15,7 @@ REFLECT(TutorialEntryRoot, engine::Component, METHODS(OnStartTutorial, OnSkipTut
 void TutorialEntryRoot::OnCreated()
 {
     AudioSystem::Instance()->Play("bgm_10004");
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
     if (NewAuthSystem::Instance()->NeedSignUp() || !NewAuthSystem::Instance()->IsTutorialCleared())
         StartTask(LoadAssetBundleFirstLoad());
     else
@@ -32,7 +32,7 @@ engine::Task TutorialEntryRoot::LoadAssetBundleFirstLoad()
         masterData->Load();
     co_await engine::Until([masterData] { return masterData->IsReady(); });
 
-    CommonHudManager::Instance()->NowLoading()->RequestEnd();
+    loading_sign::Lower();
     CommonHudManager::Instance()->Fader()->RequestEnd();
     TutorialLogSend::Report(*this, "40", "TutorialStartOrSkip_display");
 }

@@ -35,7 +35,7 @@ engine::Task TutorialInitializeRoot::_Initialize()
 {
     const Ref<CommonHudManager> hud = CommonHudManager::Instance();
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
-    hud->NowLoading()->RequestStart();
+    loading_sign::Raise();
     userData->Initialize();
     co_await LoadBattleAssets();
 
@@ -53,7 +53,7 @@ engine::Task TutorialInitializeRoot::_Initialize()
     battle->InitUserData();
 
     hud->Tips()->RequestEnd();
-    hud->NowLoading()->RequestEnd();
+    loading_sign::Lower();
     AudioSystem::Instance()->StopAll();
     SubEffectSystem::Instance()->StopTouchDragEffect();
     _IsInitialized = true;

@@ -60,14 +60,6 @@ void HoldFrameRate(int framesPerSecond, bool byVerticalSync)
     engine::Application::TargetFrameRate = byVerticalSync ? engine::Application::Unlimited : framesPerSecond;
 }
 
-// The sign stays up until the first stage is set up to be uncovered (`StageActStageInit2`).
-void ShowLoadingScreen()
-{
-    const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    if (overlays && overlays->NowLoading())
-        overlays->NowLoading()->RequestStart();
-}
-
 Ref<engine::Node> InstantiateLoaded(const std::string& path, Ref<engine::Node> parent)
 {
     const Shared<engine::Template> source = AssetBundleSystem::Instance()->GetAsset<engine::Template>(path);
@@ -251,7 +243,8 @@ void GameMain::BeginLoad()
     const Ref<BattleBundleHolder> holder = BattleBundleHolder::Ensure();
     holder->UnlockAllCharacter();
     holder->BattleLoadBegin();
-    game_main::ShowLoadingScreen();
+    // The sign stays up until the first stage is set up to be uncovered (`StageActStageInit2`).
+    loading_sign::Raise();
     LoadAssetBundle();
     LoadPlayerAssetBundle();
 }

@@ -298,8 +298,7 @@ bool BattleHudManager::IsDemoRetreatBusy() const
 
 void BattleHudManager::_OnEndDemoGameOver()
 {
-    if (const Ref<CommonHudManager> overlays = CommonHudManager::Instance())
-        overlays->NowLoading()->RequestStart();
+    loading_sign::Raise();
 }
 
 void BattleHudManager::_StartDemo(Ref<BattleHudCommonDemo> demo, std::initializer_list<const char*> sounds)

@@ -41,7 +41,7 @@ void HomeInitializeRootManager::OnFrame()
 
 engine::Task HomeInitializeRootManager::_Initialize()
 {
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
     // What the player did on the way here may still be on its way to the server, such as a sale in the results or a
     // retreat from a floor; the fresh start of the user data would drop it.
     co_await engine::While([] { return UserDataSystem::Instance()->IsUpdating(); });

@@ -214,7 +214,7 @@ void HomeRootManager::Initialize()
     }
     dock->RequestStart(_HomeResources);
     CommonHudManager::Instance()->Tips()->RequestEnd();
-    CommonHudManager::Instance()->NowLoading()->RequestEnd();
+    loading_sign::Lower();
 }
 
 void HomeRootManager::UpdateHomeIn()

@@ -131,7 +131,7 @@ void HomeRootManager::LeaveCheckQuest()
 void HomeRootManager::EnterWaitQuestPrepare()
 {
     // The screen has faded out for the battle; the battle's icons load under the sign.
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
     if (PersistSetting::IsLowGraphics())
         IconHolderSystem::Instance()->UnloadHomeIcon();
     IconHolderSystem::Instance()->LoadBattleIcon();
@@ -165,7 +165,7 @@ void HomeRootManager::LoadBattle(TIPS_TYPE tips)
 {
     // The hint needs its picture loaded before it shows, and the switch to the battle takes long frames: the sign
     // covers them at once.
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
     CommonHudManager::Instance()->Tips()->RequestStart(tips);
     SubEffectSystem::Instance()->StopTouchDragEffect();
     engine::Application::PreventSleep = true;

@@ -79,13 +79,12 @@ engine::Task Fetch(UserDataSystem::Outcome request)
 
 LoadingSign::LoadingSign()
 {
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
 }
 
 LoadingSign::~LoadingSign()
 {
-    if (const Ref<CommonHudManager> overlays = CommonHudManager::Instance())
-        overlays->NowLoading()->RequestEnd();
+    loading_sign::Lower();
 }
 
 engine::Task Relaunch()

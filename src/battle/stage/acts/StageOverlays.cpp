@@ -5,7 +5,6 @@
 #include "ui/framework/overlays/Fader.h"
 #include "ui/framework/overlays/Flasher.h"
 #include "ui/framework/overlays/Notification.h"
-#include "ui/framework/overlays/NowLoading.h"
 #include "ui/framework/overlays/TipsMenu.h"
 #include "ui/system/conversation/ConversationMenu.h"
 
@@ -40,23 +39,6 @@ void CloseTips()
 {
     if (Overlays().Tips())
         Overlays().Tips()->RequestEnd();
-}
-
-bool IsLoadingScreenUp()
-{
-    return Overlays().NowLoading()->IsRunning() && !Overlays().NowLoading()->IsTransition();
-}
-
-void ShowLoadingScreen()
-{
-    if (!Overlays().NowLoading()->IsBusy())
-        Overlays().NowLoading()->RequestStart();
-}
-
-void CloseLoadingScreen()
-{
-    if (Overlays().NowLoading()->IsBusy())
-        Overlays().NowLoading()->RequestEnd();
 }
 
 void ShowNotice(const std::string& text)

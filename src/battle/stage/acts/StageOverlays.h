@@ -11,11 +11,6 @@ void FadeOut();
 bool IsFadedOut();
 void Flash();
 void CloseTips();
-bool IsLoadingScreenUp();
-/// Puts the loading sign up over the panel that hides the arena while the next stage is made ready behind it.
-void ShowLoadingScreen();
-/// Takes the loading sign away, once the arena is there to be uncovered.
-void CloseLoadingScreen();
 
 void ShowNotice(const std::string& text);
 void HideNotice();

@@ -531,5 +531,5 @@ engine::Task BattleResultMenu::ResultCanvasChangeAndAnimation(CanvasType step)
 void BattleResultMenu::_End()
 {
     _Mode = ModeType::END;
-    CommonHudManager::Instance()->NowLoading()->RequestStart();
+    loading_sign::Raise();
 }

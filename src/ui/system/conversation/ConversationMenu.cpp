@@ -40,19 +40,6 @@ engine::Task Load(Ref<OnDemandIconHolder> holder, std::string id)
     co_await engine::While([holder] { return holder->IsLoading(); });
 }
 
-// The loading sign stands over the opaque cover while the conversation loads and pauses, so that the cover never
-// shows alone; it goes as the opening fade begins, or as a conversation with nothing to play closes.
-void ShowLoadingSign(bool show)
-{
-    const Ref<CommonHudManager> overlays = CommonHudManager::Instance();
-    if (!overlays || !overlays->NowLoading())
-        return;
-    if (show)
-        overlays->NowLoading()->RequestStart();
-    else if (overlays->NowLoading()->IsBusy())
-        overlays->NowLoading()->RequestEnd();
-}
-
 void RunAll(std::vector<ConversationMenu::Callback> callbacks)
 {
     for (const ConversationMenu::Callback& callback : callbacks)
@@ -79,7 +66,9 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
 {
     OverAllFadeImage->Color.a = 1.0f;
     FadeImage->Color.a = 0.0f;
-    conversation_menu::ShowLoadingSign(true);
+    // The loading sign stands over the opaque cover while the conversation loads and pauses, so that the cover never
+    // shows alone; it goes as the opening fade begins, or as a conversation with nothing to play closes.
+    loading_sign::Raise();
     const Ref<UserDataSystem> userData = UserDataSystem::Instance();
     const auto outcome = userData->RequestUpdateConversationDetail(conversationInfoId);
     co_await engine::While([userData] { return userData->IsUpdating(); });
@@ -87,7 +76,7 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
     ConversationDatas = outcome->IsSuccess ? userData->GetConversationDetail() : std::vector<Command>();
     if (ConversationDatas.empty())
     {
-        conversation_menu::ShowLoadingSign(false);
+        loading_sign::Lower();
         Close();
         co_return;
     }
@@ -102,7 +91,7 @@ engine::Task ConversationMenu::Initialize(int conversationInfoId)
     ConversationParent->SetActive(true);
     conversation_menu::RunAll(std::exchange(_OnBattleRequestStart, {}));
     ApplySetUp();
-    conversation_menu::ShowLoadingSign(false);
+    loading_sign::Lower();
     co_await _OverAllFadeAnimation(true);
     _IsInitializedMenu = true;
     ++count;

@@ -3,9 +3,9 @@
 #include "battle/framework/RankingManager.h"
 #include "battle/presentation/camera/CameraCtrl.h"
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
 #include "core/fsm/Fsm.h"
 #include "engine/animation/Animator.h"
+#include "ui/framework/overlays/NowLoading.h"
 
 #include <utility>
 
@@ -52,7 +52,7 @@ void StageActBossDemo::Move()
 {
     // A quest's first stage keeps its loading sign up over the curtain until the wipe brings the warning into sight.
     if (!Hud().IsWipeCovering())
-        StageOverlays::CloseLoadingScreen();
+        loading_sign::Lower();
     // Until the camera has taken the request, its flags still speak of its last act.
     if (!std::exchange(_HasCameraStarted, true))
         return;
@@ -67,7 +67,7 @@ void StageActBossDemo::Move()
 void StageActBossDemo::Final()
 {
     StageActBase::Final();
-    StageOverlays::CloseLoadingScreen();
+    loading_sign::Lower();
     if (Boss && Boss->Animator)
         Boss->Animator->Play(Boss->Animator->CurrentState().Name, 1.0f);
 }

@@ -2,8 +2,8 @@
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/stage/MoveLineGroups.h"
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
 #include "core/fsm/Fsm.h"
+#include "ui/framework/overlays/NowLoading.h"
 
 #include <optional>
 
@@ -105,7 +105,7 @@ void StageActMessageDemo::MessageDemoEndCallBack()
     // A talk before a stage ends over the panel that still hides the arena; the sign stands over it again until the
     // wipe brings the stage into sight.
     if (Hud().IsWipeCovering())
-        StageOverlays::ShowLoadingScreen();
+        loading_sign::Raise();
     Rno = RNO::END;
 }
 

@@ -1,5 +1,5 @@
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
+#include "ui/framework/overlays/NowLoading.h"
 
 /// Uncovers the arena.
 class StageActWipeIn : public StageActBase
@@ -15,7 +15,7 @@ public:
     {
         // A loading sign left up over the panel goes as soon as the arena starts to show.
         if (!Hud().IsWipeCovering())
-            StageOverlays::CloseLoadingScreen();
+            loading_sign::Lower();
         if (!Hud().IsWipeBusy())
             EndAction();
     }
@@ -36,7 +36,7 @@ public:
         // Behind the panel the next stage is made ready, and its bundles can take long to load: the sign stands over
         // the panel from the moment it hides the arena until it uncovers the next stage.
         if (HoldsSignOverPanel() && Hud().IsWipeCovering())
-            StageOverlays::ShowLoadingScreen();
+            loading_sign::Raise();
         if (Hud().IsWiped())
             EndAction();
     }

@@ -1,9 +1,9 @@
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
 #include "core/audio/AudioSystem.h"
 #include "ui/character/status/CharacterStatusMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
+#include "ui/framework/overlays/NowLoading.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 /// Accepts the defeat and leaves the battle without reporting a finish.
@@ -60,7 +60,7 @@ void StageActGameOver::Move()
             Rno = RNO::END;
         break;
     case RNO::END:
-        if (StageOverlays::IsLoadingScreenUp())
+        if (loading_sign::IsUp())
             BattleRootManager::Instance()->BattleEnd();
         break;
     }

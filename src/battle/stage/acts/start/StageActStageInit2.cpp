@@ -1,9 +1,9 @@
 #include "battle/framework/RaidManager.h"
 #include "battle/framework/RankingManager.h"
 #include "battle/stage/acts/StageActBase.h"
-#include "battle/stage/acts/StageOverlays.h"
 #include "battle/stage/setup/StageInfoData.h"
 #include "core/audio/AudioSystem.h"
+#include "ui/framework/overlays/NowLoading.h"
 
 /// Starts the stage's music, and is where the flow chooses how the stage opens.
 class StageActStageInit2 : public StageActBase
@@ -32,7 +32,7 @@ public:
         // to be shown; over the panel that still hides it, the wipe that uncovers it lets the sign go: the stage's
         // opening wipe, or the boss's introduction, which wipes the warning into sight.
         if (Hud().IsPauseMenuRetire() || (!FlowFlag("ToBossDemo") && !Hud().IsWipeCovering()))
-            StageOverlays::CloseLoadingScreen();
+            loading_sign::Lower();
         for (const char* opening : {"ToStageStart", "ToQuestStart", "ToBossDemo"})
             SetFlowFlag(opening, false);
     }
