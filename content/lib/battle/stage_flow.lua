@@ -1,6 +1,7 @@
 -- The stage flow: from a quest's start through its stages and turns to the win or the defeat.
 local acts = require('battle.acts')
 local flow = require('flow')
+local stage_steps = require('battle.stage_steps')
 
 local state, to = flow.state, flow.to
 
@@ -157,7 +158,25 @@ local ending = {
     state('End') { act('StageActEnd') },
 }
 
-return acts.flow(merge(concat(loading, opening, turn_start, turn, turn_end, ending), {
+local states = concat(loading, opening, turn_start, turn, turn_end, ending)
+
+-- Every step that the stage's steps name is one of the flow's, and every step on the way to a stage's set-up is
+-- named there.
+do
+    local names, listed = {}, {}
+    for _, state in ipairs(states) do names[state.name] = true end
+    for group, steps in pairs(stage_steps) do
+        for _, name in ipairs(steps) do
+            assert(names[name], ('the stage steps count %s among the %s steps, and the flow has no such step'):format(name, group))
+            listed[name] = true
+        end
+    end
+    for _, state in ipairs(loading) do
+        assert(listed[state.name], 'the stage steps do not name ' .. state.name .. ', a step on the way to a stage')
+    end
+end
+
+return acts.flow(merge(states, {
     bools = {
         'IsMulti', 'IsPvP', 'IsPlayUserDisconnect', 'IsIkinariMultiEnd',
         'ToResume', 'ToQuestStart', 'ToStageStart', 'ToBossDemo', 'ToLeaderBuff',

@@ -47,10 +47,16 @@ end
 -- fourteen frames into its slide: until then the arena lies under the panel. The boss's introduction wipes its warning
 -- into sight the same way; the camera shows the boss meanwhile, and the warning fades before the camera is done.
 local EDGE_IN_SIGHT_AFTER = 14
-local UNCOVERING_STEPS = { WipeIn_QuestStart = true, WipeIn_StageStart = true, WipeIn_QuestClear = true, BossDemo = true }
-local STAGE_LOADING_STEPS = { Curtain = true, QuestStart = true, QuestTitleDemo = true, Resume = true, StageInit = true,
-    CorrectPosition = true, StageSync = true, StageInit2 = true, WipeOut = true, MessageDemo_QuestStart_1 = true,
-    MessageDemo_StageStart_1 = true, MessageDemo_BossDemo_1 = true }
+
+-- The stage flow's own lists of the steps that ready a stage and of those that bring it into sight.
+local function set_of(names)
+    local set = {}
+    for _, name in ipairs(names) do set[name] = true end
+    return set
+end
+local here = debug.getinfo(1, 'S').source:match('^@(.*)/[^/]*$')
+local stage_steps = dofile(here .. '/../../../content/lib/battle/stage_steps.lua')
+local UNCOVERING_STEPS, STAGE_LOADING_STEPS = set_of(stage_steps.uncovering), set_of(stage_steps.readying)
 
 local function stage_step() return (battle() or ''):match("^stage in '([^']+)'") end
 

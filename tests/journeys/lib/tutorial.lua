@@ -35,16 +35,11 @@ function tutorial.start()
     first_start.pass_title()
     player.press('SkipButton')
     player.press('StartTutorial')
-    -- From the tap until the first page, the loading sign shows over every wait. The arena shows once the panel that
-    -- hides it has slid far enough for its edge to come into sight, some fourteen frames into its slide.
-    local EDGE_IN_SIGHT_AFTER = 14
-    local sliding = 0
+    -- From the tap until the first page, the loading sign shows over every wait, until the arena is in sight.
+    local watch = loading.stage_watch()
     loading.follow('the way into the tutorial', function(shown)
-        return loading.shows_any(shown, { 'チュートリアルを遊ぶ' }) or sliding >= EDGE_IN_SIGHT_AFTER
-    end, function() return player.sees('囲まれ') end, function()
-        local step = (battle() or ''):match("^stage in '([^']+)'")
-        if step == 'WipeIn_QuestStart' or sliding >= EDGE_IN_SIGHT_AFTER then sliding = sliding + 1 end
-    end)
+        return loading.shows_any(shown, { 'チュートリアルを遊ぶ' }) or watch.shown(shown)
+    end, function() return player.sees('囲まれ') end, watch.step)
     player.wait_scene('tutorial')
     -- A flick over the lines is no tap: the page, once typed out, stays.
     player.wait_text('囲まれ', 30)
