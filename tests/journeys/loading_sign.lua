@@ -17,9 +17,11 @@ player.wait_button('出撃')
 player.photo('loading_sign_party')
 player.press('出撃')
 -- The quest opens with its story, which comes up before the arena is first uncovered; after it the arena is uncovered
--- once, with the sign over the panel until then.
+-- once, with the sign over the panel until then. The party screen fades out before the sign comes: never both at once.
 local way_in, told = loading.into_quest('the way into the quest', function(shown)
     return loading.shows_any(shown, { '出撃' })
+end, function()
+    if scene() == 'home' then loading.expect_sign_not_over('the way into the quest', { 'QuestMenuDecideButton', 'Button' }) end
 end)
 assert(told, 'the quest opened without its story')
 story.switch_to_auto()
@@ -31,6 +33,8 @@ end
 local over_dock = 0
 local way_home = loading.home_from_battle('the way home', { '難易度' }, function() return player.sees('難易度') end,
     function()
+        -- The result's last panel goes before the sign comes.
+        if scene() == 'battle' then loading.expect_sign_not_over('the way home', { 'ResultOk' }) end
         if loading.expect_sign_clear_of_dock() then over_dock = over_dock + 1 end
     end, map_uncovered)
 assert(over_dock > 0, 'the way home never showed the loading sign with the dock')

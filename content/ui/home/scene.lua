@@ -41,12 +41,11 @@ local home_flow = asset('flows/home', flow.build {
     map({ 6, 7, 8 }, function(choice) return state(SUB_PAGES[choice]) { until_another_than(choice) } end),
 
     state('CheckQuest') { to('MultiQuestMenu', 'IsQuestInvalid', 'StartMultiQuest'), to('QuestMenu', 'IsQuestInvalid') },
-    -- From any state, since a resumed quest is valid without a check.
-    flow.any { to('WaitQuestPrepare', 'IsQuestValid') },
-    state('WaitQuestPrepare') { to('FadeToBattle', 'IsQuestPrepareEnd') },
-    state('FadeToBattle') {
-        obj('FsmComponentFaderOut') { Time = 0.3 }, to('StartQuestMulti', 'IsFaded', 'StartMultiQuest'), to('StartQuest', 'IsFaded'),
-    },
+    -- From any state, since a resumed quest is valid without a check. The screen fades out first, and the battle's
+    -- icons load behind the cover, under the loading sign.
+    flow.any { to('FadeToBattle', 'IsQuestValid') },
+    state('FadeToBattle') { obj('FsmComponentFaderOut') { Time = 0.3 }, to('WaitQuestPrepare', 'IsFaded') },
+    state('WaitQuestPrepare') { to('StartQuestMulti', 'IsQuestPrepareEnd', 'StartMultiQuest'), to('StartQuest', 'IsQuestPrepareEnd') },
     state('StartQuest') {},
     state('StartQuestMulti') {},
 

@@ -194,6 +194,14 @@ std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
 {
     std::vector<ShownBox> boxes;
     const std::vector<UiElement> elements = ui_queries::AllElements();
+    // As the drawing does, the last element that hides the whole screen hides all drawn before it.
+    size_t firstDrawn = 0;
+    for (size_t depth = 0; depth < elements.size(); ++depth)
+    {
+        const UiElement& element = elements[depth];
+        if (element.Graphic && element.IsVisible() && element.CoversScreen())
+            firstDrawn = depth;
+    }
     for (size_t depth = 0; depth < elements.size(); ++depth)
     {
         const UiElement& element = elements[depth];
@@ -201,7 +209,7 @@ std::vector<Ui::ShownBox> Ui::VisibleBoxes(const std::string& name)
         if (element.Node->Name == name && element.IsVisible() && !box.IsEmpty())
         {
             const auto [left, right] = ui_queries::WordsAcross(element, box);
-            boxes.push_back({box.Min, box.Max, depth, left, right});
+            boxes.push_back({box.Min, box.Max, depth, left, right, depth < firstDrawn});
         }
     }
     return boxes;

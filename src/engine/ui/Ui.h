@@ -30,6 +30,8 @@ public:
         /// them within the box; the box's own ends otherwise.
         float WordsLeft = 0.0f;
         float WordsRight = 0.0f;
+        /// Whether something drawn after it hides the whole screen, as a fade's cover does once it is opaque.
+        bool IsCovered = false;
     };
 
     /// A control that a tap at Position would reach now, and the part of it that shows.

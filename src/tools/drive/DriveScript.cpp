@@ -427,6 +427,8 @@ int DriveScript::Boxes()
         lua_setfield(_Lua, -2, "words_left");
         lua_pushnumber(_Lua, box.WordsRight);
         lua_setfield(_Lua, -2, "words_right");
+        lua_pushboolean(_Lua, box.IsCovered);
+        lua_setfield(_Lua, -2, "covered");
         lua_rawseti(_Lua, -2, ++count);
     }
     return 1;

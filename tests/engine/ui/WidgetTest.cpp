@@ -1,11 +1,14 @@
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/Widgets.h"
 #include "support/engine/EngineTest.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace widget_test
@@ -150,6 +153,40 @@ TEST_F(WidgetTest, ACoverShieldsAButtonUnlessItsGroupLetsTouchesThrough)
     cover->GetNode()->AddComponent<CanvasGroup>()->BlocksRaycasts = false;
     Tap(Middle);
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(WidgetTest, ABoxCountsAsCoveredOnlyUnderAnOpaqueCoverOfTheWholeScreen)
+{
+    const Ref<UiRect> screen = Screen->GetComponent<UiRect>();
+    screen->AnchorMin = {0, 0};
+    screen->AnchorMax = {1, 1};
+    screen->SizeDelta = {};
+    Add<Image>(Screen, {200, 100})->GetNode()->Name = "Under";
+    const Ref<Image> cover = Add<Image>(Screen, {});
+    const auto white = New<BitmapTexture>(1, 1);
+    std::fill(white->Content.Pixels.begin(), white->Content.Pixels.end(), uint8_t{255});
+    cover->Sprite = New<Sprite>();
+    cover->Sprite->Texture = white;
+    cover->GetNode()->GetComponent<UiRect>()->AnchorMin = {0, 0};
+    cover->GetNode()->GetComponent<UiRect>()->AnchorMax = {1, 1};
+    Add<Image>(Screen, {200, 100})->GetNode()->Name = "Over";
+    const auto covered = [](const char* name) {
+        const std::vector<Ui::ShownBox> shown = Ui::VisibleBoxes(name);
+        return shown.size() == 1 && shown.front().IsCovered;
+    };
+    RunFrames();
+    EXPECT_TRUE(covered("Under"));
+    EXPECT_FALSE(covered("Over"));
+
+    // Half faded in, the cover still lets the screen behind it show.
+    cover->Color.a = 0.5f;
+    RunFrames();
+    EXPECT_FALSE(covered("Under"));
+
+    cover->Color.a = 1.0f;
+    cover->GetNode()->GetComponent<UiRect>()->AnchorMax = {1, 0.5f};
+    RunFrames();
+    EXPECT_FALSE(covered("Under"));
 }
 
 TEST_F(WidgetTest, AButtonMayDestroyItsOwnScreen)

@@ -85,13 +85,17 @@ end
 -- From a press that starts a quest to its first stage in sight: every frame shows what `known` answers for, the sign,
 -- or the stage. A quest that opens with its story shows the story before the arena is ever uncovered (the arena shown
 -- and taken away again would be a flash), and the story is skipped at once; from its スキップ on, the sign or the
--- stage shows again. Answers the longest run of blank frames, and whether there was a story.
-function loading.into_quest(what, known)
+-- stage shows again. `look`, if given, runs every frame of the way. Answers the longest run of blank frames, and whether
+-- there was a story.
+function loading.into_quest(what, known, look)
     local watch = loading.stage_watch()
     local function story_up() return player.find_button('スキップ') ~= nil end
     -- The stage in sight is not yet the end of the way: a story may still cover it.
     local longest = loading.follow(what, function(shown) return known(shown) or watch.shown(shown) end,
-        function() return story_up() or watch.opened() end, watch.step)
+        function() return story_up() or watch.opened() end, function()
+            if look then look() end
+            watch.step()
+        end)
     if not story_up() then return longest, false end
     if watch.in_sight() then
         player.photo('loading_story_after_arena')
@@ -121,6 +125,23 @@ function loading.stage_change(what)
             if stage_step() == 'WipeOut' or covering > 0 then covering = covering + 1 end
             watch.step()
         end)
+end
+
+-- Fails if the loading sign stands over any element of these names that is still in sight, not yet hidden by a cover
+-- of the whole screen: the sign tells of a wait behind a cover, and drawn over a screen's buttons it only muddles
+-- them. Answers whether the sign was up.
+function loading.expect_sign_not_over(what, names)
+    if not player.sees('Now Loading') then return false end
+    for _, name in ipairs(names) do
+        for _, piece in ipairs(boxes(name)) do
+            if not piece.covered then
+                player.photo('loading_sign_over_' .. name)
+                error(('%s: the loading sign stands over %s, still in sight at %.0f-%.0f\n%s'):format(what, name,
+                    piece.top, piece.bottom, player.describe_screen()))
+            end
+        end
+    end
+    return true
 end
 
 -- Fails if the loading sign reaches down onto the home's dock, which the waits on the home's own screens leave in

@@ -3,7 +3,8 @@
 --   window that it stands in, if any, with its sides)  boxes(name)  warnings()  has_quit()  shot(path [, scale])
 --   tap(x, y)  drag(x0, y0, x1, y1, frames)  touch_down(x, y)  touch_move(x, y)  touch_up(x, y)  back()  enter(text [, submit])  erase(n)
 --   key(name) (presses and releases a keyboard key: "1", "Keypad 1", "Q", ":", "Space", "F1")
---   boxes(name) (each visible element of that name: left, top, right, bottom, and depth, its place in the drawing order)
+--   boxes(name) (each visible element of that name: left, top, right, bottom, depth, its place in the drawing order,
+--   and covered, whether something drawn after it hides the whole screen)
 --   battle() (in a battle: the stage's state, whose turn it is (in a shared battle also the turn change's step and what its channels hold) and the busy units, then the enemies on the field, as text; otherwise nil)
 --   volumes() (what the audio system plays at: bgm, se, voice)  opened_url() (the last address handed to the desktop)
 --   load_scene(name)  pass_time(seconds)  post(path, json)  restart()  restart{ device = name }  kill_server()

@@ -567,10 +567,10 @@ void BattleResultMenu::FollowCheck()
 {
     StopTask("_StartEarnItemBoxAnimationAsync");
     _RequestEnd({CanvasType::ITEM_BOX, CanvasType::TAP});
-    // The way home begins here as it does after the last panel: the sign goes up before the pause and the fade, so
-    // that no frame of the way is blank.
+    // No sign goes up here: it would stand over the item box as the box fades out. The battle puts it up once its
+    // fade has covered the screen.
     if (_IsFollowValid())
         _SetupFollow();
     else
-        _End();
+        _Mode = ModeType::END;
 }

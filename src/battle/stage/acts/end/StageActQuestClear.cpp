@@ -17,6 +17,7 @@
 #include "net/api/PacketObject.h"
 #include "net/multi/MultiManager.h"
 #include "ui/battle/result/BattleResultMenu.h"
+#include "ui/framework/overlays/NowLoading.h"
 #include "userdata/persist/PersistBattleResumeData.h"
 
 #include <algorithm>
@@ -85,6 +86,8 @@ private:
 
     DEMO_RNO DemoRno = DEMO_RNO::INIT;
     RNO Rno = RNO::INIT;
+    /// Whether the loading sign goes up once the fade has covered the screen: on the way home from the results.
+    bool _IsSignAfterFade = false;
     bool DemoEnd = false; ///< The presentation may be left.
     float DemoTimer = 0;
     float SleepTimer = 0;
@@ -306,11 +309,17 @@ void StageActQuestClear::StepResults()
         break;
     case RNO::END2:
         if (Stage().IsTimeout)
+        {
+            // The way home goes on behind the cover, under the sign, whichever way the results were left.
+            _IsSignAfterFade = true;
             FadeOut();
+        }
         break;
     case RNO::END3:
         if (!StageOverlays::IsFadedOut())
             break;
+        if (_IsSignAfterFade)
+            loading_sign::Raise();
         BattleRootManager::Instance()->BattleEnd();
         EndAction();
         break;
