@@ -98,6 +98,31 @@ TEST_F(OverlayTest, RequestsOfOneFrameArePlayedInTurn)
     EXPECT_TRUE(Await([&] { return !label.IsBusy(); }));
 }
 
+TEST_F(OverlayTest, TheLoadingSignGoesByWhatWasLastAskedOfIt)
+{
+    NowLoading& label = *Overlays().NowLoading();
+    // Lowered in the frame it was raised, before its canvas has begun to move: it never stays up.
+    loading_sign::Raise();
+    loading_sign::Lower();
+    RunFrames(10);
+    EXPECT_FALSE(label.IsBusy());
+
+    // Raised every frame, it comes up once; lowered and raised again in one frame, it stays.
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        loading_sign::Raise();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(Await([] { return loading_sign::IsUp(); }));
+    loading_sign::Lower();
+    loading_sign::Raise();
+    RunFrames(10);
+    EXPECT_TRUE(loading_sign::IsUp());
+
+    loading_sign::Lower();
+    EXPECT_TRUE(Await([&] { return !label.IsBusy(); }));
+}
+
 TEST_F(OverlayTest, TheLoadingDotsGrowToThreeAndStartAgain)
 {
     NowLoading& label = *Overlays().NowLoading();
