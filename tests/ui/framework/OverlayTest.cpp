@@ -188,6 +188,28 @@ TEST_F(OverlayTest, TheServerClientsConnectingSignCoversTheMenusInsteadOfShowing
     EXPECT_TRUE(Await([&] { return !menu.IsBusy() && !client.IsBusy(); }));
 }
 
+// A menu's wait under the loading sign shows one sign: the spinner's words come only once the loading sign has gone.
+TEST_F(OverlayTest, AMenusSpinnerWaitsForTheLoadingSignToGo)
+{
+    ConnectionWaiting& menu = *Overlays().ConnectionWaiting();
+    loading_sign::Raise();
+    ASSERT_TRUE(Await([] { return loading_sign::IsUp(); }));
+    menu.RequestStart();
+    RunFrames(static_cast<int>(menu.WaitingTime * 60) * 3);
+    EXPECT_TRUE(menu.IsRunning());
+    EXPECT_FALSE(menu.ConnectingObj->IsActive());
+
+    loading_sign::Lower();
+    EXPECT_TRUE(Await([&] { return menu.ConnectingObj->IsActive(); }));
+    // And the loading sign raised over a spinner already shown hides its words again.
+    loading_sign::Raise();
+    EXPECT_TRUE(Await([&] { return !menu.ConnectingObj->IsActive(); }));
+
+    loading_sign::Lower();
+    menu.RequestEnd();
+    EXPECT_TRUE(Await([&] { return !menu.IsBusy() && !Overlays().NowLoading()->IsBusy(); }));
+}
+
 // The holder's children stand in the order of its templates; the two waiting signs come only as a pair.
 TEST_F(OverlayTest, TheHolderMakesItsOverlaysInOrderAndTheWaitingSignsOnlyWithTheSystemsOne)
 {
