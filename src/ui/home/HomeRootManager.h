@@ -124,5 +124,6 @@ private:
     Ref<HomeRootResources> _HomeResources;
     Ref<HomeViewHomeManager> _HomeViewHomeManager;
     bool _Multi_Back = false;                ///< back from a multiplayer battle, whose context is still there
+    bool _IsBattleIconLoadBegun = false;     ///< the battle's icons have begun to load, under the loading sign
     std::vector<int64_t> _PlayerColorIdList; ///< The room's players, in the order of their first slots.
 };

@@ -132,9 +132,7 @@ void HomeRootManager::EnterWaitQuestPrepare()
 {
     // The screen has faded out for the battle; the battle's icons load under the sign.
     loading_sign::Raise();
-    if (PersistSetting::IsLowGraphics())
-        IconHolderSystem::Instance()->UnloadHomeIcon();
-    IconHolderSystem::Instance()->LoadBattleIcon();
+    _IsBattleIconLoadBegun = false;
     if (const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu();
         sudden && sudden->IsBusy())
         sudden->RequestEnd();
@@ -142,6 +140,17 @@ void HomeRootManager::EnterWaitQuestPrepare()
 
 void HomeRootManager::UpdateWaitQuestPrepare()
 {
+    // The first of the icons can hold a frame long, which would leave the bare cover on screen: they begin to load
+    // once the sign has been drawn.
+    if (!_IsBattleIconLoadBegun)
+    {
+        if (!loading_sign::IsUp())
+            return;
+        _IsBattleIconLoadBegun = true;
+        if (PersistSetting::IsLowGraphics())
+            IconHolderSystem::Instance()->UnloadHomeIcon();
+        IconHolderSystem::Instance()->LoadBattleIcon();
+    }
     const Ref<SuddenMultiQuestMenu> sudden = CommonHudManager::Instance()->SuddenMultiQuestMenu();
     if (IconHolderSystem::Instance()->IsBattleIconLoaded() && !VfxSystem::Instance()->IsLoading() &&
         !(sudden && sudden->IsBusy()))

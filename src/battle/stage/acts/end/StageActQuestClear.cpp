@@ -318,8 +318,12 @@ void StageActQuestClear::StepResults()
     case RNO::END3:
         if (!StageOverlays::IsFadedOut())
             break;
-        if (_IsSignAfterFade)
+        // The switch to the home holds long frames: it waits until the sign has been drawn over the cover.
+        if (_IsSignAfterFade && !loading_sign::IsUp())
+        {
             loading_sign::Raise();
+            break;
+        }
         BattleRootManager::Instance()->BattleEnd();
         EndAction();
         break;
