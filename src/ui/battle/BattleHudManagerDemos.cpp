@@ -9,6 +9,7 @@
 #include "ui/battle/hud/BattleHudDemos.h"
 #include "ui/battle/hud/BattleHudWipe.h"
 #include "ui/battle/hud/HudSupport.h"
+#include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 #include "ui/battle/result/BattleResultMenu.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/NowLoading.h"

@@ -1,6 +1,7 @@
 #include "ui/battle/result/BattleResultMenu.h"
 
 #include "battle/stage/BattleContext.h"
+#include "engine/animation/Animator.h"
 #include "masterdata/enums/MaterialType.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/QuestRequests.h"
