@@ -240,6 +240,43 @@ TEST(FairShare, AShareIsJudgedWithinTheNewcomersOwnGroupToo)
     EXPECT_EQ(accounts.HeldBy(lan.WithAccount(1).Key()), 2u);
 }
 
+// An admission tells whether its party now holds more than its share at any level, in a pool with room too: a light
+// network's newcomer is within it, one that brings its network to its share is too, a crowded network's is not, and a
+// party alone holds all.
+TEST(FairShare, AnAdmissionTellsWhetherItsPartyHoldsMoreThanItsShare)
+{
+    FairShare pool(16);
+    std::uint64_t next = 1;
+    EXPECT_TRUE(pool.Admit(Of("127.0.0.1"), next++, At(0)).isWithinShare);
+    EXPECT_TRUE(pool.Admit(Of("127.0.0.1"), next++, At(0)).isWithinShare) << "alone";
+    for (int n = 0; n < 3; ++n)
+        pool.Admit(Of("127.1.0.1"), next++, At(1));
+    struct Newcomer
+    {
+        const char* address;
+        bool isWithinShare;
+    };
+    // 127.0.0/24 holds 2 and 127.1.0/24 holds 3 before each of these.
+    for (const Newcomer& newcomer : {Newcomer{"127.2.0.1", true}, Newcomer{"127.1.0.2", false},
+                                     Newcomer{"127.0.0.2", true}, Newcomer{"127.0.0.1", true}})
+    {
+        const FairShare::Admission admission = pool.Admit(Of(newcomer.address), next, At(2));
+        EXPECT_TRUE(admission.Admitted()) << newcomer.address;
+        EXPECT_EQ(admission.isWithinShare, newcomer.isWithinShare) << newcomer.address;
+        pool.Release(next++);
+    }
+
+    FairShare full(4);
+    for (std::uint64_t id = 1; id <= 4; ++id)
+        full.Admit(Of("127.1.0.1"), id, At(int(id)));
+    const FairShare::Admission light = full.Admit(Of("127.2.0.1"), 5, At(5));
+    EXPECT_EQ(light.outcome, Outcome::Displaced);
+    EXPECT_TRUE(light.isWithinShare);
+    const FairShare::Admission own = full.AdmitReplacingOwn(Of("127.1.0.1"), 6, At(6));
+    EXPECT_EQ(own.outcome, Outcome::Displaced);
+    EXPECT_FALSE(own.isWithinShare);
+}
+
 // A newcomer whose group already holds more than its share gets no place from a heavier group beside it: it is
 // judged within its own group, where it is the heaviest, and refused.
 TEST(FairShare, ANewcomerOverItsShareIsRefusedThoughAnotherGroupHoldsMore)

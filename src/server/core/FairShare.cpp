@@ -75,7 +75,7 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
     if (_Root->places < _Size)
     {
         Hold(party, id, now, true);
-        return {Admission::Outcome::Admitted, 0};
+        return {Admission::Outcome::Admitted, 0, IsWithinShare(party)};
     }
     const auto* victim = VictimFor(party);
     if (victim == nullptr && replacingOwn)
@@ -86,7 +86,20 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
     const std::uint64_t displaced = victim->second;
     Drop(_Holdings.find(displaced));
     Hold(party, id, now, true);
-    return {Admission::Outcome::Displaced, displaced};
+    return {Admission::Outcome::Displaced, displaced, IsWithinShare(party)};
+}
+
+bool FairShare::IsWithinShare(const Party& party) const
+{
+    const Node* at = _Root.get();
+    for (const Party::Level& level : party.Levels())
+    {
+        const Node* mine = _Nodes.at(level.key).get();
+        if (mine->held * at->children.size() > at->held)
+            return false;
+        at = mine;
+    }
+    return at->self->held * at->children.size() <= at->held;
 }
 
 void FairShare::Weigh(const Party& party, std::uint64_t id, Clock::time_point now)

@@ -54,6 +54,9 @@ public:
         };
         Outcome outcome = Outcome::Refused;
         std::uint64_t displaced = 0;
+        // Whether the admitted party holds no more than its share at every level, its new holding counted: what
+        // its group holds, times the groups present beside it, is no more than what their parent holds.
+        bool isWithinShare = false;
 
         bool Admitted() const { return outcome != Outcome::Refused; }
     };
@@ -104,6 +107,7 @@ private:
     // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
     const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
     void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1);
+    bool IsWithinShare(const Party& party) const;
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
     void Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy);
     size_t CapOf(Party::Kind kind) const;
