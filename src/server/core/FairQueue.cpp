@@ -112,6 +112,34 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
     _Posted.notify_one();
 }
 
+std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
+{
+    Node* leaf = _Root.get();
+    while (!leaf->leaf)
+        leaf = leaf->ready.begin()->node;
+    std::function<void()> job = std::move(leaf->jobs.front());
+    leaf->jobs.pop_front();
+    const std::uint64_t turn = ++_Turn;
+    for (Node* at = leaf; at; at = at->parent)
+        Update(*at, [turn](Node& node) {
+            --node.waiting;
+            ++node.running;
+            node.servedAt = turn;
+        });
+    return {leaf, std::move(job)};
+}
+
+void FairQueue::FinishLocked(Node* leaf)
+{
+    for (Node* at = leaf; at;)
+    {
+        // A node that has nothing left is forgotten by its update, so its parent is taken first.
+        Node* parent = at->parent;
+        Update(*at, [](Node& node) { --node.running; });
+        at = parent;
+    }
+}
+
 void FairQueue::Work()
 {
     std::unique_lock lock(_Mutex);
@@ -120,31 +148,38 @@ void FairQueue::Work()
         _Posted.wait(lock, [this] { return _Root->waiting != 0 || _IsJoining; });
         if (_Root->waiting == 0)
             return;
-        Node* leaf = _Root.get();
-        while (!leaf->leaf)
-            leaf = leaf->ready.begin()->node;
-        std::function<void()> job = std::move(leaf->jobs.front());
-        leaf->jobs.pop_front();
-        const std::uint64_t turn = ++_Turn;
-        for (Node* at = leaf; at; at = at->parent)
-            Update(*at, [turn](Node& node) {
-                --node.waiting;
-                ++node.running;
-                node.servedAt = turn;
-            });
+        auto [leaf, job] = TakeLocked();
         lock.unlock();
         job();
         // The job's captures go before the counts do, on this thread.
         job = nullptr;
         lock.lock();
-        for (Node* at = leaf; at;)
-        {
-            // A node that has nothing left is forgotten by its update, so its parent is taken first.
-            Node* parent = at->parent;
-            Update(*at, [](Node& node) { --node.running; });
-            at = parent;
-        }
+        FinishLocked(leaf);
     }
+}
+
+bool FairQueue::RunNext()
+{
+    std::unique_lock lock(_Mutex);
+    if (_Root->waiting == 0)
+        return false;
+    auto [leaf, job] = TakeLocked();
+    lock.unlock();
+    // A job that throws is done all the same.
+    struct Finish
+    {
+        FairQueue& queue;
+        Node* leaf;
+        std::function<void()>& job;
+        ~Finish()
+        {
+            job = nullptr;
+            const std::lock_guard lock(queue._Mutex);
+            queue.FinishLocked(leaf);
+        }
+    } finish{*this, leaf, job};
+    job();
+    return true;
 }
 
 } // namespace server

@@ -21,16 +21,20 @@ namespace server
 /// the next job of the group that has the fewest jobs running, level by level from the widest (`Party`), the one served
 /// longest ago among equals; within a party jobs keep their order. So a party that keeps many requests waiting, or many
 /// workers busy, delays its own jobs and not a newcomer's, and 256 /64s of one /56 are one group at that level.
+///
+/// A queue of no workers of its own is served by threads that the caller runs (`RunNext`), such as an I/O context's.
 class FairQueue
 {
 public:
     explicit FairQueue(int workerCount);
-    /// Runs what is still waiting, then ends the workers.
+    /// Runs what is still waiting, then ends the workers; a queue of no workers drops what waits.
     ~FairQueue();
     FairQueue(const FairQueue&) = delete;
     FairQueue& operator=(const FairQueue&) = delete;
 
     void Post(const Party& party, std::function<void()> job);
+    /// Runs the next job on the calling thread as a worker would, if one waits; tells whether one did.
+    bool RunNext();
     /// Runs what is waiting and ends the workers; nothing may be posted after.
     void Join();
 
@@ -38,6 +42,9 @@ private:
     struct Node;
 
     void Work();
+    // The next job, counted as running, from a queue that has one waiting; `Finish` counts it done.
+    std::pair<Node*, std::function<void()>> TakeLocked();
+    void FinishLocked(Node* leaf);
     // Changes a node's counts, keeping its place among its parent's groups with jobs waiting in order, and forgets it
     // once it has nothing running or waiting.
     template <class Change>

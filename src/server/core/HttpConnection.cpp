@@ -42,8 +42,10 @@ bool IsMalformed(const boost::system::error_code& error)
 
 } // namespace http_connection
 
-HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id)
-    : _Stream(std::move(socket)), _Server(server), _Id(id), _WriteWatch(_Stream.get_executor())
+HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id,
+                               std::shared_ptr<ReadyWork::Standing> standing)
+    : _Stream(std::move(socket)), _Server(server), _Id(id), _Standing(std::move(standing)),
+      _WriteWatch(_Stream.get_executor())
 {
     boost::system::error_code error;
     const auto remote = _Stream.socket().remote_endpoint(error);
@@ -51,6 +53,7 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& 
     {
         _PeerAddress = ClientAddressOf(remote.address());
         _PeerParty = Party::Of(remote.address());
+        _Standing->party = _PeerParty;
     }
     _Stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), error);
 }
@@ -167,6 +170,8 @@ void HttpConnection::OnHeader()
 
 void HttpConnection::OnRequest()
 {
+    // A client that sends whole requests is one the server knows, whatever its network's crowd does.
+    _Standing->isKnown = true;
     _IsWaiting = false;
     _Stream.expires_never();
     _Request = _Parser->release();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Party.h"
+#include "server/core/ReadyWork.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -44,7 +45,10 @@ public:
     static constexpr size_t LeastBytesPerSecond = 1024;
     static constexpr size_t LeastAnswerBytesPerSecond = 4 * 1024;
 
-    HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id);
+    // The socket's executor runs its steps in the line that `standing` names (ReadyWork); the connection sets the
+    // party, and is known once it has read a request whole.
+    HttpConnection(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id,
+                   std::shared_ptr<ReadyWork::Standing> standing);
     ~HttpConnection();
 
     void Start();
@@ -68,6 +72,7 @@ public:
     const std::string& PeerAddress() const { return _PeerAddress; }
     // The same client at each level of nesting, for the server's fair shares.
     const std::optional<Party>& PeerParty() const { return _PeerParty; }
+    ReadyWork::Standing& Standing() { return *_Standing; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -97,6 +102,7 @@ private:
     const std::uint64_t _Id;
     std::string _PeerAddress;
     std::optional<Party> _PeerParty;
+    const std::shared_ptr<ReadyWork::Standing> _Standing;
     // The reading of the request in hand.
     Clock::time_point _Deadline;
     std::optional<Clock::time_point> _FirstByteAt;

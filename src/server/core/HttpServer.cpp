@@ -251,14 +251,17 @@ std::optional<int> HttpServer::Bind(const std::string& address, int port)
 
 void HttpServer::Accept()
 {
+    // Each connection's steps are run in its line of the network threads' ready work.
+    auto standing = std::make_shared<ReadyWork::Standing>();
     _Listening->Acceptor.async_accept(
-        boost::asio::make_strand(_Front.Context()),
-        [this](const boost::system::error_code& error, boost::asio::ip::tcp::socket socket) {
+        boost::asio::make_strand(_Front.Ready().ExecutorFor(standing)),
+        [this, standing](const boost::system::error_code& error, auto socket) {
             if (!_Listening->Acceptor.is_open())
                 return;
             if (!error)
             {
-                Admit(std::make_shared<HttpConnection>(std::move(socket), *this, ++_LastConnection));
+                Admit(std::make_shared<HttpConnection>(boost::asio::ip::tcp::socket(std::move(socket)), *this,
+                                                       ++_LastConnection, standing));
                 return Accept();
             }
             _Listening->Pause.expires_after(http_server::AcceptPause);
@@ -277,6 +280,8 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
     }
     const FairShare::Admission admission =
         _Connections.AdmitReplacingOwn(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
+    // A party within its share is known from the start; a crowded one's newcomer waits behind the known.
+    connection->Standing().isKnown = admission.isWithinShare;
     if (!admission.Admitted())
         return connection->RefuseBusy();
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)

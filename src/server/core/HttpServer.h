@@ -29,6 +29,9 @@ class HttpConnection;
 // their own, since they wait for the database, and wait for a worker by the same shares (FairQueue). A request that
 // waits for another player (a guest's for its host) is held on its connection and holds no worker meanwhile: it is
 // carried out again when what it waits for happens or its wait lapses, so such waits are bounded by the connections.
+// Every step of a connection waits for a network thread in its line of the front's ready work (ReadyWork): one that has
+// had a request read whole, or whose party held no more than its share of the connections as it came, goes ahead of
+// crowded networks' newcomers.
 class HttpServer
 {
 public:

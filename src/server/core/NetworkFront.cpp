@@ -29,7 +29,8 @@ struct NetworkFront::Watch
 };
 
 NetworkFront::NetworkFront(int threadCount)
-    : _Context(std::make_unique<boost::asio::io_context>(threadCount)), _Watch(std::make_unique<Watch>(*_Context)),
+    : _Context(std::make_unique<boost::asio::io_context>(threadCount)),
+      _Ready(std::make_unique<ReadyWork>(*_Context, threadCount)), _Watch(std::make_unique<Watch>(*_Context)),
       _ThreadCount(std::max(1, threadCount))
 {
 }
@@ -76,6 +77,8 @@ void NetworkFront::Run(const std::atomic<bool>& stopRequested)
             threads.emplace_back(serve);
         serve();
     }
+    // A stop cut short leaves steps waiting; they go while the listeners that they belong to are still there.
+    _Ready->Drop();
     const std::scoped_lock lock(_Watch->Mutex);
     _Watch->IsFinished = true;
     _Watch->Changed.notify_all();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/core/ReadyWork.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -16,7 +18,8 @@ namespace server
 
 // The threads that every listener of the server shares: the HTTP front and the multiplayer servers each register a
 // listener, and all of their sockets wait on one I/O context, so that none of them holds a thread while a peer is
-// slow. Work that blocks (the database) belongs on a pool of its own, not on these threads.
+// slow. Work that blocks (the database) belongs on a pool of its own, not on these threads. A listener whose clients
+// are strangers runs their steps through the ready work, so that a crowd's newcomers wait behind the clients it knows.
 class NetworkFront
 {
 public:
@@ -35,6 +38,7 @@ public:
     NetworkFront& operator=(const NetworkFront&) = delete;
 
     boost::asio::io_context& Context() { return *_Context; }
+    ReadyWork& Ready() { return *_Ready; }
     void AddListener(Listener listener);
 
     // Serves until stopRequested is set, which a signal handler may do, then stops every listener and returns once
@@ -49,6 +53,8 @@ private:
     void StopListeners();
 
     std::unique_ptr<boost::asio::io_context> _Context;
+    // Before the context goes: what waits in its lines refers to the context's services.
+    std::unique_ptr<ReadyWork> _Ready;
     struct Watch;
     std::unique_ptr<Watch> _Watch;
     std::vector<Listener> _Listeners;

@@ -1,0 +1,73 @@
+#include "server/core/ReadyWork.h"
+
+#include <boost/asio/post.hpp>
+
+namespace server
+{
+
+ReadyWork::ReadyWork(boost::asio::io_context& context, int threadCount)
+    : _Context(context), _MostTurns(std::max(1, threadCount)), _Known(std::make_unique<FairQueue>(0)),
+      _Newcomers(std::make_unique<FairQueue>(0))
+{
+}
+
+ReadyWork::Executor ReadyWork::ExecutorFor(std::shared_ptr<Standing> standing)
+{
+    return {*this, std::move(standing)};
+}
+
+void ReadyWork::Post(const Standing& standing, std::function<void()> step)
+{
+    // A client gone before it could be named has nothing left but to be closed.
+    static const Party nobody = Party::Of(boost::asio::ip::address_v4());
+    (standing.isKnown ? *_Known : *_Newcomers).Post(standing.party ? *standing.party : nobody, std::move(step));
+    ++_Waiting;
+    Wake();
+}
+
+void ReadyWork::Wake()
+{
+    int turns = _Turns;
+    while (turns < _MostTurns)
+        if (_Turns.compare_exchange_weak(turns, turns + 1))
+            return boost::asio::post(_Context, [this] { Turn(); });
+}
+
+// A turn runs one step, then goes to the back of the I/O context's queue again while steps wait, so that what has
+// become ready meanwhile joins its line before the next step is chosen.
+void ReadyWork::Turn()
+{
+    // Also when its step throws.
+    struct Next
+    {
+        ReadyWork& work;
+        ~Next()
+        {
+            if (work._Waiting != 0)
+            {
+                boost::asio::post(work._Context, [&work = work] { work.Turn(); });
+                return;
+            }
+            --work._Turns;
+            // A step posted as this turn ended may have found every turn taken.
+            if (work._Waiting != 0)
+                work.Wake();
+        }
+    } next{*this};
+    size_t waiting = _Waiting;
+    while (waiting != 0 && !_Waiting.compare_exchange_weak(waiting, waiting - 1))
+    {
+    }
+    // Every step counted is in a line already, so one is there for each turn that took a count.
+    if (waiting != 0 && !_Known->RunNext())
+        _Newcomers->RunNext();
+}
+
+void ReadyWork::Drop()
+{
+    _Known = std::make_unique<FairQueue>(0);
+    _Newcomers = std::make_unique<FairQueue>(0);
+    _Waiting = 0;
+}
+
+} // namespace server

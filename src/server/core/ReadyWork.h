@@ -1,0 +1,112 @@
+#pragma once
+
+#include "server/core/FairQueue.h"
+#include "server/core/Party.h"
+
+#include <boost/asio/execution.hpp>
+#include <boost/asio/io_context.hpp>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace server
+{
+
+/// The network threads' ready work, shared among strangers by their fair shares. A connection's step that is ready to
+/// run (what it read has come, its write or its timer is done) waits in one of two lines: that of the clients the
+/// server knows, which have had a request read whole or whose party held no more than its share of the connections as
+/// they came, and that of crowded networks' newcomers. A free thread takes the next step of the first line before any
+/// of the second, each line by `FairQueue`'s turns. The I/O context's own first-come queue holds at most one turn per
+/// thread, beside the cheap hand-overs of what has just become ready, so that a known client's step waits behind a
+/// few of the crowd's steps rather than all of them.
+///
+/// A connection's executor is a strand over `Executor`, which hands every run of the strand to this.
+class ReadyWork
+{
+public:
+    /// Who a connection's steps belong to. The party is set before the connection starts anything; it is known once
+    /// the server has judged it so.
+    struct Standing
+    {
+        std::optional<Party> party;
+        std::atomic<bool> isKnown = false;
+    };
+
+    class Executor;
+
+    ReadyWork(boost::asio::io_context& context, int threadCount);
+    ReadyWork(const ReadyWork&) = delete;
+    ReadyWork& operator=(const ReadyWork&) = delete;
+
+    Executor ExecutorFor(std::shared_ptr<Standing> standing);
+    boost::asio::io_context& Context() const { return _Context; }
+
+    /// Runs the step on a network thread in its line's turn.
+    void Post(const Standing& standing, std::function<void()> step);
+    /// Drops what still waits, once the threads have ended.
+    void Drop();
+
+private:
+    void Wake();
+    void Turn();
+
+    boost::asio::io_context& _Context;
+    const int _MostTurns;
+    std::unique_ptr<FairQueue> _Known;
+    std::unique_ptr<FairQueue> _Newcomers;
+    // Steps posted and not yet taken, and the turns on the I/O context's queue or running.
+    std::atomic<size_t> _Waiting = 0;
+    std::atomic<int> _Turns = 0;
+};
+
+/// Hands what it is given to its connection's line; it never runs it inline.
+class ReadyWork::Executor
+{
+public:
+    Executor(ReadyWork& work, std::shared_ptr<Standing> standing) : _Work(&work), _Standing(std::move(standing)) {}
+
+    boost::asio::io_context& query(boost::asio::execution::context_t) const noexcept { return _Work->Context(); }
+    boost::asio::execution::blocking_t query(boost::asio::execution::blocking_t) const noexcept
+    {
+        if (_MayBlock)
+            return boost::asio::execution::blocking.possibly;
+        return boost::asio::execution::blocking.never;
+    }
+    // Running on the caller's thread is allowed, not required, by a possibly blocking executor; this one always posts.
+    Executor require(boost::asio::execution::blocking_t::never_t) const { return WithMayBlock(false); }
+    Executor require(boost::asio::execution::blocking_t::possibly_t) const { return WithMayBlock(true); }
+
+    template <class Function>
+    void execute(Function&& function) const
+    {
+        using Decayed = std::decay_t<Function>;
+        if constexpr (std::is_copy_constructible_v<Decayed>)
+            _Work->Post(*_Standing, std::forward<Function>(function));
+        else
+            _Work->Post(*_Standing,
+                        [held = std::make_shared<Decayed>(std::forward<Function>(function))] { (*held)(); });
+    }
+
+    bool operator==(const Executor& other) const noexcept
+    {
+        return _Work == other._Work && _Standing == other._Standing && _MayBlock == other._MayBlock;
+    }
+    bool operator!=(const Executor& other) const noexcept { return !(*this == other); }
+
+private:
+    Executor WithMayBlock(bool mayBlock) const
+    {
+        Executor copy = *this;
+        copy._MayBlock = mayBlock;
+        return copy;
+    }
+
+    ReadyWork* _Work;
+    std::shared_ptr<Standing> _Standing;
+    bool _MayBlock = false;
+};
+
+} // namespace server

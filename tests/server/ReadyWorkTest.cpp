@@ -1,0 +1,63 @@
+#include "server/core/ReadyWork.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using server::ReadyWork;
+
+std::shared_ptr<ReadyWork::Standing> StandingOf(const char* address, bool isKnown)
+{
+    auto standing = std::make_shared<ReadyWork::Standing>();
+    standing->party = server::Party::Of(boost::asio::ip::make_address(address));
+    standing->isKnown = isKnown;
+    return standing;
+}
+
+} // namespace
+
+// On one thread, a known client's step posted behind a crowd's hundred runs after at most the one turn already on
+// its way, and the crowd's run in their networks' turns; every step runs, on its strand one at a time.
+TEST(ReadyWork, AKnownClientsStepGoesAheadOfACrowdsNewcomers)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    std::vector<std::string> order;
+    for (int n = 0; n < 100; ++n)
+    {
+        const std::string address = n % 2 ? "127.1.0.1" : "127.2.0.1";
+        auto strand = boost::asio::make_strand(work.ExecutorFor(StandingOf(address.c_str(), false)));
+        boost::asio::post(strand, [&order, address] { order.push_back(address); });
+    }
+    auto known = boost::asio::make_strand(work.ExecutorFor(StandingOf("127.3.0.1", true)));
+    boost::asio::post(known, [&order] { order.push_back("known"); });
+    boost::asio::post(known, [&order] { order.push_back("known again"); });
+    context.run();
+    ASSERT_EQ(order.size(), 102u);
+    const auto at = std::ranges::find(order, "known") - order.begin();
+    EXPECT_LE(at, 1) << "a known step behind the crowd";
+    EXPECT_EQ(order[at + 1], "known again");
+    // The two networks of the crowd take turns.
+    EXPECT_NE(order[at + 2], order[at + 3]);
+}
+
+// A step that throws loses only itself: the turn goes on to the next step, so that the threads never run out of turns.
+TEST(ReadyWork, AStepThatThrowsLeavesTheOthersTheirTurns)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    int ran = 0;
+    auto strand = boost::asio::make_strand(work.ExecutorFor(StandingOf("127.1.0.1", false)));
+    boost::asio::post(strand, [] { throw std::runtime_error("broken"); });
+    for (int n = 0; n < 3; ++n)
+        boost::asio::post(strand, [&ran] { ++ran; });
+    EXPECT_THROW(context.run(), std::runtime_error);
+    context.restart();
+    context.run();
+    EXPECT_EQ(ran, 3);
+}
