@@ -615,3 +615,82 @@ TEST_F(ServerLoad, SlowBodiesFromAHundredPrefixesLeaveABystandersRate)
 {
     SlowBodiesAround(100);
 }
+
+// Strangers from many networks open connections with large bodies that the server refuses, each opened again as soon
+// as it is closed. A client that the server has served keeps most of its rate on its connection, since its ready work
+// goes ahead of the crowd's newcomers on the server's network threads; one that opens a connection for each request
+// keeps a good part of it, since its party holds less than its share and the crowd's connections are taken from the
+// kernel's queue a batch at a time.
+TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
+{
+    constexpr int Networks = 200;
+    constexpr int Crowd = 2400;
+    constexpr int Strangers = 3;
+    constexpr auto Watched = std::chrono::milliseconds(1500);
+    AllowDescriptors(Crowd + 256);
+    // The large-body places are held by others, so that every stranger is refused at its head.
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (size_t n = 0; n < server::HttpServer::LargeBodies; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.9.{}.2", n)));
+        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
+    }
+    httplib::Client fresh(Url);
+    for (httplib::Client* client : {Http.get(), &fresh})
+    {
+        client->set_keep_alive(client == Http.get());
+        client->set_tcp_nodelay(true);
+    }
+    const auto rates = [&] {
+        std::pair<double, double> rates;
+        for (double* rate : {&rates.first, &rates.second})
+        {
+            httplib::Client& client = rate == &rates.first ? *Http : fresh;
+            int answered = 0;
+            const auto start = Clock::now();
+            while (Clock::now() - start < Watched)
+            {
+                const auto answer =
+                    client.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+                answered += answer && answer->status == 200;
+            }
+            *rate = answered * 1000.0 / MillisecondsSince(start);
+        }
+        return rates;
+    };
+    const auto [servedAlone, freshAlone] = rates();
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> reopened = 0;
+    std::vector<std::jthread> strangers;
+    for (int s = 0; s < Strangers; ++s)
+        strangers.emplace_back([&, s] {
+            std::vector<std::unique_ptr<RawConnection>> crowd(Crowd / Strangers);
+            const std::string head = BodyToCome(100000) + std::string(8000, ' ');
+            while (!isDone)
+                for (size_t i = 0; i < crowd.size() && !isDone; ++i)
+                    if (!crowd[i] || crowd[i]->IsClosedByPeer())
+                    {
+                        const int n = static_cast<int>(i) * Strangers + s;
+                        crowd[i] = std::make_unique<RawConnection>(Port, StrangerAddress(n % Networks, true));
+                        crowd[i]->Send(head);
+                        ++reopened;
+                    }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int before = reopened;
+    const auto [servedAmid, freshAmid] = rates();
+    const int during = reopened - before;
+    isDone = true;
+    strangers.clear();
+    const std::string figures = engine::Format("served {:.0f} a second alone, {:.0f} amid; fresh {:.0f} alone, {:.0f} "
+                                               "amid; {} strangers' connections",
+                                               servedAlone, servedAmid, freshAlone, freshAmid, during);
+    std::printf("%s\n", figures.c_str());
+    RecordProperty("figures", figures);
+    // With one first-come queue for every connection's steps, the served client made 5 requests a second against
+    // 1,300 alone; with the crowd's taken from the kernel one at a time, 200 against 770, and a fresh one 85 against
+    // 570.
+    EXPECT_GT(servedAmid, servedAlone / 2) << figures;
+    EXPECT_GT(freshAmid, freshAlone / 5) << figures;
+}

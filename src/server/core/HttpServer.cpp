@@ -262,11 +262,30 @@ void HttpServer::Accept()
             {
                 Admit(std::make_shared<HttpConnection>(boost::asio::ip::tcp::socket(std::move(socket)), *this,
                                                        ++_LastConnection, standing));
+                AcceptWaiting();
                 return Accept();
             }
             _Listening->Pause.expires_after(http_server::AcceptPause);
             _Listening->Pause.async_wait([this](const boost::system::error_code&) { Accept(); });
         });
+}
+
+// Taking what waits in the kernel's queue a batch at a time costs the acceptor one turn of the network threads per
+// batch rather than one per connection, so that a client whose connection comes behind a crowd's waits for a few
+// turns; what each one then asks waits in its own line.
+void HttpServer::AcceptWaiting()
+{
+    boost::asio::ip::tcp::acceptor& acceptor = _Listening->Acceptor;
+    boost::system::error_code error;
+    acceptor.non_blocking(true, error);
+    for (int taken = 0; !error && taken < AcceptBatch; ++taken)
+    {
+        auto standing = std::make_shared<ReadyWork::Standing>();
+        boost::asio::ip::tcp::socket socket(boost::asio::make_strand(_Front.Ready().ExecutorFor(standing)));
+        acceptor.accept(socket, error);
+        if (!error)
+            Admit(std::make_shared<HttpConnection>(std::move(socket), *this, ++_LastConnection, standing));
+    }
 }
 
 void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)

@@ -46,6 +46,8 @@ public:
     // Refused connections that are read for a moment before they close, so that their refusal arrives; beyond these
     // a refused connection closes as soon as its refusal is written.
     static constexpr int MostLingering = 64;
+    // Connections taken from the kernel's queue in one turn of the acceptor.
+    static constexpr int AcceptBatch = 64;
 
     // Answers a post to /api/ or /auth/ on the server's pool of workers. It throws nothing.
     using ApiHandler = std::function<ApiResponse(const ApiRequest&)>;
@@ -79,6 +81,7 @@ public:
 
 private:
     void Accept();
+    void AcceptWaiting();
     void Admit(const std::shared_ptr<HttpConnection>& connection);
     void Displace(std::uint64_t id);
     // The answer as it is to be sent: a large one takes its places first, or the client is told that the server is
