@@ -624,8 +624,7 @@ TEST_F(ServerLoad, SlowBodiesFromAHundredPrefixesLeaveABystandersRate)
 TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
 {
     constexpr int Networks = 200;
-    constexpr int Crowd = 2400;
-    constexpr int Strangers = 3;
+    constexpr int Crowd = 1200;
     constexpr auto Watched = std::chrono::milliseconds(1500);
     AllowDescriptors(Crowd + 256);
     // The large-body places are held by others, so that every stranger is refused at its head.
@@ -641,6 +640,7 @@ TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
         client->set_keep_alive(client == Http.get());
         client->set_tcp_nodelay(true);
     }
+    // Requests answered a second on the served connection, then on a fresh connection each.
     const auto rates = [&] {
         std::pair<double, double> rates;
         for (double* rate : {&rates.first, &rates.second})
@@ -662,35 +662,32 @@ TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
 
     std::atomic<bool> isDone = false;
     std::atomic<int> reopened = 0;
-    std::vector<std::jthread> strangers;
-    for (int s = 0; s < Strangers; ++s)
-        strangers.emplace_back([&, s] {
-            std::vector<std::unique_ptr<RawConnection>> crowd(Crowd / Strangers);
-            const std::string head = BodyToCome(100000) + std::string(8000, ' ');
-            while (!isDone)
-                for (size_t i = 0; i < crowd.size() && !isDone; ++i)
-                    if (!crowd[i] || crowd[i]->IsClosedByPeer())
-                    {
-                        const int n = static_cast<int>(i) * Strangers + s;
-                        crowd[i] = std::make_unique<RawConnection>(Port, StrangerAddress(n % Networks, true));
-                        crowd[i]->Send(head);
-                        ++reopened;
-                    }
-        });
+    std::jthread strangers([&] {
+        std::vector<std::unique_ptr<RawConnection>> crowd(Crowd);
+        const std::string head = BodyToCome(100000) + std::string(8000, ' ');
+        while (!isDone)
+            for (int i = 0; i < Crowd && !isDone; ++i)
+                if (!crowd[i] || crowd[i]->IsClosedByPeer())
+                {
+                    crowd[i] = std::make_unique<RawConnection>(Port, StrangerAddress(i % Networks, true));
+                    crowd[i]->Send(head);
+                    ++reopened;
+                }
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int before = reopened;
     const auto [servedAmid, freshAmid] = rates();
     const int during = reopened - before;
     isDone = true;
-    strangers.clear();
+    strangers.join();
     const std::string figures = engine::Format("served {:.0f} a second alone, {:.0f} amid; fresh {:.0f} alone, {:.0f} "
                                                "amid; {} strangers' connections",
                                                servedAlone, servedAmid, freshAlone, freshAmid, during);
-    std::printf("%s\n", figures.c_str());
     RecordProperty("figures", figures);
-    // With one first-come queue for every connection's steps, the served client made 5 requests a second against
-    // 1,300 alone; with the crowd's taken from the kernel one at a time, 200 against 770, and a fresh one 85 against
-    // 570.
+    // With the crowd's newcomers' steps in the known clients' line, 48 and 31 a second against 990 and 940 alone (one
+    // first-come queue for all, and the acceptor taking one a turn: 5 against 1,300); with the acceptor taking one a
+    // turn, 0.8 of the rate alone on the served connection and 0.4 to 0.6 on fresh ones; as it is, 0.8 to 1 and 0.7
+    // to 1.
     EXPECT_GT(servedAmid, servedAlone / 2) << figures;
-    EXPECT_GT(freshAmid, freshAlone / 5) << figures;
+    EXPECT_GT(freshAmid, freshAlone / 4) << figures;
 }

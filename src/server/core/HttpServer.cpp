@@ -272,9 +272,13 @@ void HttpServer::Accept()
 
 // Taking what waits in the kernel's queue a batch at a time costs the acceptor one turn of the network threads per
 // batch rather than one per connection, so that a client whose connection comes behind a crowd's waits for a few
-// turns; what each one then asks waits in its own line.
+// turns; what each one then asks waits in its own line. While the server has as many connections open as its pool
+// holds, those refused or given up among them waiting for their turn to close, it takes one a turn again, so that a
+// crowd's connections waiting in its line take no more of the process's descriptors than they did.
 void HttpServer::AcceptWaiting()
 {
+    if (_OpenCount >= _Connections.Size())
+        return;
     boost::asio::ip::tcp::acceptor& acceptor = _Listening->Acceptor;
     boost::system::error_code error;
     acceptor.non_blocking(true, error);
@@ -296,6 +300,7 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
     {
         const std::scoped_lock lock(_OpenMutex);
         _Open.emplace(connection->Id(), connection);
+        ++_OpenCount;
     }
     const FairShare::Admission admission =
         _Connections.AdmitReplacingOwn(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
@@ -420,7 +425,8 @@ void HttpServer::Leave(HttpConnection& connection)
     _LargeBodies.Release(connection.Id());
     LeaveAnswer(connection);
     const std::scoped_lock lock(_OpenMutex);
-    _Open.erase(connection.Id());
+    if (_Open.erase(connection.Id()) != 0)
+        --_OpenCount;
 }
 
 void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)

@@ -114,6 +114,7 @@ private:
     // Every open connection by its id, for the ones whose place is given away and for stopping.
     std::mutex _OpenMutex;
     std::unordered_map<std::uint64_t, std::weak_ptr<HttpConnection>> _Open;
+    std::atomic<size_t> _OpenCount = 0;
     // The requests held, whose waits a stop cuts short.
     std::mutex _HeldMutex;
     std::set<std::shared_ptr<Held>> _Held;
