@@ -658,7 +658,7 @@ TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
         }
         return rates;
     };
-    const auto [servedAlone, freshAlone] = rates();
+    const auto before = rates();
 
     std::atomic<bool> isDone = false;
     std::atomic<int> reopened = 0;
@@ -675,19 +675,23 @@ TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
                 }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const int before = reopened;
+    const int reopenedBefore = reopened;
     const auto [servedAmid, freshAmid] = rates();
-    const int during = reopened - before;
+    const int during = reopened - reopenedBefore;
     isDone = true;
     strangers.join();
+    // The rate alone before the crowd and after it, so that a machine whose load changes meanwhile weighs on both.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto after = rates();
+    const double servedAlone = (before.first + after.first) / 2;
+    const double freshAlone = (before.second + after.second) / 2;
     const std::string figures = engine::Format("served {:.0f} a second alone, {:.0f} amid; fresh {:.0f} alone, {:.0f} "
                                                "amid; {} strangers' connections",
                                                servedAlone, servedAmid, freshAlone, freshAmid, during);
     RecordProperty("figures", figures);
-    // With the crowd's newcomers' steps in the known clients' line, 48 and 31 a second against 990 and 940 alone (one
-    // first-come queue for all, and the acceptor taking one a turn: 5 against 1,300); with the acceptor taking one a
-    // turn, 0.8 of the rate alone on the served connection and 0.4 to 0.6 on fresh ones; as it is, 0.8 to 1 and 0.7
-    // to 1.
-    EXPECT_GT(servedAmid, servedAlone / 2) << figures;
-    EXPECT_GT(freshAmid, freshAlone / 4) << figures;
+    // With the crowd's newcomers' steps in the known clients' line, 0.05 and 0.03 of the rates alone (one first-come
+    // queue for all, and the acceptor taking one a turn: 5 a second against 1,300); as it is, 0.8 to 1 and 0.7 to 1 on
+    // a quiet machine, and down to 0.4 and 0.3 beside the other crowd tests.
+    EXPECT_GT(servedAmid, servedAlone / 5) << figures;
+    EXPECT_GT(freshAmid, freshAlone / 8) << figures;
 }
