@@ -1,5 +1,6 @@
 #include "server/core/ReadyWork.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
@@ -60,4 +61,26 @@ TEST(ReadyWork, AStepThatThrowsLeavesTheOthersTheirTurns)
     context.restart();
     context.run();
     EXPECT_EQ(ran, 3);
+}
+
+// Dispatched on a network thread, a served client's step runs at once, as on the I/O context's own executor; a known
+// newcomer's and a crowded network's newcomer's wait for their turns, in that order.
+TEST(ReadyWork, OnlyAServedClientsStepRunsAtOnceWhenDispatched)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    auto served = StandingOf("127.3.0.1", true);
+    served->isServed = true;
+    auto servedStrand = boost::asio::make_strand(work.ExecutorFor(served));
+    auto known = boost::asio::make_strand(work.ExecutorFor(StandingOf("127.2.0.1", true)));
+    auto newcomer = boost::asio::make_strand(work.ExecutorFor(StandingOf("127.1.0.1", false)));
+    std::vector<std::string> order;
+    boost::asio::post(context, [&] {
+        boost::asio::dispatch(newcomer, [&order] { order.push_back("newcomer"); });
+        boost::asio::dispatch(known, [&order] { order.push_back("known"); });
+        boost::asio::dispatch(servedStrand, [&order] { order.push_back("served"); });
+        order.push_back("dispatched");
+    });
+    context.run();
+    EXPECT_EQ(order, (std::vector<std::string>{"served", "dispatched", "known", "newcomer"}));
 }

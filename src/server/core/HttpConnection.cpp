@@ -172,6 +172,7 @@ void HttpConnection::OnRequest()
 {
     // A client that sends whole requests is one the server knows, whatever its network's crowd does.
     _Standing->isKnown = true;
+    _Standing->isServed = true;
     _IsWaiting = false;
     _Stream.expires_never();
     _Request = _Parser->release();

@@ -33,6 +33,8 @@ public:
     {
         std::optional<Party> party;
         std::atomic<bool> isKnown = false;
+        // It has had a request read whole: what becomes ready for it runs at once on the thread that finds it so.
+        std::atomic<bool> isServed = false;
     };
 
     class Executor;
@@ -62,7 +64,9 @@ private:
     std::atomic<int> _Turns = 0;
 };
 
-/// Hands what it is given to its connection's line; it never runs it inline.
+/// Hands what it is given to its connection's line. As the I/O context's own executor does, it runs it at once when it
+/// may block and is called on a network thread, but only for a client that has been served: a newcomer's step, however
+/// it came, waits for its turn.
 class ReadyWork::Executor
 {
 public:
@@ -75,7 +79,6 @@ public:
             return boost::asio::execution::blocking.possibly;
         return boost::asio::execution::blocking.never;
     }
-    // Running on the caller's thread is allowed, not required, by a possibly blocking executor; this one always posts.
     Executor require(boost::asio::execution::blocking_t::never_t) const { return WithMayBlock(false); }
     Executor require(boost::asio::execution::blocking_t::possibly_t) const { return WithMayBlock(true); }
 
@@ -83,7 +86,12 @@ public:
     void execute(Function&& function) const
     {
         using Decayed = std::decay_t<Function>;
-        if constexpr (std::is_copy_constructible_v<Decayed>)
+        if (_MayBlock && _Standing->isServed && _Work->Context().get_executor().running_in_this_thread())
+        {
+            Decayed run(std::forward<Function>(function));
+            run();
+        }
+        else if constexpr (std::is_copy_constructible_v<Decayed>)
             _Work->Post(*_Standing, std::forward<Function>(function));
         else
             _Work->Post(*_Standing,
@@ -106,7 +114,8 @@ private:
 
     ReadyWork* _Work;
     std::shared_ptr<Standing> _Standing;
-    bool _MayBlock = false;
+    // Possibly blocking unless asked otherwise, as the I/O context's own executor is.
+    bool _MayBlock = true;
 };
 
 } // namespace server
