@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -285,4 +286,46 @@ TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)
     // The crowd's last place, its newest, lapses with its window and goes to a stranger; the newcomers' remain.
     EXPECT_TRUE(admit("2001:db8:ffff::1", 100 + Size - 1 + Window));
     EXPECT_EQ(pool.Remembered(), size_t{Size});
+}
+
+// A crowd of clients that are all still spending their turns does not make each use walk them all: a use costs about
+// as much among 150,000 remembered clients as among a few. (A sweep that finds nothing to forget and runs again on the
+// next use takes milliseconds a use from 100,000 on, and this runs out of its time within a few thousand.)
+TEST(Allowance, ManyClientsStillSpendingTheirTurnsCostAUseLittle)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int64_t Now = 1'000;
+    struct Case
+    {
+        const char* name;
+        int clients;
+        std::function<bool(int)> take;
+    };
+    server::Allowance devices(5, 10 * 60);
+    server::NestedAllowance addresses({30, 2 * 60});
+    // Each address in a network of its own, so that both of its levels are remembered and none is refused.
+    const std::vector<Case> cases = {
+        {"devices", 150'000, [&](int i) { return devices.Take(engine::Format("device-{}", i), Now); }},
+        {"addresses", 75'000,
+         [&](int i) {
+             return addresses.Take(
+                 server::PartyOfClient(engine::Format("{}.{}.{}.1", 10 + i / 65536, i / 256 % 256, i % 256)), Now);
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        const int first = each.clients / 3;
+        const auto start = Clock::now();
+        for (int i = 0; i < first; ++i)
+            ASSERT_TRUE(each.take(i)) << each.name << " " << i;
+        const auto firstTook = Clock::now() - start;
+        // Twice as many again: some ten times the first third's time at the most, and half a second for the
+        // machine's hiccups.
+        const auto allowed = 10 * firstTook + std::chrono::milliseconds(500);
+        int taken = first;
+        for (; taken < each.clients && Clock::now() - start < firstTook + allowed; ++taken)
+            ASSERT_TRUE(each.take(taken)) << each.name << " " << taken;
+        EXPECT_EQ(taken, each.clients) << each.name << ": the first third took "
+                                       << std::chrono::duration<double>(firstTook).count() << " s";
+    }
 }

@@ -9,8 +9,11 @@ namespace server
 bool Allowance::Take(const std::string& client, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
-    if (_FullAt.size() >= SweptAbove && !_FullAt.contains(client))
+    if (_FullAt.size() >= _SweepAt && !_FullAt.contains(client))
+    {
         std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
+        _SweepAt = std::max(SweptAbove, 2 * _FullAt.size());
+    }
     int64_t& fullAt = _FullAt[client];
     const int64_t from = std::max(fullAt, now);
     if (from + _SecondsPerUse - now > _Burst * _SecondsPerUse)
@@ -54,8 +57,11 @@ bool NestedAllowance::Take(const Party& party, int64_t now)
     const std::vector<Pace> paces = PacesOf(party);
     const auto& levels = party.Levels();
     const std::scoped_lock lock(_Mutex);
-    if (_FullAt.size() >= SweptAbove)
+    if (_FullAt.size() >= _SweepAt)
+    {
         std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
+        _SweepAt = std::max(SweptAbove, 2 * _FullAt.size());
+    }
     std::vector<int64_t> from(levels.size());
     for (size_t i = 0; i < levels.size(); ++i)
     {

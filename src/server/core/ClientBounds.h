@@ -40,6 +40,9 @@ private:
     std::mutex _Mutex;
     // When each client will have its whole burst back.
     std::unordered_map<std::string, int64_t> _FullAt;
+    // How many clients the next sweep waits for: twice what the last one left, so that while most clients are still
+    // spending their turns a sweep does not walk them all again on every use.
+    size_t _SweepAt = SweptAbove;
 };
 
 // The party of a client, given its address as the API's requests carry it (`ClientAddressOf`): an IPv6 client's /64
@@ -75,6 +78,7 @@ private:
     const Pace _Account;
     std::mutex _Mutex;
     std::unordered_map<std::string, int64_t> _FullAt;
+    size_t _SweepAt = SweptAbove;
 };
 
 // What all clients together may make in a while: each thing made holds a place in each of the pool's spans for that
