@@ -196,6 +196,8 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     ASSERT_TRUE(Meet());
     support::RunFrames(2);
     const Ref<Em019> boss = Boss();
+    ASSERT_TRUE(boss->Bomb);
+    const Vec3 onBack = boss->Bomb->LocalPosition();
     boss->ToBombAttack = true;
     ASSERT_TRUE(AwaitState(bomb_atk, 12000));
     support::RunFrames(60);
@@ -226,6 +228,7 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     // Its back is bare while the dropped bomb waits, whatever its acts since then show of its rigid parts.
     ASSERT_TRUE(boss->BombRenderer);
     EXPECT_FALSE(boss->BombRenderer->IsActiveAndEnabled());
+    EXPECT_GT((boss->Bomb->LocalPosition() - onBack).Length(), 0.1f) << "the throw left the bomb's joint on the back";
     ASSERT_TRUE(
         Watch([boss] { return boss->SpiderWebShl && boss->SpiderWebShl->Fsm->CurrentState().Name == "Appear"; }, 3000));
     EXPECT_EQ(Hero(0)->FieldAttr, CharacterBase::FIELD_ATTRIBUTE::SPIDER_WEB);
@@ -236,6 +239,8 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     EXPECT_TRUE(boss->HaveBomb);
     EXPECT_FALSE(boss->GrowBombReq);
     EXPECT_TRUE(boss->BombRenderer->IsActiveAndEnabled());
+    // The new bomb grows on the back, not where the thrown one left the joint.
+    EXPECT_LT((boss->Bomb->LocalPosition() - onBack).Length(), 1e-4f);
 }
 
 // Only a burning attack touches the web; its burning fells the spider, frees the webbed players and lights the ring.

@@ -126,6 +126,11 @@ void Em019::Init()
     }
     HaveBomb = true;
     Bomb = FindTransform("Bomb");
+    if (Bomb)
+    {
+        BombRestPosition = Bomb->LocalPosition();
+        BombRestRotation = Bomb->LocalRotation();
+    }
     AttackCycleIndex = 0;
     AttackTypeReserve = ATTACK_TYPE::DEFAULT;
     CycleSmashCount = 0;

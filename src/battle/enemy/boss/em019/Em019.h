@@ -142,6 +142,10 @@ public:
     Ref<ShlEm019SpiderCatch> SpiderCatchShl;
     std::array<Ref<ShlEm019Fire>, Em019AdjustParam::MaxFireNum> FireShlList;
     Ref<engine::Node> Bomb;
+    // Where the bomb joint sits on the back: the throw carries the joint off to the arena's centre, and a new bomb
+    // grows back here.
+    Vec3 BombRestPosition;
+    Quat BombRestRotation;
     Ref<engine::Renderer> BombRenderer;
     bool HaveBomb = true;
     Ref<Om0902> OmBomb;

@@ -194,7 +194,12 @@ void Em019::GrowBomb()
     HaveBomb = true;
     GrowBombReq = false;
     if (Bomb)
+    {
+        // The joint still stands where the throw left it; the new bomb grows on the back.
+        Bomb->SetLocalPosition(BombRestPosition);
+        Bomb->SetLocalRotation(BombRestRotation);
         RemoveIgnoreVfxTransList(Bomb);
+    }
 }
 
 // The ring of fire ---------------------------------------------------------------------------------------------------
