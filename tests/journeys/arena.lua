@@ -124,7 +124,11 @@ local function fight(photos, hurried)
     -- Both parties are the computer's in the arena.
     player.wait(8)
     if photos then player.photo('arena_battle') end
-    player.wait_until('the result', function() return player.sees('対戦結果') or scene() ~= 'battle' end, 600)
+    -- The automatic button has nothing to switch in the arena, where the computer plays both parties.
+    player.wait_until('the result', function()
+        assert(not player.find_button('Assist'), 'the automatic button is lit in the arena')
+        return player.sees('対戦結果') or scene() ~= 'battle'
+    end, 600)
     if hurried then
         player.wait_button('ResultTap')
         hurry()

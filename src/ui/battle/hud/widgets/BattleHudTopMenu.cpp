@@ -139,11 +139,12 @@ void BattleHudTopMenu::SetEnable(bool isEnabled)
 
 void BattleHudTopMenu::_UpdateAutomaticButtonReach()
 {
-    // The automatic button shares the menu's switch, and does nothing either while the computer plays the turns: it is
-    // greyed out whenever its click would be refused for either.
+    // The automatic button shares the menu's switch, and does nothing either while the computer plays the turns or in
+    // the arena, where it plays both parties: it is greyed out whenever its click would be refused.
     const Ref<GameMain> game = GameMain::Instance();
     if (const Ref<engine::Button> button = AutomaButtonOn->GetComponentInParent<engine::Button>())
-        button->Interactable = _IsEnable && !(game && game->AutoPlay);
+        button->Interactable =
+            _IsEnable && !(game && game->AutoPlay) && !BattleContext::IsCategory(QUEST_CATEGORY::PVP);
 }
 
 void BattleHudTopMenu::PutAwayModeButtons()
