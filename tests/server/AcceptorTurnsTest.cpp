@@ -1,0 +1,165 @@
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+#include "server/core/HttpServer.h"
+#include "server/core/NetworkFront.h"
+
+#include <boost/asio/post.hpp>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <future>
+#include <thread>
+
+// An API front of its own in this process on one network thread, whose routes answer at once, and which can be held
+// still while a crowd's connections pile up in the kernel's queue, so that what the acceptor does with them once it
+// runs is counted rather than timed.
+class AcceptorTurns : public testing::Test
+{
+protected:
+    static constexpr int Crowd = 600;
+    // Enough that the acceptor's and the refusals' paces tell apart, with the pool full.
+    static constexpr int FullCrowd = 1500;
+
+    void Serve(size_t pool)
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * FullCrowd));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        _Server = std::make_unique<server::HttpServer>(
+            _Front, [](const server::ApiRequest&) { return server::ApiResponse{.Body = "{}"}; }, 2, pool);
+        const auto port = _Server->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+        _Running = std::thread([this] { _Front.Run(_Stop); });
+    }
+
+    void TearDown() override
+    {
+        Release();
+        _Stop = true;
+        if (_Running.joinable())
+            _Running.join();
+    }
+
+    // Holds the front's one thread until Release, so that every connection made meanwhile waits in the kernel's queue.
+    void Hold()
+    {
+        std::promise<void> held;
+        boost::asio::post(_Front.Context(), [this, &held] {
+            held.set_value();
+            _Released.wait();
+        });
+        ASSERT_EQ(held.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    }
+
+    void Release()
+    {
+        if (!_IsReleased.exchange(true))
+            _Release.set_value();
+    }
+
+    // A request whole, for a connection that then waits for its answer.
+    static constexpr std::string_view Request =
+        "POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+
+    // A crowd from one network of its own, each connection with its request sent.
+    static std::vector<std::unique_ptr<RawConnection>> CrowdAt(int port, int count, bool isAsking)
+    {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int i = 0; i < count; ++i)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(port, engine::Format("127.0.10.{}", 2 + i % 250)));
+            EXPECT_TRUE(crowd.back()->IsConnected()) << i;
+            if (isAsking)
+                crowd.back()->Send(Request);
+        }
+        return crowd;
+    }
+
+    static int OpenDescriptors()
+    {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++count;
+        return count;
+    }
+
+    int Port = 0;
+
+private:
+    server::NetworkFront _Front{1};
+    std::unique_ptr<server::HttpServer> _Server;
+    std::promise<void> _Release;
+    std::shared_future<void> _Released = _Release.get_future().share();
+    std::atomic<bool> _IsReleased = false;
+    std::atomic<bool> _Stop = false;
+    std::thread _Running;
+};
+
+// A client whose connection comes behind a crowd's in the kernel's queue is accepted after a few of the acceptor's
+// turns, not one turn for each of the crowd's connections with a step of the crowd's between any two, so that few of
+// the crowd's requests are answered before its own.
+TEST_F(AcceptorTurns, AClientBehindACrowdsConnectionsIsAnsweredBeforeMostOfThem)
+{
+    Serve(server::HttpServer::MaxConnections);
+    // Another network holds a connection, so that the crowd's soon holds more than its share.
+    RawConnection other(Port, "127.0.5.2");
+    ASSERT_TRUE(other.Send(Request));
+    ASSERT_TRUE(other.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200"));
+
+    Hold();
+    auto crowd = CrowdAt(Port, Crowd, true);
+    RawConnection fresh(Port);
+    ASSERT_TRUE(fresh.IsConnected());
+    ASSERT_TRUE(fresh.Send(Request));
+    Release();
+    ASSERT_TRUE(fresh.ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
+    int answeredFirst = 0;
+    for (const auto& connection : crowd)
+        answeredFirst += connection->HasHeard();
+    RecordProperty("answeredFirst", answeredFirst);
+    // Taking one a turn, 94 to 97 of the crowd's 600 are answered first, each acceptor's turn with one of the crowd's
+    // steps behind it; taking a batch a turn, one.
+    EXPECT_LT(answeredFirst, Crowd / 25) << "of the crowd's " << Crowd << " requests";
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
+}
+
+// While the pool's worth of connections is open, a crowd that piles up in the kernel's queue is taken one a turn, so
+// that each of the acceptor's turns has one of the refusals' steps between it and the next. A refusal takes more than
+// one step to be written and closed, so the acceptor still gains on them: this slows how many descriptors the crowd
+// holds beyond the pool rather than bounding it.
+TEST_F(AcceptorTurns, WhileThePoolIsFullTheCrowdIsTakenOneATurn)
+{
+    constexpr int Pool = 16;
+    Serve(Pool);
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 20 + n)));
+        ASSERT_TRUE(holders.back()->Send(Request));
+        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
+    }
+
+    Hold();
+    auto crowd = CrowdAt(Port, FullCrowd, false);
+    const int before = OpenDescriptors();
+    std::atomic<bool> isDone = false;
+    int most = before;
+    std::jthread watch([&] {
+        while (!isDone)
+            most = std::max(most, OpenDescriptors());
+    });
+    Release();
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
+    isDone = true;
+    watch.join();
+    const int beyond = most - before;
+    RecordProperty("beyond", beyond);
+    // With a batch a turn, every one of the crowd's 1,500 at once; one a turn, 1,180 or so.
+    EXPECT_LT(beyond, FullCrowd * 9 / 10) << "of the crowd's " << FullCrowd;
+}
