@@ -71,7 +71,9 @@ local artwork = ui.canvas {
     ui.image { name = 'Logo', sprite = require('ui.logo'), at = { 0, 520 }, size = { 1000, 560 }, ui.motion.pulse(1.025, 3) },
 }
 
+-- The controls stand ready as soon as the title comes into sight: a returning player taps it at once.
 local controls = ui.canvas {
+    TransitionTimeStart = 0,
     ui.tap_area { name = 'Start', still = true, click = 'OnTitle' },
     startup.back_key('QUIT_APPLICATION'),
     -- Above the invitation button, which a fresh player sees under it.

@@ -17,10 +17,35 @@ local function pass_ranking()
     end
 end
 
-local function return_home_unasked()
+-- The title's frames from when its words are first drawn, still under the lifting cover, to when it is plainly in
+-- sight; how long a finger rests on a tap; and the frames after it in which the title, covered again, still stands.
+local TITLE_IN_SIGHT_FRAMES = 4
+local TAP_FRAMES = 5
+local TITLE_LEAVING_FRAMES = 10
+
+-- `at_once`: the player taps the title the moment it comes into sight, as one who knows it is coming does, and taps
+-- only once.
+local function return_home_unasked(at_once)
     restart()
-    first_start.reach_title()
-    player.press('Start')
+    if at_once then
+        player.wait_text('TAP TO START', 60)
+        frames(TITLE_IN_SIGHT_FRAMES)
+        touch_down(540, 960)
+        frames(TAP_FRAMES)
+        touch_up(540, 960)
+        -- The tap is taken, and the title leaves under the cover that it asked for, behind the last of the fade that
+        -- brought it: a second tap must not start its checks again. (In the one frame between the lift's end and the cover's
+        -- coming, the cover is not yet there, but a press begun then ends on it and is no tap.)
+        local inReach = 0
+        for _ = 1, TITLE_LEAVING_FRAMES do
+            frames(1)
+            inReach = (scene() == 'launch' and player.find_button('Start')) and inReach + 1 or 0
+            assert(inReach < 2, 'the title still takes taps after its first: that was lost, or it starts again')
+        end
+    else
+        first_start.reach_title()
+        player.press('Start')
+    end
     player.wait_until('home', function()
         for _, question in ipairs { '利用規約', 'データのダウンロード', 'データチェック', 'プレイヤー名' } do
             assert(not player.sees(question), 'a returning player is asked again: ' .. question)
@@ -48,7 +73,7 @@ end
 home.reach()
 
 -- The same day: no bonus, no notice.
-return_home_unasked()
+return_home_unasked(true)
 player.wait(2)
 pass_ranking()
 player.wait_button('クエスト')

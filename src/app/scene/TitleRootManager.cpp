@@ -61,6 +61,8 @@ void TitleRootManager::OnCreated()
     if (AccountResetDebugConfirm)
         AccountResetDebugConfirm->SetActive(false);
     _RequestStart({CanvasType::ROOT, CanvasType::TOP});
+    // The title's controls stand ready under the cover: a returning player taps it the moment it comes into sight.
+    CommonHudManager::Instance()->Fader()->LetTouchesThroughItsLift();
     CommonHudManager::Instance()->ScreenCleaner()->RequestStart();
     AudioSystem::Instance()->Play(title_root_manager::TitleMusic);
     PrepareSettings();

@@ -14,7 +14,11 @@ public:
     Fader() : HudManagerBase(CanvasType::ROOT) {}
 
     /// Covers the screen.
-    void RequestStart(float time) { _RequestStartAllCanvases(time, 0.0f); }
+    void RequestStart(float time)
+    {
+        _IsScreenReadyUnder = false;
+        _RequestStartAllCanvases(time, 0.0f);
+    }
     void RequestStart() { RequestStart(_DefaultStartTime()); }
     /// Uncovers it.
     void RequestEnd(float time) { _RequestEndAllCanvases(time, 0.0f); }
@@ -24,6 +28,17 @@ public:
 
     /// The screen is fully covered.
     bool IsFadeOuted() const { return IsRunning(); }
+
+    /// Says that the screen under the cover takes taps already: the next lift lets touches through from its start,
+    /// until a cover is asked for again. Other screens are held back until the cover has gone, since many of them
+    /// still make ready what their buttons need while it lifts.
+    void LetTouchesThroughItsLift() { _IsScreenReadyUnder = true; }
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    bool _IsScreenReadyUnder = false;
 };
 
 /// The cover that the home screen draws over its own changes of view.
