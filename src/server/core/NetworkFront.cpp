@@ -1,5 +1,7 @@
 #include "server/core/NetworkFront.h"
 
+#include "engine/object/Log.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -67,7 +69,7 @@ void NetworkFront::Run(const std::atomic<bool>& stopRequested)
             }
             catch (const std::exception& error)
             {
-                Log::Error("a network handler failed: {}", error.what());
+                engine::Log::Error("a network handler failed: {}", error.what());
             }
         }
     };

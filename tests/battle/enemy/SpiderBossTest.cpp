@@ -14,6 +14,7 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/math/MathExt.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
@@ -220,7 +221,9 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     bomb->OnPreDamage(onBomb, plain);
     EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, 1);
     bomb->OnPreDamage(onBomb, burning);
-    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, static_cast<float>(bomb->DamageCtrl->HPMax() * 34 / 100));
+    // The floor is a whole share of the bomb's life, cut as the game cuts it.
+    const int64_t burningFloor = bomb->DamageCtrl->HPMax() * 34 / 100;
+    EXPECT_FLOAT_EQ(bomb->DamageCtrl->EveryDamage, static_cast<float>(burningFloor));
 
     ASSERT_TRUE(AwaitPlayerTurn());
     support::RunFrames(10);
