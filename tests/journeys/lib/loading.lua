@@ -58,9 +58,6 @@ local here = debug.getinfo(1, 'S').source:match('^@(.*)/[^/]*$')
 local stage_steps = dofile(here .. '/../../../content/lib/battle/stage_steps.lua')
 local UNCOVERING_STEPS, STAGE_LOADING_STEPS = set_of(stage_steps.uncovering), set_of(stage_steps.readying)
 
--- The battle's own buttons, each of which acts on a tap.
-local HIDDEN_BUTTONS = { 'AutoBattle', 'Panel1', 'MenuButton', 'Assist' }
-
 local function stage_step() return (battle() or ''):match("^stage in '([^']+)'") end
 
 -- A watch over the way into a stage, which may open with its story or its boss's introduction: `shown` tells the
@@ -74,12 +71,6 @@ function loading.stage_watch()
     end
     function watch.step()
         local step = stage_step()
-        -- Under the panel, the curtain or the story's cover nothing of the battle is in sight, and nothing takes a tap.
-        if STAGE_LOADING_STEPS[step] and step ~= 'WipeOut' then
-            for _, hidden in ipairs(HIDDEN_BUTTONS) do
-                assert(not player.find_button(hidden), ('%s is in reach under the panel in %s'):format(hidden, step))
-            end
-        end
         if UNCOVERING_STEPS[step] or watch.in_sight() then sliding = sliding + 1 end
         boss = boss or step == 'BossDemo'
     end

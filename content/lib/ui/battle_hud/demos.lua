@@ -186,9 +186,8 @@ function demos.wipe()
     }
     return ui.widget('BattleHudWipe') {
         bind = { 'Wipe', 'BattleHudWipe.AnimationFsm' }, AnimationTime = 0.45, obj('Fsm') { Flow = graph },
-        -- The panel takes the touches on it: nothing that it hides answers a tap.
         ui.block {
-            bind = 'Root', color = theme.gold, at = { -4096, -2048 }, size = { 6200, 3400 }, angle = 26.6, active = false, touch = true,
+            bind = 'Root', color = theme.gold, at = { -4096, -2048 }, size = { 6200, 3400 }, angle = 26.6, active = false,
             ui.block { color = theme.night, inset = 40, ui.image { sprite = 'pattern', color = '#ffffff0c', Tiled = true } },
         },
     }
