@@ -1,4 +1,5 @@
 #include "server/multi/GuessGuard.h"
+#include "server/multi/MarkRecord.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -14,6 +15,15 @@ using server::multi::GuessGuard;
 Party At(const std::string& address)
 {
     return Party::Of(boost::asio::ip::make_address(address));
+}
+
+// Each party in a /24 of its own: 127.0.0.0/8 holds 65,536 of them.
+std::vector<Party> Networks(int count, int first = 0)
+{
+    std::vector<Party> parties;
+    for (int i = first; i < first + count; ++i)
+        parties.push_back(At("127." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1"));
+    return parties;
 }
 
 // One join by each party, and a wrong number after it; how many were let through clean.
@@ -181,5 +191,92 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
     guard.Judged(newcomer);
     const auto back = guard.Turn(marked);
     EXPECT_FALSE(back.IsUnmarked) << "the forgotten party came back clean";
+}
+
+// The compact record holds a mark for its life and no longer, tells a second mark from a first, and holds few keys it
+// was never given.
+TEST(MarkRecord, HoldsAMarkForItsLifeAndRarelyAKeyNeverMarked)
+{
+    using server::multi::MarkRecord;
+    const std::chrono::minutes life(60);
+    MarkRecord record(life);
+    const auto now = MarkRecord::Clock::now();
+    record.Mark("a", now);
+    EXPECT_TRUE(record.Holds("a", now + life - std::chrono::seconds(1)));
+    EXPECT_FALSE(record.HoldsTwice("a", now));
+    EXPECT_FALSE(record.Holds("a", now + life + life / 6 + std::chrono::seconds(1)))
+        << "a mark outlived its life by more than a slice";
+    record.Mark("a", now + std::chrono::minutes(30));
+    EXPECT_TRUE(record.HoldsTwice("a", now + std::chrono::minutes(31)));
+
+    const int keys = 200000;
+    for (int i = 0; i < keys; ++i)
+        record.Mark("marked " + std::to_string(i), now);
+    int held = 0;
+    for (int i = 0; i < keys; ++i)
+        held += record.Holds("marked " + std::to_string(i), now) ? 1 : 0;
+    EXPECT_EQ(held, keys) << "a marked key was lost";
+    int falsely = 0;
+    for (int i = 0; i < keys; ++i)
+        falsely += record.Holds("never " + std::to_string(i), now) ? 1 : 0;
+    EXPECT_LE(falsely, 20) << "of " << keys << " keys never marked";
+}
+
+// A crowd of networks, each with one wrong number, marks more parties than the guard remembers: every remembered party
+// holds one place, so no fair share gives way. A newcomer of whom nothing is marked is still judged clean at once:
+// friends from fresh networks, and a LAN party behind one fresh address all joining together; and the crowd's parties
+// are judged as marked, those remembered and those not.
+TEST(GuessGuard, AMemoryFullOfMarkedNetworksStillJudgesNewcomersCleanAtOnce)
+{
+    const size_t memory = 2048;
+    GuessGuard guard(memory);
+    const std::vector<Party> crowd = Networks(3 * static_cast<int>(memory));
+    GuessOnce(guard, crowd);
+
+    for (int network = 0; network < 12; ++network)
+    {
+        for (int host = 1; host <= 3; ++host)
+        {
+            const Party friendly = At("10.50." + std::to_string(network) + "." + std::to_string(host));
+            const auto verdict = guard.Turn(friendly);
+            EXPECT_TRUE(verdict.IsUnmarked) << network << "." << host;
+            EXPECT_EQ(verdict.Wait, GuessGuard::Clock::duration::zero()) << network << "." << host;
+            guard.Judged(friendly);
+        }
+    }
+    const Party lan = At("10.60.0.1");
+    for (int player = 1; player <= 30; ++player)
+        EXPECT_TRUE(guard.Turn(lan.WithAccount("player:" + std::to_string(player))).IsUnmarked) << player;
+    int clean = 0;
+    for (const Party& guesser : crowd)
+        clean += guard.Turn(guesser).IsUnmarked ? 1 : 0;
+    EXPECT_EQ(clean, 0) << "of " << crowd.size() << " marked parties";
+}
+
+// Marked parties forgotten to make room come back marked, even once so many more have been forgotten since that their
+// networks no longer keep their marks, and the memory has room for them again.
+TEST(GuessGuard, AMarkedPartyForgottenAmongMoreThanTheGuardRemembersComesBackMarked)
+{
+    const int memory = 1024;
+    GuessGuard guard(memory);
+    const std::vector<Party> early = Networks(memory);
+    GuessOnce(guard, early);
+    GuessOnce(guard, Networks(static_cast<int>(GuessGuard::MostLingering) + memory, memory));
+    // Clean newcomers take every place, and are forgotten once judged.
+    std::vector<Party> newcomers;
+    for (int i = 0; i < memory; ++i)
+        newcomers.push_back(At("10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1"));
+    for (const Party& newcomer : newcomers)
+        ASSERT_TRUE(guard.Turn(newcomer).IsUnmarked);
+    for (const Party& newcomer : newcomers)
+        guard.Judged(newcomer);
+
+    int clean = 0;
+    for (const Party& back : early)
+    {
+        clean += guard.Turn(back).IsUnmarked ? 1 : 0;
+        guard.Judged(back);
+    }
+    EXPECT_EQ(clean, 0) << "of " << early.size() << " forgotten marked parties";
 }
 } // namespace guess_guard_test

@@ -5,6 +5,23 @@
 namespace server::multi
 {
 
+namespace
+{
+
+// A key names a party and, for the parties within it, a group: the record keeps the two apart, so that a group is
+// crowded by its members' marks alone.
+std::string PartyMark(const std::string& key)
+{
+    return "party " + key;
+}
+
+std::string GroupMark(const std::string& key)
+{
+    return "group " + key;
+}
+
+} // namespace
+
 bool GuessGuard::Record::IsMarked(Clock::time_point now) const
 {
     return LastMiss != Clock::time_point() && now - LastMiss < MarkLife;
@@ -50,7 +67,11 @@ GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_poin
         return known;
     }
     const uint64_t id = ++_NextId;
-    const FairShare::Admission admission = _Memory.Admit(party, id, now);
+    FairShare::Admission admission = _Memory.Admit(party, id, now);
+    const bool isOnRecord = _Marks.Holds(PartyMark(party.Key()), now);
+    // A newcomer of whom the record holds nothing is clean, and a full memory makes room for it.
+    if (!admission.Admitted() && !isOnRecord && !IsCrowdedOnRecord(party, now) && ForgetAMarkedParty(now))
+        admission = _Memory.Admit(party, id, now);
     if (!admission.Admitted())
         return nullptr;
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
@@ -63,7 +84,70 @@ GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_poin
     Record& record = _Records[party.Key()];
     record.Id = id;
     Forgive(record, Forgiveness, now);
+    if (isOnRecord && !record.IsMarked(now))
+    {
+        // Forgotten while it was marked: it comes back marked, for as long as a new mark would last at the most.
+        record.LastMiss = now;
+        Lapse(record, now + MarkLife);
+    }
     return &record;
+}
+
+void GuessGuard::Lapse(Record& record, Clock::time_point at)
+{
+    Unlapse(record);
+    _Lapsing.emplace(at, record.Id);
+    record.LapseAt = at;
+}
+
+void GuessGuard::Unlapse(Record& record)
+{
+    if (record.LapseAt == Clock::time_point())
+        return;
+    auto [entry, last] = _Lapsing.equal_range(record.LapseAt);
+    while (entry != last && entry->second != record.Id)
+        ++entry;
+    if (entry != last)
+        _Lapsing.erase(entry);
+    record.LapseAt = Clock::time_point();
+}
+
+bool GuessGuard::ForgetAMarkedParty(Clock::time_point now)
+{
+    // The longest marked come first. Best is one whose wrong numbers and seats are all forgiven and whose line is
+    // free, which loses nothing but its mark, and the record keeps that; else any marked one not being judged.
+    std::optional<uint64_t> chosen;
+    size_t looked = 0;
+    for (auto entry = _Lapsing.begin(); entry != _Lapsing.end() && looked < MostLookedAt; ++entry, ++looked)
+    {
+        const auto remembered = _Remembered.find(entry->second);
+        if (remembered == _Remembered.end())
+            continue;
+        Record& record = _Records.at(remembered->second.back());
+        if (!record.IsMarked(now) || record.Unjudged != 0)
+            continue;
+        Forgive(record, Forgiveness, now);
+        if (record.Misses < 1 && record.SeatMisses < 1 && record.NextTurn <= now)
+        {
+            chosen = entry->second;
+            break;
+        }
+        if (!chosen)
+            chosen = entry->second;
+    }
+    if (!chosen)
+        return false;
+    Forget(*chosen, now);
+    return true;
+}
+
+bool GuessGuard::IsCrowdedOnRecord(const Party& party, Clock::time_point now) const
+{
+    const auto& levels = party.Levels();
+    for (size_t i = 0; i + 1 < levels.size(); ++i)
+        if (_Marks.HoldsTwice(GroupMark(levels[i].key), now))
+            return true;
+    return false;
 }
 
 void GuessGuard::Forget(uint64_t id, Clock::time_point now)
@@ -75,6 +159,7 @@ void GuessGuard::Forget(uint64_t id, Clock::time_point now)
     _Remembered.erase(remembered);
     _Memory.Release(id);
     Record& record = _Records.at(keys.back());
+    Unlapse(record);
     // A marked party leaves its mark on the group above it, so that it does not come back clean.
     if (record.IsMarked(now) && keys.size() > 1)
         Linger(keys[keys.size() - 2], record.LastMiss + MarkLife);
@@ -143,8 +228,9 @@ void GuessGuard::DropLapsed(Clock::time_point now)
         if (remembered == _Remembered.end())
             continue;
         Record& record = _Records.at(remembered->second.back());
+        record.LapseAt = Clock::time_point();
         if (record.IsMarked(now))
-            _Lapsing.emplace(record.LastMiss + MarkLife, id);
+            Lapse(record, record.LastMiss + MarkLife);
         else
             ForgetIfClean(record, now);
     }
@@ -167,12 +253,14 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party)
         if (Record* group = Find(levels[i].key); group)
         {
             ForgiveCrowding(*group, now);
-            if (group->IsCrowded(now) || !record)
+            if (group->IsCrowded(now) || !record || _Marks.HoldsTwice(GroupMark(levels[i].key), now))
                 crowded = group;
         }
     }
+    // A group that the memory has forgotten may still be crowded by the record.
+    const bool isCrowded = crowded || IsCrowdedOnRecord(party, now);
     const bool isMarked = record && record->IsMarked(now);
-    if (record && !isMarked && !crowded && record->Unjudged == 0)
+    if (record && !isMarked && !isCrowded && record->Unjudged == 0)
     {
         ++record->Unjudged;
         return {.Wait = Clock::duration::zero(), .IsUnmarked = true};
@@ -215,14 +303,17 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
     {
         // One entry a party: a later miss puts off its lapse, which is looked at again when the entry comes up.
         if (!record->IsMarked(now))
-            _Lapsing.emplace(now + MarkLife, record->Id);
+            Lapse(*record, now + MarkLife);
         record->Misses += 1;
         record->SeatMisses += isSeat ? 1 : 0;
         record->LastMiss = now;
     }
+    // The record keeps the mark whether or not the memory holds the party.
+    _Marks.Mark(PartyMark(party.Key()), now);
     const auto& levels = party.Levels();
     for (size_t i = 0; i + 1 < levels.size(); ++i)
     {
+        _Marks.Mark(GroupMark(levels[i].key), now);
         if (Record* group = Find(levels[i].key))
         {
             ForgiveCrowding(*group, now);

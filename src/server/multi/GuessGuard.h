@@ -2,6 +2,7 @@
 
 #include "server/core/FairShare.h"
 #include "server/core/Party.h"
+#include "server/multi/MarkRecord.h"
 
 #include <chrono>
 #include <cstdint>
@@ -31,6 +32,15 @@ namespace server::multi
 /// The parties remembered are a pool shared by the parties' fair shares: when it is full, a newcomer takes the place of
 /// the idlest party of the group that holds the most. A marked party that is forgotten so leaves its mark on the group
 /// above it, so that it comes back crowded, not clean.
+///
+/// Beside that exact memory, every wrong number or seat is kept for at least `MarkLife` in a compact record of a fixed
+/// size (`MarkRecord`), under the keys of the party and of each of its groups, so that the marks outlast the memory
+/// however many parties make them: a party that the memory does not hold, or no longer holds, is marked when the record
+/// holds its key, and a group is crowded when the record holds its key twice. So a full memory never keeps a clean
+/// newcomer out: one that the fair share refuses, and that the record holds nothing of, takes the place of a marked
+/// party, preferably the one marked longest ago that has nothing but its mark to lose, which the record keeps; and the
+/// party so forgotten comes back marked. A false positive of the record only has a clean newcomer judged as one that
+/// is not.
 class GuessGuard
 {
 public:
@@ -65,6 +75,8 @@ public:
     /// Wrong seats that a party may name before each of its wrong seats is answered later, a second more for each, up
     /// to `LongestWait`; so that its connections, which the listener bounds, each wait for their answer.
     static constexpr double FreeSeats = 8;
+    /// Marked parties looked at, the longest marked first, for one that a clean newcomer may take the place of.
+    static constexpr size_t MostLookedAt = 64;
 
     explicit GuessGuard(size_t mostParties = MostParties) : _Memory(mostParties) {}
 
@@ -108,6 +120,8 @@ private:
         Clock::time_point LostMarkUntil;
         /// A remembered party's holding in the memory; 0 for a group.
         uint64_t Id = 0;
+        /// Where its entry among `_Lapsing` stands, when it has one.
+        Clock::time_point LapseAt;
 
         bool IsMarked(Clock::time_point now) const;
         bool IsCrowded(Clock::time_point now) const;
@@ -125,6 +139,13 @@ private:
     /// Drops a group's record once nothing keeps it.
     void Tidy(const std::string& key, Clock::time_point now);
     void Count(const Party& party, Clock::time_point now, bool isSeat);
+    /// Files the party's record among `_Lapsing`, to be looked at again when its mark would lapse.
+    void Lapse(Record& record, Clock::time_point at);
+    void Unlapse(Record& record);
+    /// Forgets a remembered marked party to make room for a clean newcomer; whether there was one to forget.
+    bool ForgetAMarkedParty(Clock::time_point now);
+    /// Whether the compact record holds a mark of one of the party's groups twice over.
+    bool IsCrowdedOnRecord(const Party& party, Clock::time_point now) const;
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
 
@@ -138,6 +159,7 @@ private:
     /// Remembered parties by when their mark lapses, when they may be forgotten if nothing else keeps them.
     std::multimap<Clock::time_point, uint64_t> _Lapsing;
     Record _Server;
+    MarkRecord _Marks{MarkLife};
 };
 
 } // namespace server::multi
