@@ -254,12 +254,14 @@ TEST(GuessGuard, AMemoryFullOfMarkedNetworksStillJudgesNewcomersCleanAtOnce)
 }
 
 // Marked parties forgotten to make room come back marked, even once so many more have been forgotten since that their
-// networks no longer keep their marks, and the memory has room for them again.
+// networks no longer keep their marks, and the memory has room for them again; and a network crowded by its forgotten
+// members still holds a fresh address of it back.
 TEST(GuessGuard, AMarkedPartyForgottenAmongMoreThanTheGuardRemembersComesBackMarked)
 {
     const int memory = 1024;
     GuessGuard guard(memory);
     const std::vector<Party> early = Networks(memory);
+    GuessOnce(guard, {At("127.255.0.1"), At("127.255.0.2"), At("127.255.0.3")});
     GuessOnce(guard, early);
     GuessOnce(guard, Networks(static_cast<int>(GuessGuard::MostLingering) + memory, memory));
     // Clean newcomers take every place, and are forgotten once judged.
@@ -270,6 +272,7 @@ TEST(GuessGuard, AMarkedPartyForgottenAmongMoreThanTheGuardRemembersComesBackMar
         ASSERT_TRUE(guard.Turn(newcomer).IsUnmarked);
     for (const Party& newcomer : newcomers)
         guard.Judged(newcomer);
+    EXPECT_FALSE(guard.Turn(At("127.255.0.200")).IsUnmarked) << "a fresh address of a crowded network started clean";
 
     int clean = 0;
     for (const Party& back : early)

@@ -253,14 +253,13 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party)
         if (Record* group = Find(levels[i].key); group)
         {
             ForgiveCrowding(*group, now);
+            // A group crowded by members that the memory has forgotten is crowded by the record.
             if (group->IsCrowded(now) || !record || _Marks.HoldsTwice(GroupMark(levels[i].key), now))
                 crowded = group;
         }
     }
-    // A group that the memory has forgotten may still be crowded by the record.
-    const bool isCrowded = crowded || IsCrowdedOnRecord(party, now);
     const bool isMarked = record && record->IsMarked(now);
-    if (record && !isMarked && !isCrowded && record->Unjudged == 0)
+    if (record && !isMarked && !crowded && record->Unjudged == 0)
     {
         ++record->Unjudged;
         return {.Wait = Clock::duration::zero(), .IsUnmarked = true};
