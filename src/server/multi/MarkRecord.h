@@ -22,8 +22,8 @@ public:
     /// Slices in the ring, one of which is being filled: a mark lasts `life` to `life` and a sixth.
     static constexpr size_t Slices = 7;
     /// Each slice's filters, in bits (a power of two), and the bits a key sets in each.
-    static constexpr size_t OnceBits = size_t{1} << 23;
-    static constexpr size_t TwiceBits = size_t{1} << 22;
+    static constexpr size_t OnceBits = size_t{1} << 24;
+    static constexpr size_t TwiceBits = size_t{1} << 23;
     static constexpr int Probes = 8;
 
     explicit MarkRecord(Clock::duration life);
