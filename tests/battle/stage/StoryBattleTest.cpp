@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "net/api/requests/QuestRequests.h"
 #include "support/QuestFixture.h"
 #include "ui/battle/BattleHudCharacterContext.h"
@@ -25,6 +26,7 @@
 #include "ui/battle/BattleHudManager.h"
 #include "ui/battle/hud/BattleHudMessages.h"
 #include "ui/battle/hud/widgets/BattleHudHoverPlate.h"
+#include "ui/battle/hud/widgets/BattleHudTopMenu.h"
 
 #include <map>
 
@@ -404,6 +406,10 @@ TEST_P(BossTalkTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsIt
         }
         if (!text.empty())
         {
+            // The window takes every tap while it speaks: the pause button is greyed, not lit for a tap it would lose.
+            const Ref<engine::Button> pause =
+                BattleHudManager::Instance()->TopMenu->MenuButton->GetComponent<engine::Button>();
+            EXPECT_FALSE(pause->Interactable) << "the pause button is lit over \"" << text << '"';
             saying = text;
             faced = faced && window->BossImage->Sprite != nullptr;
         }

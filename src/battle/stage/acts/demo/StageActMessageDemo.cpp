@@ -39,6 +39,7 @@ private:
 
     RNO Rno = RNO::END;
     std::optional<CALL_TYPE> messageCallId;
+    bool _WasMenuActive = false;
 };
 
 /// The words before a stage: the state's name tells whether before its border is drawn ("_1") or after.
@@ -75,6 +76,13 @@ void StageActMessageDemo::Begin(BossLine line, int bossHpPercent, std::optional<
     const bool speaks = line != BossLine::None &&
                         Hud().CallBossMessage(Hud().GetBossMessageSceneId(static_cast<int>(line), bossHpPercent));
     Rno = speaks ? RNO::BOSSDEMO_MOVE : RNO::MESSDEMO_INIT;
+    // The boss's window takes every tap while it speaks, the pause button's too: the menu is off (and its button
+    // greyed) until the boss has done, then as it was.
+    if (speaks)
+    {
+        _WasMenuActive = Hud().MenuActive;
+        Hud().SetMenuActive(false);
+    }
 }
 
 void StageActMessageDemo::Move()
@@ -82,7 +90,10 @@ void StageActMessageDemo::Move()
     if (Rno == RNO::BOSSDEMO_MOVE)
     {
         if (!Hud().IsBossMessageBusy())
+        {
             Rno = RNO::MESSDEMO_INIT;
+            Hud().SetMenuActive(_WasMenuActive);
+        }
     }
     else if (Rno == RNO::MESSDEMO_INIT && !messageCallId)
     {
