@@ -290,4 +290,114 @@ TEST(Rooms, ARoomThatClosesGivesItsPlaceBack)
     rooms.Relay(playing.Number, playing.Host, frame, false);
     EXPECT_EQ(relayed, 1) << "the other party's playing room was taken";
 }
+// A sudden room of a host and a guest, started, whose host and then guest leave: its end is kept, and the room closes.
+void EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
+{
+    auto request = Request(CREATE_TYPE::IKINARI_MULTI);
+    request.shortId = hostShortId;
+    const auto host = rooms.Create(request, maker);
+    ASSERT_EQ(host.Result, session_wire::Success);
+    request.shortId = guestShortId;
+    const auto guest = rooms.Join(request, host.SessionId);
+    ASSERT_EQ(guest.Result, session_wire::Success);
+    for (const auto& member : {host, guest})
+        ASSERT_EQ(rooms
+                      .Connect(
+                          member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {},
+                          [](const auto&, auto) {}, [] {})
+                      .first,
+                  session_wire::Success);
+    rooms.Start(host.SessionId, host.UserId);
+    rooms.Leave(host.SessionId, host.UserId);
+    rooms.Leave(host.SessionId, guest.UserId);
+}
+
+const auto AnyEnd = [](const Rooms::SuddenEnd&) { return true; };
+
+// The ends of sudden battles are shared by the parties that made their rooms: a crowd of fifty /24s that ends sudden
+// battles as fast as it can, many times what the record holds, before and after an honest host's battle, pushes out
+// its own oldest ends but not the honest host's, whose host and guest both still find it.
+TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
+{
+    constexpr size_t Kept = 256;
+    Rooms rooms(7, Rooms::MostRooms, Kept);
+    constexpr int64_t HonestHost = 900001;
+    constexpr int64_t HonestGuest = 900002;
+    const auto crowd = [&](int from) {
+        for (int i = from; i < from + 4 * static_cast<int>(Kept); ++i)
+            EndASuddenBattle(rooms, Address((i % 50) * 256), 1000 + i, 100000 + i);
+    };
+    crowd(0);
+    EndASuddenBattle(rooms, Address(200 * 256), HonestHost, HonestGuest);
+    crowd(4 * Kept);
+
+    const auto hosts = rooms.TakeSuddenEnd(HonestHost, AnyEnd);
+    ASSERT_TRUE(hosts.has_value()) << "the crowd pushed out the honest host's end";
+    EXPECT_EQ(hosts->Guests, std::vector<int64_t>{HonestGuest});
+    EXPECT_FALSE(rooms.TakeSuddenEnd(HonestHost, AnyEnd).has_value()) << "an end is taken once";
+    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(HonestGuest, AnyEnd).has_value())
+        << "the guest's is taken apart from the host's";
+    // The crowd's newest ends are still kept, its oldest forgotten.
+    const int64_t last = 1000 + 8 * static_cast<int64_t>(Kept) - 1;
+    EXPECT_TRUE(rooms.TakeSuddenEnd(last, AnyEnd).has_value());
+    EXPECT_FALSE(rooms.TakeSuddenEnd(1000, AnyEnd).has_value());
+}
+
+// Ending a sudden battle holds the lock that every relayed frame takes for no longer as the record of ends fills: a
+// full record of 20,000 keeps one in about the time that a full one of 2,048 does, where finding the oldest or the
+// lapsed by a walk would take ten times as long. Both are filled alike and timed in turn.
+TEST(Rooms, EndingASuddenBattleTakesNoLongerWithAFullRecord)
+{
+    const auto filled = [](size_t kept) {
+        auto rooms = std::make_unique<Rooms>(7, Rooms::MostRooms, kept);
+        for (size_t i = 0; i < kept; ++i)
+            EndASuddenBattle(*rooms, Address(static_cast<uint32_t>(i % 300) * 256), 1000 + i, 100000 + i);
+        return rooms;
+    };
+    const auto smaller = filled(2048);
+    const auto full = filled(Rooms::MostSuddenEnds);
+    // Only the host's leaving, which ends the battle and keeps its end, is timed.
+    const auto ending = [](Rooms& rooms, uint32_t maker) {
+        auto request = Request(CREATE_TYPE::IKINARI_MULTI);
+        request.shortId = 500000 + maker;
+        const auto host = rooms.Create(request, Address(maker * 256));
+        request.shortId = 600000 + maker;
+        const auto guest = rooms.Join(request, host.SessionId);
+        for (const auto& member : {host, guest})
+            rooms.Connect(
+                member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {}, [](const auto&, auto) {},
+                [] {});
+        rooms.Start(host.SessionId, host.UserId);
+        const auto start = Clock::now();
+        rooms.Leave(host.SessionId, host.UserId);
+        const auto took = Clock::now() - start;
+        rooms.Leave(host.SessionId, guest.UserId);
+        return took;
+    };
+    std::vector<Clock::duration> inSmaller;
+    std::vector<Clock::duration> inFull;
+    for (uint32_t i = 0; i < 101; ++i)
+    {
+        inSmaller.push_back(ending(*smaller, 1000 + i));
+        inFull.push_back(ending(*full, 1000 + i));
+    }
+    ASSERT_TRUE(full->TakeSuddenEnd(500000 + 1100, AnyEnd).has_value()) << "the timed battles did not end";
+    const auto median = [](std::vector<Clock::duration>& took) {
+        std::ranges::sort(took);
+        return took[took.size() / 2];
+    };
+    const Clock::duration small = median(inSmaller);
+    const Clock::duration crowded = median(inFull);
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    constexpr auto Slack = 40us;
+#else
+    constexpr auto Slack = 5us;
+#endif
+    std::cout << "ending a sudden battle: " << std::chrono::duration<double, std::micro>(crowded).count()
+              << " µs with 20,000 kept, " << std::chrono::duration<double, std::micro>(small).count()
+              << " µs with 2,048\n";
+    EXPECT_LT(crowded, 2 * small + Slack)
+        << std::chrono::duration<double, std::micro>(crowded).count() << " µs against "
+        << std::chrono::duration<double, std::micro>(small).count() << " µs";
+}
 } // namespace rooms_test

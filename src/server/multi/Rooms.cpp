@@ -26,23 +26,6 @@ bool IsOpenTo(const Rooms::Room& room, const session_wire::SessionRequest& reque
            (request.questId == 0 || room.QuestId == request.questId) && host != room.Seats.end() && host->Send;
 }
 
-// Takes out of `ends` the newest of one player's ends that the caller finds genuine.
-std::optional<Rooms::SuddenEnd> TakeNewest(std::multimap<int64_t, Rooms::SuddenEnd>& ends, int64_t shortId,
-                                           const std::function<bool(const Rooms::SuddenEnd&)>& isGenuine)
-{
-    auto newest = ends.end();
-    const auto [first, last] = ends.equal_range(shortId);
-    for (auto end = first; end != last; ++end)
-    {
-        if ((newest == ends.end() || end->second.At > newest->second.At) && isGenuine(end->second))
-            newest = end;
-    }
-    if (newest == ends.end())
-        return std::nullopt;
-    Rooms::SuddenEnd taken = std::move(newest->second);
-    ends.erase(newest);
-    return taken;
-}
 } // namespace rooms
 
 Keys Keys::Random()
@@ -63,8 +46,8 @@ bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) con
 
 // The default source is the processor's seed instruction, which slows to tens of microseconds once some thousands of
 // draws have drained it, and each room made or joined draws under the lock that every relayed frame takes.
-Rooms::Rooms(uint64_t seed, size_t mostRooms)
-    : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy")
+Rooms::Rooms(uint64_t seed, size_t mostRooms, size_t mostSuddenEnds)
+    : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
 {
 }
 
@@ -223,6 +206,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
                       : SESSION_STATUS::SESSIONID_SEARCH;
     room.Type = static_cast<CREATE_TYPE>(request.createType);
     room.MakerAddress = makerAddress;
+    room.Maker = maker;
     room.HostId = NewUserId(room);
     Reserve(room, room.Seats[0], {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now});
     SetAwaited(room, true);
@@ -380,15 +364,79 @@ void Rooms::EndSudden(Room& room, Clock::time_point now)
         if (!guest.LeftAt || now - *guest.LeftAt <= EndGrace)
             end.Guests.push_back(guest.ShortId);
     }
-    const auto keep = [now](std::multimap<int64_t, SuddenEnd>& ends, int64_t shortId, const SuddenEnd& added) {
-        std::erase_if(ends, [now](const auto& entry) { return now - entry.second.At > SuddenEndLife; });
-        if (ends.size() >= MostSuddenEnds)
-            ends.erase(std::ranges::min_element(ends, {}, [](const auto& entry) { return entry.second.At; }));
-        ends.emplace(shortId, added);
-    };
+    ForgetLapsedSuddenEnds(now);
+    // A party's newest end is worth more to it than its oldest; an end whose party holds nothing is refused only if
+    // every other party holds no more than its share, and then the battle pays no bonus.
+    const uint64_t serial = _NextSuddenSerial++;
+    const FairShare::Admission admission = _SuddenShare.AdmitReplacingOwn(room.Maker, serial, now);
+    if (!admission.Admitted())
+        return;
+    if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        ForgetSuddenEnd(admission.displaced);
     for (const int64_t guest : end.Guests)
-        keep(_SuddenGuestEnds, guest, end);
-    keep(_SuddenEnds, end.HostShortId, end);
+        _SuddenGuestEnds.emplace(guest, serial);
+    _SuddenEnds.emplace(end.HostShortId, serial);
+    const size_t guests = end.Guests.size();
+    _SuddenRecords.emplace(serial, SuddenRecord{.End = std::move(end), .GuestsToTake = guests});
+}
+
+void Rooms::ForgetLapsedSuddenEnds(Clock::time_point now)
+{
+    while (!_SuddenRecords.empty() && now - _SuddenRecords.begin()->second.End.At > SuddenEndLife)
+    {
+        const uint64_t serial = _SuddenRecords.begin()->first;
+        _SuddenShare.Release(serial);
+        ForgetSuddenEnd(serial);
+    }
+}
+
+void Rooms::ForgetSuddenEnd(uint64_t serial)
+{
+    const auto record = _SuddenRecords.find(serial);
+    if (record == _SuddenRecords.end())
+        return;
+    const auto unlist = [serial](std::multimap<int64_t, uint64_t>& index, int64_t shortId) {
+        const auto [first, last] = index.equal_range(shortId);
+        if (const auto entry = std::find_if(first, last, [&](const auto& item) { return item.second == serial; });
+            entry != last)
+            index.erase(entry);
+    };
+    const SuddenEnd& end = record->second.End;
+    unlist(_SuddenEnds, end.HostShortId);
+    for (const int64_t guest : end.Guests)
+        unlist(_SuddenGuestEnds, guest);
+    _SuddenRecords.erase(record);
+}
+
+std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(std::multimap<int64_t, uint64_t>& index, int64_t shortId,
+                                                           const std::function<bool(const SuddenEnd&)>& isGenuine)
+{
+    ForgetLapsedSuddenEnds(Clock::now());
+    // The serials grow with time, so the newest that is genuine is the one of the highest serial.
+    auto newest = index.end();
+    const auto [first, last] = index.equal_range(shortId);
+    for (auto entry = first; entry != last; ++entry)
+    {
+        if ((newest == index.end() || entry->second > newest->second) &&
+            isGenuine(_SuddenRecords.at(entry->second).End))
+            newest = entry;
+    }
+    if (newest == index.end())
+        return std::nullopt;
+    const uint64_t serial = newest->second;
+    index.erase(newest);
+    SuddenRecord& record = _SuddenRecords.at(serial);
+    SuddenEnd taken = record.End;
+    if (&index == &_SuddenEnds)
+        record.IsHostsTaken = true;
+    else
+        --record.GuestsToTake;
+    if (record.IsHostsTaken && record.GuestsToTake == 0)
+    {
+        _SuddenShare.Release(serial);
+        _SuddenRecords.erase(serial);
+    }
+    return taken;
 }
 
 // Parked under the table's lock, which the battle's end takes to unlist the guest, so that the end is not missed. The
@@ -405,7 +453,7 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId,
                                                           const std::function<bool(const SuddenEnd&)>& isGenuine)
 {
     const std::scoped_lock lock(_Lock);
-    return rooms::TakeNewest(_SuddenGuestEnds, guestShortId, isGenuine);
+    return TakeNewestSuddenEnd(_SuddenGuestEnds, guestShortId, isGenuine);
 }
 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
@@ -427,7 +475,7 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
             break;
         }
     }
-    return rooms::TakeNewest(_SuddenEnds, hostShortId, isGenuine);
+    return TakeNewestSuddenEnd(_SuddenEnds, hostShortId, isGenuine);
 }
 
 void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,

@@ -57,7 +57,10 @@ public:
     /// Members leave a finished battle one by one as their devices get there; a guest who left this long before the
     /// host is still counted as having stayed to the end.
     static constexpr std::chrono::seconds EndGrace{15};
-    /// How long the end of a sudden battle waits for its host to claim the bonus, and how many ends are kept.
+    /// How long the end of a sudden battle waits for its host and guests to claim their bonuses, and how many ends are
+    /// kept: shared among the parties that made their rooms, so that when the record is full, an end whose maker holds
+    /// less than its share takes the place of the heaviest party's oldest, and any other that of its own maker's
+    /// oldest.
     static constexpr std::chrono::hours SuddenEndLife{1};
     static constexpr size_t MostSuddenEnds = 20000;
 
@@ -103,6 +106,8 @@ public:
         CREATE_TYPE Type = CREATE_TYPE::NONE;
         /// Who made the room, as the bounds on one client count it: its address's key.
         std::string MakerAddress;
+        /// Who made the room, as the shares of the table and of the sudden battles' ends count it.
+        Party Maker;
         /// The host has not taken its seat yet: the room counts among its maker's awaited ones.
         bool IsAwaited = false;
         // A sudden room's battle, from its start: who hosted it, who was there, and whether it is over.
@@ -122,7 +127,8 @@ public:
         int32_t WorldId = 0;
     };
 
-    explicit Rooms(uint64_t seed = std::random_device()(), size_t mostRooms = MostRooms);
+    explicit Rooms(uint64_t seed = std::random_device()(), size_t mostRooms = MostRooms,
+                   size_t mostSuddenEnds = MostSuddenEnds);
 
     /// A room made in a full table in place of another party's breaks that one up: its members hear `BREAK`.
     Ticket Create(const session_wire::SessionRequest& request, const Party& maker);
@@ -182,6 +188,13 @@ private:
     /// Empties the seat; the others hear of it, and an empty room closes.
     void Vacate(Room& room, Seat& seat);
     void EndSudden(Room& room, Clock::time_point now);
+    /// Forgets the sudden ends that have outlived their life: the oldest come first, so nothing else is looked at.
+    void ForgetLapsedSuddenEnds(Clock::time_point now);
+    /// Forgets one sudden end, with what lists it under its host and its guests.
+    void ForgetSuddenEnd(uint64_t serial);
+    /// Takes out of `index` the newest of one player's ends that the caller finds genuine.
+    std::optional<SuddenEnd> TakeNewestSuddenEnd(std::multimap<int64_t, uint64_t>& index, int64_t shortId,
+                                                 const std::function<bool(const SuddenEnd&)>& isGenuine);
     /// Lists or unlists a sudden room's battle under way by its host's and guests' short ids.
     void IndexSudden(const Room& room, bool isListed);
     void PushMembers(const Room& room);
@@ -203,8 +216,20 @@ private:
     // What a member presents to take its seat must not be guessed: the ids come from the kernel's secret source
     // (`Rooms::Rooms`), which answers in a fraction of a microsecond however many were drawn before.
     std::random_device _Secrets;
-    std::multimap<int64_t, SuddenEnd> _SuddenEnds;      ///< By host short id.
-    std::multimap<int64_t, SuddenEnd> _SuddenGuestEnds; ///< By the short id of each guest who counted.
+    // A sudden battle's end, kept until its host and each guest who counted have taken it, or it lapses.
+    struct SuddenRecord
+    {
+        SuddenEnd End;
+        bool IsHostsTaken = false;
+        size_t GuestsToTake = 0;
+    };
+    /// Every sudden end kept, by a serial that grows with time: the oldest is the first.
+    std::map<uint64_t, SuddenRecord> _SuddenRecords;
+    uint64_t _NextSuddenSerial = 0;
+    /// The places of the sudden ends, by serial, held by the party that made each one's room.
+    FairShare _SuddenShare;
+    std::multimap<int64_t, uint64_t> _SuddenEnds;      ///< Serials by host short id, until the host takes its end.
+    std::multimap<int64_t, uint64_t> _SuddenGuestEnds; ///< Serials by the short id of each guest who counted.
     /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the start.
     std::multimap<int64_t, uint32_t> _SuddenByHost;
     std::multimap<int64_t, uint32_t> _SuddenByGuest;
