@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -563,8 +564,17 @@ TEST_F(ServerLoad, RefusedLargeBodiesCostTheServerAboutWhatTheirHeadsDo)
         }
         return ServerCpuSeconds() - before;
     };
-    const double heads = cost(0);
-    const double bodies = cost(60 * 1024);
+    // Timed turn about, the least of each: the server's time is counted in ticks of some 10 ms, and a busy machine
+    // lengthens any one run.
+    double heads = 0;
+    double bodies = 0;
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        const double headsNow = cost(0);
+        const double bodiesNow = cost(60 * 1024);
+        heads = turn == 0 ? headsNow : std::min(heads, headsNow);
+        bodies = turn == 0 ? bodiesNow : std::min(bodies, bodiesNow);
+    }
     // Read 4 KB at a time, each read with its deadline set and cancelled, the bodies cost 1.6 to 1.9 times what the
     // heads do.
     EXPECT_LT(bodies, heads * 1.35) << "heads " << heads << " s, bodies " << bodies << " s";
