@@ -592,12 +592,14 @@ TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)
     constexpr size_t Body = server::HttpConnection::LargestBody;
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     // The address sanitizer pads every allocation and keeps freed memory aside for a while, which about doubles what
-    // the same buffers take; a server without the bound still takes several times more.
-    constexpr size_t Padding = 2;
+    // the same buffers take, and more while other tests run beside it (86-89 MB where twice allowed 86); a server
+    // without the bound, holding every body, still takes about twice what this allows.
+    constexpr double Padding = 2.5;
 #else
-    constexpr size_t Padding = 1;
+    constexpr double Padding = 1;
 #endif
-    constexpr size_t Budget = Padding * (server::HttpServer::LargeBodies * Body + Crowd * 64 * 1024);
+    constexpr auto Budget =
+        static_cast<size_t>(Padding * static_cast<double>(server::HttpServer::LargeBodies * Body + Crowd * 64 * 1024));
     AllowDescriptors(Crowd + 256);
     const size_t before = ServerResidentBytes();
     ASSERT_GT(before, 0u);
