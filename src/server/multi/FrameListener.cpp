@@ -1,5 +1,6 @@
 #include "server/multi/FrameListener.h"
 
+#include "server/core/Acceptor.h"
 #include "server/core/FairShare.h"
 #include "server/core/Party.h"
 
@@ -16,8 +17,6 @@ namespace asio = boost::asio;
 
 namespace frame_listener
 {
-// Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
-constexpr auto AcceptPause = std::chrono::milliseconds(50);
 // A link's activity is marked in the pool at most this often: often enough to tell the idle from the busy.
 constexpr auto TouchPeriod = std::chrono::seconds(1);
 // Refused newcomers that one address may have answered at once.
@@ -34,8 +33,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     using Clock = std::chrono::steady_clock;
 
     asio::io_context& Io;
-    asio::ip::tcp::acceptor Acceptor;
-    asio::steady_timer Pause{Acceptor.get_executor()};
+    // A refused newcomer holds a place of the refusals' pool while it is answered, and beyond that pool is closed at
+    // once, so the listener's descriptors are bound by its pools and its acceptor counts none as closing.
+    server::Acceptor Accepting{Io, server::Acceptor::Batch};
     uint32_t Key;
     FrameListener::Limits Limits;
     std::shared_ptr<LinkBudget> Budget = std::make_shared<LinkBudget>();
@@ -51,7 +51,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     uint64_t LastId = 0;
 
     State(asio::io_context& io, uint32_t key, FrameListener::Limits limits)
-        : Io(io), Acceptor(asio::make_strand(io)), Key(key), Limits(limits),
+        : Io(io), Key(key), Limits(limits),
           Served(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links),
                  {.address = limits.LinksPerAddress}),
           Refused(RefusalLinksOf(limits.Links), {.address = frame_listener::RefusalsPerAddress})
@@ -60,34 +60,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Budget->MostQueuedBytes = limits.MostQueuedBytes;
     }
 
-    void Accept()
+    void Adopt(server::Acceptor::Accepted accepted)
     {
-        Acceptor.async_accept(asio::make_strand(Io), [self = shared_from_this()](boost::system::error_code error,
-                                                                                 asio::ip::tcp::socket socket) {
-            if (error == asio::error::operation_aborted || !self->Acceptor.is_open())
-                return;
-            if (!error)
-            {
-                self->Adopt(std::move(socket));
-                return self->Accept();
-            }
-            self->Pause.expires_after(frame_listener::AcceptPause);
-            self->Pause.async_wait([self](boost::system::error_code) {
-                if (self->Acceptor.is_open())
-                    self->Accept();
-            });
-        });
-    }
-
-    void Adopt(asio::ip::tcp::socket socket)
-    {
-        boost::system::error_code error;
-        const auto peer = socket.remote_endpoint(error);
-        if (error)
-            return;
-        const Party party = Party::Of(peer.address());
+        const Party party = accepted.PeerParty();
         const auto now = Clock::now();
-        auto link = std::make_shared<FrameLink>(std::move(socket), Key, Limits.Frames, Budget);
+        auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Io)), Key, Limits.Frames, Budget);
         std::shared_ptr<FrameLink> displaced;
         bool isRefused = false;
         uint64_t id = 0;
@@ -174,22 +151,7 @@ FrameListener::~FrameListener()
 
 std::optional<int> FrameListener::Bind(const std::string& address, int port)
 {
-    boost::system::error_code error;
-    const auto ip = asio::ip::make_address(address, error);
-    if (error)
-        return std::nullopt;
-    const asio::ip::tcp::endpoint endpoint(ip, static_cast<asio::ip::port_type>(port));
-    auto& acceptor = _State->Acceptor;
-    acceptor.open(endpoint.protocol(), error);
-    if (!error)
-        acceptor.set_option(asio::socket_base::reuse_address(true), error);
-    if (!error)
-        acceptor.bind(endpoint, error);
-    if (!error)
-        acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error)
-        return std::nullopt;
-    return acceptor.local_endpoint().port();
+    return _State->Accepting.Bind(address, port);
 }
 
 void FrameListener::Start(std::function<void(FrameLink&)> onOpen,
@@ -200,17 +162,16 @@ void FrameListener::Start(std::function<void(FrameLink&)> onOpen,
     _State->OnFrame = std::move(onFrame);
     _State->OnClose = std::move(onClose);
     _State->Refuse = std::move(refusal);
-    _State->Accept();
+    _State->Accepting.Start([weak = std::weak_ptr(_State)](server::Acceptor::Accepted accepted) {
+        if (const auto state = weak.lock())
+            state->Adopt(std::move(accepted));
+    });
 }
 
 void FrameListener::Stop()
 {
     const auto state = _State;
-    asio::post(state->Acceptor.get_executor(), [state] {
-        boost::system::error_code ignored;
-        state->Acceptor.close(ignored);
-        state->Pause.cancel();
-    });
+    state->Accepting.Stop();
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> links;
     {
         const std::scoped_lock lock(state->Lock);

@@ -1,0 +1,247 @@
+#include "server/core/Acceptor.h"
+
+#include "server/core/FairQueue.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace server
+{
+namespace acceptor
+{
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+// Holds accepting back for a moment when the process is out of descriptors or memory, which would otherwise spin.
+constexpr auto Pause = std::chrono::milliseconds(50);
+
+// What the kernel says of a connection that was gone before it was taken, or of a call cut short: the next waits.
+bool IsForOneConnection(int error)
+{
+    switch (error)
+    {
+    case EINTR:
+    case ECONNABORTED:
+    case EPROTO:
+    case ENETDOWN:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case ENONET:
+    case EHOSTUNREACH:
+    case EOPNOTSUPP:
+    case ENETUNREACH:
+    case EPERM: return true;
+    default: return false;
+    }
+}
+} // namespace acceptor
+
+Acceptor::Accepted::Accepted(int descriptor, const boost::asio::ip::tcp::endpoint& peer)
+    : _Descriptor(descriptor), _Peer(peer), _Party(Party::Of(peer.address()))
+{
+}
+
+Acceptor::Accepted::Accepted(Accepted&& other) noexcept
+    : _Descriptor(std::exchange(other._Descriptor, -1)), _Peer(other._Peer), _Party(std::move(other._Party))
+{
+}
+
+Acceptor::Accepted::~Accepted()
+{
+    if (_Descriptor >= 0)
+        ::close(_Descriptor);
+}
+
+boost::asio::ip::tcp::socket Acceptor::Accepted::Into(const boost::asio::any_io_executor& executor)
+{
+    boost::asio::ip::tcp::socket socket(executor);
+    const int descriptor = std::exchange(_Descriptor, -1);
+    boost::system::error_code error;
+    socket.assign(_Peer.protocol(), descriptor, error);
+    if (error)
+        ::close(descriptor);
+    return socket;
+}
+
+struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
+{
+    State(boost::asio::io_context& context, size_t allowance)
+        : Listening(boost::asio::make_strand(context)), Allowance(std::max<size_t>(allowance, 1))
+    {
+    }
+
+    boost::asio::ip::tcp::acceptor Listening;
+    boost::asio::steady_timer Pause{Listening.get_executor()};
+    std::function<void(Accepted)> Adopt;
+    const size_t Allowance;
+    std::atomic<size_t> Closing = 0;
+    // It waits for connections counted as closing to close, and nothing else will start its next turn.
+    std::atomic<bool> IsHeld = false;
+
+    size_t Room() const
+    {
+        const size_t closing = Closing;
+        return closing < Allowance ? Allowance - closing : 0;
+    }
+
+    void Next()
+    {
+        boost::asio::post(Listening.get_executor(), [self = shared_from_this()] { self->Turn(); });
+    }
+
+    void WaitForConnections()
+    {
+        Listening.async_wait(boost::asio::ip::tcp::acceptor::wait_read,
+                             [self = shared_from_this()](const boost::system::error_code& error) {
+                                 if (error == boost::asio::error::operation_aborted || !self->Listening.is_open())
+                                     return;
+                                 if (error)
+                                     return self->PauseAWhile();
+                                 self->Turn();
+                             });
+    }
+
+    void PauseAWhile()
+    {
+        Pause.expires_after(acceptor::Pause);
+        Pause.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+            if (!error && self->Listening.is_open())
+                self->Turn();
+        });
+    }
+
+    // Takes what the allowance has room for of what waits, up to a batch, and hands it over by the parties' turns.
+    void Turn()
+    {
+        if (!Listening.is_open())
+            return;
+        const size_t room = std::min<size_t>(Room(), Batch);
+        if (room == 0)
+            return Hold();
+        FairQueue turns(0);
+        enum class Then
+        {
+            Continue,
+            Wait,
+            Pause,
+        } then = Then::Continue;
+        for (size_t taken = 0; taken < room;)
+        {
+            sockaddr_storage address = {};
+            socklen_t length = sizeof(address);
+            const int descriptor = ::accept4(Listening.native_handle(), reinterpret_cast<sockaddr*>(&address), &length,
+                                             SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor < 0)
+            {
+                if (errno == EAGAIN || errno == EWOULDBLOCK)
+                    then = Then::Wait;
+                else if (acceptor::IsForOneConnection(errno))
+                    continue;
+                else
+                    then = Then::Pause;
+                break;
+            }
+            ++taken;
+            boost::asio::ip::tcp::endpoint peer;
+            if (length > peer.capacity())
+            {
+                ::close(descriptor);
+                continue;
+            }
+            std::memcpy(peer.data(), &address, length);
+            peer.resize(length);
+            auto accepted = std::make_shared<Accepted>(descriptor, peer);
+            turns.Post(accepted->PeerParty(), [this, accepted] { Adopt(std::move(*accepted)); });
+        }
+        while (turns.RunNext())
+        {
+        }
+        switch (then)
+        {
+        case Then::Wait: return WaitForConnections();
+        case Then::Pause: return PauseAWhile();
+        case Then::Continue:
+            // Another turn, behind the work that is ready meanwhile.
+            return Next();
+        }
+    }
+
+    // Waits for a connection counted as closing to close; one that closed meanwhile has found it not yet held.
+    void Hold()
+    {
+        IsHeld = true;
+        if (Room() > 0 && IsHeld.exchange(false))
+            Next();
+    }
+
+    void Closed()
+    {
+        if (Closing.fetch_sub(1) <= Allowance && IsHeld.exchange(false))
+            Next();
+    }
+};
+
+Acceptor::Acceptor(boost::asio::io_context& context, size_t allowance)
+    : _State(std::make_shared<State>(context, allowance))
+{
+}
+
+Acceptor::~Acceptor()
+{
+    Stop();
+}
+
+std::optional<int> Acceptor::Bind(const std::string& address, int port)
+{
+    using boost::asio::ip::tcp;
+    boost::system::error_code error;
+    const auto ip = boost::asio::ip::make_address(address, error);
+    if (error)
+        return std::nullopt;
+    tcp::acceptor& listening = _State->Listening;
+    const tcp::endpoint endpoint(ip, static_cast<boost::asio::ip::port_type>(port));
+    // Only SO_REUSEADDR, so that a second server on the same port fails rather than sharing it unnoticed.
+    if (listening.open(endpoint.protocol(), error) || listening.set_option(tcp::acceptor::reuse_address(true), error) ||
+        listening.bind(endpoint, error) || listening.listen(boost::asio::socket_base::max_listen_connections, error) ||
+        listening.native_non_blocking(true, error))
+    {
+        listening.close(error);
+        return std::nullopt;
+    }
+    return listening.local_endpoint().port();
+}
+
+void Acceptor::Start(std::function<void(Accepted)> adopt)
+{
+    _State->Adopt = std::move(adopt);
+    _State->Next();
+}
+
+void Acceptor::Stop()
+{
+    boost::asio::post(_State->Listening.get_executor(), [state = _State] {
+        boost::system::error_code ignored;
+        state->Listening.close(ignored);
+        state->Pause.cancel();
+    });
+}
+
+Acceptor::Closing Acceptor::CountClosing()
+{
+    ++_State->Closing;
+    return Closing(nullptr, [state = _State](void*) { state->Closed(); });
+}
+
+size_t Acceptor::ClosingCount() const
+{
+    return _State->Closing;
+}
+
+} // namespace server

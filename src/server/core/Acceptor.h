@@ -1,0 +1,81 @@
+#pragma once
+
+#include "server/core/Party.h"
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server
+{
+
+/// A listener's acceptor, whose turns strangers share. Each turn takes up to `Batch` connections waiting in the
+/// kernel's queue, so that a client whose connection comes behind a crowd's waits for a few of the network threads'
+/// turns rather than one for each of the crowd's, and hands them to its owner by their parties' turns (`FairQueue`),
+/// so that within a batch an honest party's connection comes after at most one of each other party's, however many of
+/// one crowded network's came before it in the kernel's queue.
+///
+/// A connection that its owner refuses, or gives up to make room, may still hold its descriptor for a while, its
+/// refusal being written and read for a moment before it closes. The owner counts each such connection with a
+/// `Closing` handle until it has closed, and the acceptor takes no more connections in a turn than the allowance has
+/// room for beside them, then waits for some to close: so however fast a crowd connects, it holds no more than the
+/// owner's pool and the allowance of the process's descriptors, while what waits in the kernel's queue is taken, and
+/// answered, in its turn.
+class Acceptor
+{
+public:
+    static constexpr int Batch = 64;
+
+    /// A connection taken from the kernel's queue, its descriptor held until it is made a socket.
+    class Accepted
+    {
+    public:
+        Accepted(int descriptor, const boost::asio::ip::tcp::endpoint& peer);
+        Accepted(Accepted&& other) noexcept;
+        Accepted& operator=(Accepted&&) = delete;
+        ~Accepted();
+
+        /// The connection as a socket whose steps run on `executor`; closed when that fails.
+        boost::asio::ip::tcp::socket Into(const boost::asio::any_io_executor& executor);
+        const boost::asio::ip::tcp::endpoint& Peer() const { return _Peer; }
+        const Party& PeerParty() const { return _Party; }
+
+    private:
+        int _Descriptor;
+        boost::asio::ip::tcp::endpoint _Peer;
+        Party _Party;
+    };
+
+    /// Counts one connection beyond the owner's pool until it is let go of.
+    using Closing = std::shared_ptr<void>;
+
+    /// At most `allowance` connections counted as closing at once; its turns run on a strand of `context`.
+    Acceptor(boost::asio::io_context& context, size_t allowance);
+    ~Acceptor();
+    Acceptor(const Acceptor&) = delete;
+    Acceptor& operator=(const Acceptor&) = delete;
+
+    /// Listens on the address; port 0 takes a free one. Gives the port, or nothing when it cannot be had.
+    std::optional<int> Bind(const std::string& address, int port);
+    /// Begins taking connections, each handed to `adopt` on the acceptor's strand.
+    void Start(std::function<void(Accepted)> adopt);
+    /// Stops taking them, from any thread; what the kernel still holds is closed with the listening socket.
+    void Stop();
+
+    /// Counts a connection refused, or given up, until it has closed; from any thread.
+    Closing CountClosing();
+    size_t ClosingCount() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> _State;
+};
+
+} // namespace server

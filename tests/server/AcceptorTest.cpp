@@ -1,0 +1,101 @@
+#include "server/core/Acceptor.h"
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// An acceptor on an I/O context that the test runs by hand, with connections made before it runs, so that what it
+// does with what waits in the kernel's queue is counted, not timed.
+class AcceptorQueue : public testing::Test
+{
+protected:
+    void Listen(size_t allowance)
+    {
+        _Acceptor = std::make_unique<server::Acceptor>(_Context, allowance);
+        const auto port = _Acceptor->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+    }
+
+    void Connect(const std::string& source)
+    {
+        _Clients.push_back(std::make_unique<RawConnection>(Port, source));
+        ASSERT_TRUE(_Clients.back()->IsConnected()) << source;
+    }
+
+    void Start(bool isCounted)
+    {
+        _Acceptor->Start([this, isCounted](server::Acceptor::Accepted accepted) {
+            Adopted.push_back(accepted.PeerParty().Key());
+            _Sockets.push_back(accepted.Into(_Context.get_executor()));
+            if (isCounted)
+                Closing.push_back(_Acceptor->CountClosing());
+        });
+    }
+
+    // Runs what is ready, and what becomes so, for a moment.
+    void Run()
+    {
+        _Context.restart();
+        _Context.run_for(std::chrono::milliseconds(100));
+    }
+
+    int Port = 0;
+    std::vector<std::string> Adopted;
+    std::vector<server::Acceptor::Closing> Closing;
+
+private:
+    boost::asio::io_context _Context;
+    std::unique_ptr<server::Acceptor> _Acceptor;
+    std::vector<std::unique_ptr<RawConnection>> _Clients;
+    std::vector<boost::asio::ip::tcp::socket> _Sockets;
+};
+
+// A batch is handed over by its parties' turns: a client whose connection came behind two crowded networks' in the
+// kernel's queue is handed over after at most one of each.
+TEST_F(AcceptorQueue, APartyBehindACrowdedBatchIsHandedOverAmongItsFirst)
+{
+    Listen(server::Acceptor::Batch);
+    for (int i = 0; i < 40; ++i)
+        Connect(engine::Format("127.0.10.{}", 2 + i));
+    for (int i = 0; i < server::Acceptor::Batch - 41; ++i)
+        Connect(engine::Format("127.0.11.{}", 2 + i));
+    Connect("127.0.77.2");
+    Start(false);
+    Run();
+    ASSERT_EQ(Adopted.size(), size_t{server::Acceptor::Batch});
+    const auto honest = std::ranges::find_if(
+        Adopted, [](const std::string& key) { return key.find("127.0.77.") != std::string::npos; });
+    ASSERT_NE(honest, Adopted.end());
+    // In the kernel's order, the last of the 64.
+    EXPECT_LE(honest - Adopted.begin(), 2);
+}
+
+// Connections counted as closing hold the acceptor back once they fill its allowance, and each that closes lets one
+// more of those waiting be taken; none is lost meanwhile.
+TEST_F(AcceptorQueue, WaitsWhileTheClosingFillItsAllowance)
+{
+    constexpr size_t Allowance = 4;
+    Listen(Allowance);
+    for (int i = 0; i < 10; ++i)
+        Connect(engine::Format("127.0.12.{}", 2 + i));
+    Start(true);
+    Run();
+    EXPECT_EQ(Adopted.size(), Allowance);
+    Run();
+    EXPECT_EQ(Adopted.size(), Allowance);
+
+    Closing.erase(Closing.begin());
+    Run();
+    EXPECT_EQ(Adopted.size(), Allowance + 1);
+
+    Closing.clear();
+    Run();
+    EXPECT_EQ(Adopted.size(), Allowance + 1 + Allowance);
+    Closing.clear();
+    Run();
+    EXPECT_EQ(Adopted.size(), size_t{10});
+}
