@@ -65,7 +65,7 @@ protected:
     static constexpr std::string_view Request =
         "POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
 
-    // A crowd from one network of its own, each connection with its request sent.
+    // A crowd from one network of its own, each connection with its request sent if it asks.
     static std::vector<std::unique_ptr<RawConnection>> CrowdAt(int port, int count, bool isAsking)
     {
         std::vector<std::unique_ptr<RawConnection>> crowd;
@@ -128,11 +128,10 @@ TEST_F(AcceptorTurns, AClientBehindACrowdsConnectionsIsAnsweredBeforeMostOfThem)
         EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
 }
 
-// While the pool's worth of connections is open, a crowd that piles up in the kernel's queue is taken one a turn, so
-// that each of the acceptor's turns has one of the refusals' steps between it and the next. A refusal takes more than
-// one step to be written and closed, so the acceptor still gains on them: this slows how many descriptors the crowd
-// holds beyond the pool rather than bounding it.
-TEST_F(AcceptorTurns, WhileThePoolIsFullTheCrowdIsTakenOneATurn)
+// While the pool is full, the connections refused and still to close hold no more descriptors than the acceptor's
+// allowance, however many wait in the kernel's queue: each is still answered in its turn, and a player reconnecting
+// from behind them takes its own stale connection's place in time.
+TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance)
 {
     constexpr int Pool = 16;
     Serve(Pool);
@@ -146,6 +145,9 @@ TEST_F(AcceptorTurns, WhileThePoolIsFullTheCrowdIsTakenOneATurn)
 
     Hold();
     auto crowd = CrowdAt(Port, FullCrowd, false);
+    RawConnection player(Port, "127.0.20.2");
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(player.Send(Request));
     const int before = OpenDescriptors();
     std::atomic<bool> isDone = false;
     int most = before;
@@ -153,13 +155,18 @@ TEST_F(AcceptorTurns, WhileThePoolIsFullTheCrowdIsTakenOneATurn)
         while (!isDone)
             most = std::max(most, OpenDescriptors());
     });
+    const auto start = std::chrono::steady_clock::now();
     Release();
+    ASSERT_TRUE(player.ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const auto& connection : crowd)
         EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
     isDone = true;
     watch.join();
     const int beyond = most - before;
     RecordProperty("beyond", beyond);
-    // With a batch a turn, every one of the crowd's 1,500 at once; one a turn, 1,180 or so.
-    EXPECT_LT(beyond, FullCrowd * 9 / 10) << "of the crowd's " << FullCrowd;
+    RecordProperty("waited", std::to_string(waited));
+    // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
+    EXPECT_LE(beyond, static_cast<int>(server::HttpServer::RefusalAllowance) + 2) << "of the crowd's " << FullCrowd;
+    EXPECT_LT(waited, 5.0);
 }

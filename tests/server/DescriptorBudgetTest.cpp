@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 // However few descriptors the process may open, the listeners' shares and what it keeps for itself fit in them, and
-// the game API keeps half of what is left to share.
+// the game API keeps half of what is left to share, room for its refusals among it.
 TEST(DescriptorBudget, TheSharesFitWhatTheProcessMayOpen)
 {
     using server::DescriptorBudget;
@@ -13,6 +13,7 @@ TEST(DescriptorBudget, TheSharesFitWhatTheProcessMayOpen)
     EXPECT_EQ(full.Api, DescriptorBudget::WantedApi);
     EXPECT_EQ(full.Matching, DescriptorBudget::WantedMatching);
     EXPECT_EQ(full.Session, DescriptorBudget::WantedSession);
+    EXPECT_EQ(full.ApiConnections() + DescriptorBudget::ApiRefusals, full.Api);
 
     const size_t kept = DescriptorBudget::Spare + DescriptorBudget::WantedStore;
     for (const uint64_t limit : {uint64_t{1024}, uint64_t{4064}, uint64_t{4096}, DescriptorBudget::Wanted() - 1})
@@ -20,6 +21,8 @@ TEST(DescriptorBudget, TheSharesFitWhatTheProcessMayOpen)
         const DescriptorBudget budget = DescriptorBudget::Of(limit);
         EXPECT_LE(budget.Api + budget.Matching + budget.Session + kept, limit) << limit;
         EXPECT_EQ(budget.Api, std::min<size_t>(DescriptorBudget::WantedApi, (limit - kept) / 2)) << limit;
+        // The API's refusals still closing are held within its share.
+        EXPECT_LE(budget.ApiConnections() + DescriptorBudget::ApiRefusals, budget.Api) << limit;
         EXPECT_GT(budget.Matching, 0u) << limit;
         EXPECT_GT(budget.Session, budget.Matching) << limit;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,8 +12,11 @@ namespace server
 // above all the game API, needs.
 struct DescriptorBudget
 {
-    // What each listener would hold when the process may open enough.
-    static constexpr size_t WantedApi = 4000;
+    // What each listener would hold when the process may open enough. The game API's share holds its pool of
+    // connections and, beside it, those refused or given up that are still closing, which its acceptor waits for
+    // beyond an allowance (HttpServer::RefusalAllowance).
+    static constexpr size_t ApiRefusals = 128;
+    static constexpr size_t WantedApi = 4000 + ApiRefusals;
     // The store's connections are few and bounded by the store itself; they are set aside whatever the limit.
     static constexpr size_t WantedStore = 256;
     static constexpr size_t WantedMatching = 4096;
@@ -24,6 +28,9 @@ struct DescriptorBudget
     size_t Api = WantedApi;
     size_t Matching = WantedMatching;
     size_t Session = WantedSession;
+
+    // The game API's pool of connections: its share less what its refusals may hold, or half of a share too small.
+    size_t ApiConnections() const { return std::max<size_t>(1, Api - std::min(Api / 2, ApiRefusals)); }
 
     static constexpr size_t Wanted() { return WantedApi + WantedStore + WantedMatching + WantedSession + Spare; }
 

@@ -273,9 +273,10 @@ void HttpConnection::RefuseMalformed(const boost::system::error_code& error)
     Send(http::message_generator(std::move(answer)));
 }
 
-void HttpConnection::RefuseBusy()
+void HttpConnection::RefuseBusy(std::shared_ptr<void> closing)
 {
-    boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this()] {
+    boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
+        self->_Closing = std::move(closing);
         self->SendRefusal(503, code::Busy, "The server is full; try again in a moment.");
     });
 }
@@ -354,10 +355,15 @@ void HttpConnection::CutAnswer()
     });
 }
 
-void HttpConnection::Displace()
+void HttpConnection::Displace(std::shared_ptr<void> closing)
 {
     _IsDisplaced = true;
-    CloseIfWaiting();
+    boost::asio::post(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
+        if (closing)
+            self->_Closing = std::move(closing);
+        if (self->_IsWaiting)
+            self->Close();
+    });
 }
 
 // A reset rather than a close: what the kernel still holds of the answer is dropped with it instead of being sent

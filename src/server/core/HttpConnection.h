@@ -56,10 +56,11 @@ public:
     void Send(boost::beast::http::message_generator answer);
     // Closes the connection unless its request is being answered, from any thread.
     void CloseIfWaiting();
-    // Its place was given to another: it closes now if it waits for its client, or once its answer is sent.
-    void Displace();
-    // Tells the client that the server has no room for it, and closes, from any thread.
-    void RefuseBusy();
+    // Its place was given to another: it closes now if it waits for its client, or once its answer is sent. It keeps
+    // `closing` until it has closed, so that the acceptor counts it meanwhile.
+    void Displace(std::shared_ptr<void> closing);
+    // Tells the client that the server has no room for it, and closes, from any thread; counted as `Displace`.
+    void RefuseBusy(std::shared_ptr<void> closing);
     // Its answer's places were given to another: the answer is dropped and the connection closed, from any thread.
     void CutAnswer();
     // How many of the server's places for large answers its answer holds; set by the server as it takes them.
@@ -119,6 +120,8 @@ private:
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;
     bool _IsClosed = false;
+    // Held from its refusal or displacement until it is gone, on its strand.
+    std::shared_ptr<void> _Closing;
 };
 
 } // namespace server

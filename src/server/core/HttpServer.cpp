@@ -2,6 +2,7 @@
 
 #include "engine/platform/Strings.h"
 #include "engine/platform/TextFormat.h"
+#include "server/core/Acceptor.h"
 #include "server/core/FairQueue.h"
 #include "server/core/HttpConnection.h"
 
@@ -28,7 +29,6 @@ using Request = HttpConnection::Request;
 constexpr std::string_view JsonType = "application/json; charset=UTF-8";
 constexpr std::string_view HtmlType = "text/html; charset=UTF-8";
 constexpr size_t LongestApiName = 100;
-constexpr auto AcceptPause = std::chrono::milliseconds(50);
 
 http::message_generator Reply(const Request& request, http::status status, std::string_view type, std::string body)
 {
@@ -198,13 +198,11 @@ struct HttpServer::Held
 struct HttpServer::Listening
 {
     Listening(boost::asio::io_context& context, int workerCount)
-        : Acceptor(boost::asio::make_strand(context)), Workers(workerCount)
+        : Accepting(context, RefusalAllowance), Workers(workerCount)
     {
     }
 
-    boost::asio::ip::tcp::acceptor Acceptor;
-    // Holds accepting back for a moment when the process is out of descriptors, which would otherwise spin.
-    boost::asio::steady_timer Pause{Acceptor.get_executor()};
+    Acceptor Accepting;
     // Shared by the clients' fair shares, so that a party that keeps many requests waiting delays only its own.
     FairQueue Workers;
 };
@@ -232,64 +230,20 @@ HttpServer::~HttpServer()
 
 std::optional<int> HttpServer::Bind(const std::string& address, int port)
 {
-    using boost::asio::ip::tcp;
-    boost::system::error_code error;
-    const auto ip = boost::asio::ip::make_address(address, error);
-    if (error)
-        return std::nullopt;
-    tcp::acceptor& acceptor = _Listening->Acceptor;
-    const tcp::endpoint endpoint(ip, static_cast<uint16_t>(port));
-    // Only SO_REUSEADDR, so that a second server on the same port fails rather than sharing it unnoticed.
-    if (acceptor.open(endpoint.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
-        acceptor.bind(endpoint, error) || acceptor.listen(boost::asio::socket_base::max_listen_connections, error))
-    {
-        acceptor.close(error);
-        return std::nullopt;
-    }
-    return acceptor.local_endpoint().port();
+    return _Listening->Accepting.Bind(address, port);
 }
 
+// Each connection's steps are run in its line of the network threads' ready work. A batch from the kernel's queue is
+// handed over by its parties' turns, and while the refused connections still to close fill the allowance the acceptor
+// waits for them, so that a crowd holds no more descriptors than the pool and the allowance.
 void HttpServer::Accept()
 {
-    // Each connection's steps are run in its line of the network threads' ready work.
-    auto standing = std::make_shared<ReadyWork::Standing>();
-    _Listening->Acceptor.async_accept(
-        boost::asio::make_strand(_Front.Ready().ExecutorFor(standing)),
-        [this, standing](const boost::system::error_code& error, auto socket) {
-            if (!_Listening->Acceptor.is_open())
-                return;
-            if (!error)
-            {
-                Admit(std::make_shared<HttpConnection>(boost::asio::ip::tcp::socket(std::move(socket)), *this,
-                                                       ++_LastConnection, standing));
-                AcceptWaiting();
-                return Accept();
-            }
-            _Listening->Pause.expires_after(http_server::AcceptPause);
-            _Listening->Pause.async_wait([this](const boost::system::error_code&) { Accept(); });
-        });
-}
-
-// Taking what waits in the kernel's queue a batch at a time costs the acceptor one turn of the network threads per
-// batch rather than one per connection, so that a client whose connection comes behind a crowd's waits for a few
-// turns; what each one then asks waits in its own line. While the server has as many connections open as its pool
-// holds, those refused or given up among them waiting for their turn to close, it takes one a turn again, so that a
-// crowd's connections waiting in its line take no more of the process's descriptors than they did.
-void HttpServer::AcceptWaiting()
-{
-    if (_OpenCount >= _Connections.Size())
-        return;
-    boost::asio::ip::tcp::acceptor& acceptor = _Listening->Acceptor;
-    boost::system::error_code error;
-    acceptor.non_blocking(true, error);
-    for (int taken = 0; !error && taken < AcceptBatch; ++taken)
-    {
+    _Listening->Accepting.Start([this](Acceptor::Accepted accepted) {
         auto standing = std::make_shared<ReadyWork::Standing>();
-        boost::asio::ip::tcp::socket socket(boost::asio::make_strand(_Front.Ready().ExecutorFor(standing)));
-        acceptor.accept(socket, error);
-        if (!error)
-            Admit(std::make_shared<HttpConnection>(std::move(socket), *this, ++_LastConnection, standing));
-    }
+        Admit(std::make_shared<HttpConnection>(
+            accepted.Into(boost::asio::make_strand(_Front.Ready().ExecutorFor(standing))), *this, ++_LastConnection,
+            standing));
+    });
 }
 
 void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
@@ -307,13 +261,13 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
     // A party within its share is known from the start; a crowded one's newcomer waits behind the known.
     connection->Standing().isKnown = admission.isWithinShare;
     if (!admission.Admitted())
-        return connection->RefuseBusy();
+        return connection->RefuseBusy(_Listening->Accepting.CountClosing());
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-        Displace(admission.displaced);
+        Displace(admission.displaced, _Listening->Accepting.CountClosing());
     connection->Start();
 }
 
-void HttpServer::Displace(std::uint64_t id)
+void HttpServer::Displace(std::uint64_t id, Acceptor::Closing closing)
 {
     std::shared_ptr<HttpConnection> displaced;
     {
@@ -323,7 +277,7 @@ void HttpServer::Displace(std::uint64_t id)
     }
     // Let go of only after the lock, since the last handle to a connection takes it to leave.
     if (displaced)
-        displaced->Displace();
+        displaced->Displace(std::move(closing));
 }
 
 void HttpServer::Waits(const HttpConnection& connection)
@@ -535,11 +489,7 @@ void HttpServer::Stop()
         for (const auto& held : _Held)
             held->CutShort();
     }
-    boost::asio::post(_Listening->Acceptor.get_executor(), [this] {
-        boost::system::error_code ignored;
-        _Listening->Acceptor.close(ignored);
-        _Listening->Pause.cancel();
-    });
+    _Listening->Accepting.Stop();
     std::vector<std::shared_ptr<HttpConnection>> open;
     {
         const std::scoped_lock lock(_OpenMutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/Acceptor.h"
 #include "server/core/FairShare.h"
 #include "server/core/GameApi.h"
 #include "server/core/NetworkFront.h"
@@ -31,7 +32,9 @@ class HttpConnection;
 // carried out again when what it waits for happens or its wait lapses, so such waits are bounded by the connections.
 // Every step of a connection waits for a network thread in its line of the front's ready work (ReadyWork): one that has
 // had a request read whole, or whose party held no more than its share of the connections as it came, goes ahead of
-// crowded networks' newcomers.
+// crowded networks' newcomers. The acceptor (Acceptor) hands over what waits in the kernel's queue a batch at a time
+// by its parties' turns, and waits while RefusalAllowance refused or displaced connections are still closing, so that
+// however fast a crowd connects it holds at most the pool's and the allowance's descriptors.
 class HttpServer
 {
 public:
@@ -46,8 +49,9 @@ public:
     // Refused connections that are read for a moment before they close, so that their refusal arrives; beyond these
     // a refused connection closes as soon as its refusal is written.
     static constexpr int MostLingering = 64;
-    // Connections taken from the kernel's queue in one turn of the acceptor.
-    static constexpr int AcceptBatch = 64;
+    // Refused or displaced connections that may still be closing, the lingering among them, beyond which the
+    // acceptor waits for them before it takes more.
+    static constexpr size_t RefusalAllowance = 2 * MostLingering;
 
     // Answers a post to /api/ or /auth/ on the server's pool of workers. It throws nothing.
     using ApiHandler = std::function<ApiResponse(const ApiRequest&)>;
@@ -81,9 +85,9 @@ public:
 
 private:
     void Accept();
-    void AcceptWaiting();
     void Admit(const std::shared_ptr<HttpConnection>& connection);
-    void Displace(std::uint64_t id);
+    // One displaced from the connections' pool is counted by the acceptor until it has closed.
+    void Displace(std::uint64_t id, Acceptor::Closing closing = nullptr);
     // The answer as it is to be sent: a large one takes its places first, or the client is told that the server is
     // busy.
     boost::beast::http::message_generator Placed(HttpConnection& connection,

@@ -91,9 +91,12 @@ int Serve(const Options& options)
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
     static_assert(server::store::StoreServer::MaxConnections <= server::DescriptorBudget::WantedStore);
-    static_assert(server::HttpServer::MaxConnections == server::DescriptorBudget::WantedApi);
+    static_assert(server::HttpServer::MaxConnections + server::HttpServer::RefusalAllowance ==
+                  server::DescriptorBudget::WantedApi);
+    static_assert(server::HttpServer::RefusalAllowance == server::DescriptorBudget::ApiRefusals);
     server::NetworkFront front;
-    server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version, budget.Api);
+    server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version,
+                            budget.ApiConnections());
 
     // The matching and session servers share one set of rooms and the keys that the API hands out.
     const server::multi::Keys keys = server::multi::Keys::Random();
