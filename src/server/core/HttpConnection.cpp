@@ -358,11 +358,13 @@ void HttpConnection::CutAnswer()
 void HttpConnection::Displace(std::shared_ptr<void> closing)
 {
     _IsDisplaced = true;
+    // Only one that closes at once is counted: one being answered goes within its answer's own bounds.
     boost::asio::post(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
+        if (!self->_IsWaiting)
+            return;
         if (closing)
             self->_Closing = std::move(closing);
-        if (self->_IsWaiting)
-            self->Close();
+        self->Close();
     });
 }
 

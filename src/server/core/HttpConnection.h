@@ -56,8 +56,8 @@ public:
     void Send(boost::beast::http::message_generator answer);
     // Closes the connection unless its request is being answered, from any thread.
     void CloseIfWaiting();
-    // Its place was given to another: it closes now if it waits for its client, or once its answer is sent. It keeps
-    // `closing` until it has closed, so that the acceptor counts it meanwhile.
+    // Its place was given to another: it closes now if it waits for its client, keeping `closing` until it is gone so
+    // that the acceptor counts it meanwhile, or once its answer is sent.
     void Displace(std::shared_ptr<void> closing);
     // Tells the client that the server has no room for it, and closes, from any thread; counted as `Displace`.
     void RefuseBusy(std::shared_ptr<void> closing);
@@ -95,6 +95,9 @@ private:
     void Abort();
     void Close();
 
+    // Held from its refusal or displacement until it is gone, on its strand; first, so that it is let go of only once
+    // the socket has closed.
+    std::shared_ptr<void> _Closing;
     boost::beast::tcp_stream _Stream;
     boost::beast::flat_buffer _Buffer{LargestHeader + ReadBytes};
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _Parser;
@@ -120,8 +123,6 @@ private:
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;
     bool _IsClosed = false;
-    // Held from its refusal or displacement until it is gone, on its strand.
-    std::shared_ptr<void> _Closing;
 };
 
 } // namespace server
