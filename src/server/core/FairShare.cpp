@@ -1,50 +1,76 @@
 #include "server/core/FairShare.h"
 
+#include <boost/intrusive/set.hpp>
+
 #include <algorithm>
 #include <tuple>
 
 namespace server
 {
 
-// A group at one level, or a party's own leaf beneath its narrowest level, which holds its holdings.
-struct FairShare::Node
-{
-    // Groups that hold only weights come before those that hold a place, so that the heaviest that may give one up
-    // is found at once.
-    struct Rank
-    {
-        bool hasPlace;
-        size_t held;
-        std::uint64_t serial;
-        Node* node;
+namespace bi = boost::intrusive;
 
-        bool operator<(const Rank& other) const
+namespace
+{
+
+using RankHook = bi::set_base_hook<bi::optimize_size<true>, bi::link_mode<bi::normal_link>>;
+
+} // namespace
+
+// A group at one level, or a party's own leaf beneath its narrowest level, as one of its parent's children, linked
+// among them by its base hook. Its rank there is changed only while it is out of them.
+struct FairShare::Node : RankHook
+{
+    Group* parent = nullptr;
+    std::uint64_t serial = 0;
+    // What it holds, its weights counted, by which it is judged; and the places among it, which may be taken.
+    size_t held = 0;
+    size_t places = 0;
+    bool leaf = false;
+
+    // Those that hold only weights come before those that hold a place, so that the heaviest that may give one up is
+    // found at once; then the lighter before the heavier, the older before the newer.
+    struct ByRank
+    {
+        bool operator()(const Node& left, const Node& right) const
         {
-            return std::tie(hasPlace, held, serial) < std::tie(other.hasPlace, other.held, other.serial);
+            return std::tuple(left.places != 0, left.held, left.serial) <
+                   std::tuple(right.places != 0, right.held, right.serial);
+        }
+    };
+};
+
+// A party's own holdings.
+struct FairShare::Leaf : Node
+{
+    struct ByIdleness
+    {
+        bool operator()(const Holding& left, const Holding& right) const
+        {
+            return std::tie(left.touched, left.id) < std::tie(right.touched, right.id);
         }
     };
 
-    Node* parent = nullptr;
-    std::string key;
-    Party::Kind kind = Party::Kind::Network;
-    std::uint64_t serial = 0;
-    bool leaf = false;
-    // What the group holds, its weights counted, by which it is judged; and the places among it, which may be taken.
-    size_t held = 0;
-    size_t places = 0;
-    // The groups within this one, lightest first (see `Rank`), the party's own leaf among them.
-    std::set<Rank> children;
-    // A leaf's places, idlest first.
-    std::set<std::pair<Clock::time_point, std::uint64_t>> holdings;
-    // The party's own leaf, when this is a party's narrowest level and it holds something itself.
-    std::unique_ptr<Node> self;
+    // Its places, idlest first.
+    bi::set<Holding, bi::member_hook<Holding, decltype(Holding::idle), &Holding::idle>, bi::compare<ByIdleness>,
+            bi::constant_time_size<false>>
+        holdings;
+};
 
-    Rank RankOf() const { return {places != 0, held, serial, const_cast<Node*>(this)}; }
+// A group at one level, found by its key in `_Nodes`, or the root.
+struct FairShare::Group : Node
+{
+    // Its key in `_Nodes`; none for the root.
+    const std::string* key = nullptr;
+    // The groups within this one, lightest first (see `ByRank`), the party's own leaf among them.
+    bi::set<Node, bi::base_hook<RankHook>, bi::compare<ByRank>> children;
+    // The party's own leaf, when this is a party's narrowest level and it holds something itself.
+    std::unique_ptr<Leaf> self;
 };
 
 FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
 
-FairShare::FairShare(size_t size, Caps caps) : _Size(size), _Caps(caps), _Root(std::make_unique<Node>()) {}
+FairShare::FairShare(size_t size, Caps caps) : _Size(size), _Caps(caps), _Root(std::make_unique<Group>()) {}
 
 FairShare::~FairShare() = default;
 
@@ -68,8 +94,8 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
     for (const Party::Level& level : party.Levels())
     {
         const size_t cap = CapOf(level.kind);
-        const auto group = _Nodes.find(level.key);
-        if (cap != 0 && group != _Nodes.end() && group->second->held >= cap)
+        const Group* group = cap != 0 ? Find(level.key) : nullptr;
+        if (group != nullptr && group->held >= cap)
             return {};
     }
     if (_Root->places < _Size)
@@ -77,13 +103,13 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
         Hold(party, id, now, true);
         return {Admission::Outcome::Admitted, 0, IsWithinShare(party)};
     }
-    const auto* victim = VictimFor(party);
+    const Holding* victim = VictimFor(party);
     if (victim == nullptr && replacingOwn)
-        if (const auto own = _Nodes.find(party.Key()); own != _Nodes.end() && own->second->self)
-            victim = &*own->second->self->holdings.begin();
+        if (const Group* own = Find(party.Key()); own != nullptr && own->self && !own->self->holdings.empty())
+            victim = &*own->self->holdings.begin();
     if (victim == nullptr)
         return {};
-    const std::uint64_t displaced = victim->second;
+    const std::uint64_t displaced = victim->id;
     Drop(_Holdings.find(displaced));
     Hold(party, id, now, true);
     return {Admission::Outcome::Displaced, displaced, IsWithinShare(party)};
@@ -91,10 +117,10 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
 
 bool FairShare::IsWithinShare(const Party& party) const
 {
-    const Node* at = _Root.get();
+    const Group* at = _Root.get();
     for (const Party::Level& level : party.Levels())
     {
-        const Node* mine = _Nodes.at(level.key).get();
+        const Group* mine = Find(level.key);
         if (mine->held * at->children.size() > at->held)
             return false;
         at = mine;
@@ -120,29 +146,26 @@ namespace
 
 // The heaviest of the groups, lightest first, that holds a place and is not `except`.
 template <class Ranks, class Node>
-Node* HeaviestWithAPlace(const Ranks& children, const Node* except)
+const Node* HeaviestWithAPlace(const Ranks& children, const Node* except)
 {
     auto child = children.rbegin();
-    if (child != children.rend() && child->node == except)
+    if (child != children.rend() && &*child == except)
         ++child;
-    return child != children.rend() && child->hasPlace ? child->node : nullptr;
+    return child != children.rend() && child->places != 0 ? &*child : nullptr;
 }
 
 } // namespace
 
-const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimFor(const Party& party) const
+const FairShare::Holding* FairShare::VictimFor(const Party& party) const
 {
     const std::vector<Party::Level>& levels = party.Levels();
-    const Node* at = _Root.get();
+    const Group* at = _Root.get();
     for (size_t depth = 0; depth <= levels.size(); ++depth)
     {
         // The newcomer's group within `at`: a group of its next level, or below its narrowest its own leaf.
         const Node* mine = nullptr;
         if (depth < levels.size())
-        {
-            const auto found = _Nodes.find(levels[depth].key);
-            mine = found == _Nodes.end() ? nullptr : found->second.get();
-        }
+            mine = Find(levels[depth].key);
         else
             mine = at->self.get();
         const size_t own = mine ? mine->held : 0;
@@ -153,56 +176,61 @@ const std::pair<FairShare::Clock::time_point, std::uint64_t>* FairShare::VictimF
         if (heaviest && own * groups < at->held && heaviest->held > own + 1)
         {
             while (!heaviest->leaf)
-                heaviest = HeaviestWithAPlace(heaviest->children, static_cast<const Node*>(nullptr));
-            return &*heaviest->holdings.begin();
+                heaviest = HeaviestWithAPlace(static_cast<const Group*>(heaviest)->children,
+                                              static_cast<const Node*>(nullptr));
+            return &*static_cast<const Leaf*>(heaviest)->holdings.begin();
         }
         // At its share here: judged among its own group's members, whose total does not change by a swap within it.
         if (mine == nullptr || mine->leaf)
             return nullptr;
-        at = mine;
+        at = static_cast<const Group*>(mine);
     }
     return nullptr;
 }
 
 void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight)
 {
-    Node* parent = _Root.get();
+    Group* parent = _Root.get();
     for (const Party::Level& level : party.Levels())
     {
-        std::unique_ptr<Node>& slot = _Nodes[level.key];
-        if (!slot)
+        const auto [slot, isNew] = _Nodes.try_emplace(level.key);
+        Group& group = slot->second;
+        if (isNew)
         {
-            slot = std::make_unique<Node>();
-            slot->parent = parent;
-            slot->key = level.key;
-            slot->kind = level.kind;
-            slot->serial = _NextSerial++;
-            parent->children.insert(slot->RankOf());
+            group.parent = parent;
+            group.key = &slot->first;
+            group.serial = _NextSerial++;
+            parent->children.insert(group);
         }
-        parent = slot.get();
+        parent = &group;
     }
     if (!parent->self)
     {
-        parent->self = std::make_unique<Node>();
+        parent->self = std::make_unique<Leaf>();
         parent->self->parent = parent;
         parent->self->leaf = true;
         parent->self->serial = _NextSerial++;
-        parent->children.insert(parent->self->RankOf());
+        parent->children.insert(*parent->self);
     }
-    Node& leaf = *parent->self;
+    Leaf& leaf = *parent->self;
+    Holding& holding = _Holdings.try_emplace(id).first->second;
+    holding.party = &leaf;
+    holding.id = id;
+    holding.touched = now;
+    holding.weight = weight;
+    holding.isPlace = isPlace;
     if (isPlace)
-        leaf.holdings.insert({now, id});
-    _Holdings[id] = {&leaf, now, isPlace, weight};
+        leaf.holdings.insert(holding);
     Recount(leaf, static_cast<std::ptrdiff_t>(weight), isPlace ? 1 : 0);
 }
 
 void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding)
 {
-    Node& leaf = *holding->second.party;
+    Leaf& leaf = *holding->second.party;
     const bool isPlace = holding->second.isPlace;
     const auto weight = static_cast<std::ptrdiff_t>(holding->second.weight);
     if (isPlace)
-        leaf.holdings.erase({holding->second.touched, holding->first});
+        leaf.holdings.erase(leaf.holdings.iterator_to(holding->second));
     _Holdings.erase(holding);
     Recount(leaf, -weight, isPlace ? -1 : 0);
 }
@@ -212,16 +240,16 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)
     Node* at = &node;
     while (at->parent != nullptr)
     {
-        Node* parent = at->parent;
-        parent->children.erase(at->RankOf());
+        Group* parent = at->parent;
+        parent->children.erase(parent->children.iterator_to(*at));
         at->held += by;
         at->places += placesBy;
         if (at->held != 0)
-            parent->children.insert(at->RankOf());
+            parent->children.insert(*at);
         else if (at->leaf)
             parent->self.reset();
         else
-            _Nodes.erase(_Nodes.find(at->key));
+            _Nodes.erase(_Nodes.find(*static_cast<Group*>(at)->key));
         at = parent;
     }
     at->held += by;
@@ -234,10 +262,10 @@ void FairShare::Touch(std::uint64_t id, Clock::time_point now)
     const auto held = _Holdings.find(id);
     if (held == _Holdings.end() || !held->second.isPlace)
         return;
-    Node& leaf = *held->second.party;
-    leaf.holdings.erase({held->second.touched, id});
+    Leaf& leaf = *held->second.party;
+    leaf.holdings.erase(leaf.holdings.iterator_to(held->second));
     held->second.touched = now;
-    leaf.holdings.insert({now, id});
+    leaf.holdings.insert(held->second);
 }
 
 bool FairShare::Release(std::uint64_t id)
@@ -259,8 +287,14 @@ size_t FairShare::Held() const
 size_t FairShare::HeldBy(const std::string& key) const
 {
     std::lock_guard lock(_Mutex);
+    const Group* found = Find(key);
+    return found == nullptr ? 0 : found->held;
+}
+
+const FairShare::Group* FairShare::Find(const std::string& key) const
+{
     const auto found = _Nodes.find(key);
-    return found == _Nodes.end() ? 0 : found->second->held;
+    return found == _Nodes.end() ? nullptr : &found->second;
 }
 
 size_t FairShare::CapOf(Party::Kind kind) const

@@ -2,13 +2,14 @@
 
 #include "server/core/Party.h"
 
+#include <boost/intrusive/set_hook.hpp>
+
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -30,7 +31,9 @@ namespace server
 /// heaviest that holds one.
 ///
 /// The counts of every group are kept as holdings come and go, so that each call costs a few ordered-set steps per
-/// level, whatever the pool holds; every call takes one short lock.
+/// level, whatever the pool holds; every call takes one short lock. The orders are trees threaded through the groups
+/// and the holdings themselves, so that each group, each party's own holdings and each holding is one block of memory
+/// and the orders take none of their own.
 class FairShare
 {
 public:
@@ -94,30 +97,38 @@ public:
 
 private:
     struct Node;
+    struct Leaf;
+    struct Group;
     struct Holding
     {
-        Node* party;
+        Leaf* party;
+        std::uint64_t id;
         Clock::time_point touched;
-        bool isPlace;
         // What it counts toward its groups: one for a place.
         size_t weight;
+        bool isPlace;
+        // A place's link among its party's places, idlest first.
+        boost::intrusive::set_member_hook<boost::intrusive::optimize_size<true>,
+                                          boost::intrusive::link_mode<boost::intrusive::normal_link>>
+            idle;
     };
 
     Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
-    // The holding that a newcomer of `party` may take the place of in a full pool, or nullptr.
-    const std::pair<Clock::time_point, std::uint64_t>* VictimFor(const Party& party) const;
+    // The place that a newcomer of `party` may take in a full pool, or nullptr.
+    const Holding* VictimFor(const Party& party) const;
     void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1);
     bool IsWithinShare(const Party& party) const;
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
     void Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy);
     size_t CapOf(Party::Kind kind) const;
+    const Group* Find(const std::string& key) const;
 
     const size_t _Size;
     const Caps _Caps;
     mutable std::mutex _Mutex;
-    std::unique_ptr<Node> _Root;
+    std::unique_ptr<Group> _Root;
     // Every group that holds something, by its key; a party's own holdings hang on a leaf beneath its narrowest level.
-    std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
+    std::unordered_map<std::string, Group> _Nodes;
     std::unordered_map<std::uint64_t, Holding> _Holdings;
     std::uint64_t _NextSerial = 0;
 };
