@@ -76,12 +76,17 @@ GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_poin
         return nullptr;
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         Forget(admission.displaced, now);
-    std::vector<std::string>& keys = _Remembered[id];
+    std::pair<const std::string, Record>* above = nullptr;
     for (const Party::Level& level : party.Levels())
-        keys.push_back(level.key);
-    for (size_t i = 0; i + 1 < keys.size(); ++i)
-        ++_Records[keys[i]].Members;
-    Record& record = _Records[party.Key()];
+    {
+        std::pair<const std::string, Record>& entry = *_Records.try_emplace(level.key).first;
+        entry.second.Above = above;
+        if (above != nullptr)
+            ++above->second.Members;
+        above = &entry;
+    }
+    _Remembered[id] = above;
+    Record& record = above->second;
     record.Id = id;
     Forgive(record, Forgiveness, now);
     if (isOnRecord && !record.IsMarked(now))
@@ -123,7 +128,7 @@ bool GuessGuard::ForgetAMarkedParty(Clock::time_point now)
         const auto remembered = _Remembered.find(entry->second);
         if (remembered == _Remembered.end())
             continue;
-        Record& record = _Records.at(remembered->second.back());
+        Record& record = remembered->second->second;
         if (!record.IsMarked(now) || record.Unjudged != 0)
             continue;
         Forgive(record, Forgiveness, now);
@@ -155,19 +160,22 @@ void GuessGuard::Forget(uint64_t id, Clock::time_point now)
     const auto remembered = _Remembered.find(id);
     if (remembered == _Remembered.end())
         return;
-    const std::vector<std::string> keys = std::move(remembered->second);
+    Record& record = remembered->second->second;
+    // Its keys, narrowest first, copied, as tidying may drop the records that hold them.
+    std::vector<std::string> keys;
+    for (const auto* entry = remembered->second; entry != nullptr; entry = entry->second.Above)
+        keys.push_back(entry->first);
     _Remembered.erase(remembered);
     _Memory.Release(id);
-    Record& record = _Records.at(keys.back());
     Unlapse(record);
     // A marked party leaves its mark on the group above it, so that it does not come back clean.
-    if (record.IsMarked(now) && keys.size() > 1)
-        Linger(keys[keys.size() - 2], record.LastMiss + MarkLife);
+    if (record.IsMarked(now) && record.Above != nullptr)
+        Linger(record.Above->first, record.LastMiss + MarkLife);
     record.Id = 0;
-    for (size_t i = 0; i + 1 < keys.size(); ++i)
-        --_Records.at(keys[i]).Members;
-    for (const std::string& key : keys)
-        Tidy(key, now);
+    for (auto* above = record.Above; above != nullptr; above = above->second.Above)
+        --above->second.Members;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        Tidy(*key, now);
 }
 
 void GuessGuard::Linger(const std::string& key, Clock::time_point until)
@@ -227,7 +235,7 @@ void GuessGuard::DropLapsed(Clock::time_point now)
         const auto remembered = _Remembered.find(id);
         if (remembered == _Remembered.end())
             continue;
-        Record& record = _Records.at(remembered->second.back());
+        Record& record = remembered->second->second;
         record.LapseAt = Clock::time_point();
         if (record.IsMarked(now))
             Lapse(record, record.LastMiss + MarkLife);

@@ -122,6 +122,8 @@ private:
         uint64_t Id = 0;
         /// Where its entry among `_Lapsing` stands, when it has one.
         Clock::time_point LapseAt;
+        /// The record of the group above, set while a party beneath it is remembered, which keeps that record.
+        std::pair<const std::string, Record>* Above = nullptr;
 
         bool IsMarked(Clock::time_point now) const;
         bool IsCrowded(Clock::time_point now) const;
@@ -152,7 +154,8 @@ private:
     std::mutex _Lock;
     std::unordered_map<std::string, Record> _Records;
     FairShare _Memory;
-    std::unordered_map<uint64_t, std::vector<std::string>> _Remembered; ///< A holding's keys, widest first.
+    /// A holding's party's record, from which its groups' are found through `Record::Above`.
+    std::unordered_map<uint64_t, std::pair<const std::string, Record>*> _Remembered;
     uint64_t _NextId = 0;
     /// Groups that no remembered party keeps, by when their lost mark lapses.
     std::multimap<Clock::time_point, std::string> _Lingering;
