@@ -313,10 +313,9 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
-    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
-    EXPECT_TRUE(idle.front()->IsClosedByPeer()) << "the oldest idle connection kept its place";
     // Every answer asked for comes, and the connection stays for the next (a displaced one would close after the answer
-    // that it is sending).
+    // that it is sending). They are taken at once, within the grace that the server gives a client to take an answer:
+    // a client that takes nothing for longer is cut for its pace, whatever its place.
     const std::string status = "HTTP/1.1 200";
     std::string received;
     size_t searched = 0;
@@ -333,6 +332,8 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     }
     EXPECT_EQ(answers, Asked);
     EXPECT_FALSE(answered.IsClosedByPeer());
+    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
+    EXPECT_TRUE(idle.front()->IsClosedByPeer()) << "the oldest idle connection kept its place";
 }
 
 // Players are served at once: while one player's request waits in the server for the database, others are answered;

@@ -75,7 +75,6 @@ void HttpConnection::ReadNext()
     // The server may have begun to stop, or have given this connection's place away, while it was answered.
     if (_Server.IsStopping() || _IsDisplaced)
         return Close();
-    _Server.Waits(*this);
     _Parser.emplace();
     _Parser->body_limit(LargestBody);
     _Parser->header_limit(LargestHeader);
@@ -253,6 +252,10 @@ void HttpConnection::OnWritten(bool keepAlive, const boost::system::error_code& 
     }
     if (error || !keepAlive)
         return Close();
+    // It waits for its client again from now. A new connection has waited since the server admitted it, however late
+    // its first step runs, so that the order in which connections are judged idle is the order they came in, not that
+    // of the network threads' turns.
+    _Server.Waits(*this);
     ReadNext();
 }
 
