@@ -77,32 +77,47 @@ protected:
 
     // Connections that ask for a large answer and never read it hold no more of the server's memory than its places
     // for answers, and a player from elsewhere meanwhile gets its own large answer whole; those without a place are
-    // told that the server is busy.
+    // told that the server is busy. From one address they all ask at once. From a prefix each, every prefix asks
+    // again while its first answer holds its places, so that it holds its share when it asks beyond it, and it is
+    // refused though it takes nobody's place but its own.
     void UnreadAnswersFromACrowd(bool isEachInAPrefix)
     {
         constexpr int Crowd = 40;
         // Larger than what the kernel takes of an unread answer on loopback (some 3 MB), so that most of it stays
         // with the server.
         constexpr size_t Answer = 8 * 1024 * 1024;
+        const int asking = isEachInAPrefix ? 2 * Crowd : Crowd;
         // The places, the answers that the four workers make and as many again that the allocator keeps once they are
         // let go of (measured: 20-40 MB beside the places), and what each connection holds besides.
-        constexpr size_t Budget =
-            server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes + 8 * Answer + Crowd * 64 * 1024;
+        const size_t Budget = server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes + 8 * Answer +
+                              static_cast<size_t>(asking) * 64 * 1024;
         const size_t before = ResidentBytes();
+        // Each connection has its answer's first bytes, a refusal or a reset once its answer is made.
+        const auto hasAllHeard = [](const auto& connections) {
+            return std::ranges::all_of(connections, [](const auto& connection) { return connection->HasHeard(); });
+        };
+        const auto start = Clock::now();
         std::vector<std::unique_ptr<RawConnection>> crowd;
+        std::vector<RawConnection*> again;
         for (int i = 0; i < Crowd; ++i)
         {
             const std::string source = isEachInAPrefix ? engine::Format("127.{}.0.2", 10 + i) : "127.9.0.2";
             crowd.push_back(std::make_unique<RawConnection>(Port, source));
             ASSERT_TRUE(crowd.back()->Send(AnswerRequest(Answer))) << i;
+            if (!isEachInAPrefix)
+                continue;
+            for (const auto asked = Clock::now(); !crowd.back()->HasHeard() && SecondsSince(asked) < 10;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            crowd.push_back(std::make_unique<RawConnection>(Port, source));
+            ASSERT_TRUE(crowd.back()->Send(AnswerRequest(Answer))) << i << " again";
+            again.push_back(crowd.back().get());
+            for (const auto asked = Clock::now(); !crowd.back()->HasHeard() && SecondsSince(asked) < 10;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        // Every answer is made before what is held is judged: each connection has its answer's first bytes, a
-        // refusal or a reset. An answer whose places were taken is let go of only once its connection's strand has
-        // run after the reset, which on a busy machine is a while later: what is held is read until it has settled
-        // within the budget, or for some seconds.
-        const auto start = Clock::now();
-        while (!std::ranges::all_of(crowd, [](const auto& connection) { return connection->HasHeard(); }) &&
-               SecondsSince(start) < 10)
+        // Every answer is made before what is held is judged. An answer whose places were taken is let go of only
+        // once its connection's strand has run after the reset, which on a busy machine is a while later: what is
+        // held is read until it has settled within the budget, or for some seconds.
+        while (!hasAllHeard(crowd) && SecondsSince(start) < 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const double answeredAfter = SecondsSince(start);
         size_t after = ResidentBytes();
@@ -122,18 +137,21 @@ protected:
         EXPECT_GT(answer.size(), Answer) << "whole";
 
         // From one address, where nobody takes another's place, all but those that the places hold are told that the
-        // server is busy; from many, a newcomer's answer takes the places of an older one, whose connection is reset.
-        if (!isEachInAPrefix)
-        {
-            size_t refused = 0;
+        // server is busy; from a prefix each, a newcomer's answer takes the places of an older one, whose connection
+        // is reset, and a prefix that asks again while it holds its share is told that the server is busy, all but
+        // the first, which found the places not yet full.
+        size_t refused = 0;
+        const auto isRefused = [](RawConnection& connection) {
+            const std::string head = connection.ReceiveAtMost(4096, 0.05);
+            return head.starts_with("HTTP/1.1 503") && head.find(server::code::Busy) != std::string::npos;
+        };
+        if (isEachInAPrefix)
+            for (RawConnection* connection : again)
+                refused += isRefused(*connection);
+        else
             for (const auto& connection : crowd)
-            {
-                const std::string head = connection->ReceiveAtMost(4096, 0.05);
-                refused += head.starts_with("HTTP/1.1 503") && head.find(server::code::Busy) != std::string::npos;
-            }
-            EXPECT_GE(refused,
-                      Crowd - server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes / Answer);
-        }
+                refused += isRefused(*connection);
+        EXPECT_GE(refused, Crowd - server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes / Answer);
     }
 
     int Port = 0;
