@@ -197,7 +197,8 @@ TEST_F(HttpAnswers, AnAnswerTakenWholeGivesItsPlacesBack)
 }
 
 // A client that takes its answer more slowly than the least rate is cut once it falls behind, however long the
-// deadline of the whole answer; one that reads at a poor link's pace gets all of it.
+// deadline of the whole answer; one that reads at a poor link's pace gets all of it, also when it asks for several at
+// once and the kernel still holds much of the first as the next begins.
 TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
 {
     struct Reader
@@ -206,9 +207,21 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
         size_t answer;
         size_t bytesPerTenth; // read every tenth of a second
         bool isWhole;
+        int asked = 1;            // pipelined
+        int receiveBuffer = 4096; // the kernel's own when 0, which takes some megabytes of an answer on loopback
     } readers[] = {
         {"a trickle", 8 * 1024 * 1024, 128, false},
         {"a poor link", 48 * 1024, 1600, true},
+        {"a link asking twice at once", 2 * 1024 * 1024, 40 * 1024, true, 2, 0},
+    };
+    // All but the last keep the connection open for the next.
+    const auto requests = [](const Reader& reader) {
+        const std::string body = std::to_string(reader.answer);
+        std::string sent;
+        for (int i = 1; i < reader.asked; ++i)
+            sent += engine::Format("POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                                   body.size(), body);
+        return sent + AnswerRequest(reader.answer);
     };
     std::vector<std::thread> reading;
     struct Seen
@@ -219,14 +232,18 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
     std::vector<Seen> seen(std::size(readers));
     for (size_t i = 0; i < std::size(readers); ++i)
         reading.emplace_back([&, i] {
-            RawConnection reader(Port, engine::Format("127.30.{}.2", i), 4096);
-            if (!reader.Send(AnswerRequest(readers[i].answer)))
+            RawConnection reader(Port, engine::Format("127.30.{}.2", i), readers[i].receiveBuffer);
+            if (!reader.Send(requests(readers[i])))
                 return;
             const auto start = Clock::now();
             while (SecondsSince(start) < 20 && !reader.WasClosedByPeer())
             {
-                seen[i].received += reader.ReceiveAtMost(readers[i].bytesPerTenth, 0).size();
-                if (seen[i].received > readers[i].answer)
+                for (size_t read = 0, some = 1; read < readers[i].bytesPerTenth && some != 0; read += some)
+                {
+                    some = reader.ReceiveAtMost(readers[i].bytesPerTenth - read, 0).size();
+                    seen[i].received += some;
+                }
+                if (seen[i].received > readers[i].answer * readers[i].asked)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
@@ -237,7 +254,7 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
     for (size_t i = 0; i < std::size(readers); ++i)
     {
         SCOPED_TRACE(readers[i].name);
-        EXPECT_EQ(seen[i].received > readers[i].answer, readers[i].isWhole) << seen[i].received;
+        EXPECT_EQ(seen[i].received > readers[i].answer * readers[i].asked, readers[i].isWhole) << seen[i].received;
         if (!readers[i].isWhole)
             EXPECT_LT(seen[i].closedAfter, server::HttpServer::WriteSeconds / 2.0);
     }

@@ -187,7 +187,7 @@ void HttpConnection::Send(boost::beast::http::message_generator answer)
         self->_Request = {};
         self->_Stream.expires_after(std::chrono::seconds(HttpServer::WriteSeconds));
         self->_WriteStart = Clock::now();
-        self->_Handed = 0;
+        self->_AcknowledgedAtStart = self->Acknowledged();
         self->JudgeWriteRate();
         self->WriteSome(std::make_shared<boost::beast::http::message_generator>(std::move(answer)), keepAlive);
     });
@@ -218,8 +218,19 @@ void HttpConnection::WriteSome(const std::shared_ptr<boost::beast::http::message
     });
 }
 
-// Past its grace, the client's end must have acknowledged the answer at the least rate since it began; what still
-// waits in the kernel's queue has not been taken.
+// What the client's end has acknowledged of all that was handed to the kernel on this connection: what still waits in
+// the kernel's queue has not been taken.
+size_t HttpConnection::Acknowledged()
+{
+    int unacknowledged = 0;
+    if (ioctl(_Stream.socket().native_handle(), SIOCOUTQ, &unacknowledged) != 0)
+        unacknowledged = 0;
+    return _Handed - std::min(_Handed, static_cast<size_t>(unacknowledged));
+}
+
+// Past its grace, the client's end must have acknowledged bytes at the least rate since the answer began. Those of
+// answers before it count: a client that pipelined its requests takes what the kernel still holds of the previous
+// answers first, and is as quick a reader for that.
 void HttpConnection::JudgeWriteRate()
 {
     _WriteWatch.expires_after(http_connection::WriteWatchPeriod);
@@ -231,10 +242,8 @@ void HttpConnection::JudgeWriteRate()
         const auto grace = std::chrono::seconds(GraceSeconds);
         const size_t owed =
             since > grace ? static_cast<size_t>((since - grace).count()) * LeastAnswerBytesPerSecond / 1000 : 0;
-        int unacknowledged = 0;
-        if (ioctl(self->_Stream.socket().native_handle(), SIOCOUTQ, &unacknowledged) != 0)
-            unacknowledged = 0;
-        const size_t taken = self->_Handed - std::min(self->_Handed, static_cast<size_t>(unacknowledged));
+        const size_t acknowledged = self->Acknowledged();
+        const size_t taken = acknowledged - std::min(acknowledged, self->_AcknowledgedAtStart);
         if (taken < owed)
             return self->Abort();
         self->JudgeWriteRate();

@@ -84,6 +84,7 @@ private:
     void OnHeader();
     void OnRequest();
     void WriteSome(const std::shared_ptr<boost::beast::http::message_generator>& answer, bool keepAlive);
+    size_t Acknowledged();
     void JudgeWriteRate();
     void OnWritten(bool keepAlive, const boost::system::error_code& error);
     void RefuseMalformed(const boost::system::error_code& error);
@@ -113,9 +114,11 @@ private:
     size_t _Received = 0;
     bool _IsHeaderJudged = false;
     bool _HoldsLargeBody = false;
-    // The writing of the answer in hand: when it began, what has been handed to the kernel, and the pace's watch, which
-    // is also a refused client's time to linger.
+    // The writing of the answer in hand: when it began, what the client's end had acknowledged by then, what has been
+    // handed to the kernel on this connection in all, and the pace's watch, which is also a refused client's time to
+    // linger.
     Clock::time_point _WriteStart;
+    size_t _AcknowledgedAtStart = 0;
     size_t _Handed = 0;
     boost::asio::steady_timer _WriteWatch;
     std::atomic<size_t> _AnswerPlaces = 0;
