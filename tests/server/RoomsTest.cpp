@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <iostream>
 #include <memory>
@@ -291,17 +292,20 @@ TEST(Rooms, ARoomThatClosesGivesItsPlaceBack)
     EXPECT_EQ(relayed, 1) << "the other party's playing room was taken";
 }
 // A sudden room of a host and a guest, started, whose host and then guest leave: its end is kept, and the room closes.
-void EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
+// The room's key, or 0 when it could not be made.
+uint64_t EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
 {
     auto request = Request(CREATE_TYPE::IKINARI_MULTI);
     request.shortId = hostShortId;
     const auto host = rooms.Create(request, maker);
-    ASSERT_EQ(host.Result, session_wire::Success);
     request.shortId = guestShortId;
     const auto guest = rooms.Join(request, host.SessionId);
-    ASSERT_EQ(guest.Result, session_wire::Success);
+    EXPECT_EQ(host.Result, session_wire::Success);
+    EXPECT_EQ(guest.Result, session_wire::Success);
+    if (host.Result != session_wire::Success || guest.Result != session_wire::Success)
+        return 0;
     for (const auto& member : {host, guest})
-        ASSERT_EQ(rooms
+        EXPECT_EQ(rooms
                       .Connect(
                           member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {},
                           [](const auto&, auto) {}, [] {})
@@ -310,9 +314,8 @@ void EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int
     rooms.Start(host.SessionId, host.UserId);
     rooms.Leave(host.SessionId, host.UserId);
     rooms.Leave(host.SessionId, guest.UserId);
+    return (uint64_t{host.SessionTime} << 32) + host.SessionId;
 }
-
-const auto AnyEnd = [](const Rooms::SuddenEnd&) { return true; };
 
 // The ends of sudden battles are shared by the parties that made their rooms: a crowd of fifty /24s that ends sudden
 // battles as fast as it can, many times what the record holds, before and after an honest host's battle, pushes out
@@ -323,24 +326,59 @@ TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
     Rooms rooms(7, Rooms::MostRooms, Kept);
     constexpr int64_t HonestHost = 900001;
     constexpr int64_t HonestGuest = 900002;
+    std::vector<uint64_t> crowds;
     const auto crowd = [&](int from) {
         for (int i = from; i < from + 4 * static_cast<int>(Kept); ++i)
-            EndASuddenBattle(rooms, Address((i % 50) * 256), 1000 + i, 100000 + i);
+            crowds.push_back(EndASuddenBattle(rooms, Address((i % 50) * 256), 1000 + i, 100000 + i));
     };
     crowd(0);
-    EndASuddenBattle(rooms, Address(200 * 256), HonestHost, HonestGuest);
+    const std::array honest{EndASuddenBattle(rooms, Address(200 * 256), HonestHost, HonestGuest)};
     crowd(4 * Kept);
 
-    const auto hosts = rooms.TakeSuddenEnd(HonestHost, AnyEnd);
+    EXPECT_FALSE(rooms.TakeSuddenEnd(HonestHost, std::array{crowds.back()}).has_value())
+        << "an end was taken by a host that another room had";
+    const auto hosts = rooms.TakeSuddenEnd(HonestHost, honest);
     ASSERT_TRUE(hosts.has_value()) << "the crowd pushed out the honest host's end";
     EXPECT_EQ(hosts->Guests, std::vector<int64_t>{HonestGuest});
-    EXPECT_FALSE(rooms.TakeSuddenEnd(HonestHost, AnyEnd).has_value()) << "an end is taken once";
-    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(HonestGuest, AnyEnd).has_value())
+    EXPECT_FALSE(rooms.TakeSuddenEnd(HonestHost, honest).has_value()) << "an end is taken once";
+    EXPECT_FALSE(rooms.TakeSuddenGuestEnd(HonestHost, honest).has_value()) << "the host took its end as a guest";
+    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(HonestGuest, honest).has_value())
         << "the guest's is taken apart from the host's";
     // The crowd's newest ends are still kept, its oldest forgotten.
     const int64_t last = 1000 + 8 * static_cast<int64_t>(Kept) - 1;
-    EXPECT_TRUE(rooms.TakeSuddenEnd(last, AnyEnd).has_value());
-    EXPECT_FALSE(rooms.TakeSuddenEnd(1000, AnyEnd).has_value());
+    EXPECT_TRUE(rooms.TakeSuddenEnd(last, std::array{crowds.back()}).has_value());
+    EXPECT_FALSE(rooms.TakeSuddenEnd(1000, std::array{crowds.front()}).has_value());
+}
+
+// Medians of 101 turns of `timed` on each of two tables, taken in turn, so that a loaded machine's pauses fall on
+// both; each turn times what it returns.
+template <class Timed>
+std::pair<Clock::duration, Clock::duration> TimedInTurn(Rooms& first, Rooms& second, const Timed& timed)
+{
+    std::vector<Clock::duration> inFirst;
+    std::vector<Clock::duration> inSecond;
+    for (uint32_t i = 0; i < 101; ++i)
+    {
+        inFirst.push_back(timed(first, 1000 + i));
+        inSecond.push_back(timed(second, 1000 + i));
+    }
+    const auto median = [](std::vector<Clock::duration>& took) {
+        std::ranges::sort(took);
+        return took[took.size() / 2];
+    };
+    return {median(inFirst), median(inSecond)};
+}
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+// The sanitizer makes each look-up in a large map dearer; a walk of the record costs hundreds of microseconds more.
+constexpr auto TimingSlack = 40us;
+#else
+constexpr auto TimingSlack = 5us;
+#endif
+
+double Micros(Clock::duration took)
+{
+    return std::chrono::duration<double, std::micro>(took).count();
 }
 
 // Ending a sudden battle holds the lock that every relayed frame takes for no longer as the record of ends fills: a
@@ -356,8 +394,9 @@ TEST(Rooms, EndingASuddenBattleTakesNoLongerWithAFullRecord)
     };
     const auto smaller = filled(2048);
     const auto full = filled(Rooms::MostSuddenEnds);
+    uint64_t lastKey = 0;
     // Only the host's leaving, which ends the battle and keeps its end, is timed.
-    const auto ending = [](Rooms& rooms, uint32_t maker) {
+    const auto ending = [&](Rooms& rooms, uint32_t maker) {
         auto request = Request(CREATE_TYPE::IKINARI_MULTI);
         request.shortId = 500000 + maker;
         const auto host = rooms.Create(request, Address(maker * 256));
@@ -372,32 +411,42 @@ TEST(Rooms, EndingASuddenBattleTakesNoLongerWithAFullRecord)
         rooms.Leave(host.SessionId, host.UserId);
         const auto took = Clock::now() - start;
         rooms.Leave(host.SessionId, guest.UserId);
+        lastKey = (uint64_t{host.SessionTime} << 32) + host.SessionId;
         return took;
     };
-    std::vector<Clock::duration> inSmaller;
-    std::vector<Clock::duration> inFull;
-    for (uint32_t i = 0; i < 101; ++i)
-    {
-        inSmaller.push_back(ending(*smaller, 1000 + i));
-        inFull.push_back(ending(*full, 1000 + i));
-    }
-    ASSERT_TRUE(full->TakeSuddenEnd(500000 + 1100, AnyEnd).has_value()) << "the timed battles did not end";
-    const auto median = [](std::vector<Clock::duration>& took) {
-        std::ranges::sort(took);
-        return took[took.size() / 2];
-    };
-    const Clock::duration small = median(inSmaller);
-    const Clock::duration crowded = median(inFull);
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-    constexpr auto Slack = 40us;
-#else
-    constexpr auto Slack = 5us;
-#endif
-    std::cout << "ending a sudden battle: " << std::chrono::duration<double, std::micro>(crowded).count()
-              << " µs with 20,000 kept, " << std::chrono::duration<double, std::micro>(small).count()
+    const auto [small, crowded] = TimedInTurn(*smaller, *full, ending);
+    ASSERT_TRUE(full->TakeSuddenEnd(500000 + 1100, std::array{lastKey}).has_value()) << "the timed battles did not end";
+    std::cout << "ending a sudden battle: " << Micros(crowded) << " µs with 20,000 kept, " << Micros(small)
               << " µs with 2,048\n";
-    EXPECT_LT(crowded, 2 * small + Slack)
-        << std::chrono::duration<double, std::micro>(crowded).count() << " µs against "
-        << std::chrono::duration<double, std::micro>(small).count() << " µs";
+    EXPECT_LT(crowded, 2 * small + TimingSlack) << Micros(crowded) << " µs against " << Micros(small) << " µs";
+}
+
+// Anyone may make rooms under a real player's short id: a crowd whose ends fill the whole record under one host's and
+// one guest's short ids leaves that host and guest taking the end of their own battle in about the time that they take
+// it from a record that holds nothing else, where a look through the ends under their short ids would take a thousand
+// times as long. Both records are timed in turn.
+TEST(Rooms, TakingAnEndCostsNoMoreBesideACrowdsEndsUnderThePlayersShortId)
+{
+    constexpr int64_t Host = 900001;
+    constexpr int64_t Guest = 900002;
+    const auto alone = std::make_unique<Rooms>(7);
+    const auto crowded = std::make_unique<Rooms>(7);
+    for (size_t i = 0; i < Rooms::MostSuddenEnds; ++i)
+        EndASuddenBattle(*crowded, Address(static_cast<uint32_t>(i % 300) * 256), Host, Guest);
+    // Only taking the two ends of the players' own battle, made from a network of their own, is timed.
+    const auto taking = [&](Rooms& rooms, uint32_t) {
+        const std::array own{EndASuddenBattle(rooms, Address(400 * 256), Host, Guest)};
+        const auto start = Clock::now();
+        const auto hosts = rooms.TakeSuddenEnd(Host, own);
+        const auto guests = rooms.TakeSuddenGuestEnd(Guest, own);
+        const auto took = Clock::now() - start;
+        EXPECT_TRUE(hosts && hosts->Key == own[0]) << "the host missed its own end";
+        EXPECT_TRUE(guests && guests->Key == own[0]) << "the guest missed its own end";
+        return took;
+    };
+    const auto [small, beside] = TimedInTurn(*alone, *crowded, taking);
+    std::cout << "taking a host's and a guest's end: " << Micros(beside) << " µs beside 20,000 under their short ids, "
+              << Micros(small) << " µs alone\n";
+    EXPECT_LT(beside, 2 * small + TimingSlack) << Micros(beside) << " µs against " << Micros(small) << " µs";
 }
 } // namespace rooms_test

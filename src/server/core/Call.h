@@ -59,6 +59,9 @@ struct Multiplayer
     std::mutex Lock;
     // By multi_unique_key, under the lock.
     std::map<std::string, SharedBattle> Battles;
+    // The sudden battles among them by the short id of each player who started one, and the room's key as the session
+    // server gives it, under the lock: the battles whose ends a player's report may claim.
+    std::set<std::pair<int64_t, uint64_t>> SuddenStarts;
     // Each guest's request that waits for its host's start is held here by its room's key, on its connection, and
     // holds no worker: so guests' waits take no place that others share beyond their connections, which the server
     // already shares among parties, and outsiders' waits in rooms made under another's short id hold up no one's.

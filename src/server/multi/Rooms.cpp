@@ -1,6 +1,7 @@
 #include "server/multi/Rooms.h"
 
 #include <ctime>
+#include <limits>
 
 namespace server::multi
 {
@@ -333,23 +334,19 @@ void Rooms::IndexSudden(const Room& room, bool isListed)
 {
     if (room.Type != CREATE_TYPE::IKINARI_MULTI || room.Status != SESSION_STATUS::PLAYING_GAME || room.IsEnded)
         return;
-    const auto index = [&](std::multimap<int64_t, uint32_t>& rooms, int64_t shortId) {
+    const auto index = [&](std::set<std::pair<int64_t, uint32_t>>& rooms, int64_t shortId) {
         if (isListed)
-        {
             rooms.emplace(shortId, room.Number);
-            return;
-        }
-        const auto [first, last] = rooms.equal_range(shortId);
-        if (const auto entry = std::find_if(first, last, [&](const auto& item) { return item.second == room.Number; });
-            entry != last)
-            rooms.erase(entry);
+        else
+            rooms.erase({shortId, room.Number});
     };
     index(_SuddenByHost, room.StartedHost.ShortId);
     for (const Starter& guest : room.StartedGuests)
     {
         index(_SuddenByGuest, guest.ShortId);
         // Its request runs again once the table's lock is let go of, so it sees the end that follows.
-        if (!isListed && !_SuddenByGuest.contains(guest.ShortId))
+        const auto next = _SuddenByGuest.lower_bound({guest.ShortId, 0});
+        if (!isListed && (next == _SuddenByGuest.end() || next->first != guest.ShortId))
             GuestsAwaitingEnd.Wake(std::to_string(guest.ShortId));
     }
 }
@@ -374,8 +371,8 @@ void Rooms::EndSudden(Room& room, Clock::time_point now)
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         ForgetSuddenEnd(admission.displaced);
     for (const int64_t guest : end.Guests)
-        _SuddenGuestEnds.emplace(guest, serial);
-    _SuddenEnds.emplace(end.HostShortId, serial);
+        _SuddenGuestEnds.emplace(guest, end.Key, serial);
+    _SuddenEnds.emplace(end.HostShortId, end.Key, serial);
     const size_t guests = end.Guests.size();
     _SuddenRecords.emplace(serial, SuddenRecord{.End = std::move(end), .GuestsToTake = guests});
 }
@@ -395,42 +392,42 @@ void Rooms::ForgetSuddenEnd(uint64_t serial)
     const auto record = _SuddenRecords.find(serial);
     if (record == _SuddenRecords.end())
         return;
-    const auto unlist = [serial](std::multimap<int64_t, uint64_t>& index, int64_t shortId) {
-        const auto [first, last] = index.equal_range(shortId);
-        if (const auto entry = std::find_if(first, last, [&](const auto& item) { return item.second == serial; });
-            entry != last)
-            index.erase(entry);
-    };
     const SuddenEnd& end = record->second.End;
-    unlist(_SuddenEnds, end.HostShortId);
+    _SuddenEnds.erase({end.HostShortId, end.Key, serial});
     for (const int64_t guest : end.Guests)
-        unlist(_SuddenGuestEnds, guest);
+        _SuddenGuestEnds.erase({guest, end.Key, serial});
     _SuddenRecords.erase(record);
 }
 
-std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(std::multimap<int64_t, uint64_t>& index, int64_t shortId,
-                                                           const std::function<bool(const SuddenEnd&)>& isGenuine)
+std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(SuddenIndex& index, int64_t shortId,
+                                                           std::span<const uint64_t> keys)
 {
     ForgetLapsedSuddenEnds(Clock::now());
-    // The serials grow with time, so the newest that is genuine is the one of the highest serial.
+    // The serials grow with time, so the newest is the one of the highest serial. A room's key names one battle, so
+    // each key holds one end, or a few when a number came round again within its second.
+    const bool isGuests = &index == &_SuddenGuestEnds;
     auto newest = index.end();
-    const auto [first, last] = index.equal_range(shortId);
-    for (auto entry = first; entry != last; ++entry)
+    for (const uint64_t key : keys)
     {
-        if ((newest == index.end() || entry->second > newest->second) &&
-            isGenuine(_SuddenRecords.at(entry->second).End))
-            newest = entry;
+        const auto first = index.lower_bound({shortId, key, 0});
+        const auto last = index.upper_bound({shortId, key, std::numeric_limits<uint64_t>::max()});
+        for (auto entry = first; entry != last; ++entry)
+        {
+            const bool isOwnRoom = isGuests && _SuddenRecords.at(std::get<2>(*entry)).End.HostShortId == shortId;
+            if (!isOwnRoom && (newest == index.end() || std::get<2>(*entry) > std::get<2>(*newest)))
+                newest = entry;
+        }
     }
     if (newest == index.end())
         return std::nullopt;
-    const uint64_t serial = newest->second;
+    const uint64_t serial = std::get<2>(*newest);
     index.erase(newest);
     SuddenRecord& record = _SuddenRecords.at(serial);
     SuddenEnd taken = record.End;
-    if (&index == &_SuddenEnds)
-        record.IsHostsTaken = true;
-    else
+    if (isGuests)
         --record.GuestsToTake;
+    else
+        record.IsHostsTaken = true;
     if (record.IsHostsTaken && record.GuestsToTake == 0)
     {
         _SuddenShare.Release(serial);
@@ -444,29 +441,30 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(std::multimap<int64_t
 std::optional<uint64_t> Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume)
 {
     const std::scoped_lock lock(_Lock);
-    if (!_SuddenByGuest.contains(guestShortId))
+    if (const auto next = _SuddenByGuest.lower_bound({guestShortId, 0});
+        next == _SuddenByGuest.end() || next->first != guestShortId)
         return std::nullopt;
     return GuestsAwaitingEnd.Park(std::to_string(guestShortId), std::move(resume));
 }
 
-std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId,
-                                                          const std::function<bool(const SuddenEnd&)>& isGenuine)
+std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys)
 {
     const std::scoped_lock lock(_Lock);
-    return TakeNewestSuddenEnd(_SuddenGuestEnds, guestShortId, isGenuine);
+    return TakeNewestSuddenEnd(_SuddenGuestEnds, guestShortId, keys);
 }
 
-std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
-                                                     const std::function<bool(const SuddenEnd&)>& isGenuine)
+std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId, std::span<const uint64_t> keys)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
     // The host's report may come before its connection's end has been read.
-    const auto [first, last] = _SuddenByHost.equal_range(hostShortId);
-    for (auto entry = first; entry != last; ++entry)
+    for (const uint64_t key : keys)
     {
-        Room& room = _Rooms.at(entry->second);
-        if (Seat* host = SeatOf(room, room.StartedHost.UserId); host && host->Send)
+        const auto number = static_cast<uint32_t>(key);
+        if (!_SuddenByHost.contains({hostShortId, number}))
+            continue;
+        Room& room = _Rooms.at(number);
+        if (Seat* host = SeatOf(room, room.StartedHost.UserId); host && host->Send && room.Time == key >> 32)
         {
             EndSudden(room, now);
             if (host->Cut)
@@ -475,7 +473,7 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId,
             break;
         }
     }
-    return TakeNewestSuddenEnd(_SuddenEnds, hostShortId, isGenuine);
+    return TakeNewestSuddenEnd(_SuddenEnds, hostShortId, keys);
 }
 
 void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,

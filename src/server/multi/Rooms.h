@@ -13,7 +13,9 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
 
 namespace server::multi
 {
@@ -157,18 +159,19 @@ public:
     /// player of `guestShortId` holds another seat in it and the room was made for this quest.
     std::optional<int64_t> HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const;
 
-    /// Takes the newest end of a sudden battle that this player hosted and that `isGenuine` accepts; each end is
-    /// taken once. A battle whose host is still seated ends now, and the host leaves the room.
-    std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, const std::function<bool(const SuddenEnd&)>& isGenuine);
+    /// Takes the newest end of a sudden battle that this player hosted in a room of one of `keys` (the rooms whose
+    /// battle the caller knows the player to have fought); each end is taken once. A battle among them whose host is
+    /// still seated ends now, and the host leaves the room. Its cost grows with the keys and not with the ends kept:
+    /// anyone may claim a host's short id in rooms of their own.
+    std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, std::span<const uint64_t> keys);
     /// Holds the guest's request while a sudden battle that this player has been a guest of since its start is under
     /// way (the guest's device may report its end before its host has left), and resumes it once none is; gives its id
     /// in `GuestsAwaitingEnd`, or nothing, and holds nothing, when no such battle is under way.
     std::optional<uint64_t> AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume);
     Parking GuestsAwaitingEnd;
-    /// Takes the newest end of a sudden battle in which this player was a guest from the start to the end, and that
-    /// `isGenuine` accepts; each is taken once, and apart from its host's.
-    std::optional<SuddenEnd> TakeSuddenGuestEnd(int64_t guestShortId,
-                                                const std::function<bool(const SuddenEnd&)>& isGenuine);
+    /// Takes the newest end of a sudden battle in a room of one of `keys`, in which this player was a guest from the
+    /// start to the end and not its host; each is taken once, and apart from its host's.
+    std::optional<SuddenEnd> TakeSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys);
 
 private:
     Room* Find(uint32_t number);
@@ -192,9 +195,10 @@ private:
     void ForgetLapsedSuddenEnds(Clock::time_point now);
     /// Forgets one sudden end, with what lists it under its host and its guests.
     void ForgetSuddenEnd(uint64_t serial);
-    /// Takes out of `index` the newest of one player's ends that the caller finds genuine.
-    std::optional<SuddenEnd> TakeNewestSuddenEnd(std::multimap<int64_t, uint64_t>& index, int64_t shortId,
-                                                 const std::function<bool(const SuddenEnd&)>& isGenuine);
+    /// One player's ends by the rooms' keys: its short id, a room's key, an end's serial.
+    using SuddenIndex = std::set<std::tuple<int64_t, uint64_t, uint64_t>>;
+    /// Takes out of `index` the newest of one player's ends in the rooms of `keys`; a guest's not of its own room.
+    std::optional<SuddenEnd> TakeNewestSuddenEnd(SuddenIndex& index, int64_t shortId, std::span<const uint64_t> keys);
     /// Lists or unlists a sudden room's battle under way by its host's and guests' short ids.
     void IndexSudden(const Room& room, bool isListed);
     void PushMembers(const Room& room);
@@ -228,11 +232,15 @@ private:
     uint64_t _NextSuddenSerial = 0;
     /// The places of the sudden ends, by serial, held by the party that made each one's room.
     FairShare _SuddenShare;
-    std::multimap<int64_t, uint64_t> _SuddenEnds;      ///< Serials by host short id, until the host takes its end.
-    std::multimap<int64_t, uint64_t> _SuddenGuestEnds; ///< Serials by the short id of each guest who counted.
-    /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the start.
-    std::multimap<int64_t, uint32_t> _SuddenByHost;
-    std::multimap<int64_t, uint32_t> _SuddenByGuest;
+    // A crowd may make rooms under a real player's short id and end their battles there, as many as its share of the
+    // record: so an end is found, and listed and unlisted, by the player and the room's key together, and nothing
+    // looks through the ends kept under one short id.
+    SuddenIndex _SuddenEnds;      ///< By the host, until the host takes its end.
+    SuddenIndex _SuddenGuestEnds; ///< By each guest who counted.
+    /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the
+    /// start, and their numbers.
+    std::set<std::pair<int64_t, uint32_t>> _SuddenByHost;
+    std::set<std::pair<int64_t, uint32_t>> _SuddenByGuest;
 };
 
 } // namespace server::multi

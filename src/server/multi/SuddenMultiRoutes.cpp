@@ -10,6 +10,8 @@
 #include "server/players/Belongings.h"
 #include "server/players/Roster.h"
 
+#include <limits>
+
 namespace server
 {
 
@@ -63,6 +65,21 @@ api::FriendListReply SuddenSearch(Call& call, const api::PlayerSearchSend& send)
     return {{PublicView(SuddenPartyOf(call, *other))}};
 }
 
+// The rooms of the newest sudden battles that this player started here, whose ends its report may claim: a player
+// reports the battle that it has just fought, so a few are plenty, and the session server looks up only these, under
+// the lock that every relayed frame takes. The caller holds the lock of the shared battles.
+std::vector<uint64_t> ClaimableSuddenBattles(const Multiplayer& multiplayer, int64_t own)
+{
+    constexpr size_t MostClaimed = 8;
+    std::vector<uint64_t> keys;
+    // A room's key has its time in the high half, so the newest come last.
+    const auto first = multiplayer.SuddenStarts.lower_bound({own, 0});
+    auto start = multiplayer.SuddenStarts.upper_bound({own, std::numeric_limits<uint64_t>::max()});
+    while (start != first && keys.size() < MostClaimed)
+        keys.push_back((--start)->second);
+    return keys;
+}
+
 // The guests of a sudden battle that this player hosted, as the session server saw it end: each one who was there
 // from the start to the end and started the room's battle here as a player. The battle ends once, and pays once.
 int GuestsOfHostedBattle(Call& call)
@@ -72,19 +89,11 @@ int GuestsOfHostedBattle(Call& call)
         return 0;
     const int64_t own = call.Me().Account.short_id;
     const std::scoped_lock lock(call.Multiplayer.Lock);
-    const auto startersOf = [&call](const multi::Rooms::SuddenEnd& end) -> const std::set<int64_t>* {
-        const auto battle = call.Multiplayer.Battles.find(std::to_string(end.Key));
-        return battle != call.Multiplayer.Battles.end() && battle->second.QuestId == SuddenMultiQuestId
-                   ? &battle->second.Starters
-                   : nullptr;
-    };
-    const auto end = rooms->TakeSuddenEnd(own, [&](const multi::Rooms::SuddenEnd& candidate) {
-        const auto* starters = startersOf(candidate);
-        return starters && starters->contains(own);
-    });
-    if (!end)
+    const auto end = rooms->TakeSuddenEnd(own, ClaimableSuddenBattles(call.Multiplayer, own));
+    const auto battle = end ? call.Multiplayer.Battles.find(std::to_string(end->Key)) : call.Multiplayer.Battles.end();
+    if (battle == call.Multiplayer.Battles.end())
         return 0;
-    const std::set<int64_t>& starters = *startersOf(*end);
+    const std::set<int64_t>& starters = battle->second.Starters;
     std::set<int64_t> guests;
     for (const int64_t guest : end->Guests)
     {
@@ -111,15 +120,7 @@ bool IsGuestOfEndedBattle(Call& call)
             throw Parked{LongestEndWait, [rooms, id = *id] { return rooms->GuestsAwaitingEnd.Unpark(id); }};
     }
     const std::scoped_lock lock(call.Multiplayer.Lock);
-    return rooms
-        ->TakeSuddenGuestEnd(own,
-                             [&](const multi::Rooms::SuddenEnd& end) {
-                                 const auto battle = call.Multiplayer.Battles.find(std::to_string(end.Key));
-                                 return end.HostShortId != own && battle != call.Multiplayer.Battles.end() &&
-                                        battle->second.QuestId == SuddenMultiQuestId &&
-                                        battle->second.Starters.contains(own);
-                             })
-        .has_value();
+    return rooms->TakeSuddenGuestEnd(own, ClaimableSuddenBattles(call.Multiplayer, own)).has_value();
 }
 
 // The end of a cleared sudden battle. A guest's first clear of a battle that the session server saw brings its own

@@ -202,17 +202,54 @@ std::vector<std::string> MusterMulti(Call& call, const api::MultiStartSend& send
     return isSudden ? std::vector<std::string>() : memberIds;
 }
 
+// A sudden room's key as the session server writes it, in which its ends are kept; none for any other text, which
+// names no room of it.
+std::optional<uint64_t> SuddenKeyOf(const std::string& text)
+{
+    uint64_t key = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (error != std::errc() || end != text.data() + text.size() || std::to_string(key) != text)
+        return std::nullopt;
+    return key;
+}
+
+// Lists or unlists a player's start of a sudden battle. The caller holds the lock of the shared battles.
+void ListSuddenStart(Multiplayer& multiplayer, const std::string& key, const SharedBattle& battle, int64_t starter,
+                     bool isListed)
+{
+    const auto sudden = battle.QuestId == SuddenMultiQuestId ? SuddenKeyOf(key) : std::nullopt;
+    if (!sudden)
+        return;
+    if (isListed)
+        multiplayer.SuddenStarts.emplace(starter, *sudden);
+    else
+        multiplayer.SuddenStarts.erase({starter, *sudden});
+}
+
+void ForgetBattle(Multiplayer& multiplayer, std::map<std::string, SharedBattle>::iterator battle)
+{
+    for (const int64_t starter : battle->second.Starters)
+        ListSuddenStart(multiplayer, battle->first, battle->second, starter, false);
+    multiplayer.Battles.erase(battle);
+}
+
 // The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the
 // lock of the shared battles.
 SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
 {
     auto& battles = call.Multiplayer.Battles;
-    std::erase_if(battles,
-                  [&call](const auto& entry) { return call.Seconds() - entry.second.StartedAt > SharedBattleSeconds; });
+    for (auto battle = battles.begin(); battle != battles.end();)
+    {
+        const auto next = std::next(battle);
+        if (call.Seconds() - battle->second.StartedAt > SharedBattleSeconds)
+            ForgetBattle(call.Multiplayer, battle);
+        battle = next;
+    }
     if (const auto known = battles.find(send.multi_unique_key); known != battles.end())
         return known->second;
     if (battles.size() >= MostSharedBattles)
-        battles.erase(std::ranges::min_element(battles, {}, [](const auto& entry) { return entry.second.StartedAt; }));
+        ForgetBattle(call.Multiplayer,
+                     std::ranges::min_element(battles, {}, [](const auto& entry) { return entry.second.StartedAt; }));
     SharedBattle battle{.QuestId = send.quest_id, .StartedAt = call.Seconds()};
     battle.Stages = RollStages(
         call, Found(call.Tables.FindQuest(QuestKind::Event, send.quest_id), "The quest has no stages."), battle.Spoils);
@@ -277,7 +314,8 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
     SharedBattle& battle = BattleOf(call, send);
-    battle.Starters.insert(player.Account.short_id);
+    if (battle.Starters.insert(player.Account.short_id).second)
+        ListSuddenStart(multiplayer, send.multi_unique_key, battle, player.Account.short_id, true);
     // The start sent again by a member whose answer went astray: the same battle, paid once.
     if (isRunning)
         return battle.Stages;
