@@ -629,7 +629,8 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
 }
 
 // A crowd of addresses guessing room numbers as fast as the server answers is held to one line for them all, and
-// every guess is answered.
+// every guess is answered. Each address is in a network of its own, so that no network's line paces them and only the
+// server's holds them: each alone may guess its free numbers and one a second beyond.
 TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
 {
     const Peer host = Host();
@@ -644,7 +645,7 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
         std::vector<std::jthread> guessers;
         for (int i = 0; i < Addresses; ++i)
         {
-            guessers.emplace_back([&, from = LoopbackAddress(GuessersFrom + i)] {
+            guessers.emplace_back([&, from = CrowdNetwork(i)] {
                 while (std::chrono::steady_clock::now() - started < Attack)
                 {
                     const auto answer = GuessAnother(next, host->SessionId, from);
