@@ -350,6 +350,59 @@ TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
     EXPECT_FALSE(rooms.TakeSuddenEnd(1000, std::array{crowds.front()}).has_value());
 }
 
+// A sudden room of a host and a guest whose battle has started and is under way; the members, to end it.
+struct Underway
+{
+    Rooms::Ticket Host;
+    Rooms::Ticket Guest;
+    uint64_t Key = 0;
+};
+
+Underway StartASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
+{
+    auto request = Request(CREATE_TYPE::IKINARI_MULTI);
+    request.shortId = hostShortId;
+    const auto host = rooms.Create(request, maker);
+    request.shortId = guestShortId;
+    const auto guest = rooms.Join(request, host.SessionId);
+    for (const auto& member : {host, guest})
+        EXPECT_EQ(rooms
+                      .Connect(
+                          member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {},
+                          [](const auto&, auto) {}, [] {})
+                      .first,
+                  session_wire::Success);
+    rooms.Start(host.SessionId, host.UserId);
+    return {host, guest, (uint64_t{host.SessionTime} << 32) + host.SessionId};
+}
+
+// Anyone may seat a player's short id as a guest in rooms of their own and keep their battles under way: a guest's
+// report of its end, sent before its host has left, waits for its own battle alone, and is let go as its host leaves,
+// while the crowd's battles go on; one whose own battle is over is not held at all.
+TEST(Rooms, AGuestsReportWaitsForItsOwnBattleAloneWhileACrowdsGoOnUnderItsShortId)
+{
+    Rooms rooms(7);
+    constexpr int64_t Guest = 900002;
+    std::vector<Underway> crowd;
+    for (uint32_t i = 0; i < 20; ++i)
+        crowd.push_back(StartASuddenBattle(rooms, Address(i * 256), 1000 + i, Guest));
+    const Underway own = StartASuddenBattle(rooms, Address(400 * 256), 900001, Guest);
+    std::vector<uint64_t> claimed{own.Key};
+    for (const Underway& other : crowd)
+        claimed.push_back(other.Key);
+
+    std::atomic<int> resumed = 0;
+    ASSERT_TRUE(rooms.AwaitSuddenGuestEnd(Guest, std::array{own.Key}, [&] { ++resumed; }).has_value())
+        << "the report was not held while its own battle went on";
+    rooms.Leave(own.Host.SessionId, own.Host.UserId);
+    EXPECT_EQ(resumed, 1) << "the host's leaving did not let the guest's report go";
+    EXPECT_FALSE(rooms.AwaitSuddenGuestEnd(Guest, std::array{own.Key}, [&] { ++resumed; }).has_value())
+        << "the report was held by the crowd's battles";
+    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(Guest, std::array{own.Key}).has_value());
+    // A battle that the guest did start is waited for, whoever made its room.
+    EXPECT_TRUE(rooms.AwaitSuddenGuestEnd(Guest, claimed, [&] { ++resumed; }).has_value());
+}
+
 // Medians of 101 turns of `timed` on each of two tables, taken in turn, so that a loaded machine's pauses fall on
 // both; each turn times what it returns.
 template <class Timed>

@@ -27,6 +27,12 @@ bool IsOpenTo(const Rooms::Room& room, const session_wire::SessionRequest& reque
            (request.questId == 0 || room.QuestId == request.questId) && host != room.Seats.end() && host->Send;
 }
 
+// What a guest's report waits for: the end of its battle in this room.
+std::string GuestsWait(int64_t guestShortId, uint32_t number)
+{
+    return std::to_string(guestShortId) + ":" + std::to_string(number);
+}
+
 } // namespace rooms
 
 Keys Keys::Random()
@@ -345,9 +351,8 @@ void Rooms::IndexSudden(const Room& room, bool isListed)
     {
         index(_SuddenByGuest, guest.ShortId);
         // Its request runs again once the table's lock is let go of, so it sees the end that follows.
-        const auto next = _SuddenByGuest.lower_bound({guest.ShortId, 0});
-        if (!isListed && (next == _SuddenByGuest.end() || next->first != guest.ShortId))
-            GuestsAwaitingEnd.Wake(std::to_string(guest.ShortId));
+        if (!isListed)
+            GuestsAwaitingEnd.Wake(rooms::GuestsWait(guest.ShortId, room.Number));
     }
 }
 
@@ -438,13 +443,18 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(SuddenIndex& index, i
 
 // Parked under the table's lock, which the battle's end takes to unlist the guest, so that the end is not missed. The
 // wait lasts while the battle is under way: an end of an earlier battle that was not taken ends nothing.
-std::optional<uint64_t> Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume)
+std::optional<uint64_t> Rooms::AwaitSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys,
+                                                   Parking::Resume resume)
 {
     const std::scoped_lock lock(_Lock);
-    if (const auto next = _SuddenByGuest.lower_bound({guestShortId, 0});
-        next == _SuddenByGuest.end() || next->first != guestShortId)
-        return std::nullopt;
-    return GuestsAwaitingEnd.Park(std::to_string(guestShortId), std::move(resume));
+    for (const uint64_t key : keys)
+    {
+        const auto number = static_cast<uint32_t>(key);
+        if (const Room* room = _SuddenByGuest.contains({guestShortId, number}) ? Find(number) : nullptr;
+            room && room->Time == key >> 32)
+            return GuestsAwaitingEnd.Park(rooms::GuestsWait(guestShortId, number), std::move(resume));
+    }
+    return std::nullopt;
 }
 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys)

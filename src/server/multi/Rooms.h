@@ -164,10 +164,12 @@ public:
     /// still seated ends now, and the host leaves the room. Its cost grows with the keys and not with the ends kept:
     /// anyone may claim a host's short id in rooms of their own.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, std::span<const uint64_t> keys);
-    /// Holds the guest's request while a sudden battle that this player has been a guest of since its start is under
-    /// way (the guest's device may report its end before its host has left), and resumes it once none is; gives its id
-    /// in `GuestsAwaitingEnd`, or nothing, and holds nothing, when no such battle is under way.
-    std::optional<uint64_t> AwaitSuddenGuestEnd(int64_t guestShortId, Parking::Resume resume);
+    /// Holds the guest's request while the sudden battle of one of `keys` that this player has been a guest of since
+    /// its start is under way (the guest's device may report its end before its host has left), and resumes it once
+    /// that battle is over; gives its id in `GuestsAwaitingEnd`, or nothing, and holds nothing, when no such battle is
+    /// under way. Battles in other rooms, where anyone may claim the player's short id, hold it up in nothing.
+    std::optional<uint64_t> AwaitSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys,
+                                                Parking::Resume resume);
     Parking GuestsAwaitingEnd;
     /// Takes the newest end of a sudden battle in a room of one of `keys`, in which this player was a guest from the
     /// start to the end and not its host; each is taken once, and apart from its host's.

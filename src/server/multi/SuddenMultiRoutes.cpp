@@ -116,7 +116,11 @@ bool IsGuestOfEndedBattle(Call& call)
     constexpr auto LongestEndWait = std::chrono::seconds(2);
     if (call.MayPark())
     {
-        if (const auto id = rooms->AwaitSuddenGuestEnd(own, call.Resume))
+        const std::vector<uint64_t> keys = [&] {
+            const std::scoped_lock lock(call.Multiplayer.Lock);
+            return ClaimableSuddenBattles(call.Multiplayer, own);
+        }();
+        if (const auto id = rooms->AwaitSuddenGuestEnd(own, keys, call.Resume))
             throw Parked{LongestEndWait, [rooms, id = *id] { return rooms->GuestsAwaitingEnd.Unpark(id); }};
     }
     const std::scoped_lock lock(call.Multiplayer.Lock);
