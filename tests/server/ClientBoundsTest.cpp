@@ -1,4 +1,5 @@
 #include "server/core/ClientBounds.h"
+#include "server/core/HttpServer.h"
 
 #include "engine/platform/TextFormat.h"
 
@@ -12,19 +13,23 @@
 #include <vector>
 
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
-// and each slot that is left goes to one that waits.
+// and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
+// together hold at most half the API's 16 workers, however many passwords are tried.
 TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
 {
     using Slots = server::HashingSlots;
     using Clock = std::chrono::steady_clock;
+    constexpr int AtOnce = 4;
+    constexpr int Waiting = 4;
+    EXPECT_LE(AtOnce + Waiting, server::HttpServer::WorkerCount / 2);
     const server::Party party = server::PartyOfClient("127.0.0.1");
     Slots slots;
-    for (int i = 0; i < Slots::Slots; ++i)
+    for (int i = 0; i < AtOnce; ++i)
         ASSERT_TRUE(slots.Enter(party)) << i;
 
     std::atomic<int> entered = 0;
     std::vector<std::jthread> waiters;
-    for (int i = 0; i < Slots::Waiters; ++i)
+    for (int i = 0; i < Waiting; ++i)
         waiters.emplace_back([&] { entered += slots.Enter(party); });
     // Time for the waiters to queue up: one that had not would itself wait, and be refused only after the wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -46,10 +51,10 @@ TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
     EXPECT_TRUE(gotOne(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(entered, 1);
-    for (int i = 1; i < Slots::Waiters; ++i)
+    for (int i = 1; i < Waiting; ++i)
         slots.Leave();
     waiters.clear();
-    EXPECT_EQ(entered, Slots::Waiters);
+    EXPECT_EQ(entered, Waiting);
 }
 
 // A crowd of 200 networks that keeps every slot and waiting place taken, each retrying at once when told that the
