@@ -168,6 +168,19 @@ TEST(FairShare, WeightsCountTowardAShareButTakeNoPlace)
     EXPECT_EQ(pool.HeldBy(busy.Key()), 1u);
 }
 
+// A full pool that would have a newcomer take its own party's idlest place refuses one whose party holds nothing but
+// weights, whose places are none.
+TEST(FairShare, ANewcomerWithOnlyWeightsHasNoPlaceOfItsOwnToRenew)
+{
+    FairShare pool(1);
+    const Party weighed = Of("127.1.0.1");
+    pool.Weigh(weighed, 100, 5, At(1));
+    ASSERT_EQ(pool.Admit(Of("127.2.0.1"), 1, At(1)).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.AdmitReplacingOwn(weighed, 2, At(2)).outcome, Outcome::Refused);
+    EXPECT_EQ(pool.Held(), 1u);
+    EXPECT_EQ(pool.HeldBy(weighed.Key()), 5u);
+}
+
 // A weight may count several uses at once, as that many weights would, and weighing its id again replaces it whole.
 TEST(FairShare, AWeightOfSeveralUsesCountsAsThatManyAndIsReplacedWhole)
 {
