@@ -144,8 +144,8 @@ TEST(GuessGuard, IPv6PrefixesNestWithinTheirSubscriberAndTheirNetwork)
     }
 }
 
-// Behind one address each player carries its own count: a guesser's wrong numbers hold it back, and a friend who joins
-// from the same address is judged at once, if not always clean, even once the address is crowded.
+// Behind one address each player carries its own count: a guesser's wrong numbers hold it back, and friends who join
+// from the same address, all at once, are judged at once and clean.
 TEST(GuessGuard, AGuesserBehindASharedAddressHoldsBackOnlyItself)
 {
     GuessGuard guard;
@@ -159,14 +159,26 @@ TEST(GuessGuard, AGuesserBehindASharedAddressHoldsBackOnlyItself)
     }
     EXPECT_GT(guard.Turn(guesser).Wait.value_or(GuessGuard::LongestWait), GuessGuard::Clock::duration::zero())
         << "the guesser was not held back";
-    for (int player = 2; player < 6; ++player)
+    // More friends at once than the address's line would take within the longest wait.
+    constexpr int Friends = 12;
+    std::vector<Party> friends;
+    for (int player = 2; player < 2 + Friends; ++player)
+        friends.push_back(shared.WithAccount("player:" + std::to_string(player)));
+    for (const Party& friendly : friends)
     {
-        const Party friendly = shared.WithAccount("player:" + std::to_string(player));
         const auto verdict = guard.Turn(friendly);
-        ASSERT_TRUE(verdict.Wait) << player;
-        EXPECT_LT(*verdict.Wait, GuessGuard::LongestWait) << player;
-        guard.Judged(friendly);
+        EXPECT_TRUE(verdict.IsUnmarked) << friendly.Key() << " waited on the guesser's address";
+        EXPECT_EQ(verdict.Wait, GuessGuard::Clock::duration::zero()) << friendly.Key();
     }
+    for (const Party& friendly : friends)
+        guard.Judged(friendly);
+
+    // A second player's wrong number crowds the address, so that a guesser who takes a new name for each guess does
+    // not start clean each time.
+    guard.Turn(friends[0]);
+    guard.Missed(friends[0]);
+    guard.Judged(friends[0]);
+    EXPECT_FALSE(guard.Turn(shared.WithAccount("player:99")).IsUnmarked) << "a new name behind a crowded address";
 }
 
 // The memory is a fair share: when it is full, a newcomer takes the place of a party of the heaviest network. A marked

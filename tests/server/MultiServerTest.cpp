@@ -787,7 +787,8 @@ TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
                                          CREATE_TYPE::SESSION_SEARCH, 10101, 7002, 10s);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->result, session_wire::Success);
-        EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s) << "the friend waited on the guesser's line";
+        // A turn of a crowded address's line is a second.
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, 900ms) << "the friend waited on the guesser's address";
     }
 }
 

@@ -306,10 +306,13 @@ void GuessGuard::Judged(const Party& party)
 void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
 {
     DropLapsed(now);
+    // A party the memory has no room for counts against its groups with every miss, as nothing tells its misses apart.
+    bool isNewMark = true;
     if (Record* record = PartyRecord(party, now))
     {
         // One entry a party: a later miss puts off its lapse, which is looked at again when the entry comes up.
-        if (!record->IsMarked(now))
+        isNewMark = !record->IsMarked(now);
+        if (isNewMark)
             Lapse(*record, now + MarkLife);
         record->Misses += 1;
         record->SeatMisses += isSeat ? 1 : 0;
@@ -317,6 +320,11 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
     }
     // The record keeps the mark whether or not the memory holds the party.
     _Marks.Mark(PartyMark(party.Key()), now);
+    // Groups are crowded by their members: a party counts once against them while it is marked, and its further misses
+    // hold back only itself, by its own line. So one guesser behind an address that others share leaves them clean,
+    // and a second party's mark crowds the address, as a guesser that takes a new name for each guess would.
+    if (!isNewMark)
+        return;
     const auto& levels = party.Levels();
     for (size_t i = 0; i + 1 < levels.size(); ++i)
     {

@@ -63,9 +63,9 @@ public:
     static constexpr Clock::duration LongestWait = std::chrono::seconds(5);
     /// How long a wrong number or seat marks its party.
     static constexpr Clock::duration MarkLife = std::chrono::hours(1);
-    /// Wrong guesses by its members after which a network or an address is crowded; the count is forgiven at this many
-    /// an hour, and counts no more than `MostCrowding`, so that a group is crowded for an hour at the most after its
-    /// members stop.
+    /// Members marked by a wrong guess after which a network or an address is crowded, each counted once while its mark
+    /// lasts; the count is forgiven at this many an hour, and counts no more than `MostCrowding`, so that a group is
+    /// crowded for an hour at the most after its members stop.
     static constexpr double CrowdedMarks = 2;
     static constexpr double MostCrowding = 3;
     /// Parties remembered: those marked, and those clean ones whose join is being judged; and groups kept only for the
