@@ -11,6 +11,9 @@
 // does with what waits in the kernel's queue is counted, not timed.
 class AcceptorQueue : public testing::Test
 {
+    // First, so that it outlives the sockets, the acceptor and the counts of the closing that it holds.
+    boost::asio::io_context _Context;
+
 protected:
     void Listen(size_t allowance)
     {
@@ -48,7 +51,6 @@ protected:
     std::vector<server::Acceptor::Closing> Closing;
 
 private:
-    boost::asio::io_context _Context;
     std::unique_ptr<server::Acceptor> _Acceptor;
     std::vector<std::unique_ptr<RawConnection>> _Clients;
     std::vector<boost::asio::ip::tcp::socket> _Sockets;
