@@ -115,6 +115,32 @@ TEST(GuessGuard, GuessersFromManyNetworksTakeTurnsFromTheServersLine)
     EXPECT_EQ(guard.Turn(elsewhere).Wait, GuessGuard::Clock::duration::zero());
 }
 
+// Two wrong numbers from a network crowd it: a newcomer from it is not judged clean but takes its turn from the
+// network's line, a second after the one before, and is told to come back once its turn is too far off, so that a
+// network's fresh addresses guess no faster than one party; a party elsewhere is judged at once.
+TEST(GuessGuard, NewcomersToACrowdedNetworkTakeTurnsFromItsLine)
+{
+    GuessGuard guard;
+    GuessOnce(guard, {At("10.1.1.1"), At("10.1.1.2")});
+    std::vector<GuessGuard::Clock::duration> waits;
+    int refused = 0;
+    for (int i = 3; i < 12; ++i)
+    {
+        const auto verdict = guard.Turn(At("10.1.1." + std::to_string(i)));
+        EXPECT_FALSE(verdict.IsUnmarked) << i;
+        if (verdict.Wait)
+            waits.push_back(*verdict.Wait);
+        else
+            ++refused;
+    }
+    ASSERT_GE(waits.size(), 2u);
+    for (size_t i = 1; i < waits.size(); ++i)
+        EXPECT_GE(waits[i] - waits[i - 1], GuessGuard::Spacing - std::chrono::milliseconds(100)) << i;
+    EXPECT_LE(waits.size(), GuessGuard::LongestWait / GuessGuard::Spacing + 1);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(guard.Turn(At("10.2.2.2")).Wait, GuessGuard::Clock::duration::zero());
+}
+
 // An IPv6 subscriber's /64s within its /56 and a business's /56s within its /48 are one crowd: a fresh /64 beside them
 // does not start clean, and one in another /48 does.
 TEST(GuessGuard, IPv6PrefixesNestWithinTheirSubscriberAndTheirNetwork)
