@@ -141,6 +141,24 @@ TEST(GuessGuard, NewcomersToACrowdedNetworkTakeTurnsFromItsLine)
     EXPECT_EQ(guard.Turn(At("10.2.2.2")).Wait, GuessGuard::Clock::duration::zero());
 }
 
+// Wrong seats mark their party but take nothing from the server's line, which only wrong room numbers spend: a party
+// with one wrong number of its own is still judged at once after a flood of wrong seats from elsewhere, however many
+// such parties ask together.
+TEST(GuessGuard, WrongSeatsLeaveTheServersLineAlone)
+{
+    GuessGuard guard;
+    const std::vector<Party> once = Networks(4, 100);
+    GuessOnce(guard, once);
+    for (int i = 0; i < static_cast<int>(GuessGuard::ServerFreeGuesses) * 2; ++i)
+        guard.MissedSeat(At("10.4.4.4"));
+    for (const Party& party : once)
+    {
+        const auto verdict = guard.Turn(party);
+        ASSERT_TRUE(verdict.Wait);
+        EXPECT_EQ(*verdict.Wait, GuessGuard::Clock::duration::zero()) << party.Key();
+    }
+}
+
 // An IPv6 subscriber's /64s within its /56 and a business's /56s within its /48 are one crowd: a fresh /64 beside them
 // does not start clean, and one in another /48 does.
 TEST(GuessGuard, IPv6PrefixesNestWithinTheirSubscriberAndTheirNetwork)
