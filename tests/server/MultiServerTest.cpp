@@ -979,6 +979,49 @@ TEST_F(MultiServer, NewcomersSitDownWhileACrowdHoldsEverySeatOfTheSessionListene
     }
 }
 
+// When the session listener is full, a newcomer takes the place of the heaviest network's least recently active link,
+// and a seated member's keep-alives make it active: members who keep alive outlast idle ones of their own address,
+// even those seated after them.
+TEST_F(MultiServer, ASeatedMembersKeepAlivesKeepItsPlaceInAFullSessionListener)
+{
+    constexpr const char* Busy = "127.0.77.2";
+    constexpr int Networks = 8;
+    constexpr int PerNetwork = 20;
+    // As many as the listener takes from one address.
+    constexpr int FromBusy = 64;
+    Restart(1024, 1024);
+    std::vector<Peer> active;
+    std::vector<Peer> idle;
+    for (int i = 0; i < FromBusy; ++i)
+        (i < 10 ? active : idle).push_back(Seat(0, CREATE_TYPE::SESSION_SEARCH, Busy));
+    // A link's activity is marked once a second at most.
+    std::this_thread::sleep_for(1100ms);
+    const auto keepAlive = [&] {
+        for (const Peer& member : active)
+            member->Write(SocketData::FromPayload({}), session_wire::SystemType(MULTI_DATA_TYPE::PERIOD_CONTACT),
+                          30005);
+    };
+    keepAlive();
+    std::this_thread::sleep_for(100ms);
+    std::vector<Peer> crowd;
+    for (int i = 0; i < Networks * PerNetwork; ++i)
+    {
+        const std::string from = CrowdNetwork(i % Networks);
+        SessionPeer matching(MatchingPort, Keys.first, from.c_str());
+        if (const auto made = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+            !made || made->result != session_wire::Success)
+            continue;
+        crowd.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str()));
+        crowd.back()->Connect(matching);
+        crowd.back()->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    }
+    keepAlive();
+    const auto closed = std::ranges::count_if(idle, [](const Peer& member) { return member->AwaitClosed(50ms); });
+    EXPECT_GT(closed, 0) << "the crowd never filled the listener";
+    for (size_t i = 0; i < active.size(); ++i)
+        EXPECT_FALSE(active[i]->AwaitClosed(50ms)) << "a member that kept alive lost its place: " << i;
+}
+
 // Thirty players at a party behind one address, on a process that may open 4,096 descriptors: each sits down in one of
 // the rooms that they make among them, all within five seconds.
 TEST_F(MultiServer, APartyOfThirtyBehindOneAddressSitsDownOnAFewDescriptors)
