@@ -1,0 +1,73 @@
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+#include "server/core/HttpServer.h"
+#include "server/core/NetworkFront.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The API's workers are shared by party: a free worker takes the next request of the group with the fewest requests
+// running. An API front of its own in this process, with two workers, whose crowd's requests are held until the test
+// lets them go, so that the order in which the workers take what waits is counted rather than timed.
+TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
+{
+    constexpr int Workers = 2;
+    constexpr int Crowd = 40;
+    std::promise<void> open;
+    const std::shared_future<void> opened = open.get_future().share();
+    std::mutex lock;
+    std::vector<std::string> taken;
+    const auto serve = [&](const server::ApiRequest& request) {
+        {
+            const std::scoped_lock held(lock);
+            taken.push_back(request.Path);
+        }
+        if (request.Path == "/api/crowd")
+            opened.wait_for(std::chrono::seconds(10));
+        return server::ApiResponse{.Body = "{}"};
+    };
+    const auto takenCount = [&] {
+        const std::scoped_lock held(lock);
+        return taken.size();
+    };
+    server::NetworkFront front{1};
+    server::HttpServer api(front, serve, Workers, server::HttpServer::MaxConnections);
+    const auto port = api.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<bool> stop = false;
+    std::thread running([&] { front.Run(stop); });
+    const auto request = [](std::string_view path) {
+        return engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{{}}", path);
+    };
+
+    // The crowd, from one network, holds both workers, and the rest of its requests wait for them.
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.0.20.{}", 2 + i)));
+        EXPECT_TRUE(crowd.back()->Send(request("/api/crowd"))) << i;
+    }
+    for (const auto start = std::chrono::steady_clock::now();
+         takenCount() < Workers && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Time for the network thread to read what the crowd sent.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RawConnection bystander(*port, "127.0.21.2");
+    ASSERT_TRUE(bystander.Send(request("/api/bystander")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    open.set_value();
+
+    EXPECT_TRUE(bystander.ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    stop = true;
+    running.join();
+    const auto at = std::ranges::find(taken, "/api/bystander") - taken.begin();
+    // First come, first served, the crowd's whole line went first.
+    EXPECT_LE(at, Workers) << "of " << taken.size() << " requests";
+}
