@@ -309,6 +309,24 @@ TEST(GuessGuard, AMemoryFullOfMarkedNetworksStillJudgesNewcomersCleanAtOnce)
     EXPECT_EQ(clean, 0) << "of " << crowd.size() << " marked parties";
 }
 
+// A memory full of a few networks' clean joins still being judged shares itself by network: a clean newcomer from
+// elsewhere takes the place of the heaviest network's idlest and is judged at once, not sent to the server's line.
+TEST(GuessGuard, AMemoryFullOfACrowdsJoinsGivesANewcomerElsewhereItsPlace)
+{
+    const size_t memory = 1024;
+    GuessGuard guard(memory);
+    for (int i = 0; i < static_cast<int>(memory); ++i)
+        guard.Turn(At("127.9." + std::to_string(i / 256) + "." + std::to_string(i % 256)));
+    for (int network = 0; network < 8; ++network)
+    {
+        const Party newcomer = At("10.70." + std::to_string(network) + ".1");
+        const auto verdict = guard.Turn(newcomer);
+        EXPECT_TRUE(verdict.IsUnmarked) << network;
+        EXPECT_EQ(verdict.Wait, GuessGuard::Clock::duration::zero()) << network;
+        guard.Judged(newcomer);
+    }
+}
+
 // Marked parties forgotten to make room come back marked, even once so many more have been forgotten since that their
 // networks no longer keep their marks, and the memory has room for them again; and a network crowded by its forgotten
 // members still holds a fresh address of it back.
