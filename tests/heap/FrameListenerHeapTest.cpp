@@ -56,14 +56,14 @@ int Connect(int i, int port)
 
 // What the listener holds for each connection, counted in the heap: idle, once a large frame has gone through it,
 // and, beyond that, what its unfinished frames hold together. Everything runs on this thread, so that the tally sees
-// each block taken and given back. Measured: 3,244 bytes in 18.2 blocks a connection idle, 3,284 once its frame is
-// through (under the address sanitizer, which reports the bytes asked for, 3,141 and 3,181); 7,348 with a read buffer
-// held while the link waits, 19,676 with its inbox kept after the frame. Of 512 links that each send 15 KB of a
-// 16 KB frame, the 139 that fit a budget of 2 MiB stay and hold 2.4 MB beyond their state; without the budget, all of
-// them stay and hold 8.4 MB.
+// each block taken and given back; the peers and the listener's connections take some 800 descriptors. Measured:
+// 3,250-3,265 bytes in 18.3 blocks a connection idle, 3,285-3,300 once its frame is through (under the address
+// sanitizer, which reports the bytes asked for, 3,160 and 3,190); 7,350 with a read buffer held while the link waits,
+// 19,680 with its inbox kept after the frame. Of 384 links that each send 15 KB of a 16 KB frame, the 139 that fit a
+// budget of 2 MiB stay and hold 2.4 MB beyond their state; without the budget, all of them stay and hold 6.3 MB.
 TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
 {
-    constexpr int Connections = 512;
+    constexpr int Connections = 384;
     constexpr size_t PartialBudget = size_t{2} << 20;
     constexpr size_t UnfinishedBytes = 15000;
     std::vector<int> peers;
