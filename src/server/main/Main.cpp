@@ -102,8 +102,8 @@ int Serve(const Options& options)
     const server::multi::Keys keys = server::multi::Keys::Random();
     server::multi::Rooms rooms(options.Seed);
     server::multi::GuessGuard guesses;
-    server::multi::MatchingServer matching(front.Context(), rooms, keys, guesses, budget.Matching);
-    server::multi::SessionServer session(front.Context(), rooms, keys, guesses, budget.Session);
+    server::multi::MatchingServer matching(front.Ready(), rooms, keys, guesses, budget.Matching);
+    server::multi::SessionServer session(front.Ready(), rooms, keys, guesses, budget.Session);
     const auto matchingPort = matching.Bind(options.Bind, options.MatchingPort);
     const auto sessionPort = session.Bind(options.Bind, options.SessionPort);
     if (!matchingPort || !sessionPort)

@@ -20,9 +20,10 @@ constexpr size_t PrefixSize = 3;
 constexpr size_t ReadStep = 4096;
 } // namespace frame_link
 
-FrameLink::FrameLink(Socket socket, uint32_t key, Limits limits, std::shared_ptr<LinkBudget> budget)
+FrameLink::FrameLink(Socket socket, uint32_t key, Limits limits, std::shared_ptr<LinkBudget> budget,
+                     std::shared_ptr<ReadyWork::Standing> standing)
     : _Socket(std::move(socket)), _Idle(_Socket.get_executor()), _FrameDeadline(_Socket.get_executor()), _Key(key),
-      _Limits(limits), _Budget(std::move(budget))
+      _Limits(limits), _Budget(std::move(budget)), _Standing(std::move(standing))
 {
     boost::system::error_code error;
     const auto peer = _Socket.remote_endpoint(error);
@@ -60,6 +61,14 @@ void FrameLink::SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFr
     _IdleLimit = limit;
     _IsIdleRenewedByFrames = isRenewedByFrames;
     ArmIdle();
+}
+
+void FrameLink::MarkServed()
+{
+    if (!_Standing)
+        return;
+    _Standing->isKnown = true;
+    _Standing->isServed = true;
 }
 
 void FrameLink::ArmIdle()

@@ -2,6 +2,7 @@
 
 #include "net/multi/wire/SocketData.h"
 #include "server/core/Party.h"
+#include "server/core/ReadyWork.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -71,7 +72,10 @@ public:
 
     using Limits = FrameLimits;
 
-    FrameLink(Socket socket, uint32_t key, Limits limits = {}, std::shared_ptr<LinkBudget> budget = {});
+    /// `standing` names the line of the network threads' ready work that the socket's executor runs the link's steps
+    /// in, when it runs them so.
+    FrameLink(Socket socket, uint32_t key, Limits limits = {}, std::shared_ptr<LinkBudget> budget = {},
+              std::shared_ptr<ReadyWork::Standing> standing = {});
     ~FrameLink();
 
     /// Reads until the link closes; `onClose` runs once, on the link's strand, before the peer can see the end.
@@ -87,6 +91,9 @@ public:
     /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends
     /// does not put the end off: only the owner's next call does.
     void SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames = true);
+    /// The server has served the peer (a seat, a room): whatever its network's crowd does, the link's steps go ahead
+    /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
+    void MarkServed();
     void Close();
     /// Any thread. Closes once everything queued has gone out.
     void CloseWhenSent();
@@ -133,6 +140,7 @@ private:
     uint32_t _Key;
     Limits _Limits;
     std::shared_ptr<LinkBudget> _Budget;
+    std::shared_ptr<ReadyWork::Standing> _Standing;
     std::chrono::milliseconds _IdleLimit{10000};
     bool _IsIdleRenewedByFrames = true;
     FrameHandler _OnFrame;

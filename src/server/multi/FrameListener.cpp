@@ -32,10 +32,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
 {
     using Clock = std::chrono::steady_clock;
 
-    asio::io_context& Io;
+    ReadyWork& Ready;
     // A refused newcomer holds a place of the refusals' pool while it is answered, and beyond that pool is closed at
     // once, so the listener's descriptors are bound by its pools and its acceptor counts none as closing.
-    server::Acceptor Accepting{Io, server::Acceptor::Batch};
+    server::Acceptor Accepting{Ready.Context(), server::Acceptor::Batch};
     uint32_t Key;
     FrameListener::Limits Limits;
     std::shared_ptr<LinkBudget> Budget = std::make_shared<LinkBudget>();
@@ -50,8 +50,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
     uint64_t LastId = 0;
 
-    State(asio::io_context& io, uint32_t key, FrameListener::Limits limits)
-        : Io(io), Key(key), Limits(limits),
+    State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
+        : Ready(ready), Key(key), Limits(limits),
           Served(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links),
                  {.address = limits.LinksPerAddress}),
           Refused(RefusalLinksOf(limits.Links), {.address = frame_listener::RefusalsPerAddress})
@@ -63,8 +63,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void Adopt(server::Acceptor::Accepted accepted)
     {
         const Party party = accepted.PeerParty();
+        // Each link's steps are run in its line of the network threads' ready work.
+        auto standing = std::make_shared<ReadyWork::Standing>();
+        standing->party = party;
         const auto now = Clock::now();
-        auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Io)), Key, Limits.Frames, Budget);
+        auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Ready.ExecutorFor(standing))), Key,
+                                                Limits.Frames, Budget, standing);
         std::shared_ptr<FrameLink> displaced;
         bool isRefused = false;
         uint64_t id = 0;
@@ -72,9 +76,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             const std::scoped_lock lock(Lock);
             id = ++LastId;
             FairShare::Admission admission = Served.Admit(party, id, now);
+            // A party within its share is known from the start; a crowded one's newcomer, and a refused one, waits
+            // behind the known.
+            standing->isKnown = admission.isWithinShare;
             if (!admission.Admitted())
             {
                 isRefused = true;
+                standing->isKnown = false;
                 admission = Refused.Admit(party, id, now);
                 // Beyond even the answers that its party may have, the connection is closed at once.
                 if (!admission.Admitted())
@@ -139,8 +147,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 };
 
-FrameListener::FrameListener(asio::io_context& io, uint32_t key, Limits limits)
-    : _State(std::make_shared<State>(io, key, limits))
+FrameListener::FrameListener(ReadyWork& ready, uint32_t key, Limits limits)
+    : _State(std::make_shared<State>(ready, key, limits))
 {
 }
 

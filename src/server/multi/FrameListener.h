@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/ReadyWork.h"
 #include "server/multi/FrameLink.h"
 
 #include <functional>
@@ -10,11 +11,6 @@
 
 class SocketData;
 
-namespace boost::asio
-{
-class io_context;
-}
-
 namespace server::multi
 {
 
@@ -22,6 +18,11 @@ namespace server::multi
 /// connections are a pool that strangers share fairly (`FairShare`): when it is full, a newcomer whose party holds less
 /// than its share takes the place of the idlest link of the party that holds the most; one that is refused still has
 /// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
+///
+/// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
+/// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
+/// has served (`FrameLink::MarkServed`), goes ahead of every crowded network's newcomer, so that a storm of newcomers
+/// delays the rooms that play and the API's clients by a few of its steps rather than all of them.
 class FrameListener
 {
 public:
@@ -43,7 +44,7 @@ public:
     /// The part of `links` that answers refused newcomers.
     static size_t RefusalLinksOf(size_t links);
 
-    FrameListener(boost::asio::io_context& io, uint32_t key, Limits limits);
+    FrameListener(ReadyWork& ready, uint32_t key, Limits limits);
     ~FrameListener();
     FrameListener(const FrameListener&) = delete;
 

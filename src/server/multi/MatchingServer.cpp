@@ -36,15 +36,14 @@ std::optional<SocketData> Refusal(const SocketData& first)
 }
 } // namespace matching_server
 
-MatchingServer::MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
-                               size_t mostLinks)
-    : _Listener(io, keys.ConvertKey,
+MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks)
+    : _Listener(ready, keys.ConvertKey,
                 {.Links = mostLinks,
                  .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = MostFrameBytes, .FairBacklog = 64 * 1024},
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes}),
-      _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(io))
+      _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(ready.Context()))
 {
 }
 
@@ -137,6 +136,9 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
     if (isMiss)
         _Guesses.Missed(party);
     link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
+    // A member on its way to its seat is one the server knows.
+    if (ticket.Result == session_wire::Success)
+        link.MarkServed();
     ++link.Answers;
     Reply(link, isJoin, ticket, isSecondSeat || link.Answers >= MostAnswers);
 }

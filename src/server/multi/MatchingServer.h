@@ -29,7 +29,7 @@ public:
     static constexpr std::chrono::seconds SweepPeriod{1};
 
     /// `mostLinks` is the listener's share of the process's descriptors.
-    MatchingServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
+    MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     /// `sessionPort` is where the results send the members.

@@ -52,9 +52,8 @@ bool SendAllowance::Take(size_t bytes, Clock::time_point now)
     return true;
 }
 
-SessionServer::SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses,
-                             size_t mostLinks)
-    : _Listener(io, keys.ConvertKey,
+SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks)
+    : _Listener(ready, keys.ConvertKey,
                 {.Links = mostLinks,
                  .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = SendAllowance::MostFrameBytes},
@@ -195,6 +194,8 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
     link.UserId = frame.getUserId();
     link.Room = frame.getSessionId();
     link.SetIdleLimit(IdleLimit);
+    // A seated member's relays go ahead of every crowded network's newcomer.
+    link.MarkServed();
     const std::scoped_lock lock(_AllowanceLock);
     _Seated[{link.Room, link.UserId}] = weak;
 }

@@ -52,7 +52,7 @@ public:
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
 
     /// `mostLinks` is the listener's share of the process's descriptors.
-    SessionServer(boost::asio::io_context& io, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
+    SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     void Start();

@@ -1,0 +1,152 @@
+#include "server/multi/FrameListener.h"
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+#include "server/core/NetworkFront.h"
+
+#include <boost/asio/post.hpp>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <future>
+#include <thread>
+
+namespace frame_listener_test
+{
+using namespace std::chrono_literals;
+using server::multi::FrameLink;
+using server::multi::FrameListener;
+
+// A multiplayer listener of its own in this process on one network thread, which can be held still while links' bytes
+// pile up in the kernel, so that the order in which their steps then run is counted rather than timed.
+class FrameListenerTurns : public testing::Test
+{
+protected:
+    static constexpr uint32_t Key = 0x1234;
+    static constexpr int Networks = 10;
+    static constexpr int Crowd = 300;
+    // Behind an address of the crowd's first network, so that its party held more than its share as it came.
+    static constexpr const char* Served = "127.0.10.250";
+
+    void SetUp() override
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Crowd));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        _Listener = std::make_unique<FrameListener>(
+            _Front.Ready(), Key,
+            FrameListener::Limits{
+                .Links = 4 * Crowd, .LinksPerAddress = 64, .MostPartialBytes = 1 << 20, .MostQueuedBytes = 1 << 20});
+        const auto port = _Listener->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+        _Front.AddListener({.Start =
+                                [this] {
+                                    _Listener->Start(
+                                        [this](FrameLink&) { ++Opened; },
+                                        [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                                            // The one peer that the owner serves, as a server serves a seated member.
+                                            if (link.PeerAddress() != Served)
+                                                return;
+                                            link.MarkServed();
+                                            ClosedBeforeServed = Closed.load();
+                                            ++ServedFrames;
+                                        },
+                                        [this](FrameLink&) { ++Closed; }, {});
+                                },
+                            .Stop = [this] { _Listener->Stop(); }});
+        _Running = std::thread([this] { _Front.Run(_Stop); });
+    }
+
+    void TearDown() override
+    {
+        Release();
+        _Stop = true;
+        if (_Running.joinable())
+            _Running.join();
+    }
+
+    // Holds the front's one thread until Release, so that whatever the peers send meanwhile waits in the kernel.
+    void Hold()
+    {
+        std::promise<void> held;
+        boost::asio::post(_Front.Context(), [this, &held] {
+            held.set_value();
+            _Released.wait();
+        });
+        ASSERT_EQ(held.get_future().wait_for(5s), std::future_status::ready);
+    }
+
+    void Release()
+    {
+        if (!_IsReleased.exchange(true))
+            _Release.set_value();
+    }
+
+    static bool AwaitCount(const std::atomic<int>& count, int least)
+    {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (count < least && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return count >= least;
+    }
+
+    // A whole frame, sealed as a peer seals it.
+    static std::string Sealed()
+    {
+        SocketData frame = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+        frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+        frame.encode(Key);
+        frame.setCrc();
+        return {frame.data.begin(), frame.data.end()};
+    }
+
+    int Port = 0;
+    std::atomic<int> Opened = 0;
+    std::atomic<int> Closed = 0;
+    std::atomic<int> ClosedBeforeServed = -1;
+    std::atomic<int> ServedFrames = 0;
+
+private:
+    server::NetworkFront _Front{1};
+    std::unique_ptr<FrameListener> _Listener;
+    std::atomic<bool> _Stop = false;
+    std::thread _Running;
+    std::promise<void> _Release;
+    std::shared_future<void> _Released = _Release.get_future().share();
+    std::atomic<bool> _IsReleased = false;
+};
+
+// A crowd from a few networks has each sent a broken frame, then a link that its owner has served sends one, all of it
+// in the kernel's hands before the network thread turns to any: the served link's frame is handled before most of the
+// crowd's, which first come, first served would have put it behind (all 300 of them), though it came as a newcomer of
+// one of the crowd's networks.
+TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomers)
+{
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+        crowd.push_back(
+            std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks)));
+    ASSERT_TRUE(AwaitCount(Opened, Crowd));
+    RawConnection served(Port, Served);
+    ASSERT_TRUE(served.Send(Sealed()));
+    ASSERT_TRUE(AwaitCount(ServedFrames, 1));
+    // Every link has started and waits for its peer's bytes.
+    std::this_thread::sleep_for(100ms);
+    Hold();
+    // A size too small for any frame: each of these links is closed as soon as it is read.
+    for (const auto& newcomer : crowd)
+        ASSERT_TRUE(newcomer->Send(std::string("\x01\x00\x01", 3)));
+    ASSERT_TRUE(served.Send(Sealed()));
+    std::this_thread::sleep_for(100ms);
+    Release();
+    ASSERT_TRUE(AwaitCount(ServedFrames, 2));
+    ASSERT_TRUE(AwaitCount(Closed, Crowd));
+    // With the crowd's steps in one first-come queue with the served link's, all 300, and as many with the served link
+    // left among the newcomers of its network, whose turns it would wait for.
+    RecordProperty("closed_first", ClosedBeforeServed.load());
+    EXPECT_LT(ClosedBeforeServed, Crowd / 10) << ClosedBeforeServed << " of the crowd's links were closed first";
+}
+
+} // namespace frame_listener_test
