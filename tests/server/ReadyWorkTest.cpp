@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 namespace
 {
 
@@ -83,4 +86,35 @@ TEST(ReadyWork, OnlyAServedClientsStepRunsAtOnceWhenDispatched)
     });
     context.run();
     EXPECT_EQ(order, (std::vector<std::string>{"served", "dispatched", "known", "newcomer"}));
+}
+
+// A served client's posted step takes no turn of the lines, as on the I/O context's own executor: it runs while the one
+// turn is held by a step that waits, and a known client's step posted beside it waits for that turn.
+TEST(ReadyWork, AServedClientsPostedStepTakesNoTurn)
+{
+    boost::asio::io_context context(2);
+    ReadyWork work(context, 1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> isServedRun = false;
+    std::atomic<bool> isKnownRun = false;
+    boost::asio::post(boost::asio::make_strand(work.ExecutorFor(StandingOf("127.1.0.1", true))),
+                      [released] { released.wait(); });
+    auto served = StandingOf("127.3.0.1", true);
+    served->isServed = true;
+    boost::asio::post(boost::asio::make_strand(work.ExecutorFor(served)), [&isServedRun] { isServedRun = true; });
+    boost::asio::post(boost::asio::make_strand(work.ExecutorFor(StandingOf("127.2.0.1", true))),
+                      [&isKnownRun] { isKnownRun = true; });
+    {
+        std::vector<std::jthread> threads;
+        for (int n = 0; n < 2; ++n)
+            threads.emplace_back([&context] { context.run(); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!isServedRun && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(isServedRun);
+        EXPECT_FALSE(isKnownRun);
+        release.set_value();
+    }
+    EXPECT_TRUE(isKnownRun);
 }

@@ -5,6 +5,7 @@
 
 #include <boost/asio/execution.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/require.hpp>
 
 #include <atomic>
 #include <functional>
@@ -33,7 +34,9 @@ public:
     {
         std::optional<Party> party;
         std::atomic<bool> isKnown = false;
-        // It has had a request read whole: what becomes ready for it runs at once on the thread that finds it so.
+        // The server has served it (a request read whole, a seat): what becomes ready for it runs at once on the
+        // thread that finds it so, and what is posted for it goes straight to the I/O context's queue, as on the I/O
+        // context's own executor, taking no turn of the lines.
         std::atomic<bool> isServed = false;
     };
 
@@ -64,9 +67,9 @@ private:
     std::atomic<int> _Turns = 0;
 };
 
-/// Hands what it is given to its connection's line. As the I/O context's own executor does, it runs it at once when it
-/// may block and is called on a network thread, but only for a client that has been served: a newcomer's step, however
-/// it came, waits for its turn.
+/// Hands what it is given to its connection's line. A client that has been served is run as the I/O context's own
+/// executor runs it: at once when it may block and is called on a network thread, else from the I/O context's queue.
+/// Any other client's step, however it came, waits for its turn.
 class ReadyWork::Executor
 {
 public:
@@ -86,10 +89,17 @@ public:
     void execute(Function&& function) const
     {
         using Decayed = std::decay_t<Function>;
-        if (_MayBlock && _Standing->isServed && _Work->Context().get_executor().running_in_this_thread())
+        if (_Standing->isServed)
         {
-            Decayed run(std::forward<Function>(function));
-            run();
+            const auto own = _Work->Context().get_executor();
+            if (_MayBlock && own.running_in_this_thread())
+            {
+                Decayed run(std::forward<Function>(function));
+                run();
+            }
+            else
+                boost::asio::require(own, boost::asio::execution::blocking.never)
+                    .execute(std::forward<Function>(function));
         }
         else if constexpr (std::is_copy_constructible_v<Decayed>)
             _Work->Post(*_Standing, std::forward<Function>(function));
