@@ -1,4 +1,5 @@
 #include "heap/HeapTally.h"
+#include "server/core/ReadyWork.h"
 #include "server/multi/FrameListener.h"
 
 #include <boost/asio/io_context.hpp>
@@ -57,10 +58,11 @@ int Connect(int i, int port)
 // What the listener holds for each connection, counted in the heap: idle, once a large frame has gone through it,
 // and, beyond that, what its unfinished frames hold together. Everything runs on this thread, so that the tally sees
 // each block taken and given back; the peers and the listener's connections take some 800 descriptors. Measured:
-// 3,250-3,265 bytes in 18.3 blocks a connection idle, 3,285-3,300 once its frame is through (under the address
-// sanitizer, which reports the bytes asked for, 3,160 and 3,190); 7,350 with a read buffer held while the link waits,
-// 19,680 with its inbox kept after the frame. Of 384 links that each send 15 KB of a 16 KB frame, the 139 that fit a
-// budget of 2 MiB stay and hold 2.4 MB beyond their state; without the budget, all of them stay and hold 6.3 MB.
+// 3,655 bytes in 24.3 blocks a connection idle, 3,690 once its frame is through, some 400 bytes and 6 blocks of it
+// the link's standing in the network threads' lines (which the memory budget counts with those lines); some 4,100
+// more with a read buffer held while the link waits, some 16,000 more with its inbox kept after the frame. Of 384 links
+// that each send 15 KB of a 16 KB frame, the 139 that fit a budget of 2 MiB stay and hold 2.4 MB beyond their state;
+// without the budget, all of them stay and hold 6.3 MB.
 TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
 {
     constexpr int Connections = 384;
@@ -68,6 +70,14 @@ TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
     constexpr size_t UnfinishedBytes = 15000;
     std::vector<int> peers;
     peers.reserve(Connections);
+    {
+        // The ready work's one party for a step whose client was gone before it was named is made on its first use,
+        // once for the process: made here, so that it is not taken for a block the listener left behind.
+        boost::asio::io_context io;
+        server::ReadyWork ready(io, 1);
+        ready.Post(server::ReadyWork::Standing{}, [] {});
+        io.poll();
+    }
     const heap_tally::Tally before = heap_tally::Now();
     heap_tally::Tally idle;
     heap_tally::Tally afterFrames;
@@ -77,7 +87,9 @@ TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
     int staying = 0;
     {
         boost::asio::io_context io;
-        FrameListener listener(io, Key,
+        // The links' steps take their turns in the lines of the one thread that runs `io`.
+        server::ReadyWork ready(io, 1);
+        FrameListener listener(ready, Key,
                                {.Links = 4 * Connections,
                                 .LinksPerAddress = 64,
                                 .MostPartialBytes = PartialBudget,
@@ -153,9 +165,9 @@ TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
     const heap_tally::Tally left = heap_tally::Now() - before;
     EXPECT_EQ(opened, Connections);
     const double perConnection = static_cast<double>(afterFrames.bytes) / Connections;
-    EXPECT_LE(static_cast<double>(idle.bytes) / Connections, 3600) << "an idle connection";
-    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 20) << "an idle connection";
-    EXPECT_LE(perConnection, 3600) << "a connection whose frame has gone through";
+    EXPECT_LE(static_cast<double>(idle.bytes) / Connections, 4100) << "an idle connection";
+    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 26) << "an idle connection";
+    EXPECT_LE(perConnection, 4100) << "a connection whose frame has gone through";
     // The links whose unfinished frames fit the budget stay, the others are cut; what the staying hold beyond their
     // own state is their frames, each in an inbox grown by doubling, so up to twice what the budget counts.
     const int fit = static_cast<int>(PartialBudget / UnfinishedBytes);
