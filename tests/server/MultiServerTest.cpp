@@ -4,6 +4,7 @@
 #include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
+#include "server/StoppedTogether.h"
 
 #include <sys/resource.h>
 
@@ -37,28 +38,6 @@ std::string CrowdNetwork(int n)
 // Guessing crowds come from 127.0.1.2 on, apart from the single players of 127.0.0.x.
 constexpr int GuessersFrom = 250;
 
-// Threads that loop until they are asked to stop, which are all asked before any is waited for, once they are let go
-// of or go out of scope (also when an assertion returns early): so that leaving waits for the slowest of them, not for
-// each of them in turn while the others go on.
-class StoppedTogether
-{
-public:
-    template <class Work>
-    void Start(Work&& work)
-    {
-        _Threads.emplace_back(std::forward<Work>(work));
-    }
-    void Stop()
-    {
-        for (std::jthread& thread : _Threads)
-            thread.request_stop();
-        _Threads.clear();
-    }
-    ~StoppedTogether() { Stop(); }
-
-private:
-    std::vector<std::jthread> _Threads;
-};
 // The largest frame that a member may send to the others.
 constexpr size_t LargestRelayed = 16 * 1024;
 // The wrong room numbers that the whole server takes before every numbered join takes its turn.

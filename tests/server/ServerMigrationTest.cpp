@@ -1,5 +1,6 @@
 #include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
+#include "server/StoppedTogether.h"
 #include "server/accounts/AccountKeys.h"
 #include "server/core/Refusal.h"
 
@@ -673,14 +674,14 @@ TEST_F(ServerMigration, ACrowdOfNetworksTryingPasswordsLetsAPlayersOwnTriesThrou
     for (int thread = 0; thread < CrowdThreads; ++thread)
         crowdDevices.push_back(NewDevice("混雑" + std::to_string(thread)));
 
-    std::atomic<bool> isGoing = true;
     std::atomic<int> crowdTurns = 0;
     std::atomic<int> crowdBusy = 0;
     std::vector<std::atomic<int>> turnsOf(Networks);
-    std::vector<std::jthread> threads;
+    // Stopped on every way out of the test, an assertion's too.
+    StoppedTogether crowd;
     for (int thread = 0; thread < CrowdThreads; ++thread)
-        threads.emplace_back([&, thread] {
-            for (int n = 0; isGoing; ++n)
+        crowd.Start([&, thread](const std::stop_token& stop) {
+            for (int n = 0; !stop.stop_requested(); ++n)
             {
                 const int network = thread;
                 const std::string address = engine::Format("127.{}.0.{}", 100 + network, 2 + n % AddressesPerNetwork);
@@ -706,26 +707,32 @@ TEST_F(ServerMigration, ACrowdOfNetworksTryingPasswordsLetsAPlayersOwnTriesThrou
                 }
             }
         });
+    // A crowd whose busy tries spent its shares stops being judged: every wait ends by one deadline, so that such a
+    // server fails the test in seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto waitForCrowdTurns = [&](int turns) {
-        for (const int mark = crowdTurns + turns; isGoing && crowdTurns < mark;)
+        const int mark = crowdTurns + turns;
+        while (crowdTurns < mark && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return crowdTurns >= mark;
     };
     // The crowd has had some turns before the player comes, and the player tries once while each of the crowd's
     // networks has about one more, however fast the machine runs.
-    waitForCrowdTurns(2 * Networks);
+    ASSERT_TRUE(waitForCrowdTurns(2 * Networks))
+        << "the crowd stopped being judged, told busy " << crowdBusy << " times";
     int through = 0;
     std::string answers;
     for (const Mine& try_ : mine)
     {
-        waitForCrowdTurns(Networks);
+        ASSERT_TRUE(waitForCrowdTurns(Networks))
+            << "the crowd stopped being judged after " << crowdTurns << " turns, told busy " << crowdBusy << " times";
         const Answer answer = MigrateFrom(player, try_.Fresh, Password, try_.Key.Path, try_.Key.Name);
         through += answer.Status == 200;
         answers += answer.Status == 200 ? " moved" : " " + answer.As<api::MigrationError>().code;
     }
     const int busy = crowdBusy;
     const int turns = crowdTurns;
-    isGoing = false;
-    threads.clear();
+    crowd.Stop();
     int mostOfANetwork = 0;
     for (const std::atomic<int>& turnsOfOne : turnsOf)
         mostOfANetwork = std::max(mostOfANetwork, turnsOfOne.load());
