@@ -78,6 +78,27 @@ TEST_F(ServerStorage, RepliesAreKeptForTheDevicesLatestTransactionsOnly)
               engine::Format("/api/party/set_number t{}", Transactions - server::Database::RepliesPerDevice + 1));
 }
 
+// A device's stored replies are kept for a week: the next reply that it stores forgets those older, and keeps the
+// rest.
+TEST_F(ServerStorage, RepliesAreForgottenAfterAWeek)
+{
+    FillParty(2);
+    Ask("/api/party/set_number", api::PartyNumberSend{2}, "eight days old");
+    SetClock("2026-03-02 11:00:00");
+    Ask("/api/party/set_number", api::PartyNumberSend{1}, "seven days old");
+    SetClock("2026-03-09 10:00:00");
+    // The day's token, on the same device.
+    Token = NewToken(SecretOf("アルファ"));
+    Ask("/api/party/set_number", api::PartyNumberSend{2}, "new");
+
+    SQLite::Database sql = StoppedDatabase();
+    SQLite::Statement kept(sql, "SELECT key FROM replies ORDER BY stored_at");
+    std::vector<std::string> keys;
+    while (kept.executeStep())
+        keys.push_back(kept.getColumn(0).getString());
+    EXPECT_EQ(keys, (std::vector<std::string>{"/api/party/set_number seven days old", "/api/party/set_number new"}));
+}
+
 TEST_F(ServerStorage, AFileThatIsNoDatabaseIsRefusedAndKept)
 {
     const std::string pageOfNoise(4096, '\x5A');
