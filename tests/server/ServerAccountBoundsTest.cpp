@@ -185,6 +185,38 @@ TEST_F(ServerAccountsOfAnHour, ANetworkThatMadeTheHoursWorthGivesPlacesToANewcom
     EXPECT_EQ(SignUpAt(newcomer, newToken).Status, 200);
 }
 
+// A refusal by the hour's pool spends nothing of the address's own pace: an address that made the hour's worth and
+// asked on, refused, many times more than its pace allows makes the next hour's worth as soon as the hour has passed.
+class ServerAccountsOfABusyHour : public ServerAccountsOfAnHour
+{
+protected:
+    // Half an address's burst, so that its refusals could spend the rest.
+    static constexpr int Hour = Burst / 2;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--new-accounts-an-hour", std::to_string(Hour)});
+        SetClock("2026-03-01 12:00:00");
+    }
+};
+
+TEST_F(ServerAccountsOfABusyHour, ARefusalByTheHoursPoolSpendsNothingOfTheAddresssPace)
+{
+    const std::string maker = LoopbackAddress(1250);
+    const auto make = [&](const std::string& round, int tries) {
+        int made = 0;
+        for (int i = 0; i < tries; ++i)
+            made += RegisterAt(maker, SecretOf(round + std::to_string(i))).Status == 200;
+        return made;
+    };
+    EXPECT_EQ(make("一時目", Hour), Hour);
+    for (int i = 0; i < Burst; ++i)
+        ASSERT_TRUE(IsBusy(RegisterAt(maker, SecretOf("断られる" + std::to_string(i))))) << i;
+    // The hour's places have lapsed; the address has regained an hour's worth of its pace, fewer than the pool's.
+    SetClock("2026-03-01 13:01:00");
+    EXPECT_EQ(make("二時目", Hour), Hour);
+}
+
 // The hour's new accounts cannot all be made in one minute: a crowd of networks, each well within its own pace, makes
 // a minute's worth (a twentieth of the hour, at least an address's burst), a newcomer still takes a place, and the
 // crowd makes more once the minute has passed.
