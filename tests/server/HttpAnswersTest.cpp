@@ -163,6 +163,46 @@ private:
     std::thread _Running;
 };
 
+// A kept-alive connection that waits for its next request holds no more memory than one that has sent nothing: what
+// reading its last request took, a header near the largest, is let go of once the request is answered.
+TEST_F(HttpAnswers, AnIdleConnectionLetsGoOfWhatReadingItsLastRequestTook)
+{
+    constexpr int Crowd = 300;
+    const std::string request =
+        engine::Format("POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: {}\r\nContent-Length: 1\r\n\r\n1",
+                       std::string(server::HttpConnection::LargestHeader - 1024, 'p'));
+    // What a crowd of connections holds while they wait, each having been answered once or having sent nothing.
+    const auto heldByIdle = [&](bool isAnswered) {
+        const size_t before = ResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int i = 0; i < Crowd; ++i)
+        {
+            idle.push_back(std::make_unique<RawConnection>(Port));
+            if (!isAnswered)
+                continue;
+            EXPECT_TRUE(idle.back()->Send(request));
+            std::string answer;
+            for (const auto end = Clock::now() + std::chrono::seconds(5);
+                 !answer.ends_with("\r\n\r\na") && !idle.back()->WasClosedByPeer() && Clock::now() < end;)
+                answer += idle.back()->ReceiveAtMost(4096, 0.1);
+            EXPECT_TRUE(answer.ends_with("\r\n\r\na")) << i << ": " << answer.substr(0, 200);
+        }
+        // Each has been turned to for its next request.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const size_t after = ResidentBytes();
+        for (const auto& connection : idle)
+            EXPECT_FALSE(connection->IsClosedByPeer());
+        return static_cast<double>(after) - static_cast<double>(before);
+    };
+    // A first crowd grows what the server and the allocator keep for any crowd, so that neither measure below pays it.
+    heldByIdle(false);
+    const double unasked = heldByIdle(false);
+    const double answered = heldByIdle(true);
+    // A buffer kept from the request holds some 16 KiB more a connection.
+    EXPECT_LT(answered - unasked, Crowd * 4 * 1024.0)
+        << "answered " << answered / Crowd << " bytes a connection, unasked " << unasked / Crowd;
+}
+
 TEST_F(HttpAnswers, UnreadAnswersFromOneAddressFitTheirBudgetAndLeaveAPlayersOwn)
 {
     UnreadAnswersFromACrowd(false);
