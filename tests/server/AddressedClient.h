@@ -7,7 +7,8 @@
 // A client of the game API that connects from an address of its choosing on the loopback network (127.0.0.2, ...), as
 // clients on other machines would, so that what the server bounds for each address can be tried.
 inline httplib::Result PostFromAddress(const std::string& url, const std::string& address, const std::string& path,
-                                       const std::string& body, const std::string& token = "")
+                                       const std::string& body, const std::string& token = "",
+                                       const std::string& transaction = "")
 {
     httplib::Client http(url);
     http.set_interface(address);
@@ -15,6 +16,8 @@ inline httplib::Result PostFromAddress(const std::string& url, const std::string
     httplib::Headers headers;
     if (!token.empty())
         headers.emplace("Authorization", "velmar " + token);
+    if (!transaction.empty())
+        headers.emplace("X-VELMAR-TRANSACTION", transaction);
     return http.Post(path, headers, body, "application/json");
 }
 

@@ -99,6 +99,109 @@ TEST_F(ServerStorage, RepliesAreForgottenAfterAWeek)
     EXPECT_EQ(keys, (std::vector<std::string>{"/api/party/set_number seven days old", "/api/party/set_number new"}));
 }
 
+// A file made before replies were kept with their clients' addresses is taken up, its replies still answered.
+TEST_F(ServerStorage, AFileOfRepliesWithoutTheirAddressesIsTakenUp)
+{
+    FillParty(2);
+    Ask("/api/party/set_number", api::PartyNumberSend{2}, "before");
+    StoppedDatabase().exec(
+        "DROP INDEX replies_by_time; ALTER TABLE replies DROP COLUMN address; ALTER TABLE replies DROP COLUMN bytes");
+    Restart();
+    Ask("/api/party/set_number", api::PartyNumberSend{1}, "before");
+    EXPECT_EQ(Home().player->party_number, 2);
+    Ask("/api/party/set_number", api::PartyNumberSend{1}, "after");
+    EXPECT_EQ(Home().player->party_number, 1);
+}
+
+// The replies kept for all devices share a budget by their clients' parties: on a server that keeps 1 MiB of them, a
+// crowd of devices from many /24s, each storing its own sixteen, drops its own oldest and not a player's latest.
+class ServerRepliesOfAllDevices : public ServerStorage
+{
+protected:
+    static constexpr int Places = (1 << 20) / server::Database::ReplyPlaceBytes;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--stored-replies-mib", "1"});
+        SetClock("2026-03-01 12:00:00");
+        Token = SignUp("アルファ");
+    }
+
+    Answer PostAt(const std::string& address, const std::string& path, const std::string& body,
+                  const std::string& token = "", const std::string& transaction = "")
+    {
+        const auto result = PostFromAddress(Url, address, path, body, token, transaction);
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+
+    // A player of its own device at the address, with a second party to switch to.
+    std::string PlayerAt(const std::string& address, const std::string& name)
+    {
+        const std::string secret = SecretOf(name);
+        const std::string device =
+            PostAt(address, "/auth/register", server::ToText(api::RegisterSend{.secret_key = secret}))
+                .As<api::RegisterReply>()
+                .device_id;
+        const std::string token =
+            PostAt(address, "/auth/accesstoken",
+                   server::ToText(api::AccessTokenSend{.device_id = device, .secret_key = secret}))
+                .As<api::AccessTokenReply>()
+                .access_token;
+        EXPECT_EQ(PostAt(address, "/api/player/signup", server::ToText(api::SignupSend{name, true}), token).Status,
+                  200);
+        api::PartySetSend send{.party_number = 1};
+        send.member = PostAt(address, "/api/party/list", "{}", token).As<api::PartyListReply>().parties;
+        std::erase_if(send.member, [](const PacketObjectDataParty& slot) { return slot.number != 1; });
+        for (size_t i = 0, first = send.member.size(); i < first; ++i)
+            send.member.push_back({send.member[i].character_player_character_id, 2, send.member[i].position});
+        EXPECT_EQ(PostAt(address, "/api/party/set", server::ToText(send), token).Status, 200);
+        return token;
+    }
+};
+
+TEST_F(ServerRepliesOfAllDevices, ACrowdOfNetworksDropsItsOwnRepliesAndNotAPlayersLatest)
+{
+    const std::string mine = PlayerAt("127.0.0.1", "本人");
+    ASSERT_EQ(
+        PostAt("127.0.0.1", "/api/party/set_number", server::ToText(api::PartyNumberSend{2}), mine, "mine").Status,
+        200);
+
+    // Each device of the crowd in a /24 of its own, within its own sixteen; the server, started again halfway, reads
+    // the shares back from its file.
+    constexpr int Networks = Places;
+    for (int network = 1; network <= Networks; ++network)
+    {
+        if (network == Networks / 2)
+        {
+            ASSERT_TRUE(Stop().IsClean());
+            Start({"--debug-api", "--stored-replies-mib", "1"});
+            SetClock("2026-03-01 12:00:00");
+        }
+        const std::string address = LoopbackAddress(250 * network);
+        const std::string token = PlayerAt(address, "群" + std::to_string(network));
+        for (int number = 1; number <= server::Database::RepliesPerDevice; ++number)
+            ASSERT_EQ(PostAt(address, "/api/party/set_number", server::ToText(api::PartyNumberSend{number % 2 + 1}),
+                             token, engine::Format("t{}", number))
+                          .Status,
+                      200)
+                << network << ' ' << number;
+    }
+
+    // The player asks again: answered from what was kept, and nothing changes again.
+    ASSERT_EQ(
+        PostAt("127.0.0.1", "/api/party/set_number", server::ToText(api::PartyNumberSend{1}), mine, "mine").Status,
+        200);
+    const std::string previous = std::exchange(Token, mine);
+    EXPECT_EQ(Home().player->party_number, 2);
+    Token = previous;
+
+    SQLite::Database sql = StoppedDatabase();
+    const int rows = sql.execAndGet("SELECT count(*) FROM replies").getInt();
+    EXPECT_LE(rows, Places);
+    EXPECT_GE(rows, Places / 2) << "the budget is used";
+    EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM replies WHERE key = '/api/party/set_number mine'").getInt(), 1);
+}
+
 TEST_F(ServerStorage, AFileThatIsNoDatabaseIsRefusedAndKept)
 {
     const std::string pageOfNoise(4096, '\x5A');

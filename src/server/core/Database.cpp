@@ -1,11 +1,15 @@
 #include "server/core/Database.h"
 
+#include "server/core/ClientBounds.h"
+#include "server/core/FairShare.h"
+
 #include "engine/platform/Digest.h"
 #include "engine/platform/TextFormat.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unordered_map>
 
@@ -74,7 +78,8 @@ constexpr const char* Schema = R"(
         device_id TEXT NOT NULL UNIQUE, changed_at INTEGER NOT NULL DEFAULT 0, state TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS players_by_change ON players (changed_at);
     CREATE TABLE IF NOT EXISTS replies (device_id TEXT NOT NULL, key TEXT NOT NULL, request_hash TEXT NOT NULL,
-        stored_at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (device_id, key));
+        stored_at INTEGER NOT NULL, body TEXT NOT NULL, address TEXT NOT NULL DEFAULT '',
+        bytes INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (device_id, key));
     CREATE INDEX IF NOT EXISTS replies_by_age ON replies (device_id, stored_at);
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player_id TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS account_keys (kind TEXT NOT NULL, name TEXT NOT NULL, player_id TEXT NOT NULL,
@@ -306,7 +311,147 @@ struct Database::Session
 
 thread_local Database::Session* Database::_Current = nullptr;
 
-Database::Database(const std::filesystem::path& file) : _File(file)
+// The places that stored replies take in the budget of all devices, kept beside the table by the writer. A row's
+// places are the ids `row << PlaceBits | part`, so that among the parts of one party stored in the same second the
+// oldest row goes first. What a batch that fails took back is not known here, so the shares are then read afresh
+// from the table before the next reply is stored.
+class Database::ReplyShares
+{
+public:
+    explicit ReplyShares(size_t bytes) : _Size(std::max<size_t>(1, bytes / ReplyPlaceBytes)) {}
+
+    bool IsStale = true;
+    // Whether a reply was stored since the writer last cleared it: a write taken back then leaves the shares stale.
+    bool IsChanged = false;
+
+    // Reads the shares from the table, dropping what has lapsed and what no longer fits the budget.
+    void Load(Connection& sql, int64_t now)
+    {
+        _Share = std::make_unique<FairShare>(_Size);
+        _Places.clear();
+        database::Execute(sql, "DELETE FROM replies WHERE stored_at < ?", now - database::ReplyLifetimeSeconds);
+        struct Row
+        {
+            int64_t Id;
+            Party Owner;
+            size_t Bytes;
+            int64_t StoredAt;
+        };
+        std::vector<Row> rows;
+        {
+            database::Bound statement(sql, "SELECT rowid, device_id, address, stored_at, bytes FROM replies "
+                                           "INDEXED BY replies_by_time ORDER BY stored_at, rowid");
+            while (statement->executeStep())
+                rows.push_back({statement->getColumn(0).getInt64(),
+                                OwnerOf(statement->getColumn(1).getString(), statement->getColumn(2).getString()),
+                                size_t(statement->getColumn(4).getInt64()), statement->getColumn(3).getInt64()});
+        }
+        for (const Row& row : rows)
+            Hold(sql, row.Id, row.Owner, row.Bytes, row.StoredAt);
+        IsStale = false;
+    }
+
+    // Stores the reply and takes its places, giving the places of the replies that it displaces back with their rows.
+    void Store(Connection& sql, const std::string& deviceId, const std::string& address, const std::string& key,
+               const StoredReply& reply, int64_t now)
+    {
+        IsChanged = true;
+        if (IsStale)
+            Load(sql, now);
+        std::vector<int64_t> gone =
+            Select(sql, "SELECT rowid FROM replies WHERE stored_at < ? LIMIT 64", now - database::ReplyLifetimeSeconds);
+        if (auto same = Select(sql, "SELECT rowid FROM replies WHERE device_id = ? AND key = ?", deviceId, key);
+            !same.empty())
+            gone.push_back(same.front());
+        // The newest stay; the rowid tells apart those stored in the same second.
+        for (const int64_t row : Select(sql,
+                                        "SELECT rowid FROM replies WHERE device_id = ? AND key <> ? ORDER BY "
+                                        "stored_at DESC, rowid DESC LIMIT -1 OFFSET ?",
+                                        deviceId, key, RepliesPerDevice - 1))
+            gone.push_back(row);
+        for (const int64_t row : gone)
+            Drop(sql, row);
+
+        const int64_t bytes = int64_t(reply.Body.size() + key.size() + reply.RequestHash.size());
+        database::Execute(sql,
+                          "INSERT INTO replies (device_id, key, request_hash, stored_at, body, address, bytes) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                          deviceId, key, reply.RequestHash, now, reply.Body, address, bytes);
+        Hold(sql, sql.Sql.getLastInsertRowid(), OwnerOf(deviceId, address), size_t(bytes), now);
+    }
+
+private:
+    // Room for a reply of 64 MiB, beyond any answer that the server sends.
+    static constexpr int PlaceBits = 12;
+    // What a row takes beside its texts: its device's id, its address, its time and SQLite's own.
+    static constexpr size_t RowBytes = 128;
+
+    static Party OwnerOf(const std::string& deviceId, const std::string& address)
+    {
+        return PartyOfClient(address).WithAccount("device:" + deviceId);
+    }
+
+    template <class... Values>
+    static std::vector<int64_t> Select(Connection& sql, const char* query, const Values&... values)
+    {
+        database::Bound statement(sql, query, values...);
+        std::vector<int64_t> rows;
+        while (statement->executeStep())
+            rows.push_back(statement->getColumn(0).getInt64());
+        return rows;
+    }
+
+    // Takes the row's places, one after another; a reply that finds no room, even in its own party's oldest, is
+    // not kept.
+    void Hold(Connection& sql, int64_t row, const Party& owner, size_t bytes, int64_t storedAt)
+    {
+        const size_t places = std::min((bytes + RowBytes + ReplyPlaceBytes - 1) / ReplyPlaceBytes, PartsOfARow);
+        const auto at = FairShare::Clock::time_point(std::chrono::seconds(storedAt));
+        _Places[row] = 0;
+        for (size_t part = 0; part < places; ++part)
+        {
+            const FairShare::Admission admission = _Share->AdmitReplacingOwn(owner, PlaceOf(row, part), at);
+            if (admission.Admitted())
+                ++_Places[row];
+            const int64_t displaced = int64_t(admission.displaced >> PlaceBits);
+            // The place displaced is no longer held.
+            if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+                if (const auto victim = _Places.find(displaced); victim != _Places.end())
+                    --victim->second;
+            if (!admission.Admitted() ||
+                (admission.outcome == FairShare::Admission::Outcome::Displaced && displaced == row))
+            {
+                Drop(sql, row);
+                return;
+            }
+            if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+                Drop(sql, displaced);
+        }
+    }
+
+    void Drop(Connection& sql, int64_t row)
+    {
+        database::Execute(sql, "DELETE FROM replies WHERE rowid = ?", row);
+        const auto held = _Places.find(row);
+        if (held == _Places.end())
+            return;
+        for (size_t part = 0; held->second > 0 && part < PartsOfARow; ++part)
+            if (_Share->Release(PlaceOf(row, part)))
+                --held->second;
+        _Places.erase(held);
+    }
+
+    static std::uint64_t PlaceOf(int64_t row, size_t part) { return std::uint64_t(row) << PlaceBits | part; }
+
+    static constexpr size_t PartsOfARow = size_t{1} << PlaceBits;
+    const size_t _Size;
+    std::unique_ptr<FairShare> _Share;
+    // The places that each row holds.
+    std::unordered_map<int64_t, size_t> _Places;
+};
+
+Database::Database(const std::filesystem::path& file, size_t replyBytes)
+    : _File(file), _Replies(std::make_unique<ReplyShares>(replyBytes))
 {
     database::RequireDatabaseFile(file);
     _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -314,6 +459,21 @@ Database::Database(const std::filesystem::path& file) : _File(file)
     try
     {
         _Writer->Sql.exec(database::Schema);
+        // Files made before replies were shared by their clients' parties count those as one party.
+        const auto hasReplyColumn = [this](const char* name) {
+            return _Writer->Sql
+                       .execAndGet(
+                           engine::Format("SELECT count(*) FROM pragma_table_info('replies') WHERE name = '{}'", name))
+                       .getInt() != 0;
+        };
+        if (!hasReplyColumn("address"))
+            _Writer->Sql.exec("ALTER TABLE replies ADD COLUMN address TEXT NOT NULL DEFAULT ''");
+        if (!hasReplyColumn("bytes"))
+            _Writer->Sql.exec("ALTER TABLE replies ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0; UPDATE replies SET "
+                              "bytes = length(CAST(body AS BLOB)) + length(CAST(key AS BLOB)) + length(request_hash)");
+        // The shares are read from this index alone, without the answers.
+        _Writer->Sql.exec(
+            "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
         // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
         // before the batch commits.
         _Writer->Sql.exec(database::WriterCache);
@@ -493,11 +653,15 @@ void Database::WakeNextWriter()
 
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
+    bool isBatchChanged = false;
+    _Replies->IsChanged = false;
     try
     {
         SQLite::Transaction transaction(_Writer->Sql, SQLite::TransactionBehavior::IMMEDIATE);
         for (QueuedWrites* queued : batch)
         {
+            isBatchChanged = isBatchChanged || _Replies->IsChanged;
+            _Replies->IsChanged = false;
             _Writer->Exec("SAVEPOINT request");
             try
             {
@@ -509,6 +673,7 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
             {
                 queued->Error = std::current_exception();
                 _Writer->Exec("ROLLBACK TO request");
+                _Replies->IsStale = _Replies->IsStale || _Replies->IsChanged;
             }
             _Writer->Exec("RELEASE request");
         }
@@ -516,6 +681,7 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
     }
     catch (const std::exception&)
     {
+        _Replies->IsStale = _Replies->IsStale || isBatchChanged || _Replies->IsChanged;
         for (QueuedWrites* queued : batch)
             if (!queued->Error)
                 queued->Error = std::current_exception();
@@ -709,16 +875,12 @@ std::optional<Database::StoredReply> Database::FindReply(const std::string& devi
     });
 }
 
-void Database::StoreReply(const std::string& deviceId, const std::string& key, const StoredReply& reply, int64_t now)
+void Database::StoreReply(const std::string& deviceId, const std::string& address, const std::string& key,
+                          const StoredReply& reply, int64_t now)
 {
-    Later(database::Deferred("DELETE FROM replies WHERE device_id = ? AND stored_at < ?", deviceId,
-                             now - database::ReplyLifetimeSeconds));
-    Later(database::Deferred("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)", deviceId, key, reply.RequestHash,
-                             now, reply.Body));
-    // The newest stay; the rowid tells apart those stored in the same second.
-    Later(database::Deferred("DELETE FROM replies WHERE device_id = ? AND rowid NOT IN (SELECT rowid FROM replies "
-                             "WHERE device_id = ? ORDER BY stored_at DESC, rowid DESC LIMIT ?)",
-                             deviceId, deviceId, RepliesPerDevice));
+    Later([this, deviceId, address, key, reply, now](Connection& sql) {
+        _Replies->Store(sql, deviceId, address, key, reply, now);
+    });
 }
 
 // Two players that name one order at once clash on its key when written, and the second is refused whole.

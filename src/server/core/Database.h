@@ -95,13 +95,19 @@ public:
 
     // The replies that a device may have kept at once; its oldest go first.
     static constexpr int RepliesPerDevice = 16;
+    // The bytes that the stored replies of all devices may take together, counted in places of `ReplyPlaceBytes`
+    // (a row takes one for each such part of it, and one at least). The parties of the addresses that stored them
+    // share them (`FairShare`): once they are full, a new reply takes the places of the heaviest party's oldest, so
+    // that a crowd of devices from many networks drops its own replies and not a player's latest.
+    static constexpr size_t ReplyBytes = size_t{1} << 30;
+    static constexpr size_t ReplyPlaceBytes = 16 * 1024;
     // The tokens of one device that work at once: a new one retires the oldest beyond them, so that a device that
     // asks again and again keeps a few rows, not one a request.
     static constexpr int LiveTokensPerDevice = 4;
 
     // Creates the file and its tables when it is missing. Throws, saying why, when it cannot be opened or is no
     // database: an empty or foreign file is never taken for a new one.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes);
     ~Database();
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
@@ -152,8 +158,10 @@ public:
     void ForgiveTries(const CountedTry& counted);
 
     std::optional<StoredReply> FindReply(const std::string& deviceId, const std::string& key);
-    // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share.
-    void StoreReply(const std::string& deviceId, const std::string& key, const StoredReply& reply, int64_t now);
+    // Replaces the reply under the same key, and forgets the device's old ones and those beyond its share. `address`
+    // is the client's, as the bounds on one client count it, whose party the reply's bytes count against.
+    void StoreReply(const std::string& deviceId, const std::string& address, const std::string& key,
+                    const StoredReply& reply, int64_t now);
 
     // False when the order is known already.
     bool AddOrder(const std::string& playerId, const std::string& orderId);
@@ -163,6 +171,7 @@ public:
 
 private:
     struct Session;
+    class ReplyShares;
     using Write = std::function<void(Connection& sql)>;
 
     Connection& Reader();
@@ -189,6 +198,8 @@ private:
 
     std::filesystem::path _File;
     std::unique_ptr<Connection> _Writer;
+    // Used by the writer alone.
+    std::unique_ptr<ReplyShares> _Replies;
     std::mutex _QueueMutex;
     // For the checkpoints, which wait until the writer is free.
     std::condition_variable _QueueChanged;

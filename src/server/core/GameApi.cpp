@@ -221,9 +221,9 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     {
         _Store.SavePlayer(call.Me().Account.id, after, game_api::HasPlayed(call.Me()) ? call.Seconds() : 0);
         if (hasTransaction || route.IsRepeatable)
-            _Store.StoreReply(call.DeviceId, key, {requestHash, reply}, call.Seconds());
+            _Store.StoreReply(call.DeviceId, call.Address, key, {requestHash, reply}, call.Seconds());
         else if (route.IsStart)
-            _Store.StoreReply(call.DeviceId, key, {startHash(after), reply}, call.Seconds());
+            _Store.StoreReply(call.DeviceId, call.Address, key, {startHash(after), reply}, call.Seconds());
     }
     if (call.Account && !playerId.empty())
         saved = Database::StoredPlayer{playerId, std::move(after)};

@@ -56,6 +56,7 @@ struct Options
     uint64_t Seed = std::random_device()();
     bool DebugApi = false;
     size_t NewAccountsAnHour = server::ClientBounds::NewAccountsAnHour;
+    size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
 std::optional<std::string> ReadTable(const std::string& path)
@@ -85,7 +86,7 @@ int Serve(const Options& options)
         return Fail(error);
 
     std::filesystem::create_directories(options.Data);
-    server::Database store(options.Data / "server.db");
+    server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20);
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
@@ -171,6 +172,11 @@ int main(int argumentCount, char** arguments)
         .add_option("--new-accounts-an-hour", options.NewAccountsAnHour,
                     "New devices, and as many new players, that all clients together may make in an hour")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--stored-replies-mib", options.StoredRepliesMiB,
+                    "The disk that the replies kept for clients that ask again may take, in MiB")
+        ->check(CLI::Range(1, 1 << 20))
         ->capture_default_str();
     CLI11_PARSE(command, argumentCount, arguments);
 
