@@ -1,16 +1,13 @@
 #include "heap/HeapTally.h"
+#include "heap/OwnNetworks.h"
 #include "server/core/FairShare.h"
 
-#include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
 
 namespace fair_share_heap_test
 {
 using server::FairShare;
-using server::Party;
 
 // A place in a pool that strangers share costs a block for each group of its party that nobody else brings, one for
 // the party's own holdings and one for the place, and no more for the orders that the rule keeps among them. Counted
@@ -32,15 +29,7 @@ TEST(FairShareHeap, APlaceCostsABlockForEachOfItsGroupsAndLittleMore)
     for (const Case& test : {Case{"IPv4", false, false, 5.5, 650}, Case{"IPv4 with a player", false, true, 7.5, 900},
                              Case{"IPv6", true, false, 8.5, 900}, Case{"IPv6 with a player", true, true, 10.5, 1150}})
     {
-        const auto partyOf = [&](int i) {
-            char address[48];
-            if (test.isIPv6)
-                std::snprintf(address, sizeof address, "2a00:%x:%x:1::1", i >> 16, i & 0xffff);
-            else
-                std::snprintf(address, sizeof address, "127.%d.%d.1", i / 256 % 256, i % 256);
-            const Party party = Party::Of(boost::asio::ip::make_address(address));
-            return test.withPlayer ? party.WithAccount("player:" + std::to_string(i)) : party;
-        };
+        const auto partyOf = [&](int i) { return heap_tally::InItsOwnNetwork(i, test.isIPv6, test.withPlayer); };
         const heap_tally::Tally before = heap_tally::Now();
         heap_tally::Tally full;
         heap_tally::Tally churned;

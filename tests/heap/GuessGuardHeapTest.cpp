@@ -1,33 +1,13 @@
 #include "heap/HeapTally.h"
+#include "heap/OwnNetworks.h"
 #include "server/multi/GuessGuard.h"
 
-#include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
 
 namespace guess_guard_heap_test
 {
 using server::Party;
 using server::multi::GuessGuard;
-
-Party At(const std::string& address)
-{
-    return Party::Of(boost::asio::ip::make_address(address));
-}
-
-// The costliest parties of each kind: each in a network of its own, so that every one of them brings its groups.
-Party InItsOwnNetwork(int i, bool isIPv6, bool withPlayer)
-{
-    char address[48];
-    if (isIPv6)
-        std::snprintf(address, sizeof address, "2a00:%x:%x:1::1", i >> 16, i & 0xffff);
-    else
-        std::snprintf(address, sizeof address, "127.%d.%d.1", i / 256 % 256, i % 256);
-    const Party party = At(address);
-    return withPlayer ? party.WithAccount("player:" + std::to_string(i)) : party;
-}
 
 // What the guard holds for each party it remembers, counted in blocks and bytes taken from the heap (the bytes the
 // allocator reports, which under the address sanitizer are those asked for): each party with one wrong number, in a
@@ -66,7 +46,7 @@ TEST(GuessGuardHeap, ARememberedPartyCostsAFewBlocksAndAKilobyteOrTwo)
             const auto guessUpTo = [&](int last) {
                 for (; next < last; ++next)
                 {
-                    const Party party = InItsOwnNetwork(next, test.isIPv6, test.withPlayer);
+                    const Party party = heap_tally::InItsOwnNetwork(next, test.isIPv6, test.withPlayer);
                     guard.Turn(party);
                     guard.Missed(party);
                     guard.Judged(party);

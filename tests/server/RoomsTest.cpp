@@ -291,9 +291,17 @@ TEST(Rooms, ARoomThatClosesGivesItsPlaceBack)
     rooms.Relay(playing.Number, playing.Host, frame, false);
     EXPECT_EQ(relayed, 1) << "the other party's playing room was taken";
 }
-// A sudden room of a host and a guest, started, whose host and then guest leave: its end is kept, and the room closes.
-// The room's key, or 0 when it could not be made.
-uint64_t EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
+
+// A sudden room of a host and a guest whose battle has started and is under way; the members, to end it, and the
+// room's key, 0 when the room could not be made.
+struct Underway
+{
+    Rooms::Ticket Host;
+    Rooms::Ticket Guest;
+    uint64_t Key = 0;
+};
+
+Underway StartASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
 {
     auto request = Request(CREATE_TYPE::IKINARI_MULTI);
     request.shortId = hostShortId;
@@ -303,7 +311,7 @@ uint64_t EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId,
     EXPECT_EQ(host.Result, session_wire::Success);
     EXPECT_EQ(guest.Result, session_wire::Success);
     if (host.Result != session_wire::Success || guest.Result != session_wire::Success)
-        return 0;
+        return {};
     for (const auto& member : {host, guest})
         EXPECT_EQ(rooms
                       .Connect(
@@ -312,9 +320,19 @@ uint64_t EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId,
                       .first,
                   session_wire::Success);
     rooms.Start(host.SessionId, host.UserId);
-    rooms.Leave(host.SessionId, host.UserId);
-    rooms.Leave(host.SessionId, guest.UserId);
-    return (uint64_t{host.SessionTime} << 32) + host.SessionId;
+    return {host, guest, (uint64_t{host.SessionTime} << 32) + host.SessionId};
+}
+
+// A sudden battle started and ended by its host and then its guest leaving: its end is kept, and the room closes. The
+// room's key, or 0 when it could not be made.
+uint64_t EndASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
+{
+    const Underway battle = StartASuddenBattle(rooms, maker, hostShortId, guestShortId);
+    if (battle.Key == 0)
+        return 0;
+    rooms.Leave(battle.Host.SessionId, battle.Host.UserId);
+    rooms.Leave(battle.Host.SessionId, battle.Guest.UserId);
+    return battle.Key;
 }
 
 // The ends of sudden battles are shared by the parties that made their rooms: a crowd of fifty /24s that ends sudden
@@ -348,32 +366,6 @@ TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
     const int64_t last = 1000 + 8 * static_cast<int64_t>(Kept) - 1;
     EXPECT_TRUE(rooms.TakeSuddenEnd(last, std::array{crowds.back()}).has_value());
     EXPECT_FALSE(rooms.TakeSuddenEnd(1000, std::array{crowds.front()}).has_value());
-}
-
-// A sudden room of a host and a guest whose battle has started and is under way; the members, to end it.
-struct Underway
-{
-    Rooms::Ticket Host;
-    Rooms::Ticket Guest;
-    uint64_t Key = 0;
-};
-
-Underway StartASuddenBattle(Rooms& rooms, const Party& maker, int64_t hostShortId, int64_t guestShortId)
-{
-    auto request = Request(CREATE_TYPE::IKINARI_MULTI);
-    request.shortId = hostShortId;
-    const auto host = rooms.Create(request, maker);
-    request.shortId = guestShortId;
-    const auto guest = rooms.Join(request, host.SessionId);
-    for (const auto& member : {host, guest})
-        EXPECT_EQ(rooms
-                      .Connect(
-                          member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {},
-                          [](const auto&, auto) {}, [] {})
-                      .first,
-                  session_wire::Success);
-    rooms.Start(host.SessionId, host.UserId);
-    return {host, guest, (uint64_t{host.SessionTime} << 32) + host.SessionId};
 }
 
 // Anyone may seat a player's short id as a guest in rooms of their own and keep their battles under way: a guest's
