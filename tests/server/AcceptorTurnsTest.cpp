@@ -29,7 +29,13 @@ protected:
         limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * FullCrowd));
         setrlimit(RLIMIT_NOFILE, &limit);
         _Server = std::make_unique<server::HttpServer>(
-            _Front, [](const server::ApiRequest&) { return server::ApiResponse{.Body = "{}"}; }, 2, pool);
+            _Front,
+            [this](const server::ApiRequest&) {
+                if (IsAnswerHeld)
+                    _Answered.wait_for(std::chrono::seconds(20));
+                return server::ApiResponse{.Body = "{}"};
+            },
+            2, pool);
         const auto port = _Server->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
         Port = *port;
@@ -38,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        Answer();
         Release();
         _Stop = true;
         if (_Running.joinable())
@@ -59,6 +66,13 @@ protected:
     {
         if (!_IsReleased.exchange(true))
             _Release.set_value();
+    }
+
+    // Lets the API's answers go, which wait from the start while IsAnswerHeld is set.
+    void Answer()
+    {
+        if (!_IsAnswered.exchange(true))
+            _Answer.set_value();
     }
 
     // A request whole, for a connection that then waits for its answer.
@@ -88,6 +102,7 @@ protected:
     }
 
     int Port = 0;
+    std::atomic<bool> IsAnswerHeld = false;
 
 private:
     server::NetworkFront _Front{1};
@@ -95,6 +110,9 @@ private:
     std::promise<void> _Release;
     std::shared_future<void> _Released = _Release.get_future().share();
     std::atomic<bool> _IsReleased = false;
+    std::promise<void> _Answer;
+    std::shared_future<void> _Answered = _Answer.get_future().share();
+    std::atomic<bool> _IsAnswered = false;
     std::atomic<bool> _Stop = false;
     std::thread _Running;
 };
@@ -169,4 +187,31 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
     // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
     EXPECT_LE(beyond, static_cast<int>(server::HttpServer::RefusalAllowance) + 2) << "of the crowd's " << FullCrowd;
     EXPECT_LT(waited, 5.0);
+}
+
+// A connection given up while its request is being answered keeps its descriptor until the answer is sent, within that
+// answer's own bounds, and is not counted among those closing: else a client whose requests are slow to answer, each
+// new connection taking its own idlest's place in a full pool, would fill the acceptor's allowance and hold it back for
+// everyone until its answers came.
+TEST_F(AcceptorTurns, ConnectionsGivenUpWhileAnsweredHoldNoneBackFromTheAcceptor)
+{
+    constexpr int Pool = 16;
+    constexpr int Asking = Pool + static_cast<int>(server::HttpServer::RefusalAllowance) + 16;
+    IsAnswerHeld = true;
+    Serve(Pool);
+    std::vector<std::unique_ptr<RawConnection>> asking;
+    for (int n = 0; n < Asking; ++n)
+    {
+        asking.push_back(std::make_unique<RawConnection>(Port, "127.0.40.2"));
+        ASSERT_TRUE(asking.back()->IsConnected()) << n;
+        ASSERT_TRUE(asking.back()->Send(Request)) << n;
+        // Its request read before the next takes its place: one still waiting for its request would close at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    RawConnection bystander(Port, "127.0.99.2");
+    ASSERT_TRUE(bystander.IsConnected());
+    ASSERT_TRUE(bystander.Send("GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const std::string heard = bystander.ReceiveAtMost(12, 5);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 404")) << "the acceptor was held back: " << heard;
+    Answer();
 }

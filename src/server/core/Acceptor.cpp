@@ -236,7 +236,8 @@ void Acceptor::Stop()
 Acceptor::Closing Acceptor::CountClosing()
 {
     ++_State->Closing;
-    return Closing(nullptr, [state = _State](void*) { state->Closed(); });
+    // It points at the state so that it tests true, as a handle that counts something.
+    return Closing(_State.get(), [state = _State](void*) { state->Closed(); });
 }
 
 size_t Acceptor::ClosingCount() const
