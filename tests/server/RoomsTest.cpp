@@ -494,4 +494,138 @@ TEST(Rooms, TakingAnEndCostsNoMoreBesideACrowdsEndsUnderThePlayersShortId)
               << Micros(small) << " µs alone\n";
     EXPECT_LT(beside, 2 * small + TimingSlack) << Micros(beside) << " µs against " << Micros(small) << " µs";
 }
+// A random joiner for a quest, or for any (quest 0).
+session_wire::SessionRequest RandomJoiner(int32_t questId = 10101)
+{
+    auto request = Request(CREATE_TYPE::RANDOM_MATCHING);
+    request.questId = questId;
+    return request;
+}
+
+// A room open to random matching whose host has taken its seat: the host's ticket.
+Rooms::Ticket OpenRoom(Rooms& rooms, const Party& maker, int32_t questId = 10101)
+{
+    const auto host = rooms.Create(RandomJoiner(questId), maker);
+    EXPECT_EQ(rooms
+                  .Connect(
+                      host.SessionId, host.SessionTime, host.UserId, [](const SocketData&) {}, [](const auto&, auto) {},
+                      [] {})
+                  .first,
+              session_wire::Success);
+    return host;
+}
+
+uint16_t Connected(Rooms& rooms, const Rooms::Ticket& member)
+{
+    return rooms
+        .Connect(
+            member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {}, [](const auto&, auto) {},
+            [] {})
+        .first;
+}
+
+// A random joiner is given the open room of the lowest number, of its quest if it names one, as the rooms' status,
+// host and seats change: a room is offered once its host is seated and while it is open to random matching with a seat
+// free, and again once a seat is given back or a guest takes over as host.
+TEST(Rooms, ARandomJoinerIsGivenTheFirstRoomOpenToItAsTheRoomsChange)
+{
+    constexpr auto None = static_cast<uint16_t>(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1);
+    const auto joined = [](Rooms& rooms, int32_t questId = 10101) {
+        const auto ticket = rooms.Join(RandomJoiner(questId), 0);
+        return ticket.Result == session_wire::Success ? ticket.SessionId : uint32_t{ticket.Result};
+    };
+    {
+        SCOPED_TRACE("the host's seat and the room's status");
+        Rooms rooms(7);
+        const auto host = rooms.Create(RandomJoiner(), Address(0));
+        EXPECT_EQ(joined(rooms), None) << "offered before its host took the seat";
+        ASSERT_EQ(Connected(rooms, host), session_wire::Success);
+        const auto guest = rooms.Join(RandomJoiner(), 0);
+        ASSERT_EQ(guest.SessionId, host.SessionId);
+        ASSERT_EQ(Connected(rooms, guest), session_wire::Success);
+        rooms.ChangeStatus(host.SessionId, host.UserId, static_cast<uint8_t>(SESSION_STATUS::SESSIONID_SEARCH));
+        EXPECT_EQ(joined(rooms), None) << "offered once closed to random matching";
+        rooms.ChangeStatus(host.SessionId, host.UserId, static_cast<uint8_t>(SESSION_STATUS::RANDOM_MATCHING));
+        EXPECT_EQ(joined(rooms), host.SessionId) << "not offered once open again";
+        // The host leaves: the guest, seated, hosts the room, which is still open.
+        rooms.Leave(host.SessionId, host.UserId);
+        EXPECT_EQ(joined(rooms), host.SessionId) << "not offered under its new host";
+        rooms.Start(host.SessionId, guest.UserId);
+        EXPECT_EQ(joined(rooms), None) << "offered once its battle started";
+    }
+    {
+        SCOPED_TRACE("seats taken and given back");
+        Rooms rooms(7);
+        const auto host = OpenRoom(rooms, Address(0));
+        std::vector<Rooms::Ticket> guests;
+        for (int i = 1; i < session_wire::MemberSlots; ++i)
+            guests.push_back(rooms.Join(RandomJoiner(), 0));
+        ASSERT_TRUE(std::ranges::all_of(guests, [&](const auto& guest) { return guest.SessionId == host.SessionId; }));
+        EXPECT_EQ(joined(rooms), None) << "offered with no seat free";
+        ASSERT_EQ(Connected(rooms, guests[0]), session_wire::Success);
+        rooms.Leave(host.SessionId, guests[0].UserId);
+        EXPECT_EQ(joined(rooms), host.SessionId) << "not offered once a seat was given back";
+        // Its last member gone, it closes, and nothing is offered in its place.
+        rooms.Leave(host.SessionId, host.UserId);
+        EXPECT_EQ(joined(rooms), None);
+        EXPECT_EQ(rooms.Join(RandomJoiner(), host.SessionId).Result,
+                  static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST4));
+    }
+    {
+        SCOPED_TRACE("quests and numbers");
+        Rooms rooms(7);
+        std::vector<uint32_t> first;
+        std::vector<uint32_t> second;
+        for (uint32_t i = 0; i < 6; ++i)
+            (i % 2 ? second : first).push_back(OpenRoom(rooms, Address(i), i % 2 ? 20202 : 10101).SessionId);
+        rooms.Create(RandomJoiner(), Address(9)); // one whose host never comes
+        std::vector<uint32_t> all = first;
+        all.insert(all.end(), second.begin(), second.end());
+        std::ranges::sort(first);
+        EXPECT_EQ(joined(rooms, 0), std::ranges::min(all))
+            << "a joiner of any quest was not given the lowest open room";
+        EXPECT_EQ(joined(rooms, 20202), std::ranges::min(second));
+        // Each room had three seats free: each of the quest's is given until it is full, the lowest number first.
+        std::vector<uint32_t> expected;
+        for (const uint32_t number : first)
+            expected.insert(expected.end(), session_wire::MemberSlots - 1 - (number == std::ranges::min(all)), number);
+        std::vector<uint32_t> got;
+        for (size_t i = 0; i < expected.size(); ++i)
+            got.push_back(joined(rooms, 10101));
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(joined(rooms, 10101), None);
+    }
+}
+
+// A random join holds the lock that every relayed frame takes for no longer as the table fills with rooms that are not
+// open to it: beside 8,190 seated rooms it takes about what it does beside 2,048, where a walk of the table would take
+// four times as long. Each turn joins a room just opened for a quest of its own, and looks for a quest that has none.
+// Both tables are filled alike and timed in turn.
+TEST(Rooms, ARandomJoinTakesNoLongerBesideAFullTable)
+{
+    const Rooms::Forward ignored = [](const auto&, auto) {};
+    const auto filled = [&](int seated) {
+        auto rooms = std::make_unique<Rooms>(7);
+        for (int i = 0; i < seated; ++i)
+            Seated(*rooms, Address(i % 300), ignored);
+        return rooms;
+    };
+    const auto smaller = filled(2048);
+    const auto full = filled(8190);
+    const auto joining = [](Rooms& rooms, uint32_t maker) {
+        const auto quest = static_cast<int32_t>(30000 + maker);
+        const auto host = OpenRoom(rooms, Address(maker), quest);
+        const auto start = Clock::now();
+        const auto joined = rooms.Join(RandomJoiner(quest), 0);
+        const auto none = rooms.Join(RandomJoiner(quest + 1000), 0);
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(joined.SessionId, host.SessionId);
+        EXPECT_EQ(none.Result, static_cast<uint16_t>(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1));
+        return took;
+    };
+    const auto [small, crowded] = TimedInTurn(*smaller, *full, joining);
+    std::cout << "two random joins: " << Micros(crowded) << " µs beside 8,190, " << Micros(small)
+              << " µs beside 2,048\n";
+    EXPECT_LT(crowded, 2 * small + TimingSlack) << Micros(crowded) << " µs against " << Micros(small) << " µs";
+}
 } // namespace rooms_test

@@ -19,12 +19,13 @@ bool IsSeated(const Rooms::Seat& seat)
     return seat.UserId != 0;
 }
 
-// A room is offered to random joiners only once its host has taken the seat: until then it may never start.
-bool IsOpenTo(const Rooms::Room& room, const session_wire::SessionRequest& request)
+// A room is offered to random joiners only once its host has taken the seat: until then it may never start. A joiner
+// who names no quest may take a room of any.
+bool IsOpen(const Rooms::Room& room)
 {
     const auto host = std::ranges::find(room.Seats, room.HostId, &Rooms::Seat::UserId);
-    return room.Status == SESSION_STATUS::RANDOM_MATCHING &&
-           (request.questId == 0 || room.QuestId == request.questId) && host != room.Seats.end() && host->Send;
+    return room.Status == SESSION_STATUS::RANDOM_MATCHING && host != room.Seats.end() && host->Send &&
+           std::ranges::any_of(room.Seats, std::not_fn(IsSeated));
 }
 
 // What a guest's report waits for: the end of its battle in this room.
@@ -107,6 +108,7 @@ bool Rooms::Prune(Room& room, Clock::time_point now)
     }
     if (isHostGone)
         Disband(room);
+    Reoffer(room);
     return !isHostGone && std::ranges::any_of(room.Seats, rooms::IsSeated);
 }
 
@@ -131,6 +133,7 @@ void Rooms::Reserve(Room& room, Seat& seat, Seat reserved)
 {
     seat = std::move(reserved);
     _Reservations.emplace(seat.ReservedAt, room.Number);
+    Reoffer(room);
 }
 
 void Rooms::SetAwaited(Room& room, bool isAwaited)
@@ -148,12 +151,33 @@ void Rooms::SetAwaited(Room& room, bool isAwaited)
         _AwaitedByMaker.erase(count);
 }
 
+void Rooms::Reoffer(Room& room)
+{
+    SetOffered(room, rooms::IsOpen(room));
+}
+
+void Rooms::SetOffered(Room& room, bool isOffered)
+{
+    if (room.IsOffered == isOffered)
+        return;
+    room.IsOffered = isOffered;
+    if (isOffered)
+    {
+        _Offered.insert(room.Number);
+        _OfferedByQuest.emplace(room.QuestId, room.Number);
+        return;
+    }
+    _Offered.erase(room.Number);
+    _OfferedByQuest.erase({room.QuestId, room.Number});
+}
+
 void Rooms::Close(uint32_t number)
 {
     const auto found = _Rooms.find(number);
     if (found == _Rooms.end())
         return;
     SetAwaited(found->second, false);
+    SetOffered(found->second, false);
     IndexSudden(found->second, false);
     _Share.Release(number);
     _Rooms.erase(found);
@@ -177,6 +201,7 @@ void Rooms::Disband(Room& room)
             seat.Cut();
         seat = {};
     }
+    Reoffer(room);
 }
 
 Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker)
@@ -231,15 +256,16 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     Room* room = nullptr;
     if (number == 0)
     {
+        // The open room of the lowest number, of the joiner's quest when it names one.
         SweepLapsed(now);
-        for (auto& [_, candidate] : _Rooms)
+        if (request.questId == 0 && !_Offered.empty())
         {
-            if (rooms::IsOpenTo(candidate, request) &&
-                std::ranges::any_of(candidate.Seats, std::not_fn(rooms::IsSeated)))
-            {
-                room = &candidate;
-                break;
-            }
+            room = Find(*_Offered.begin());
+        }
+        else if (const auto offered = _OfferedByQuest.lower_bound({request.questId, 0});
+                 request.questId != 0 && offered != _OfferedByQuest.end() && offered->first == request.questId)
+        {
+            room = Find(offered->second);
         }
         if (!room)
             return {.Result = rooms::Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1)};
@@ -293,6 +319,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
         SetAwaited(*room, false);
         _Share.Touch(number, Clock::now() + SeatedStanding);
     }
+    Reoffer(*room);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
     session_wire::ConnectSessionResult result{.result = session_wire::Success, .order = slot};
     seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, *room, userId));
@@ -331,6 +358,7 @@ void Rooms::Vacate(Room& room, Seat& seat)
     }
     if (room.HostId == userId)
         room.HostId = next->UserId;
+    Reoffer(room);
     PushMembers(room);
 }
 
@@ -516,6 +544,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
     }
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
+    Reoffer(*room);
     _Share.Touch(number, Clock::now() + SeatedStanding);
     if (room->Type == CREATE_TYPE::IKINARI_MULTI)
     {
@@ -544,7 +573,10 @@ void Rooms::ChangeStatus(uint32_t number, uint32_t sender, uint8_t status)
     const bool isAllowed = room->HostId == sender && room->Status != SESSION_STATUS::PLAYING_GAME &&
                            status <= static_cast<uint8_t>(SESSION_STATUS::BREAK);
     if (isAllowed)
+    {
         room->Status = static_cast<SESSION_STATUS>(status);
+        Reoffer(*room);
+    }
     session_wire::SessionStatusResult result{.result = isAllowed ? session_wire::Success
                                                                  : rooms::Code(NET_ERROR::SESSION_STATUS_INCORRECT1),
                                              .status = static_cast<uint8_t>(room->Status)};

@@ -112,6 +112,8 @@ public:
         Party Maker;
         /// The host has not taken its seat yet: the room counts among its maker's awaited ones.
         bool IsAwaited = false;
+        /// The room is listed among those that a random joiner may take.
+        bool IsOffered = false;
         // A sudden room's battle, from its start: who hosted it, who was there, and whether it is over.
         Starter StartedHost;
         std::vector<Starter> StartedGuests;
@@ -187,6 +189,10 @@ private:
     /// Holds a seat for a member who has yet to connect.
     void Reserve(Room& room, Seat& seat, Seat reserved);
     void SetAwaited(Room& room, bool isAwaited);
+    /// Lists or unlists the room among those a random joiner may take, as its status, host and seats now stand: called
+    /// by every step that changes one of them.
+    void Reoffer(Room& room);
+    void SetOffered(Room& room, bool isOffered);
     /// Takes the room out of the table, and out of its counts.
     void Close(uint32_t number);
     void Disband(Room& room);
@@ -215,6 +221,10 @@ private:
     FairShare _Share;
     /// Rooms awaiting their host, by maker.
     std::map<std::string, size_t> _AwaitedByMaker;
+    /// The rooms that a random joiner may take (open to random matching, their host seated, a seat free), by number,
+    /// and by quest and number: a random join takes the first, so it never looks through the table.
+    std::set<uint32_t> _Offered;
+    std::set<std::pair<int32_t, uint32_t>> _OfferedByQuest;
     /// Every seat reserved, by when, with its room's number. An entry outlives its seat when the member connects or
     /// the room closes, and is dropped once it lapses: pruning a room again changes nothing.
     std::multiset<std::pair<Clock::time_point, uint32_t>> _Reservations;
