@@ -19,8 +19,7 @@ bool IsSeated(const Rooms::Seat& seat)
     return seat.UserId != 0;
 }
 
-// A room is offered to random joiners only once its host has taken the seat: until then it may never start. A joiner
-// who names no quest may take a room of any.
+// A room is offered to random joiners only once its host has taken the seat: until then it may never start.
 bool IsOpen(const Rooms::Room& room)
 {
     const auto host = std::ranges::find(room.Seats, room.HostId, &Rooms::Seat::UserId);
@@ -256,7 +255,8 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     Room* room = nullptr;
     if (number == 0)
     {
-        // The open room of the lowest number, of the joiner's quest when it names one.
+        // The open room of the lowest number, of the joiner's quest when it names one: a joiner who names none may take
+        // a room of any.
         SweepLapsed(now);
         if (request.questId == 0 && !_Offered.empty())
         {
