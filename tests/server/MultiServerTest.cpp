@@ -1055,6 +1055,35 @@ TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)
     EXPECT_TRUE(asker.AwaitClosed(5s)) << "a connection went on asking";
 }
 
+// A matching connection is asked nothing but to make or join a room: one that sends anything else is closed there and
+// then, and a request that follows it goes unanswered.
+TEST_F(MultiServer, AMatchingConnectionIsClosedAtItsFirstFrameThatAsksNothing)
+{
+    struct Junk
+    {
+        const char* Name;
+        SocketData Frame;
+        uint8_t Type;
+    };
+    const std::vector<Junk> junks{
+        {"keep-alive", SocketData::FromPayload({}), session_wire::SystemType(MULTI_DATA_TYPE::PERIOD_CONTACT)},
+        {"game start", SocketData::FromPayload({}), session_wire::SystemType(MULTI_DATA_TYPE::GAME_START)},
+        {"peer message", CharSelect(1), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT)},
+        {"largest frame", SocketData::FromPayload(std::vector<uint8_t>(1024 - MULTI_DATA::EMPTY_FRAME_SIZE, 7)), 0},
+    };
+    for (size_t i = 0; i < junks.size(); ++i)
+    {
+        SessionPeer talker(MatchingPort, Keys.first, Crowd[i]);
+        talker.Write(junks[i].Frame, junks[i].Type);
+        EXPECT_FALSE(talker.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value)) << junks[i].Name;
+        EXPECT_TRUE(talker.AwaitClosed(5s)) << junks[i].Name;
+    }
+    // The game's own request, alone on its connection, is answered as before.
+    const auto made = Request(MULTI_DATA_TYPE::CREATE_SESSION);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->result, session_wire::Success);
+}
+
 TEST_F(MultiServer, ACrowdOfAddressesCannotFillEitherListener)
 {
     if (!AllowDescriptors(2 * Crowd.size() * (FormerAddressShare + 1) + 1000))

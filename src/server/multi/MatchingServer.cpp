@@ -50,7 +50,7 @@ MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys,
 void MatchingServer::Start(int sessionPort)
 {
     _SessionPort = sessionPort;
-    // A client asks once and then moves on to the session server: whatever else it sends keeps nothing open.
+    // A client asks once and then moves on to the session server: nothing else it could send keeps the link open.
     _Listener.Start(
         [](FrameLink& link) { link.SetIdleLimit(LinkLife, false); },
         [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
@@ -84,8 +84,10 @@ void MatchingServer::Sweep()
 void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
 {
     const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
+    // The game sends nothing here but its request to make or join a room. Whatever else comes has no answer, and a
+    // link kept open for it would take its turns on the network threads for the rest of its life.
     if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
-        return;
+        return link.Close();
     session_wire::SessionRequest request;
     if (!session_wire::Read(frame, request))
         return link.Close();
