@@ -837,6 +837,28 @@ TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
     EXPECT_LE(toldToWait, 4);
 }
 
+// A session connection whose seat was refused and whose refusal is held back, as a guesser's is, is closed at the next
+// frame it sends: the game sends nothing while it waits for its seat.
+TEST_F(MultiServer, ASessionConnectionThatTalksWhileItsRefusalIsHeldIsClosed)
+{
+    const Peer host = Host();
+    const auto wrongSeat = [&](uint32_t offset) {
+        auto taker = std::make_unique<SessionPeer>(SessionPort, Keys.first, "127.0.0.21");
+        taker->UserId = host->UserId + offset;
+        taker->SessionTime = host->SessionTime;
+        taker->SessionId = host->SessionId;
+        taker->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
+        return taker;
+    };
+    for (uint32_t i = 1; i <= 9; ++i)
+        ASSERT_TRUE(wrongSeat(i)->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT)) << i;
+    // Past the free ones, the refusal is held back; a keep-alive meanwhile ends the connection unanswered.
+    const auto talker = wrongSeat(10);
+    talker->WriteSystem(MULTI_DATA_TYPE::PERIOD_CONTACT);
+    EXPECT_FALSE(talker->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 10s)) << "the held refusal was sent";
+    EXPECT_TRUE(talker->AwaitClosed(5s));
+}
+
 // One address holds at most its share of either listener, however few descriptors the process has; beyond it, a
 // newcomer's request is answered as the game tells a player that the server is crowded, never dropped unanswered.
 TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)

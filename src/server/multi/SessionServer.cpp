@@ -145,9 +145,10 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const Fram
 // address; wrong ones count against the address's numbered joins.
 void SessionServer::OnConnect(FrameLink& link, const SocketData& frame)
 {
-    // What comes after a refused request, before the link has closed, is dropped.
+    // The game sends nothing while it waits for its seat: a link that speaks after a refused request, while its
+    // refusal is held back or on its way, is closed once what it has been sent has gone.
     if (link.HasSeat)
-        return;
+        return link.CloseWhenSent();
     if (session_wire::KindOf(frame.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
         return link.Close();
     link.HasSeat = true;
