@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace fair_share_heap_test
 {
 using server::FairShare;
