@@ -187,7 +187,9 @@ function demos.wipe()
     return ui.widget('BattleHudWipe') {
         bind = { 'Wipe', 'BattleHudWipe.AnimationFsm' }, AnimationTime = 0.45, obj('Fsm') { Flow = graph },
         ui.block {
-            bind = 'Root', color = theme.gold, at = { -4096, -2048 }, size = { 6200, 3400 }, angle = 26.6, active = false,
+            -- The panel catches the touches on the part of the screen that it covers, so that no tap reaches the
+            -- buttons hidden under it.
+            bind = 'Root', color = theme.gold, at = { -4096, -2048 }, size = { 6200, 3400 }, angle = 26.6, active = false, touch = true,
             ui.block { color = theme.night, inset = 40, ui.image { sprite = 'pattern', color = '#ffffff0c', Tiled = true } },
         },
     }
