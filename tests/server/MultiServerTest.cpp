@@ -1075,6 +1075,62 @@ TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)
         EXPECT_EQ(answer->result, Code(NET_ERROR::SESSION_FIND_SESSIONID_ZERO1));
     }
     EXPECT_TRUE(asker.AwaitClosed(5s)) << "a connection went on asking";
+
+    // Requests sent together are answered no more often: those that came with the last one answered are dropped.
+    SessionPeer together(MatchingPort, Keys.first, Crowd[5]);
+    std::vector<uint8_t> requests;
+    for (int i = 0; i < 2 * MatchingServerAnswers; ++i)
+        std::ranges::copy(together.Sealed(SessionPeer::RequestFrame(Keys.value, CREATE_TYPE::RANDOM_MATCHING),
+                                          session_wire::SystemType(MULTI_DATA_TYPE::JOIN_SESSION)),
+                          std::back_inserter(requests));
+    together.WriteBytes(requests);
+    int answered = 0;
+    while (together.Await(MULTI_DATA_TYPE::JOIN_SESSION_RESULT, 5s))
+        ++answered;
+    EXPECT_EQ(answered, MatchingServerAnswers);
+    EXPECT_FALSE(together.IsOpen());
+}
+
+// A join that waits its turn in a crowded network's line holds its connection; one that sends more joins meanwhile is
+// closed at the second, the waiting one unanswered, as the game asks once and waits. So its join has cost that line one
+// turn, and a friend of that network who joins next waits one turn more, rather than the five turns that the joins
+// would each have taken until the line was full and the friend told to come back later.
+TEST_F(MultiServer, AJoinSentWhileAnotherWaitsItsTurnClosesTheConnection)
+{
+    const Peer host = Host();
+    // Two of the network guess wrong, so that its newcomers take turns from its line, a second apart.
+    for (const char* guesser : {"127.0.40.2", "127.0.40.3"})
+    {
+        SessionPeer guessing(MatchingPort, Keys.first, guesser);
+        const auto answer = guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId % 99999 + 1);
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    }
+    // A newcomer takes the line's turn now, so that the next one's waits.
+    SessionPeer first(MatchingPort, Keys.first, "127.0.40.4");
+    const auto joined = first.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId);
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->result, session_wire::Success);
+
+    SessionPeer asker(MatchingPort, Keys.first, "127.0.40.5");
+    asker.SessionId = host->SessionId;
+    const auto request = SessionPeer::RequestFrame(Keys.value);
+    asker.WriteSystem(MULTI_DATA_TYPE::JOIN_SESSION, request);
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 8; ++i)
+        asker.WriteSystem(MULTI_DATA_TYPE::JOIN_SESSION, request);
+    // Closed at once: had the joins each taken a turn, the sixth would have been told the line is full.
+    EXPECT_FALSE(asker.Await(MULTI_DATA_TYPE::JOIN_SESSION_RESULT, 1s)) << "the joins were judged in turn";
+    EXPECT_FALSE(asker.IsOpen());
+
+    const auto begun = std::chrono::steady_clock::now();
+    SessionPeer friendly(MatchingPort, Keys.first, "127.0.40.6");
+    const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
+                                     CREATE_TYPE::SESSION_SEARCH, 10101, 0, 10s);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, session_wire::Success) << "the friend was told the line is full";
+    // Its turn came a second after the waiting join's, which the line kept though the join went unanswered.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 3s);
 }
 
 // A matching connection is asked nothing but to make or join a room: one that sends anything else is closed there and

@@ -53,8 +53,9 @@ public:
         }
     }
 
-    // Stamps the frame with this member's ids, then scrambles and seals it.
-    void Write(SocketData frame, uint8_t dataType, uint16_t networkId = MULTI_DATA::NETWORK_ID_MATCHING) const
+    // The frame stamped with this member's ids, scrambled and sealed.
+    std::vector<uint8_t> Sealed(SocketData frame, uint8_t dataType,
+                                uint16_t networkId = MULTI_DATA::NETWORK_ID_MATCHING) const
     {
         frame.setDataType(dataType);
         frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
@@ -64,7 +65,12 @@ public:
         frame.setSessionId(SessionId);
         frame.encode(_Key);
         frame.setCrc();
-        WriteBytes(frame.data);
+        return std::move(frame.data);
+    }
+
+    void Write(SocketData frame, uint8_t dataType, uint16_t networkId = MULTI_DATA::NETWORK_ID_MATCHING) const
+    {
+        WriteBytes(Sealed(std::move(frame), dataType, networkId));
     }
 
     void WriteSystem(MULTI_DATA_TYPE kind, SocketData frame = SocketData::FromPayload({})) const
@@ -159,17 +165,24 @@ public:
         return !_IsOpen;
     }
 
+    // A create or join request with this key, as the game makes it.
+    static SocketData RequestFrame(const std::string& authKey, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
+                                   int32_t questId = 10101, int64_t shortId = 0)
+    {
+        session_wire::SessionRequest request{
+            .questId = questId, .createType = static_cast<uint8_t>(type), .shortId = shortId};
+        std::ranges::copy(SocketLib::string2byte(authKey, session_wire::AuthKeySize), request.authKey.begin());
+        return session_wire::Frame(request);
+    }
+
     // A create or join request with this key; the matching server's result.
     std::optional<session_wire::SessionResult> Ask(MULTI_DATA_TYPE kind, const std::string& authKey,
                                                    uint32_t number = 0, CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH,
                                                    int32_t questId = 10101, int64_t shortId = 0,
                                                    std::chrono::milliseconds wait = std::chrono::seconds(5))
     {
-        session_wire::SessionRequest request{
-            .questId = questId, .createType = static_cast<uint8_t>(type), .shortId = shortId};
-        std::ranges::copy(SocketLib::string2byte(authKey, session_wire::AuthKeySize), request.authKey.begin());
         SessionId = number;
-        WriteSystem(kind, session_wire::Frame(request));
+        WriteSystem(kind, RequestFrame(authKey, type, questId, shortId));
         const auto reply = Await(static_cast<MULTI_DATA_TYPE>(static_cast<int>(kind) + 1), wait);
         if (!reply)
             return std::nullopt;

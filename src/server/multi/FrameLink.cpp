@@ -173,6 +173,10 @@ void FrameLink::HoldPartial(size_t bytes)
 
 void FrameLink::OnFrame(SocketData frame)
 {
+    // Frames that came in one read with the one that was answered last would otherwise still be handled, each asking
+    // again, while that answer waits to be written.
+    if (_IsEnding)
+        return;
     if (!frame.checkCrc())
         return Close();
     const auto wire = std::make_shared<const std::vector<uint8_t>>(frame.data);
@@ -192,6 +196,7 @@ void FrameLink::Send(const SocketData& frame)
 
 void FrameLink::SendAndClose(const SocketData& frame)
 {
+    _IsEnding = true;
     SocketData sealed = frame;
     sealed.encode(_Key);
     sealed.setCrc();

@@ -82,7 +82,8 @@ public:
     void Start(FrameHandler onFrame, std::function<void(FrameLink& link)> onClose);
     /// Any thread. The frame's header is complete; scrambling and the seal are added here.
     void Send(const SocketData& frame);
-    /// Closes once everything queued has gone out.
+    /// The link's strand. Closes once everything queued has gone out; what the peer sends meanwhile is dropped unread
+    /// by the owner, since this was the link's last word.
     void SendAndClose(const SocketData& frame);
     /// Any thread. A frame that is scrambled and sealed already, from a member of the link's room.
     void Pass(const Wire& wire, Sender from) { Enqueue(wire, false, from); }
@@ -110,8 +111,9 @@ public:
     // What the server that owns the link knows of its peer; the link's strand only.
     uint32_t UserId = 0;
     uint32_t Room = 0;
-    bool HasSeat = false; ///< A seat has been given to the link, or asked for on it.
-    int Answers = 0;      ///< Requests that the server has answered on the link.
+    bool HasSeat = false;   ///< A seat has been given to the link, or asked for on it.
+    int Answers = 0;        ///< Requests that the server has answered on the link.
+    bool IsWaiting = false; ///< A request on the link waits for its turn before it is judged.
 
 private:
     struct Queued
@@ -161,6 +163,7 @@ private:
     std::optional<Clock::time_point> _LastSent;
     bool _IsWriting = false;
     bool _CloseWhenSent = false;
+    bool _IsEnding = false; ///< Its last frame is queued: nothing more that comes is handed to the owner.
     bool _IsClosed = false;
 };
 

@@ -83,6 +83,11 @@ void MatchingServer::Sweep()
 
 void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
 {
+    // The game asks once and waits for its answer. Each request sent while one waits its turn would take a turn of the
+    // guess guard's lines, putting off everyone behind it there: the link is closed instead, the waiting request
+    // unanswered, so that it has cost the lines the one turn.
+    if (link.IsWaiting)
+        return link.Close();
     const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
     // The game sends nothing here but its request to make or join a room. Whatever else comes has no answer, and a
     // link kept open for it would take its turns on the network threads for the rest of its life.
@@ -105,9 +110,13 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
             return Reply(link, true, {.Result = matching_server::Code(NET_ERROR::NEW_FAILED2)}, true);
         if (*verdict.Wait > GuessGuard::Clock::duration::zero())
         {
+            link.IsWaiting = true;
             return link.After(*verdict.Wait, [this, weak = link.weak_from_this(), frame, request, party] {
                 if (const auto waited = weak.lock())
+                {
+                    waited->IsWaiting = false;
                     Answer(*waited, frame, request, party);
+                }
             });
         }
         Answer(link, frame, request, party);
