@@ -30,9 +30,12 @@ protected:
         setrlimit(RLIMIT_NOFILE, &limit);
         _Server = std::make_unique<server::HttpServer>(
             _Front,
-            [this](const server::ApiRequest&) {
+            [this](const server::ApiRequest& request) {
                 if (IsAnswerHeld)
                     _Answered.wait_for(std::chrono::seconds(20));
+                if (request.Path == WatchedPath)
+                    HandledBeforeWatched = Handled.load();
+                ++Handled;
                 return server::ApiResponse{.Body = "{}"};
             },
             2, pool);
@@ -103,6 +106,10 @@ protected:
 
     int Port = 0;
     std::atomic<bool> IsAnswerHeld = false;
+    // Requests that the API has carried out, and how many came before the first for the watched path.
+    static constexpr std::string_view WatchedPath = "/api/watched";
+    std::atomic<int> Handled = 0;
+    std::atomic<int> HandledBeforeWatched = -1;
 
 private:
     server::NetworkFront _Front{1};
@@ -214,4 +221,43 @@ TEST_F(AcceptorTurns, ConnectionsGivenUpWhileAnsweredHoldNoneBackFromTheAcceptor
     const std::string heard = bystander.ReceiveAtMost(12, 5);
     EXPECT_TRUE(heard.starts_with("HTTP/1.1 404")) << "the acceptor was held back: " << heard;
     Answer();
+}
+
+// A storm of newcomers from many crowded networks, each of whose connections has its request waiting, and a client
+// from elsewhere that connects and asks behind them: its steps go ahead of theirs in the network thread's lines, so its
+// request is carried out after a few of theirs, however many networks there are. In one line for all, where each
+// network's turn comes round, it waits for a step of every one of the crowd's networks first.
+TEST_F(AcceptorTurns, AFreshClientIsServedBeforeMostOfAStormOfNewcomersFromManyNetworks)
+{
+    constexpr int Networks = 200;
+    constexpr int Rounds = 5;
+    Serve(server::HttpServer::MaxConnections);
+    // One connection of each network first, which holds no more than its network's share, then the rest, each of
+    // which finds its network holding more than its share: a newcomer of a crowded network, as one reconnecting in a
+    // storm is.
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int round = 0; round < Rounds; ++round)
+        for (int network = 0; network < Networks; ++network)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.{}", network, 2 + round)));
+            ASSERT_TRUE(crowd.back()->IsConnected()) << round << ' ' << network;
+        }
+    // Every connection has been taken in and waits for its request.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    Hold();
+    for (size_t i = Networks; i < crowd.size(); ++i)
+        ASSERT_TRUE(crowd[i]->Send(Request));
+    RawConnection fresh(Port);
+    ASSERT_TRUE(fresh.IsConnected());
+    ASSERT_TRUE(fresh.Send(
+        engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{{}}", WatchedPath)));
+    Release();
+    ASSERT_TRUE(fresh.ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
+    const int before = HandledBeforeWatched;
+    RecordProperty("handledBefore", before);
+    // In one line for all, 200 or so of the crowd's 800 requests first, one of each network; as it is, a few.
+    EXPECT_LT(before, Networks / 8) << "of the crowd's " << crowd.size() - Networks << " requests came first";
+    for (size_t i = Networks; i < crowd.size(); ++i)
+        EXPECT_TRUE(crowd[i]->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200")) << i;
 }

@@ -708,7 +708,9 @@ TEST_F(ServerLoad, AReconnectionStormFromManyNetworksLeavesABystanderItsRate)
     // With the crowd's newcomers' steps in the known clients' line, the fresh connections get 0.09 to 0.1 of their rate
     // alone (the served one, whose steps take no turn, 0.4); as it is, 0.8 to 1 and 0.7 to 1 on a quiet machine, and
     // down to 0.4 and 0.3 beside the other crowd tests. On a machine so loaded that the storm itself takes what the
-    // server has, the served connection has been seen at 0.18, so its bound is only that it is still served.
-    EXPECT_GT(servedAmid, servedAlone / 8) << figures;
-    EXPECT_GT(freshAmid, freshAlone / 8) << figures;
+    // server has, the served connection has been seen at 0.18. A rate tells the lines apart by too little there, so
+    // these bounds are only that both are still served, and what the lines decide is counted by
+    // AcceptorTurns.AFreshClientIsServedBeforeMostOfAStormOfNewcomersFromManyNetworks.
+    EXPECT_GT(servedAmid, servedAlone / 20) << figures;
+    EXPECT_GT(freshAmid, freshAlone / 20) << figures;
 }
