@@ -34,6 +34,8 @@ objects.declare {
     setup = {
         -- The wall turns a rolling rock back and stops one that is pushed, as it does the heroes.
         Collision = body, PushWeight = 300, PushScr = true, BgCollisionSize = RADIUS, BgCollisionOfsZ = 0, HpGaugeDisp = true,
+        -- Its count stands over the rock's glowing top, not on the rock.
+        UIOffset = 1.4,
         AnimatorController = asset('battle/om/om0903.controller', own_motions.Controller),
         MotionList = asset('battle/om/om0903.motion_list.asset', own_motions.List),
     },

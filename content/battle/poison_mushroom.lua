@@ -33,6 +33,8 @@ objects.declare {
     number = 901, class = 'Om0901', prop = 'poison_mushroom', shadow = 1.6,
     setup = {
         Collision = body, PushWeight = 9999, HpGaugeDisp = true,
+        -- Its count stands over the cap, grown or not, not on the mushroom.
+        UIOffset = 1.5,
         AnimatorController = asset('battle/om/om0901.controller', own_motions.Controller),
         MotionList = asset('battle/om/om0901.motion_list.asset', own_motions.List),
         AdjustParam = obj('Om0901AdjustParam') {

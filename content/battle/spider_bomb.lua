@@ -21,6 +21,8 @@ objects.declare {
     number = 902, class = 'Om0902', prop = 'spider_bomb', shadow = 2,
     setup = {
         Collision = body, PushWeight = 9999, HpGaugeDisp = true,
+        -- Its count stands over the lit fuse, not on the bomb.
+        UIOffset = 2,
         AnimatorController = asset('battle/om/om0902.controller', own_motions.Controller),
         MotionList = asset('battle/om/om0902.motion_list.asset', own_motions.List),
     },

@@ -1,6 +1,7 @@
 #include "battle/character/HitInfo.h"
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/arena/BgCollision.h"
+#include "battle/enemy/CountPlates.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em036/Em036.h"
 #include "battle/framework/GameMain.h"
@@ -126,6 +127,27 @@ TEST_F(Basilisk, FireBarrierCutsDamageToATenthAndFallsToItsOwnRocks)
 }
 
 // A guest's rock stays or breaks as the host's record says, and takes no record whose action is neither.
+// The counts of its rocks and of its mushrooms stand over them in the players' turn: none hides a quarter of its own.
+TEST_F(Basilisk, TheCountsOfItsRocksAndMushroomsLeaveThemInSight)
+{
+    ASSERT_TRUE(Meet("em036_01"));
+    ASSERT_TRUE(
+        Watch([] { return Boss()->isBarrier && Boss()->GetBomberRockNum() == 5 && !Boss()->IsBomberRockBusy(); }));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(30);
+    for (const Ref<Om0903>& rock : Boss()->GetBomberRockList())
+        EXPECT_LT(support::ShareHiddenByItsCount(rock), 0.25f)
+            << "a rock at " << rock->Position.x << ", " << rock->Position.z << " lies under its count";
+
+    ASSERT_TRUE(Meet("em036_03"));
+    ASSERT_TRUE(Watch([] { return Boss()->GetMushroomCount() == 4; }, 3000));
+    ASSERT_TRUE(AwaitPlayerTurn());
+    support::RunFrames(30);
+    for (const Ref<Om0901>& mushroom : Boss()->GetMushroomList())
+        EXPECT_LT(support::ShareHiddenByItsCount(mushroom), 0.25f)
+            << "a mushroom at " << mushroom->Position.x << ", " << mushroom->Position.z << " lies under its count";
+}
+
 TEST_F(Basilisk, AGuestsRockTakesOnlyAStayOrABreak)
 {
     ASSERT_TRUE(Meet("em036_01"));

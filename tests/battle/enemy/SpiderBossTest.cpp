@@ -1,5 +1,6 @@
 #include "battle/character/HitInfo.h"
 #include "battle/collision/shape/CollisionShape.h"
+#include "battle/enemy/CountPlates.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em019/Em019.h"
 #include "battle/enemy/family/em034/Em034.h"
@@ -228,6 +229,8 @@ TEST_F(SpiderBoss, ThrowsItsBombWhichSpreadsTheWebThenGrowsANewOne)
     ASSERT_TRUE(AwaitPlayerTurn());
     support::RunFrames(10);
     Photo("spider_bomb_waiting");
+    // The waiting bomb's count stands over it: it hides no quarter of the bomb.
+    EXPECT_LT(support::ShareHiddenByItsCount(bomb), 0.25f);
     // Its back is bare while the dropped bomb waits, whatever its acts since then show of its rigid parts.
     ASSERT_TRUE(boss->BombRenderer);
     EXPECT_FALSE(boss->BombRenderer->IsActiveAndEnabled());
