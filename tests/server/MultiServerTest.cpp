@@ -35,8 +35,6 @@ std::string CrowdNetwork(int n)
 {
     return "127.0." + std::to_string(n + 1) + ".2";
 }
-// Guessing crowds come from 127.0.1.2 on, apart from the single players of 127.0.0.x.
-constexpr int GuessersFrom = 250;
 
 // The largest frame that a member may send to the others.
 constexpr size_t LargestRelayed = 16 * 1024;
@@ -655,24 +653,32 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
 {
     const Peer host = Host();
     constexpr int Addresses = 64;
-    std::atomic<int> deferred = 0;
     std::atomic<uint32_t> next = host->SessionId;
+    // A party that has named one wrong number, alone in its network, is held back by nothing but the server's line.
+    const std::string probe = CrowdNetwork(Addresses + 1);
+    ASSERT_EQ(GuessAnother(next, host->SessionId, probe)->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    // Each guesser in a network of its own, so that only the server's line holds the crowd together.
     StoppedTogether guessers;
     for (int i = 0; i < Addresses; ++i)
     {
-        guessers.Start([&, from = LoopbackAddress(GuessersFrom + i)](const std::stop_token& stop) {
+        guessers.Start([&, from = CrowdNetwork(i)](const std::stop_token& stop) {
             while (!stop.stop_requested())
-            {
-                const auto answer = GuessAnother(next, host->SessionId, from);
-                if (answer && answer->result == Code(NET_ERROR::NEW_FAILED2))
-                    ++deferred;
-            }
+                GuessAnother(next, host->SessionId, from);
         });
     }
-    const auto floodBegun = std::chrono::steady_clock::now();
-    while (deferred == 0 && std::chrono::steady_clock::now() - floodBegun < 20s)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_GT(deferred, 0) << "the crowd never filled the server's line";
+    const auto isServersLineFull = [&] {
+        for (int i = 0; i < 5; ++i)
+        {
+            std::this_thread::sleep_for(1s);
+            const auto asked = std::chrono::steady_clock::now();
+            const auto answer = GuessAnother(next, host->SessionId, probe);
+            if (answer &&
+                (answer->result == Code(NET_ERROR::NEW_FAILED2) || std::chrono::steady_clock::now() - asked > 900ms))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(isServersLineFull()) << "the crowd never filled the server's line";
 
     const auto begun = std::chrono::steady_clock::now();
     SessionPeer friendly(MatchingPort, Keys.first, "127.0.0.20");
