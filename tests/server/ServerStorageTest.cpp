@@ -200,6 +200,13 @@ TEST_F(ServerRepliesOfAllDevices, ACrowdOfNetworksDropsItsOwnRepliesAndNotAPlaye
     EXPECT_LE(rows, Places);
     EXPECT_GE(rows, Places / 2) << "the budget is used";
     EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM replies WHERE key = '/api/party/set_number mine'").getInt(), 1);
+    // The networks that came once the budget was full took their places from those that held more, each keeping its
+    // latest, rather than being refused by the first few to come.
+    const int latest =
+        sql.execAndGet(engine::Format("SELECT count(*) FROM replies WHERE key = '/api/party/set_number t{}'",
+                                      server::Database::RepliesPerDevice))
+            .getInt();
+    EXPECT_GE(latest, Networks / 2) << "of " << Networks << " networks keep their latest reply";
 }
 
 TEST_F(ServerStorage, AFileThatIsNoDatabaseIsRefusedAndKept)
