@@ -1,5 +1,6 @@
 #include "engine/platform/TextFormat.h"
 #include "server/RawConnection.h"
+#include "server/core/DescriptorBudget.h"
 #include "server/core/HttpServer.h"
 #include "server/core/NetworkFront.h"
 
@@ -22,7 +23,7 @@ protected:
     // Enough that the acceptor's and the refusals' paces tell apart, with the pool full.
     static constexpr int FullCrowd = 1500;
 
-    void Serve(size_t pool)
+    void Serve(size_t pool, size_t refusalAllowance = server::HttpServer::RefusalAllowance)
     {
         rlimit limit = {};
         getrlimit(RLIMIT_NOFILE, &limit);
@@ -38,7 +39,7 @@ protected:
                 ++Handled;
                 return server::ApiResponse{.Body = "{}"};
             },
-            2, pool);
+            2, pool, refusalAllowance);
         const auto port = _Server->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
         Port = *port;
@@ -194,6 +195,46 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
     // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
     EXPECT_LE(beyond, static_cast<int>(server::HttpServer::RefusalAllowance) + 2) << "of the crowd's " << FullCrowd;
     EXPECT_LT(waited, 5.0);
+}
+
+// On a share of the descriptors too small for the whole allowance beside a pool, a crowd refused by the full pool
+// holds no more than the share: the pool's connections and the refusals still closing together.
+TEST_F(AcceptorTurns, ACrowdOnASmallShareHoldsNoMoreThanTheShare)
+{
+    server::DescriptorBudget budget;
+    budget.Api = 48;
+    const auto pool = static_cast<int>(budget.ApiConnections());
+    Serve(pool, budget.ApiRefusals());
+    const int idle = OpenDescriptors();
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 20 + n)));
+        ASSERT_TRUE(holders.back()->Send(Request));
+        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
+    }
+    // Each holder is a descriptor of the server's and one of its client's, both in this process.
+    const int held = OpenDescriptors() - idle - pool;
+
+    Hold();
+    auto crowd = CrowdAt(Port, Crowd, false);
+    const int before = OpenDescriptors();
+    std::atomic<bool> isDone = false;
+    int most = before;
+    std::jthread watch([&] {
+        while (!isDone)
+            most = std::max(most, OpenDescriptors());
+    });
+    Release();
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
+    isDone = true;
+    watch.join();
+    const int beyond = most - before;
+    RecordProperty("beyond", beyond);
+    // With the whole allowance, 128 of the crowd's at once beside the pool's 24 (152 in all); the directory being read
+    // is one more, and a socket closing between two counts another.
+    EXPECT_LE(held + beyond, static_cast<int>(budget.Api) + 2) << "of the crowd's " << Crowd;
 }
 
 // A connection given up while its request is being answered keeps its descriptor until the answer is sent, within that

@@ -15,7 +15,7 @@ DescriptorBudget DescriptorBudget::Of(uint64_t limit)
     const size_t reserved = Spare + WantedStore;
     const size_t usable = limit > reserved ? static_cast<size_t>(limit) - reserved : 0;
     DescriptorBudget budget;
-    budget.Api = std::clamp<size_t>(usable / 2, 1, WantedApi);
+    budget.Api = std::clamp<size_t>(usable / 2, 2, WantedApi);
     const size_t rest = usable > budget.Api ? usable - budget.Api : 2;
     budget.Matching = std::clamp<size_t>(rest / 3, 1, WantedMatching);
     budget.Session = std::clamp<size_t>(rest - budget.Matching, 1, WantedSession);

@@ -15,8 +15,8 @@ struct DescriptorBudget
     // What each listener would hold when the process may open enough. The game API's share holds its pool of
     // connections and, beside it, those refused or given up that are still closing, which its acceptor waits for
     // beyond an allowance (HttpServer::RefusalAllowance).
-    static constexpr size_t ApiRefusals = 128;
-    static constexpr size_t WantedApi = 4000 + ApiRefusals;
+    static constexpr size_t WantedApiRefusals = 128;
+    static constexpr size_t WantedApi = 4000 + WantedApiRefusals;
     // The store's connections are few and bounded by the store itself; they are set aside whatever the limit.
     static constexpr size_t WantedStore = 256;
     static constexpr size_t WantedMatching = 4096;
@@ -29,14 +29,16 @@ struct DescriptorBudget
     size_t Matching = WantedMatching;
     size_t Session = WantedSession;
 
-    // The game API's pool of connections: its share less what its refusals may hold, or half of a share too small.
-    size_t ApiConnections() const { return std::max<size_t>(1, Api - std::min(Api / 2, ApiRefusals)); }
+    // The game API's allowance for its refusals still closing, and its pool of connections, which together fit its
+    // share: 128 and the rest, or halves of a share too small for that. A share has room for one of each.
+    size_t ApiRefusals() const { return std::clamp<size_t>(Api / 2, 1, WantedApiRefusals); }
+    size_t ApiConnections() const { return std::max<size_t>(1, Api - ApiRefusals()); }
 
     static constexpr size_t Wanted() { return WantedApi + WantedStore + WantedMatching + WantedSession + Spare; }
 
     // The shares of `limit` descriptors. When they cannot all be had, the API takes half of what is left after the
-    // spare and the store, and the multiplayer servers share the other half, the session server taking two parts of
-    // three.
+    // spare and the store (two at least, a connection and a refusal), and the multiplayer servers share the other
+    // half, the session server taking two parts of three.
     static DescriptorBudget Of(uint64_t limit);
     // Raises the process's soft limit towards what the listeners want, as far as the hard limit allows, and shares
     // what it then has.

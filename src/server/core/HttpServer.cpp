@@ -197,8 +197,8 @@ struct HttpServer::Held
 
 struct HttpServer::Listening
 {
-    Listening(boost::asio::io_context& context, int workerCount)
-        : Accepting(context, RefusalAllowance), Workers(workerCount)
+    Listening(boost::asio::io_context& context, int workerCount, size_t refusalAllowance)
+        : Accepting(context, refusalAllowance), Workers(workerCount)
     {
     }
 
@@ -208,17 +208,23 @@ struct HttpServer::Listening
 };
 
 HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables,
-                       std::filesystem::path publicFolder, const std::string& contentVersion, size_t maxConnections)
-    : HttpServer(front, [&api](const ApiRequest& request) { return api.Handle(request); }, WorkerCount, maxConnections)
+                       std::filesystem::path publicFolder, const std::string& contentVersion, size_t maxConnections,
+                       size_t refusalAllowance)
+    : HttpServer(
+          front, [&api](const ApiRequest& request) { return api.Handle(request); }, WorkerCount, maxConnections,
+          refusalAllowance)
 {
     _Tables = &tables;
     _PublicFolder = std::move(publicFolder);
     _ContentPrefix = "/content/" + contentVersion + "/";
 }
 
-HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections)
-    : _Front(front), _Api(std::move(api)), _Listening(std::make_unique<Listening>(front.Context(), workerCount)),
-      _Connections(maxConnections)
+HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections,
+                       size_t refusalAllowance)
+    : _Front(front), _Api(std::move(api)),
+      _Listening(std::make_unique<Listening>(front.Context(), workerCount, refusalAllowance)),
+      _Connections(maxConnections),
+      _MostLingering(static_cast<int>(std::min<size_t>(refusalAllowance / 2, MostLingering)))
 {
     front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});
 }
@@ -362,7 +368,7 @@ void HttpServer::LeaveAnswer(HttpConnection& connection)
 
 bool HttpServer::MayLinger()
 {
-    if (_Lingering.fetch_add(1) < MostLingering)
+    if (_Lingering.fetch_add(1) < _MostLingering)
         return true;
     --_Lingering;
     return false;

@@ -33,8 +33,8 @@ class HttpConnection;
 // Every step of a connection waits for a network thread in its line of the front's ready work (ReadyWork): one that has
 // had a request read whole, or whose party held no more than its share of the connections as it came, goes ahead of
 // crowded networks' newcomers. The acceptor (Acceptor) hands over what waits in the kernel's queue a batch at a time
-// by its parties' turns, and waits while RefusalAllowance refused or displaced connections are still closing, so that
-// however fast a crowd connects it holds at most the pool's and the allowance's descriptors.
+// by its parties' turns, and waits while its allowance (RefusalAllowance) of refused or displaced connections is still
+// closing, so that however fast a crowd connects it holds at most the pool's and the allowance's descriptors.
 class HttpServer
 {
 public:
@@ -47,19 +47,23 @@ public:
     static constexpr size_t AnswerPlaceBytes = 16 * 1024;
     static constexpr size_t AnswerPlaces = 1024;
     // Refused connections that are read for a moment before they close, so that their refusal arrives; beyond these
-    // a refused connection closes as soon as its refusal is written.
+    // a refused connection closes as soon as its refusal is written. Half the allowance below, on any allowance, so
+    // that the acceptor never waits on lingering alone.
     static constexpr int MostLingering = 64;
     // Refused or displaced connections that may still be closing, the lingering among them, beyond which the
-    // acceptor waits for them before it takes more.
+    // acceptor waits for them before it takes more: what a server is given unless its share of the process's
+    // descriptors is too small for it beside its pool (DescriptorBudget::ApiRefusals).
     static constexpr size_t RefusalAllowance = 2 * MostLingering;
 
     // Answers a post to /api/ or /auth/ on the server's pool of workers. It throws nothing.
     using ApiHandler = std::function<ApiResponse(const ApiRequest&)>;
 
+    // At most `maxConnections` open, and `refusalAllowance` refused or displaced still closing beside them.
     HttpServer(NetworkFront& front, GameApi& api, const ServerTables& tables, std::filesystem::path publicFolder,
-               const std::string& contentVersion, size_t maxConnections);
+               const std::string& contentVersion, size_t maxConnections, size_t refusalAllowance = RefusalAllowance);
     // Serves nothing but the handler's requests, with at most that many connections open.
-    HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections);
+    HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections,
+               size_t refusalAllowance = RefusalAllowance);
     ~HttpServer();
 
     // Port 0 takes a free one. Gives the port, or nothing when it cannot be had.
@@ -114,6 +118,7 @@ private:
     FairShare _LargeBodies{LargeBodies};
     FairShare _Answers{AnswerPlaces};
     std::atomic<std::uint64_t> _LastConnection = 0;
+    const int _MostLingering;
     std::atomic<int> _Lingering = 0;
     // Every open connection by its id, for the ones whose place is given away and for stopping.
     std::mutex _OpenMutex;

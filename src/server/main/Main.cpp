@@ -94,10 +94,10 @@ int Serve(const Options& options)
     static_assert(server::store::StoreServer::MaxConnections <= server::DescriptorBudget::WantedStore);
     static_assert(server::HttpServer::MaxConnections + server::HttpServer::RefusalAllowance ==
                   server::DescriptorBudget::WantedApi);
-    static_assert(server::HttpServer::RefusalAllowance == server::DescriptorBudget::ApiRefusals);
+    static_assert(server::HttpServer::RefusalAllowance == server::DescriptorBudget::WantedApiRefusals);
     server::NetworkFront front;
     server::HttpServer http(front, api, tables, content / engine::content_layout::PublicFolder, version,
-                            budget.ApiConnections());
+                            budget.ApiConnections(), budget.ApiRefusals());
 
     // The matching and session servers share one set of rooms and the keys that the API hands out.
     const server::multi::Keys keys = server::multi::Keys::Random();
