@@ -46,6 +46,10 @@ protected:
         _Context.run_for(std::chrono::milliseconds(100));
     }
 
+    server::Acceptor& Accepting() { return *_Acceptor; }
+    // The acceptor goes as its owner would, though the connections it counts as closing may still be open.
+    void Forget() { _Acceptor.reset(); }
+
     int Port = 0;
     std::vector<std::string> Adopted;
     std::vector<server::Acceptor::Closing> Closing;
@@ -100,4 +104,44 @@ TEST_F(AcceptorQueue, WaitsWhileTheClosingFillItsAllowance)
     Closing.clear();
     Run();
     EXPECT_EQ(Adopted.size(), size_t{10});
+}
+
+// Stopping lets go of what the acceptor calls, though its state lives on while the connections it counts as closing
+// close: an owner that has gone meanwhile is handed none of those that still wait in the kernel's queue.
+TEST_F(AcceptorQueue, AStoppedAcceptorHandsNothingToItsGoneOwnerWhileItsRefusalsClose)
+{
+    constexpr size_t Allowance = 4;
+    Listen(Allowance);
+    for (int i = 0; i < 10; ++i)
+        Connect(engine::Format("127.0.13.{}", 2 + i));
+    struct Owner
+    {
+        std::vector<server::Acceptor::Accepted> refused;
+    };
+    auto owner = std::make_unique<Owner>();
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> callback = held;
+    bool isGone = false;
+    int handedLate = 0;
+    server::Acceptor* acceptor = &Accepting();
+    acceptor->Start([this, owner = owner.get(), acceptor, held = std::move(held), &isGone,
+                     &handedLate](server::Acceptor::Accepted accepted) {
+        handedLate += isGone;
+        owner->refused.push_back(std::move(accepted));
+        Closing.push_back(acceptor->CountClosing());
+    });
+    Run();
+    ASSERT_EQ(Closing.size(), Allowance);
+
+    // One refusal closes just before the owner stops and goes, so that the acceptor has another turn to take.
+    Closing.erase(Closing.begin());
+    Accepting().Stop();
+    Forget();
+    owner.reset();
+    isGone = true;
+    EXPECT_TRUE(callback.expired()) << "the acceptor's state still holds what it calls";
+    Run();
+    Closing.clear();
+    Run();
+    EXPECT_EQ(handedLate, 0);
 }

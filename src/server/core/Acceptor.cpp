@@ -79,6 +79,8 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
 
     boost::asio::ip::tcp::acceptor Listening;
     boost::asio::steady_timer Pause{Listening.get_executor()};
+    // Held while connections are handed over, so that a stop lets go of what it calls only between two turns.
+    std::mutex AdoptMutex;
     std::function<void(Accepted)> Adopt;
     const size_t Allowance;
     std::atomic<size_t> Closing = 0;
@@ -158,10 +160,17 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
             std::memcpy(peer.data(), &address, length);
             peer.resize(length);
             auto accepted = std::make_shared<Accepted>(descriptor, peer);
-            turns.Post(accepted->PeerParty(), [this, accepted] { Adopt(std::move(*accepted)); });
+            turns.Post(accepted->PeerParty(), [this, accepted] {
+                if (Adopt)
+                    Adopt(std::move(*accepted));
+            });
         }
-        while (turns.RunNext())
         {
+            // Stopped meanwhile: what was taken closes with its handles, unseen.
+            const std::scoped_lock lock(AdoptMutex);
+            while (turns.RunNext())
+            {
+            }
         }
         switch (then)
         {
@@ -220,12 +229,23 @@ std::optional<int> Acceptor::Bind(const std::string& address, int port)
 
 void Acceptor::Start(std::function<void(Accepted)> adopt)
 {
-    _State->Adopt = std::move(adopt);
+    {
+        const std::scoped_lock lock(_State->AdoptMutex);
+        _State->Adopt = std::move(adopt);
+    }
     _State->Next();
 }
 
 void Acceptor::Stop()
 {
+    std::function<void(Accepted)> adopt;
+    {
+        const std::scoped_lock lock(_State->AdoptMutex);
+        adopt = std::move(_State->Adopt);
+        _State->Adopt = nullptr;
+    }
+    // Let go of outside the lock, in case what it holds stops something else.
+    adopt = nullptr;
     boost::asio::post(_State->Listening.get_executor(), [state = _State] {
         boost::system::error_code ignored;
         state->Listening.close(ignored);

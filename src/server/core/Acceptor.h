@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,9 @@ public:
     std::optional<int> Bind(const std::string& address, int port);
     /// Begins taking connections, each handed to `adopt` on the acceptor's strand.
     void Start(std::function<void(Accepted)> adopt);
-    /// Stops taking them, from any thread; what the kernel still holds is closed with the listening socket.
+    /// Stops taking them, from any thread but within `adopt`; what the kernel still holds is closed with the listening
+    /// socket. `adopt` is let go of before this returns, and none is handed over after: so its owner may go though the
+    /// acceptor's state lives on while the connections it counts as closing close.
     void Stop();
 
     /// Counts a connection refused, or given up, until it has closed; from any thread.

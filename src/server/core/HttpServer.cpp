@@ -231,6 +231,9 @@ HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, siz
 
 HttpServer::~HttpServer()
 {
+    // The acceptor's state outlives the server while refused connections are closing; it lets go of what calls the
+    // server here, and hands nothing over after.
+    _Listening->Accepting.Stop();
     _Listening->Workers.Join();
 }
 
