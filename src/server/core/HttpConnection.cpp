@@ -65,7 +65,9 @@ HttpConnection::~HttpConnection()
 
 void HttpConnection::Start()
 {
-    boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
+    boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this()] {
+        self->_Server.TakeFirstStep(*self, [&self] { self->ReadNext(); });
+    });
 }
 
 void HttpConnection::ReadNext()

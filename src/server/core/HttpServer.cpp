@@ -276,6 +276,13 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
     connection->Start();
 }
 
+void HttpServer::TakeFirstStep(const HttpConnection& connection, const std::function<void()>& step)
+{
+    if (_FirstStep)
+        return _FirstStep(connection.Id(), step);
+    step();
+}
+
 void HttpServer::Displace(std::uint64_t id, Acceptor::Closing closing)
 {
     std::shared_ptr<HttpConnection> displaced;

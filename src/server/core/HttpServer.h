@@ -69,6 +69,13 @@ public:
     // Port 0 takes a free one. Gives the port, or nothing when it cannot be had.
     std::optional<int> Bind(const std::string& address, int port);
 
+    // Runs each new connection's first step through `run`, given the connection's id and the step, on the connection's
+    // network thread: for a test that must order the threads' steps. Set before the server runs.
+    using FirstStepRunner = std::function<void(std::uint64_t connection, const std::function<void()>& step)>;
+    void RunFirstStepsThrough(FirstStepRunner run) { _FirstStep = std::move(run); }
+    // What a new connection calls to take its first step.
+    void TakeFirstStep(const HttpConnection& connection, const std::function<void()>& step);
+
     // What a connection asks of the server it belongs to; any thread may call these.
     void Answer(const std::shared_ptr<HttpConnection>& connection);
     bool IsStopping() const { return _IsStopping; }
@@ -118,6 +125,7 @@ private:
     FairShare _LargeBodies{LargeBodies};
     FairShare _Answers{AnswerPlaces};
     std::atomic<std::uint64_t> _LastConnection = 0;
+    FirstStepRunner _FirstStep;
     const int _MostLingering;
     std::atomic<int> _Lingering = 0;
     // Every open connection by its id, for the ones whose place is given away and for stopping.
