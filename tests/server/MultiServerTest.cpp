@@ -737,8 +737,9 @@ TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
     EXPECT_LT(std::chrono::steady_clock::now() - elsewhere, 1s);
 }
 
-// A guesser behind an address that a friend shares, each under its own player: the guesser's two wrong numbers a second
-// hold back the guesser, and the friend's joins by number are answered at once.
+// A guesser behind an address that a friend shares, naming a new player for each guess: a short id is a claim that only
+// the player's own key proves, so the guesser's wrong numbers hold back its address's own line and not every newcomer
+// behind the address, and the friend, asking with its own key, has its joins by number answered at once.
 TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
 {
     const char* const shared = "127.0.0.15";
@@ -753,9 +754,10 @@ TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
             const uint32_t number = next.fetch_add(1) % 99999 + 1;
             if (std::ranges::any_of(hosts, [&](const Peer& host) { return host->SessionId == number; }))
                 continue;
+            // A new player's name for each guess: a short id is only a claim.
             SessionPeer guessing(MatchingPort, Keys.first, shared);
-            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 7001,
-                         10s);
+            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101,
+                         7000 + number, 10s);
             std::this_thread::sleep_for(1s);
         }
     };
@@ -764,12 +766,14 @@ TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
         guessers.Start(guess);
     // Long enough for the guesser's own line to be full.
     std::this_thread::sleep_for(10s);
+    // The friend asks as the game does, with its own key and short id.
+    const int64_t friendId = Home().player->short_id;
     for (const Peer& host : hosts)
     {
         const auto begun = std::chrono::steady_clock::now();
         SessionPeer friendly(MatchingPort, Keys.first, shared);
         const auto answer = friendly.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
-                                         CREATE_TYPE::SESSION_SEARCH, 10101, 7002, 10s);
+                                         CREATE_TYPE::SESSION_SEARCH, 10101, friendId, 10s);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->result, session_wire::Success);
         // A turn of a crowded address's line is a second.

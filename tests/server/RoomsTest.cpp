@@ -49,6 +49,45 @@ Pair Seated(Rooms& rooms, const Party& maker, const Rooms::Forward& received)
     return {host.SessionId, host.UserId};
 }
 
+// A player's key shows whose it is: its own short id with this server's seal, and nothing else.
+TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
+{
+    const auto keys = server::multi::Keys::Random();
+    const auto packed = [](const std::string& text) {
+        std::array<uint8_t, session_wire::AuthKeySize> key{};
+        std::ranges::copy(SocketLib::string2byte(text, session_wire::AuthKeySize), key.begin());
+        return key;
+    };
+    const std::string own = keys.For(123456789);
+    ASSERT_LE(own.size(), size_t{session_wire::AuthKeySize});
+    std::string tampered = own;
+    tampered.back() = tampered.back() == '0' ? '1' : '0';
+    const std::string otherSeal = keys.For(987654321);
+    const std::string foreign = server::multi::Keys::Random().For(123456789);
+    struct Case
+    {
+        std::string Key;
+        std::optional<int64_t> Holder;
+    };
+    for (const auto& [key, holder] : std::vector<Case>{
+             {own, 123456789},
+             {keys.For(100000000), 100000000},
+             // Another player's seal under this player's id, or a seal that was changed.
+             {"123456789" + otherSeal.substr(otherSeal.find('.')), std::nullopt},
+             {tampered, std::nullopt},
+             // Another server's key; the secret that seals the keys; nothing.
+             {foreign, std::nullopt},
+             {keys.AuthKey, std::nullopt},
+             {"", std::nullopt},
+             {"." + own.substr(own.find('.') + 1), std::nullopt},
+             {"12x456789" + own.substr(own.find('.')), std::nullopt},
+         })
+    {
+        EXPECT_EQ(keys.HolderOf(packed(key)), holder) << key;
+        EXPECT_EQ(keys.Admits(packed(key)), holder.has_value()) << key;
+    }
+}
+
 // Every relayed frame takes the table's lock, so making rooms must not walk the table under it: with the table nearly
 // full of seated rooms and others making rooms from many addresses some thousands of times a second (ten times what
 // one core of the matching server answers), a playing room's frames still pass within a few milliseconds.

@@ -101,10 +101,13 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     // server is crowded, when its turn is too far off.
     if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
     {
-        // Each player behind an address carries its own count, beneath the address's.
-        const Party party = request.shortId != 0
-                                ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId))
-                                : link.PeerParty();
+        // Each player behind an address carries its own count, beneath the address's; but only a player that asks
+        // with its own key, since a short id is a claim: one claimed with another's key, or with none, counts as the
+        // address itself, so that a guesser naming a new player for each guess is held by its address's own line
+        // rather than crowding the address for everyone behind it.
+        const bool isOwnKey = request.shortId != 0 && _Keys.HolderOf(request.authKey) == request.shortId;
+        const Party party =
+            isOwnKey ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId)) : link.PeerParty();
         const auto verdict = _Guesses.Turn(party);
         if (!verdict.Wait)
             return Reply(link, true, {.Result = matching_server::Code(NET_ERROR::NEW_FAILED2)}, true);

@@ -1,4 +1,5 @@
 #include "server/core/Router.h"
+#include "server/multi/Rooms.h"
 
 namespace server
 {
@@ -20,6 +21,9 @@ api::MatchingHostReply ActiveMatchingHost(Call& call)
     api::MatchingHostReply reply = call.Multiplayer.Matching;
     Require(reply.port != 0, code::NotOpen, "Multiplayer is not served here.");
     reply.host = HostOf(call.BaseUrl);
+    // The matching server's secret stays here: each player is handed a key of its own, which shows the matching
+    // server whose it is.
+    reply.value = multi::Keys{.AuthKey = reply.value}.For(call.Me().Account.short_id);
     return reply;
 }
 

@@ -1,5 +1,8 @@
 #include "server/multi/Rooms.h"
 
+#include "engine/platform/Digest.h"
+
+#include <charconv>
 #include <ctime>
 #include <limits>
 
@@ -45,10 +48,29 @@ Keys Keys::Random()
     return keys;
 }
 
-bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
+// "123456789.", then as much of the seal as fits beside a short id of 9 digits in what the client packs, with room to
+// spare: 22 hexadecimal digits, 88 bits.
+std::string Keys::For(int64_t shortId) const
 {
-    const auto expected = SocketLib::string2byte(AuthKey, session_wire::AuthKeySize);
-    return !AuthKey.empty() && std::ranges::equal(expected, key);
+    constexpr size_t SealDigits = 22;
+    const std::string id = std::to_string(shortId);
+    return id + "." + engine::HmacSha256Hex(AuthKey, "matching:" + id).substr(0, SealDigits);
+}
+
+std::optional<int64_t> Keys::HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
+{
+    if (AuthKey.empty())
+        return std::nullopt;
+    const auto end = std::ranges::find(key, uint8_t{0});
+    const std::string text(key.begin(), end);
+    const size_t dot = text.find('.');
+    int64_t shortId = 0;
+    const char* const idEnd = text.data() + (dot == std::string::npos ? 0 : dot);
+    if (dot == std::string::npos || dot == 0 || std::from_chars(text.data(), idEnd, shortId).ptr != idEnd)
+        return std::nullopt;
+    if (!engine::SameSecret(text, For(shortId)))
+        return std::nullopt;
+    return shortId;
 }
 
 // The default source is the processor's seed instruction, which slows to tens of microseconds once some thousands of

@@ -24,11 +24,17 @@ namespace server::multi
 struct Keys
 {
     uint32_t ConvertKey = 0;
+    /// The secret that seals each player's key; never handed out itself.
     std::string AuthKey;
 
     static Keys Random();
-    /// Whether a request carries this key, as the client packs it.
-    bool Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
+    /// The key that the matching server asks of this player: its short id and a seal over it, so that a request shows
+    /// whose key it carries, whatever short id it claims.
+    std::string For(int64_t shortId) const;
+    /// The short id of the player that a key was made for, when this server made it; none otherwise.
+    std::optional<int64_t> HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
+    /// Whether a request carries a key that this server made, as the client packs it.
+    bool Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const { return HolderOf(key).has_value(); }
 };
 
 /// The rooms that the matching server makes and the session server fills. Safe to use from any thread.
