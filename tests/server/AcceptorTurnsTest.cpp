@@ -161,10 +161,13 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
 {
     constexpr int Pool = 16;
     Serve(Pool);
+    // A network each, the last the crowd's own, so that the crowd's network holds its share and each of its
+    // connections is refused.
     std::vector<std::unique_ptr<RawConnection>> holders;
     for (int n = 0; n < Pool; ++n)
     {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 20 + n)));
+        holders.push_back(std::make_unique<RawConnection>(Port, n < Pool - 1 ? engine::Format("127.0.{}.2", 20 + n)
+                                                                             : std::string("127.0.10.254")));
         ASSERT_TRUE(holders.back()->Send(Request));
         ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
     }

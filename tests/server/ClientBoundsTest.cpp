@@ -117,6 +117,60 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
                                  << " times and had " << turns << " turns";
 }
 
+// While four networks hash, a turn each, four that have had no turn wait in the full line: every network holds one,
+// more than its share with a newcomer among them. A fifth that holds nothing takes the place of the newest waiting,
+// which is told at once that the server is busy, while the one at the head of the line is served first.
+TEST(HashingSlots, ALineOfNetworksWithNoTurnsGivesANewcomerTheNewestsPlace)
+{
+    using Slots = server::HashingSlots;
+    Slots slots;
+    for (int i = 0; i < Slots::Slots; ++i)
+        ASSERT_TRUE(slots.Enter(server::PartyOfClient(engine::Format("127.100.{}.1", i))));
+    enum Result
+    {
+        Waiting,
+        Entered,
+        Busy
+    };
+    constexpr int Waiters = Slots::Waiters;
+    std::vector<std::atomic<Result>> results(Waiters + 1);
+    std::vector<std::jthread> waiters;
+    const auto await = [&](int waiter, Result result) {
+        for (const auto start = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - start < std::chrono::seconds(1);)
+        {
+            if (results[waiter] == result)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    // The last of them is the newcomer.
+    for (int waiter = 0; waiter <= Waiters; ++waiter)
+    {
+        waiters.emplace_back([&, waiter] {
+            const bool entered = slots.Enter(server::PartyOfClient(engine::Format("127.{}.0.9", 1 + waiter)));
+            results[waiter] = entered ? Entered : Busy;
+        });
+        // Time to take its place in the line, in this order.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(await(Waiters - 1, Busy)) << "the newest waiting network gives its place up";
+    for (int waiter = 0; waiter < Waiters - 1; ++waiter)
+        EXPECT_EQ(results[waiter], Waiting) << waiter;
+    EXPECT_EQ(results[Waiters], Waiting) << "the newcomer waits in the line";
+
+    slots.Leave();
+    EXPECT_TRUE(await(0, Entered)) << "the head of the line takes the first slot";
+    EXPECT_EQ(results[Waiters], Waiting);
+    for (int i = 1; i < Slots::Slots; ++i)
+        slots.Leave();
+    waiters.clear();
+    EXPECT_EQ(results[Waiters], Entered);
+    for (int i = 0; i < Slots::Slots; ++i)
+        slots.Leave();
+}
+
 namespace
 {
 

@@ -84,7 +84,8 @@ TEST(Party, AnAccountIsCountedWithinItsAddress)
 }
 
 // While there is room everyone is let in up to the caps; a full pool gives a newcomer the place of the idlest holding
-// of whoever holds the most, until every party holds its share.
+// of whoever holds the most, until every party holds its share, and then one that holds nothing the place of the
+// newest party that holds one.
 TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
 {
     FairShare pool(4, {.address = 3});
@@ -109,7 +110,7 @@ TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
     };
     std::uint64_t next = 100;
     for (const Step& step : {Step{"127.1.0.1", Outcome::Displaced, 2}, Step{"127.2.0.1", Outcome::Displaced, 3},
-                             Step{"127.3.0.1", Outcome::Displaced, 4}, Step{"127.4.0.1", Outcome::Refused, 0},
+                             Step{"127.3.0.1", Outcome::Displaced, 4}, Step{"127.4.0.1", Outcome::Displaced, 102},
                              Step{"127.0.0.1", Outcome::Refused, 0}})
     {
         const FairShare::Admission admission = open.Admit(Of(step.newcomer), next++, At(20));
@@ -122,7 +123,7 @@ TEST(FairShare, AFullPoolTakesFromTheHeaviestPartyUntilEachHoldsItsShare)
     EXPECT_EQ(own.outcome, Outcome::Displaced) << "a party at its share may renew its own idlest";
     EXPECT_EQ(own.displaced, 1u);
     EXPECT_EQ(open.AdmitReplacingOwn(Of("127.0.0.2"), next++, At(21)).outcome, Outcome::Refused)
-        << "but one that holds nothing takes nobody's place";
+        << "but a neighbour that holds nothing takes no place of a network at its share";
     EXPECT_TRUE(open.Release(next - 2));
     EXPECT_EQ(open.Admit(Of("127.4.0.1"), next++, At(30)).outcome, Outcome::Admitted);
 
@@ -221,7 +222,7 @@ TEST(FairShare, ManyAddressesOfOnePrefixAreOneParty)
         const Outcome outcome =
             pool.Admit(Of(("2001:db8:" + std::to_string(100 + stranger) + "::1").c_str()), next++, At(10 + stranger))
                 .outcome;
-        EXPECT_EQ(outcome, stranger < 7 ? Outcome::Displaced : Outcome::Refused) << stranger;
+        EXPECT_EQ(outcome, Outcome::Displaced) << stranger;
         EXPECT_EQ(pool.Admit(of56(50 + stranger), next++, At(10 + stranger)).outcome, Outcome::Refused) << stranger;
     }
     EXPECT_EQ(pool.HeldBy(prefix), 1u);
@@ -288,6 +289,74 @@ TEST(FairShare, AnAdmissionTellsWhetherItsPartyHoldsMoreThanItsShare)
     const FairShare::Admission own = full.AdmitReplacingOwn(Of("127.1.0.1"), 6, At(6));
     EXPECT_EQ(own.outcome, Outcome::Displaced);
     EXPECT_FALSE(own.isWithinShare);
+}
+
+// A newcomer whose network holds nothing takes the place of a network that holds one when that network holds more than
+// its share, as every network of a crowd of as many networks as places does; the newest such network gives its place
+// up, so that the longest held goes last. Where a network holding one is within its share (others hold more, in places
+// or in weights), or the newcomer's network holds one itself, it is refused: two groups that differ by one do not
+// swap, and the addresses of one network take no turns in its place. A pool whose displaced holdings are only
+// forgotten takes no such turns.
+TEST(FairShare, ANewcomerHoldingNothingTakesAPlaceFromACrowdThatHoldsOneEach)
+{
+    constexpr auto Ends = FairShare::Displacing::EndsIt;
+    constexpr auto Forgets = FairShare::Displacing::OnlyForgetsIt;
+    struct Case
+    {
+        const char* name;
+        int crowd;          // networks filling the pool, one place each, the first the oldest
+        int heavy;          // places of one more network, filled first
+        size_t weights;     // uses weighed against a network that holds no place
+        const char* holder; // the address of the newcomer's network that holds a place already, if any
+        FairShare::Displacing displacing;
+        Outcome outcome;
+        int displaced; // which of the crowd's networks gives up its place, from 0; -1 for the heavy network
+    };
+    for (const Case& c : {
+             Case{"a crowd of one place each", 6, 0, 0, nullptr, Ends, Outcome::Displaced, 5},
+             Case{"a single holder of the only place", 1, 0, 0, nullptr, Ends, Outcome::Displaced, 0},
+             Case{"a crowd beside a weighed network", 6, 0, 1, nullptr, Ends, Outcome::Displaced, 5},
+             Case{"a crowd beside a heavier weighed network", 6, 0, 2, nullptr, Ends, Outcome::Refused, 0},
+             Case{"a crowd beside a network with two places", 4, 2, 0, nullptr, Ends, Outcome::Displaced, -1},
+             Case{"a newcomer that holds one already", 5, 0, 0, "127.200.0.1", Ends, Outcome::Refused, 0},
+             Case{"a neighbour of one that holds one", 5, 0, 0, "127.200.0.2", Ends, Outcome::Refused, 0},
+             Case{"a crowd in a pool that only forgets", 6, 0, 0, nullptr, Forgets, Outcome::Refused, 0},
+             Case{"a network with two in a pool that only forgets", 4, 2, 0, nullptr, Forgets, Outcome::Displaced, -1},
+         })
+    {
+        const size_t size = size_t(c.crowd + c.heavy + (c.holder ? 1 : 0));
+        FairShare pool(size, {}, c.displacing);
+        std::uint64_t next = 1;
+        for (int i = 0; i < c.heavy; ++i)
+            ASSERT_TRUE(pool.Admit(Of("127.9.0.1"), 1000 + next++, At(0)).Admitted());
+        const auto crowd = [](int n) { return Of(("127.1." + std::to_string(n) + ".1").c_str()); };
+        for (int n = 0; n < c.crowd; ++n)
+            ASSERT_TRUE(pool.Admit(crowd(n), std::uint64_t(n), At(n)).Admitted());
+        const Party newcomer = Of("127.200.0.1");
+        if (c.holder)
+            ASSERT_TRUE(pool.Admit(Of(c.holder), 2000, At(0)).Admitted());
+        if (c.weights != 0)
+            pool.Weigh(Of("127.8.0.1"), 3000, c.weights, At(0));
+        const FairShare::Admission admission = pool.Admit(newcomer, 4000, At(100));
+        EXPECT_EQ(admission.outcome, c.outcome) << c.name;
+        if (c.outcome == Outcome::Displaced)
+            EXPECT_EQ(admission.displaced, c.displaced < 0 ? 1001u : std::uint64_t(c.displaced)) << c.name;
+        EXPECT_EQ(pool.Held(), size) << c.name;
+    }
+
+    // In a crowd that churns, each newcomer takes the newest place, and the oldest holdings stay.
+    FairShare pool(4);
+    for (std::uint64_t n = 0; n < 4; ++n)
+        ASSERT_TRUE(pool.Admit(Of(("127.1." + std::to_string(n) + ".1").c_str()), n, At(int(n))).Admitted());
+    for (std::uint64_t n = 4; n < 20; ++n)
+    {
+        const FairShare::Admission admission =
+            pool.Admit(Of(("127.1." + std::to_string(n) + ".1").c_str()), n, At(int(n)));
+        ASSERT_EQ(admission.outcome, Outcome::Displaced) << n;
+        EXPECT_EQ(admission.displaced, n - 1) << n;
+    }
+    for (std::uint64_t n = 0; n < 3; ++n)
+        EXPECT_TRUE(pool.Release(n)) << n;
 }
 
 // A newcomer whose group already holds more than its share gets no place from a heavier group beside it: it is

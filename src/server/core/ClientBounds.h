@@ -109,7 +109,8 @@ public:
 private:
     struct Window
     {
-        Window(Span span) : Places(span.Places), Seconds(span.Seconds) {}
+        // A place given away leaves its account made, so a crowd of more networks than places takes no turns here.
+        Window(Span span) : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds) {}
 
         FairShare Places;
         const int64_t Seconds;

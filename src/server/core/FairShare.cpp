@@ -70,7 +70,10 @@ struct FairShare::Group : Node
 
 FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
 
-FairShare::FairShare(size_t size, Caps caps) : _Size(size), _Caps(caps), _Root(std::make_unique<Group>()) {}
+FairShare::FairShare(size_t size, Caps caps, Displacing displacing)
+    : _Size(size), _Caps(caps), _Displacing(displacing), _Root(std::make_unique<Group>())
+{
+}
 
 FairShare::~FairShare() = default;
 
@@ -109,9 +112,11 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
             victim = &*own->self->holdings.begin();
     if (victim == nullptr)
         return {};
+    // Held before the victim is dropped, so that a group that keeps holding through the swap (the victim's and the
+    // newcomer's common one) never empties, and keeps its age among the groups that hold alike.
     const std::uint64_t displaced = victim->id;
-    Drop(_Holdings.find(displaced));
     Hold(party, id, now, true);
+    Drop(_Holdings.find(displaced));
     return {Admission::Outcome::Displaced, displaced, IsWithinShare(party)};
 }
 
@@ -172,8 +177,17 @@ const FairShare::Holding* FairShare::VictimFor(const Party& party) const
         const size_t groups = at->children.size() + (mine ? 0 : 1);
         const Node* heaviest = HeaviestWithAPlace(at->children, mine);
         // Under its share (what `at` holds over the groups in it), against a group that holds more than one more: a
-        // swap between two groups that differ by one would only turn them round.
-        if (heaviest && own * groups < at->held && heaviest->held > own + 1)
+        // swap between two groups that differ by one would only turn them round. Where displacing ends a holding, a
+        // newcomer whose network holds nothing takes the place of a network that holds one as well when that one
+        // holds more than its share, as each does when there are more networks than places: otherwise a crowd of as
+        // many networks as places, each holding one, would hold the pool for ever against every newcomer. Among those
+        // that hold alike the newest gives its place up, so that what has been held longest (a player's connection, a
+        // seat, the try at the head of a line) is the last to go, and the turns among such a crowd stay among its
+        // newest. Within a network that holds its one place its members take no such turns: they would only end one
+        // another's holdings, and their network's share is what strangers are owed.
+        const bool takesTurns = depth == 0 && own == 0 && _Displacing == Displacing::EndsIt && heaviest &&
+                                heaviest->held * groups > at->held;
+        if (heaviest && own * groups < at->held && (heaviest->held > own + 1 || takesTurns))
         {
             while (!heaviest->leaf)
                 heaviest = HeaviestWithAPlace(static_cast<const Group*>(heaviest)->children,

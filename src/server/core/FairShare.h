@@ -21,10 +21,16 @@ namespace server
 /// level already holds that level's cap. When the pool is full, the parties are compared level by level from the
 /// widest: where the newcomer's group and the heaviest other group differ, a newcomer that holds less than its share
 /// (what its parent holds over the groups present there, its own counted) takes the place of the idlest holding of
-/// the heaviest group's heaviest subgroup's ... heaviest party; one that holds its share is judged within its own
-/// group, so that a fresh address in a crowded prefix gets no more than that prefix's share but may still take it from
-/// a neighbour who holds more of it. So a newcomer is never refused while another group beside its own holds more than
-/// its share, and 256 /64s of one /56 weigh as one party against the rest of the world.
+/// the heaviest group's heaviest subgroup's ... heaviest party, provided that group holds more than one more than the
+/// newcomer's (two groups that differ by one would only turn round), or, at the widest level, the newcomer's network
+/// holds nothing and that network more than its share, as every network of a crowd of more networks than places does,
+/// holding one. Among groups that hold alike the newest gives its place up, so that what has been held longest goes
+/// last. One that holds its share is judged within its own group, so that a fresh address in a crowded prefix gets no
+/// more than that prefix's share but may still take it from a neighbour who holds more of it. So a newcomer is never
+/// refused while another group beside its own holds a place and more than one more than it, nor while its network
+/// holds nothing and another holds a place and more than its share, and 256 /64s of one /56 weigh as one party
+/// against the rest of the world. A pool whose displaced holdings are only forgotten takes no turns among such a
+/// crowd (`Displacing`).
 ///
 /// A pool may also weigh its parties by what they have used lately (`Weigh`): a weight counts as a holding in every
 /// share, though it fills no place and is never taken, so that the heaviest group that gives up a place is the
@@ -64,8 +70,21 @@ public:
         bool Admitted() const { return outcome != Outcome::Refused; }
     };
 
+    /// What displacing a holding does to what it stands for, which decides whether a crowd of more groups than places
+    /// may take turns in a full pool.
+    enum class Displacing
+    {
+        // It ends (a connection closed, a try told the server is busy, a room broken up, a reply dropped): a newcomer
+        // whose network holds nothing takes the place of a network that holds one when that one holds more than its
+        // share, so that such a crowd takes turns, each newcomer ending the newest of their holdings.
+        EndsIt,
+        // It is only forgotten, what it stands for staying made (accounts made within an hour): each such turn would
+        // let one more be made, so a newcomer takes a place only from a group that holds more than one more than it.
+        OnlyForgetsIt,
+    };
+
     explicit FairShare(size_t size);
-    FairShare(size_t size, Caps caps);
+    FairShare(size_t size, Caps caps, Displacing displacing = Displacing::EndsIt);
     ~FairShare();
     FairShare(const FairShare&) = delete;
     FairShare& operator=(const FairShare&) = delete;
@@ -125,6 +144,7 @@ private:
 
     const size_t _Size;
     const Caps _Caps;
+    const Displacing _Displacing;
     mutable std::mutex _Mutex;
     std::unique_ptr<Group> _Root;
     // Every group that holds something, by its key; a party's own holdings hang on a leaf beneath its narrowest level.
