@@ -171,6 +171,69 @@ TEST(HashingSlots, ALineOfNetworksWithNoTurnsGivesANewcomerTheNewestsPlace)
         slots.Leave();
 }
 
+// A crowd of 3,000 networks that keeps the line full, each asking again at once when told that the server is busy and
+// few of them with a turn yet, lets each player through at its first try: every refusal weighs against the crowd's
+// network as a turn would, so that the player takes the place of one that has asked before, and the crowd's networks
+// that ask again cannot take it back before the player's turn.
+TEST(HashingSlots, ACrowdOfThousandsOfNetworksLetsEachPlayerThroughAtItsFirstTry)
+{
+    using Slots = server::HashingSlots;
+    constexpr int Networks = 3'000;
+    constexpr int CrowdThreads = 32;
+    constexpr int Players = 8;
+    // Slow enough hashing that most of the crowd's networks have had no turn while the players try.
+    const auto hash = std::chrono::milliseconds(20);
+    std::vector<server::Party> crowd;
+    for (int network = 0; network < Networks; ++network)
+        crowd.push_back(server::PartyOfClient(engine::Format("127.{}.{}.9", 1 + network / 250, network % 250)));
+    Slots slots;
+    std::atomic<bool> isGoing = true;
+    std::atomic<int> crowdTurns = 0;
+    std::atomic<int> crowdAsked = 0;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < CrowdThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int next = thread; isGoing; next += CrowdThreads)
+            {
+                const bool entered = slots.Enter(crowd[next % Networks]);
+                ++crowdAsked;
+                if (entered)
+                {
+                    std::this_thread::sleep_for(hash);
+                    slots.Leave();
+                    ++crowdTurns;
+                }
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    // Every network of the crowd has asked twice before the first player comes.
+    const auto waitForAsks = [&](int asks) {
+        for (const int mark = crowdAsked + asks; crowdAsked < mark;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    waitForAsks(2 * Networks);
+    int judged = 0;
+    for (int player = 0; player < Players; ++player)
+    {
+        waitForAsks(Networks / 10);
+        if (slots.Enter(server::PartyOfClient(engine::Format("127.200.{}.1", player))))
+        {
+            ++judged;
+            std::this_thread::sleep_for(hash);
+            slots.Leave();
+        }
+    }
+    const int turns = crowdTurns;
+    const int asked = crowdAsked;
+    isGoing = false;
+    threads.clear();
+    EXPECT_GT(asked - turns, 2 * Networks) << "the crowd never kept the line full";
+    EXPECT_LT(turns, Networks / 2) << "most of the crowd's networks had a turn";
+    EXPECT_GE(judged, Players - 1) << "of " << Players << " players while the crowd asked " << asked
+                                   << " times and had " << turns << " turns";
+}
+
 namespace
 {
 

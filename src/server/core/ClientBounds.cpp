@@ -291,9 +291,15 @@ bool HashingSlots::Enter(const Party& party)
         return true;
     }
     const std::uint64_t id = _NextId++;
+    // A try told that the server is busy weighs as a turn would, so that a crowd that asks again at once grows heavier
+    // with each refusal than a player who taps now and then, and cannot take back at once the place that the player's
+    // try took from it.
     const FairShare::Admission admission = _Line.Admit(party, id, now);
     if (!admission.Admitted())
+    {
+        _Turns.Count(party, now);
         return false;
+    }
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
     {
         _Waiting[admission.displaced] = Wait::Displaced;
@@ -304,10 +310,8 @@ bool HashingSlots::Enter(const Party& party)
     const Wait wait = _Waiting[id];
     _Waiting.erase(id);
     _Line.Release(id);
-    if (wait != Wait::Given)
-        return false;
     _Turns.Count(party, Clock::now());
-    return true;
+    return wait == Wait::Given;
 }
 
 void HashingSlots::Leave()

@@ -191,9 +191,10 @@ private:
 // Stretching a password holds a worker for a while, so that only a few requests may do it at once and a few more wait
 // for their turn, the one that has waited longest taking the next; the rest are told that the server is busy, and the
 // API's other requests keep their workers. The waiting places are shared by the parties' fair shares (`FairShare`),
-// each party weighed by the turns it has had lately as well as by its waiting: while they are taken, one that has had
-// few turns takes the place of the party that has had the most, which is told that the server is busy, so that a crowd
-// of networks that keeps the line full still lets a player's own tries through.
+// each party weighed by the turns it has had lately and the tries it was told were busy, as well as by its waiting:
+// while they are taken, one that has had few takes the place of the party that has had the most, which is told that the
+// server is busy, so that a crowd of networks that keeps the line full, asking again at once, still lets a player's own
+// tries through, and cannot take back the place that a player's try took from it before that try's turn.
 class HashingSlots
 {
 public:
@@ -202,10 +203,9 @@ public:
     static constexpr int Slots = 4;
     static constexpr int Waiters = 4;
     static constexpr int WaitMilliseconds = 2000;
-    // The rows of the turns remembered (`RecentUses`), and for how long a turn is remembered at most. While one
-    // hashing takes 15 ms or more (35 ms on a small server), the slots take fewer turns in a minute than there are
-    // rows, so that no network is forgotten before its time, however many parties take turns; on a faster one, only
-    // the lightest is.
+    // The rows of the turns and refusals remembered (`RecentUses`), and for how long one is remembered at most. A
+    // network is forgotten before its time only when more networks than there are rows have asked within the minute,
+    // and then the lightest, which asks again as a new one.
     static constexpr size_t RowsRemembered = 16'384;
     static constexpr int RememberedSeconds = 60;
 
@@ -226,7 +226,7 @@ private:
     int _Busy = 0;
     // Those waiting, by their ids, which grow as they come.
     std::map<std::uint64_t, Wait> _Waiting;
-    // The waiting places, and the turns remembered as weights.
+    // The waiting places, and the turns and refusals remembered as weights.
     FairShare _Line{Waiters};
     RecentUses _Turns{_Line, RowsRemembered, std::chrono::seconds(RememberedSeconds), std::uint64_t(1) << 63};
     std::uint64_t _NextId = 0;
