@@ -209,10 +209,12 @@ TEST_F(AcceptorTurns, ACrowdOnASmallShareHoldsNoMoreThanTheShare)
     const auto pool = static_cast<int>(budget.ApiConnections());
     Serve(pool, budget.ApiRefusals());
     const int idle = OpenDescriptors();
+    // Each holder in a network of its own, the first in the crowd's, so that the crowd's network holds its one place
+    // and takes no turns among the holders' networks: every one of the crowd is refused.
     std::vector<std::unique_ptr<RawConnection>> holders;
     for (int n = 0; n < pool; ++n)
     {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 20 + n)));
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.1", 10 + n)));
         ASSERT_TRUE(holders.back()->Send(Request));
         ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
     }
