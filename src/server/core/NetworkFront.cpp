@@ -16,6 +16,14 @@ namespace network_front
 // How often the flag that stops the server is looked at.
 constexpr auto StopCheckInterval = std::chrono::milliseconds(20);
 
+// An I/O context whose waiting work can be let go of before the context itself goes.
+class Context : public boost::asio::io_context
+{
+public:
+    using execution_context::shutdown;
+    using io_context::io_context;
+};
+
 } // namespace network_front
 
 // The timer that looks at the stop flag, and what the last resort of a stop that hangs waits on.
@@ -28,10 +36,11 @@ struct NetworkFront::Watch
     std::condition_variable Changed;
     bool IsStopping = false;
     bool IsFinished = false;
+    std::atomic<bool> IsCutShort = false;
 };
 
 NetworkFront::NetworkFront(int threadCount)
-    : _Context(std::make_unique<boost::asio::io_context>(threadCount)),
+    : _Context(std::make_unique<network_front::Context>(threadCount)),
       _Ready(std::make_unique<ReadyWork>(*_Context, threadCount)), _Watch(std::make_unique<Watch>(*_Context)),
       _ThreadCount(std::max(1, threadCount))
 {
@@ -55,7 +64,10 @@ void NetworkFront::Run(const std::atomic<bool>& stopRequested)
         std::unique_lock lock(_Watch->Mutex);
         _Watch->Changed.wait(lock, [this] { return _Watch->IsStopping || _Watch->IsFinished; });
         if (!_Watch->Changed.wait_for(lock, std::chrono::seconds(StopSeconds), [this] { return _Watch->IsFinished; }))
+        {
+            _Watch->IsCutShort = true;
             _Context->stop();
+        }
     });
 
     const auto serve = [this] {
@@ -79,8 +91,14 @@ void NetworkFront::Run(const std::atomic<bool>& stopRequested)
             threads.emplace_back(serve);
         serve();
     }
-    // A stop cut short leaves steps waiting; they go while the listeners that they belong to are still there.
+    // A stop cut short leaves steps and connections waiting; they go now, while the listeners that they belong to are
+    // still there, rather than with the context after the listeners have gone. The context serves no more then.
     _Ready->Drop();
+    if (_Watch->IsCutShort)
+    {
+        static_cast<network_front::Context&>(*_Context).shutdown();
+        _Ready->Drop();
+    }
     const std::scoped_lock lock(_Watch->Mutex);
     _Watch->IsFinished = true;
     _Watch->Changed.notify_all();

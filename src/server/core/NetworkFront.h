@@ -42,7 +42,8 @@ public:
     void AddListener(Listener listener);
 
     // Serves until stopRequested is set, which a signal handler may do, then stops every listener and returns once
-    // their work is done, or after StopSeconds at the latest.
+    // their work is done, or after StopSeconds at the latest: then what is left is let go of before this returns, and
+    // the front serves no more.
     void Run(const std::atomic<bool>& stopRequested);
 
     static constexpr int DefaultThreadCount = 4;
