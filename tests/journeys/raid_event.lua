@@ -182,6 +182,19 @@ player.photo('raid_received')
 assert(player.sees('ゴールド×'), 'the message does not list the gold')
 player.press('OK')
 player.wait(1)
+-- The points of every player may have reached a reward of everyone's as well, which its own tab receives.
+player.press('みんなの報酬')
+player.wait(1)
+if player.find_button('ReceiveAll') then
+    player.press('ReceiveAll')
+    player.wait_until('the rewards of everyone received', function()
+        if player.find_button('SkipConversation') then player.press('SkipConversation') end
+        return player.sees('を受け取りました。')
+    end)
+    player.wait(1)
+    player.press('OK')
+    player.wait(1)
+end
 player.press('Back')
 player.wait_until('the badge to go', function()
     local reward = player.find_button('PointReward')
