@@ -248,3 +248,65 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksMakesOnlyAMinutesWorthInAMinute)
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(makeRound("次の群"), Minute);
 }
+
+// The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
+// well within its own pace and its address's, is issued the minute's worth, a device of another network still gets
+// its own, and the crowd is issued more once the minute has passed.
+class ServerTokensOfAMinute : public ServerAccountBounds
+{
+protected:
+    static constexpr int Minute = 40;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--tokens-a-minute", std::to_string(Minute)});
+        SetClock("2026-03-01 12:00:00");
+    }
+
+    struct Device
+    {
+        std::string address;
+        std::string id;
+        std::string secret;
+    };
+
+    Device RegisteredAt(const std::string& address, const std::string& name)
+    {
+        const std::string secret = SecretOf(name);
+        return {address, RegisterAt(address, secret).As<api::RegisterReply>().device_id, secret};
+    }
+
+    Answer IssueTo(const Device& device)
+    {
+        return PostAt(device.address, "/auth/accesstoken",
+                      server::ToText(api::AccessTokenSend{.device_id = device.id, .secret_key = device.secret}));
+    }
+};
+
+TEST_F(ServerTokensOfAMinute, ACrowdOfNetworksIsIssuedOnlyAMinutesWorthAndANewcomerItsOwn)
+{
+    constexpr int Networks = 8;
+    std::vector<Device> crowd;
+    for (int i = 0; i < 2 * Networks; ++i)
+        crowd.push_back(RegisteredAt(LoopbackAddress(250 * (i % Networks + 1)), "群" + std::to_string(i)));
+    const auto askRound = [&] {
+        int issued = 0;
+        for (int round = 0; round < 5; ++round)
+            for (const Device& device : crowd)
+            {
+                const Answer answer = IssueTo(device);
+                EXPECT_TRUE(answer.Status == 200 || IsBusy(answer)) << answer.Status << ' ' << answer.Body;
+                issued += answer.Status == 200;
+            }
+        return issued;
+    };
+    EXPECT_EQ(askRound(), Minute);
+
+    const Device newcomer = RegisteredAt(LoopbackAddress(250 * (Networks + 1)), "新顔");
+    const Answer own = IssueTo(newcomer);
+    ASSERT_EQ(own.Status, 200) << own.Body;
+    EXPECT_FALSE(own.As<api::AccessTokenReply>().access_token.empty());
+
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(askRound(), Minute);
+}

@@ -20,12 +20,13 @@ constexpr int64_t ShortIdCount = 900'000'000;
 
 // One more row of something that clients make: within the client's own pace at every level of its party, and within
 // its share of what all clients together make in an hour. A refusal by either spends nothing of the other.
-bool TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool)
+// The pool's share may be judged for a device or a player within its address: `account` names it.
+bool TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& account = "")
 {
     const Party party = call.Party();
     if (!pace.Take(party, call.Seconds()))
         return false;
-    if (pool.Admit(party, call.Seconds()))
+    if (pool.Admit(account.empty() ? party : party.WithAccount(account), call.Seconds()))
         return true;
     pace.GiveBack(party);
     return false;
@@ -46,11 +47,17 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
 {
     if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
-    // A device's own bound first, so that a device that asks in a loop spends nothing of its address's.
-    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()) ||
-        !call.Bounds.Tokens.Take(call.Party(), call.Seconds()))
-        throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
-                      status::Unavailable};
+    // A device's own bound first, so that a device that asks in a loop spends nothing of its address's; a refusal by
+    // all devices' pool spends nothing of either.
+    const Refusal busy{code::Busy, "This device has been issued many tokens of late; try again later.",
+                       status::Unavailable};
+    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
+        throw busy;
+    if (!TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "device:" + send.device_id))
+    {
+        call.Bounds.TokensPerDevice.GiveBack(send.device_id);
+        throw busy;
+    }
     return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};
 }
 

@@ -236,9 +236,14 @@ private:
 struct ClientBounds
 {
     static constexpr size_t NewAccountsAnHour = 20'000;
+    // Tokens issued to all devices together in a minute. A game asks for one as it starts and again when its token
+    // lapses, a day later: this is 720,000 starts an hour, some thirty times the players that an hour may bring, and
+    // about a fortieth of what the API answers flat out, so that a crowd of networks cannot make every request a write.
+    static constexpr size_t TokensAMinute = 12'000;
 
-    explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour)
-        : DevicesThisHour(SpansOf(newAccountsAnHour)), PlayersThisHour(SpansOf(newAccountsAnHour))
+    explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute)
+        : DevicesThisHour(SpansOf(newAccountsAnHour)), PlayersThisHour(SpansOf(newAccountsAnHour)),
+          TokensThisMinute(tokensAMinute, 60)
     {
     }
 
@@ -263,6 +268,8 @@ struct ClientBounds
     // together have 2,000 at once, then one every 3 seconds, and each network around it twice as many.
     Allowance TokensPerDevice{200, 6};
     NestedAllowance Tokens{{2000, 3}};
+    // The tokens of all devices together, shared by the asking parties, each device a party within its address.
+    GrowthPool TokensThisMinute;
     // Migration codes that one device and one address may publish.
     Allowance PublishesPerDevice{5, 10 * 60};
     NestedAllowance Publishes{{20, 60}};

@@ -31,9 +31,9 @@ bool HasPlayed(const Player& player)
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-                 bool withDebugRoutes, size_t newAccountsAnHour)
+                 bool withDebugRoutes, size_t newAccountsAnHour, size_t tokensAMinute)
     : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)},
-      _Bounds(newAccountsAnHour)
+      _Bounds(newAccountsAnHour, tokensAMinute)
 {
     for (const auto addRoutes :
          {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,

@@ -41,9 +41,11 @@ struct ApiResponse
 class GameApi
 {
 public:
-    // `newAccountsAnHour` is how many new devices, and as many new players, all clients together may make in an hour.
+    // `newAccountsAnHour` is how many new devices, and as many new players, all clients together may make in an hour;
+    // `tokensAMinute` how many tokens all devices together may be issued in a minute.
     GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-            bool withDebugRoutes, size_t newAccountsAnHour = ClientBounds::NewAccountsAnHour);
+            bool withDebugRoutes, size_t newAccountsAnHour = ClientBounds::NewAccountsAnHour,
+            size_t tokensAMinute = ClientBounds::TokensAMinute);
 
     // The address that replies give for the content and notices: the server's own, never one that a request names.
     void SetBaseUrl(std::string baseUrl) { _BaseUrl = std::move(baseUrl); }

@@ -56,6 +56,7 @@ struct Options
     uint64_t Seed = std::random_device()();
     bool DebugApi = false;
     size_t NewAccountsAnHour = server::ClientBounds::NewAccountsAnHour;
+    size_t TokensAMinute = server::ClientBounds::TokensAMinute;
     size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
@@ -87,7 +88,8 @@ int Serve(const Options& options)
 
     std::filesystem::create_directories(options.Data);
     server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20);
-    server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour);
+    server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour,
+                        options.TokensAMinute);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
@@ -171,6 +173,11 @@ int main(int argumentCount, char** arguments)
     command
         .add_option("--new-accounts-an-hour", options.NewAccountsAnHour,
                     "New devices, and as many new players, that all clients together may make in an hour")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--tokens-a-minute", options.TokensAMinute,
+                    "Access tokens that all devices together may be issued in a minute")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command
