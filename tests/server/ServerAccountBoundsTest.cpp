@@ -5,6 +5,8 @@
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 // What one client address may make of accounts, and who is shown to others.
 class ServerAccountBounds : public ServerProcess
 {
@@ -309,4 +311,140 @@ TEST_F(ServerTokensOfAMinute, ACrowdOfNetworksIsIssuedOnlyAMinutesWorthAndANewco
 
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(askRound(), Minute);
+}
+
+// Players who have never fought, on a server that keeps 3 of them: a fourth is refused while none of the three has
+// been idle for days; then a new player takes the place of the one idle longest, which is removed with its device,
+// its tokens, its stored replies and its migration code, while a player who fought, idle longer still, stays.
+class ServerUnfoughtPlayers : public ServerAccountBounds
+{
+protected:
+    static constexpr int Kept = 3;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
+        SetClock("2026-03-01 12:00:00");
+    }
+
+    struct Newcomer
+    {
+        std::string device;
+        std::string secret;
+        std::string token;
+        // Its sign-up as it was answered.
+        Answer answer;
+    };
+
+    Newcomer TrySignUp(const std::string& name)
+    {
+        Newcomer newcomer{.secret = SecretOf(name)};
+        newcomer.device =
+            Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = newcomer.secret}).device_id;
+        newcomer.token =
+            Ask<api::AccessTokenReply>(
+                "/auth/accesstoken", api::AccessTokenSend{.device_id = newcomer.device, .secret_key = newcomer.secret})
+                .access_token;
+        newcomer.answer =
+            PostAt("127.0.0.1", "/api/player/signup", server::ToText(api::SignupSend{name, true}), newcomer.token);
+        return newcomer;
+    }
+
+    // Whether the device is still known, as a device whose token lapsed asks for another; the player is left as it was.
+    bool IsKnown(const Newcomer& newcomer)
+    {
+        const Answer answer = Post("/auth/accesstoken",
+                                   api::AccessTokenSend{.device_id = newcomer.device, .secret_key = newcomer.secret});
+        EXPECT_TRUE(answer.Status == 200 || answer.Status == 401) << answer.Body;
+        return answer.Status == 200;
+    }
+};
+
+TEST_F(ServerUnfoughtPlayers, ANewPlayerTakesThePlaceOfTheIdlestWhoNeverFoughtAndIsRefusedWhileNoneIsIdleLongEnough)
+{
+    // One who fought: a quest whose finish reported a battle.
+    const Newcomer fighter = TrySignUp("戦士");
+    ASSERT_EQ(fighter.answer.Status, 200);
+    Token = fighter.token;
+    const auto start = Ask<api::QuestStartReply>("/api/quest/start", api::QuestStartSend{1, 1});
+    ASSERT_FALSE(start.stage_infos.empty());
+    api::QuestFinishSend report;
+    report.quest_id = 1;
+    const std::string member = Home().parties.at(0).character_player_character_id;
+    report.max_damage = {member, 180};
+    report.max_hit = {member, 3};
+    Ask<api::QuestFinishReply>("/api/quest/finish", report);
+
+    std::vector<Newcomer> kept;
+    for (int i = 0; i < Kept; ++i)
+    {
+        SetClock(engine::Format("2026-03-01 12:0{}:00", i + 1));
+        kept.push_back(TrySignUp("新人" + std::to_string(i)));
+        ASSERT_EQ(kept.back().answer.Status, 200) << kept.back().answer.Body;
+    }
+    // The first has a stored reply and a migration code, which go with it.
+    Token = kept[0].token;
+    Ask("/api/player/signup", api::SignupSend{"改名", true}, "rename-1");
+    const std::string code = std::to_string(Home().player->short_id);
+    Ask("/auth/email/register", api::EmailRegisterSend{true, code, "abc12345", kept[0].device, kept[0].secret});
+
+    SetClock("2026-03-04 12:01:00");
+    Newcomer late = TrySignUp("早すぎ");
+    EXPECT_TRUE(IsBusy(late.answer)) << late.answer.Status << ' ' << late.answer.Body;
+
+    // Three days on, the second is seen again; the first and the third have been idle for three days, the first
+    // longer, as it came first.
+    SetClock("2026-03-04 12:05:00");
+    Token = Post("/auth/accesstoken", api::AccessTokenSend{.device_id = kept[1].device, .secret_key = kept[1].secret})
+                .As<api::AccessTokenReply>()
+                .access_token;
+    Ask<api::SigninReply>("/api/player/signin");
+    late.answer =
+        PostAt("127.0.0.1", "/api/player/signup", server::ToText(api::SignupSend{"早すぎ", true}), late.token);
+    ASSERT_EQ(late.answer.Status, 200) << late.answer.Body;
+    EXPECT_FALSE(IsKnown(kept[0]));
+    EXPECT_TRUE(IsKnown(kept[1]));
+    EXPECT_TRUE(IsKnown(fighter));
+    EXPECT_NE(Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = kept[0].secret}).device_id,
+              kept[0].device);
+
+    const Newcomer next = TrySignUp("次の人");
+    ASSERT_EQ(next.answer.Status, 200) << next.answer.Body;
+    EXPECT_TRUE(IsKnown(kept[1]));
+    EXPECT_FALSE(IsKnown(kept[2]));
+    EXPECT_TRUE(IsKnown(fighter));
+
+    // Nothing of the first is left: its device's rows, its reply and its code.
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+    const auto count = [&](const std::string& query) { return sql.execAndGet(query).getInt(); };
+    EXPECT_EQ(count("SELECT count(*) FROM players"), Kept + 1);
+    EXPECT_EQ(count("SELECT count(*) FROM account_keys"), 0);
+    for (const Newcomer& gone : {kept[0], kept[2]})
+        for (const char* table : {"devices WHERE id", "tokens WHERE device_id", "replies WHERE device_id"})
+            EXPECT_EQ(count(engine::Format("SELECT count(*) FROM {} = '{}'", table, gone.device)), 0) << table;
+}
+
+// A file kept before the players who never fought were counted cannot tell its players from those who fought: none of
+// them is counted or removed, however long idle, and the players made after it are.
+TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
+{
+    const Newcomer older = TrySignUp("古参");
+    ASSERT_EQ(older.answer.Status, 200);
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("DROP INDEX players_unfought; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP COLUMN "
+              "seen_at");
+    Start({"--debug-api", "--unfought-players", "1"});
+    SetClock("2026-03-11 12:00:00");
+    const Newcomer first = TrySignUp("初");
+    ASSERT_EQ(first.answer.Status, 200) << first.answer.Body;
+    EXPECT_TRUE(IsBusy(TrySignUp("二").answer));
+    EXPECT_TRUE(IsKnown(older));
+
+    SetClock("2026-03-14 12:00:00");
+    const Newcomer third = TrySignUp("三");
+    ASSERT_EQ(third.answer.Status, 200) << third.answer.Body;
+    EXPECT_TRUE(IsKnown(older));
+    EXPECT_FALSE(IsKnown(first));
 }

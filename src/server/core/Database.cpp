@@ -61,6 +61,9 @@ constexpr int CheckpointBusyMilliseconds = 1000;
 // among the pages that have not been folded in yet.
 constexpr int64_t LongLogPages = 8192;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
+// The players that one new player may remove at most, when a file holds more who have never fought than it may now
+// (its bound was lowered): the surplus goes over the next new players.
+constexpr int64_t MostRemovedForOne = 64;
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
 // A new database has pages of 16 KB: a player's record then takes three pages instead of nine and a quest's reply one
@@ -75,13 +78,15 @@ constexpr const char* Schema = R"(
     CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at);
     CREATE INDEX IF NOT EXISTS tokens_by_device ON tokens (device_id, expires_at);
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, short_id INTEGER NOT NULL UNIQUE,
-        device_id TEXT NOT NULL UNIQUE, changed_at INTEGER NOT NULL DEFAULT 0, state TEXT NOT NULL);
+        device_id TEXT NOT NULL UNIQUE, changed_at INTEGER NOT NULL DEFAULT 0, state TEXT NOT NULL,
+        seen_at INTEGER NOT NULL DEFAULT 0, unfought INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX IF NOT EXISTS players_by_change ON players (changed_at);
     CREATE TABLE IF NOT EXISTS replies (device_id TEXT NOT NULL, key TEXT NOT NULL, request_hash TEXT NOT NULL,
         stored_at INTEGER NOT NULL, body TEXT NOT NULL, address TEXT NOT NULL DEFAULT '',
         bytes INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (device_id, key));
     CREATE INDEX IF NOT EXISTS replies_by_age ON replies (device_id, stored_at);
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player_id TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS orders_by_player ON orders (player_id);
     CREATE TABLE IF NOT EXISTS account_keys (kind TEXT NOT NULL, name TEXT NOT NULL, player_id TEXT NOT NULL,
         secret_hash TEXT NOT NULL, salt TEXT NOT NULL, expires_at INTEGER NOT NULL, failures INTEGER NOT NULL,
         locked_until INTEGER NOT NULL, label TEXT NOT NULL, PRIMARY KEY (kind, name), UNIQUE (kind, player_id));
@@ -429,6 +434,16 @@ private:
         }
     }
 
+public:
+    // Forgets every reply of the device, as when its player is removed.
+    void DropDevice(Connection& sql, const std::string& deviceId)
+    {
+        IsChanged = true;
+        for (const int64_t row : Select(sql, "SELECT rowid FROM replies WHERE device_id = ?", deviceId))
+            Drop(sql, row);
+    }
+
+private:
     void Drop(Connection& sql, int64_t row)
     {
         database::Execute(sql, "DELETE FROM replies WHERE rowid = ?", row);
@@ -450,8 +465,8 @@ private:
     std::unordered_map<int64_t, size_t> _Places;
 };
 
-Database::Database(const std::filesystem::path& file, size_t replyBytes)
-    : _File(file), _Replies(std::make_unique<ReplyShares>(replyBytes))
+Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers)
+    : _File(file), _UnfoughtPlayers(unfoughtPlayers), _Replies(std::make_unique<ReplyShares>(replyBytes))
 {
     database::RequireDatabaseFile(file);
     _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -471,6 +486,18 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes)
         if (!hasReplyColumn("bytes"))
             _Writer->Sql.exec("ALTER TABLE replies ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0; UPDATE replies SET "
                               "bytes = length(CAST(body AS BLOB)) + length(CAST(key AS BLOB)) + length(request_hash)");
+        // Files made before new players who never fought were counted keep their players out of the count.
+        const auto hasPlayerColumn = [this](const char* name) {
+            return _Writer->Sql
+                       .execAndGet(
+                           engine::Format("SELECT count(*) FROM pragma_table_info('players') WHERE name = '{}'", name))
+                       .getInt() != 0;
+        };
+        if (!hasPlayerColumn("seen_at"))
+            _Writer->Sql.exec("ALTER TABLE players ADD COLUMN seen_at INTEGER NOT NULL DEFAULT 0");
+        if (!hasPlayerColumn("unfought"))
+            _Writer->Sql.exec("ALTER TABLE players ADD COLUMN unfought INTEGER NOT NULL DEFAULT 0");
+        _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS players_unfought ON players (seen_at) WHERE unfought = 1");
         // The shares are read from this index alone, without the answers.
         _Writer->Sql.exec(
             "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
@@ -743,15 +770,65 @@ std::optional<std::string> Database::DeviceOfToken(const std::string& token, int
 }
 
 void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
-                         const std::string& state)
+                         const std::string& state, int64_t now)
 {
-    Later(database::Deferred("INSERT INTO players (id, short_id, device_id, state) VALUES (?, ?, ?, ?)", playerId,
-                             shortId, deviceId, state));
+    Later([this, playerId, shortId, deviceId, state, now](Connection& sql) {
+        MakeRoomForAnUnfought(sql, now);
+        database::Execute(
+            sql, "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought) VALUES (?, ?, ?, ?, ?, 1)",
+            playerId, shortId, deviceId, state, now);
+    });
 }
 
-void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt)
+// The writer runs one write at a time, so that the count cannot change between reading it and adding the player.
+void Database::MakeRoomForAnUnfought(Connection& sql, int64_t now)
 {
-    Later(database::Deferred("UPDATE players SET state = ?, changed_at = ? WHERE id = ?", state, activeAt, playerId));
+    size_t count = 0;
+    {
+        database::Bound statement(sql, "SELECT count(*) FROM players INDEXED BY players_unfought WHERE unfought = 1");
+        statement->executeStep();
+        count = size_t(statement->getColumn(0).getInt64());
+    }
+    if (count < _UnfoughtPlayers)
+        return;
+    const int64_t surplus = std::min(int64_t(count - _UnfoughtPlayers) + 1, database::MostRemovedForOne);
+    std::vector<std::pair<std::string, std::string>> idlest;
+    {
+        database::Bound statement(sql,
+                                  "SELECT id, device_id FROM players INDEXED BY players_unfought WHERE unfought = 1 "
+                                  "AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = "
+                                  "players.id) ORDER BY seen_at, rowid LIMIT ?",
+                                  now - UnfoughtIdleSeconds, surplus);
+        while (statement->executeStep())
+            idlest.emplace_back(statement->getColumn(0).getString(), statement->getColumn(1).getString());
+    }
+    if (count - idlest.size() >= _UnfoughtPlayers)
+        throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
+                      status::Unavailable};
+    for (const auto& [playerId, deviceId] : idlest)
+        RemovePlayer(sql, playerId, deviceId);
+}
+
+// Everything that the player and its device added: its device can only register anew.
+void Database::RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId)
+{
+    database::Execute(sql,
+                      "DELETE FROM key_tries WHERE (kind, name) IN (SELECT kind, name FROM account_keys WHERE "
+                      "player_id = ?)",
+                      playerId);
+    database::Execute(sql, "DELETE FROM account_keys WHERE player_id = ?", playerId);
+    _Replies->DropDevice(sql, deviceId);
+    database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", deviceId);
+    database::Execute(sql, "DELETE FROM devices WHERE id = ?", deviceId);
+    database::Execute(sql, "DELETE FROM players WHERE id = ?", playerId);
+}
+
+// Once a player has fought it is no longer counted among those who have not, whatever it does after.
+void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now)
+{
+    Later(database::Deferred("UPDATE players SET state = ?, changed_at = ?, seen_at = ?, unfought = CASE WHEN ? > 0 "
+                             "THEN 0 ELSE unfought END WHERE id = ?",
+                             state, activeAt, now, activeAt, playerId));
 }
 
 std::optional<Database::StoredPlayer> Database::PlayerOfDevice(const std::string& deviceId)

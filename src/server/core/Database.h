@@ -107,7 +107,16 @@ public:
 
     // Creates the file and its tables when it is missing. Throws, saying why, when it cannot be opened or is no
     // database: an empty or foreign file is never taken for a new one.
-    explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes);
+    // The players who have never fought (no finish that the server paid reported a battle) that the file keeps, some
+    // 20 KB each with their device's rows: about 1 GB. Beyond them a new player takes the place of the one that has
+    // been idle longest, once that one has been idle for `UnfoughtIdleSeconds`, and is refused while none has. A player
+    // who has fought, or who has ever paid, is never removed, nor are the players that files kept before this count
+    // began, since those cannot be told apart from players who fought.
+    static constexpr size_t UnfoughtPlayers = 50'000;
+    static constexpr int64_t UnfoughtIdleSeconds = 3 * 24 * 60 * 60;
+
+    explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
+                      size_t unfoughtPlayers = UnfoughtPlayers);
     ~Database();
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
@@ -123,9 +132,13 @@ public:
     std::string IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime);
     std::optional<std::string> DeviceOfToken(const std::string& token, int64_t now);
 
-    void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId, const std::string& state);
-    // A player is among the recently active ones only once it has played: `activeAt` is 0 until then.
-    void SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt);
+    // A new player, who has not fought yet: refused with `code::Busy` when the file holds as many such players as it
+    // may and none of them has been idle long enough to make room (`UnfoughtPlayers`).
+    void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId, const std::string& state,
+                   int64_t now);
+    // A player is among the recently active ones only once it has played: `activeAt` is 0 until then. `now` is when
+    // it was last seen, which an idle player who has never fought is judged by.
+    void SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now);
     // A damaged row throws an error that names its table and key.
     std::optional<StoredPlayer> PlayerOfDevice(const std::string& deviceId);
     std::optional<StoredPlayer> PlayerById(const std::string& playerId);
@@ -190,6 +203,9 @@ private:
     void WriteTogether(const std::vector<QueuedWrites*>& batch);
     // Under the queue's lock, once the writer is free.
     void WakeNextWriter();
+    // In the writer, before a player who has not fought is added.
+    void MakeRoomForAnUnfought(Connection& sql, int64_t now);
+    void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
     void RestartLog(SQLite::Database& sql);
 
@@ -197,6 +213,7 @@ private:
     static thread_local Session* _Current;
 
     std::filesystem::path _File;
+    const size_t _UnfoughtPlayers;
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;

@@ -219,7 +219,8 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     std::string after = call.Account ? ToText(call.Me()) : "";
     if (after != before)
     {
-        _Store.SavePlayer(call.Me().Account.id, after, game_api::HasPlayed(call.Me()) ? call.Seconds() : 0);
+        _Store.SavePlayer(call.Me().Account.id, after, game_api::HasPlayed(call.Me()) ? call.Seconds() : 0,
+                          call.Seconds());
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, call.Address, key, {requestHash, reply}, call.Seconds());
         else if (route.IsStart)

@@ -57,6 +57,7 @@ struct Options
     bool DebugApi = false;
     size_t NewAccountsAnHour = server::ClientBounds::NewAccountsAnHour;
     size_t TokensAMinute = server::ClientBounds::TokensAMinute;
+    size_t UnfoughtPlayers = server::Database::UnfoughtPlayers;
     size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
@@ -87,7 +88,7 @@ int Serve(const Options& options)
         return Fail(error);
 
     std::filesystem::create_directories(options.Data);
-    server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20);
+    server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20, options.UnfoughtPlayers);
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour,
                         options.TokensAMinute);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
@@ -178,6 +179,12 @@ int main(int argumentCount, char** arguments)
     command
         .add_option("--tokens-a-minute", options.TokensAMinute,
                     "Access tokens that all devices together may be issued in a minute")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--unfought-players", options.UnfoughtPlayers,
+                    "Players who have never fought that the database keeps; beyond them a new player takes the place "
+                    "of the one idle longest, if it has been idle for days")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command
