@@ -1,0 +1,41 @@
+#include "heap/HeapTally.h"
+#include "heap/OwnNetworks.h"
+#include "server/core/ClientBounds.h"
+
+#include <gtest/gtest.h>
+
+namespace growth_pool_heap_test
+{
+
+// The minute's pool of tokens, full: each place held by a device within an IPv6 /64 of a /48 of its own, the costliest
+// party for it to remember, and then again by as many other devices once the minute has passed, each taking a lapsed
+// place. What it holds is the budget's line for it (13 MiB); the bound is a little above what was measured full (12.8
+// MiB, 1,119 bytes a place).
+TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
+{
+    constexpr size_t Places = server::ClientBounds::TokensAMinute;
+    const auto partyOf = [](int i) {
+        return heap_tally::InItsOwnNetwork(i, true, false)
+            .WithAccount("device:00000000-0000-4000-8000-" + std::to_string(100'000'000'000 + i));
+    };
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally full;
+    heap_tally::Tally churned;
+    {
+        server::GrowthPool pool(Places, 60);
+        for (int i = 0; i < int(Places); ++i)
+            ASSERT_TRUE(pool.Admit(partyOf(i), 0));
+        full = heap_tally::Now() - before;
+        size_t admitted = 0;
+        for (int i = int(Places); i < int(2 * Places); ++i)
+            admitted += pool.Admit(partyOf(i), 61);
+        EXPECT_EQ(admitted, Places);
+        churned = heap_tally::Now() - before;
+        EXPECT_EQ(pool.Remembered(), Places);
+    }
+    EXPECT_LE(full.bytes, 13 << 20);
+    EXPECT_LE(churned.bytes, 13 << 20);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+}
+
+} // namespace growth_pool_heap_test
