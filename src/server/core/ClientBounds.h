@@ -238,7 +238,7 @@ struct ClientBounds
     static constexpr size_t NewAccountsAnHour = 20'000;
     // Tokens issued to all devices together in a minute. A game asks for one as it starts and again when its token
     // lapses, a day later: this is 720,000 starts an hour, some thirty times the players that an hour may bring, and
-    // about a fortieth of what the API answers flat out, so that a crowd of networks cannot make every request a write.
+    // some 3 % of what the API answers flat out, so that a crowd of networks cannot make every request a write.
     static constexpr size_t TokensAMinute = 12'000;
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute)
