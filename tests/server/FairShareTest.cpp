@@ -296,11 +296,12 @@ TEST(FairShare, AnAdmissionTellsWhetherItsPartyHoldsMoreThanItsShare)
 // up, so that the longest held goes last. Where a network holding one is within its share (others hold more, in places
 // or in weights), or the newcomer's network holds one itself, it is refused: two groups that differ by one do not
 // swap, and the addresses of one network take no turns in its place. A pool whose displaced holdings are only
-// forgotten takes no such turns.
+// forgotten takes no such turns, nor does a pool of multiplayer links.
 TEST(FairShare, ANewcomerHoldingNothingTakesAPlaceFromACrowdThatHoldsOneEach)
 {
     constexpr auto Ends = FairShare::Displacing::EndsIt;
     constexpr auto Forgets = FairShare::Displacing::OnlyForgetsIt;
+    constexpr auto Links = FairShare::Displacing::EndsALink;
     struct Case
     {
         const char* name;
@@ -322,6 +323,8 @@ TEST(FairShare, ANewcomerHoldingNothingTakesAPlaceFromACrowdThatHoldsOneEach)
              Case{"a neighbour of one that holds one", 5, 0, 0, "127.200.0.2", Ends, Outcome::Refused, 0},
              Case{"a crowd in a pool that only forgets", 6, 0, 0, nullptr, Forgets, Outcome::Refused, 0},
              Case{"a network with two in a pool that only forgets", 4, 2, 0, nullptr, Forgets, Outcome::Displaced, -1},
+             Case{"a crowd in a pool of links", 6, 0, 0, nullptr, Links, Outcome::Refused, 0},
+             Case{"a network with two in a pool of links", 4, 2, 0, nullptr, Links, Outcome::Displaced, -1},
          })
     {
         const size_t size = size_t(c.crowd + c.heavy + (c.holder ? 1 : 0));

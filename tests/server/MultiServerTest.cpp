@@ -5,6 +5,8 @@
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 #include "server/StoppedTogether.h"
+#include "server/core/DescriptorBudget.h"
+#include "server/multi/FrameListener.h"
 
 #include <sys/resource.h>
 
@@ -1052,6 +1054,50 @@ TEST_F(MultiServer, APartyOfThirtyBehindOneAddressSitsDownOnAFewDescriptors)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
     // Every one of them is still there: the last room's host hears its guests.
     EXPECT_TRUE(AwaitMembers(*seated[28], 2));
+}
+
+// More networks than the session server has seats for on a few descriptors, each holding one: a newcomer from a fresh
+// network is answered, with a seat or with `SESSION_SERVER_FULL1`, and a seat once given is kept while the next
+// newcomers come. Taking turns in such a crowd would seat each newcomer only until the next came, and cut some before
+// their seat was even answered.
+TEST_F(MultiServer, NewcomersBesideMoreNetworksThanSeatsAreAnsweredAndKeepTheSeatTheyAreGiven)
+{
+    Restart(1024, 1024);
+    // The session server's share of 1,024 descriptors, less its refusals' part.
+    const size_t seats = server::DescriptorBudget::Of(1024).Session -
+                         server::multi::FrameListener::RefusalLinksOf(server::DescriptorBudget::Of(1024).Session);
+    const auto network = [](size_t n) { return engine::Format("127.{}.{}.1", 60 + n / 256, n % 256); };
+    const auto trySeat = [&](const std::string& from) -> std::pair<int, Peer> {
+        SessionPeer matching(MatchingPort, Keys.first, from.c_str());
+        const auto made = matching.Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+        if (!made || made->result != session_wire::Success)
+            return {made ? made->result : -1, nullptr};
+        auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str());
+        member->Connect(matching);
+        const auto first = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        if (!first)
+            return {-1, nullptr};
+        const int result = BitConv::ToUInt16(first->Payload(), 0);
+        return {result, result == session_wire::Success ? std::move(member) : nullptr};
+    };
+    std::vector<Peer> crowd;
+    for (size_t n = 0; n < seats; ++n)
+    {
+        auto [result, member] = trySeat(network(n));
+        ASSERT_EQ(result, session_wire::Success) << n;
+        crowd.push_back(std::move(member));
+    }
+    std::vector<Peer> newcomers;
+    for (size_t n = seats; n < seats + 4; ++n)
+    {
+        auto [result, member] = trySeat(network(n));
+        ASSERT_TRUE(result == session_wire::Success || result == Code(NET_ERROR::SESSION_SERVER_FULL1))
+            << "newcomer " << n - seats << ": " << (result < 0 ? "unanswered" : std::to_string(result));
+        if (member)
+            newcomers.push_back(std::move(member));
+    }
+    for (const Peer& newcomer : newcomers)
+        EXPECT_FALSE(newcomer->AwaitClosed(300ms)) << "a newcomer's seat was taken by the next";
 }
 
 TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)

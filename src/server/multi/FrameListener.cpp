@@ -44,7 +44,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::function<void(FrameLink&)> OnClose;
     FrameListener::Refusal Refuse;
     std::mutex Lock;
-    // The links that serve, and those that only answer a refused newcomer; their ids are never used twice.
+    // The links that serve, and those that only answer a refused newcomer; their ids are never used twice. A refusal
+    // is answered as soon as its request comes, so a crowd of networks may take turns among the refusals' places, but
+    // not among the served links' (`FairShare::Displacing::EndsALink`).
     FairShare Served;
     FairShare Refused;
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
@@ -53,7 +55,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
         : Ready(ready), Key(key), Limits(limits),
           Served(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links),
-                 {.address = limits.LinksPerAddress}),
+                 {.address = limits.LinksPerAddress}, FairShare::Displacing::EndsALink),
           Refused(RefusalLinksOf(limits.Links), {.address = frame_listener::RefusalsPerAddress})
     {
         Budget->MostPartialBytes = limits.MostPartialBytes;
