@@ -28,7 +28,7 @@ TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
             taken.push_back(request.Path);
         }
         if (request.Path == "/api/crowd")
-            opened.wait_for(std::chrono::seconds(10));
+            opened.wait_for(std::chrono::seconds(60));
         return server::ApiResponse{.Body = "{}"};
     };
     const auto takenCount = [&] {
@@ -45,6 +45,18 @@ TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
         return engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{{}}", path);
     };
 
+    // Waits until the server has done what `done` says, or tells that it has not after a while that no load reaches;
+    // the test goes on all the same, so that the held requests are let go and the front stops.
+    const auto awaits = [](const auto& done) {
+        for (const auto start = std::chrono::steady_clock::now(); !done();)
+        {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+
     // The crowd, from one network, holds both workers, and the rest of its requests wait for them.
     std::vector<std::unique_ptr<RawConnection>> crowd;
     for (int i = 0; i < Crowd; ++i)
@@ -52,14 +64,13 @@ TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
         crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.0.20.{}", 2 + i)));
         EXPECT_TRUE(crowd.back()->Send(request("/api/crowd"))) << i;
     }
-    for (const auto start = std::chrono::steady_clock::now();
-         takenCount() < Workers && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // Time for the network thread to read what the crowd sent.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto inLine = [&](size_t waiting) {
+        return awaits([&] { return takenCount() == Workers && api.WaitingRequests() == waiting; });
+    };
+    EXPECT_TRUE(inLine(Crowd - Workers)) << takenCount() << " taken, " << api.WaitingRequests() << " waiting";
     RawConnection bystander(*port, "127.0.21.2");
-    ASSERT_TRUE(bystander.Send(request("/api/bystander")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(bystander.Send(request("/api/bystander")));
+    EXPECT_TRUE(inLine(Crowd - Workers + 1)) << takenCount() << " taken, " << api.WaitingRequests() << " waiting";
     open.set_value();
 
     EXPECT_TRUE(bystander.ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));

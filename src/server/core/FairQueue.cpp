@@ -60,6 +60,12 @@ void FairQueue::Join()
             worker.join();
 }
 
+size_t FairQueue::Waiting() const
+{
+    const std::lock_guard lock(_Mutex);
+    return _Root->waiting;
+}
+
 template <class Change>
 void FairQueue::Update(Node& node, Change change)
 {

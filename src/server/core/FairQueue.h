@@ -37,6 +37,8 @@ public:
     bool RunNext();
     /// Runs what is waiting and ends the workers; nothing may be posted after.
     void Join();
+    /// The jobs posted that no worker has taken yet, for one that must know what waits before it lets workers go.
+    size_t Waiting() const;
 
 private:
     struct Node;
@@ -50,7 +52,7 @@ private:
     template <class Change>
     void Update(Node& node, Change change);
 
-    std::mutex _Mutex;
+    mutable std::mutex _Mutex;
     std::condition_variable _Posted;
     std::unique_ptr<Node> _Root;
     std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;

@@ -237,6 +237,11 @@ HttpServer::~HttpServer()
     _Listening->Workers.Join();
 }
 
+size_t HttpServer::WaitingRequests() const
+{
+    return _Listening->Workers.Waiting();
+}
+
 std::optional<int> HttpServer::Bind(const std::string& address, int port)
 {
     return _Listening->Accepting.Bind(address, port);

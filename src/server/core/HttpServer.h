@@ -73,6 +73,9 @@ public:
     // network thread: for a test that must order the threads' steps. Set before the server runs.
     using FirstStepRunner = std::function<void(std::uint64_t connection, const std::function<void()>& step)>;
     void RunFirstStepsThrough(FirstStepRunner run) { _FirstStep = std::move(run); }
+    // The API's requests read whole that wait for a worker: for a test that must know that its requests are in line
+    // before it lets the workers go.
+    size_t WaitingRequests() const;
     // What a new connection calls to take its first step.
     void TakeFirstStep(const HttpConnection& connection, const std::function<void()>& step);
 
