@@ -3,6 +3,7 @@
 #include "server/core/DescriptorBudget.h"
 #include "server/core/HttpServer.h"
 #include "server/core/NetworkFront.h"
+#include "server/store/StoreServer.h"
 
 #include <boost/asio/post.hpp>
 
@@ -25,10 +26,7 @@ protected:
 
     void Serve(size_t pool, size_t refusalAllowance = server::HttpServer::RefusalAllowance)
     {
-        rlimit limit = {};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * FullCrowd));
-        setrlimit(RLIMIT_NOFILE, &limit);
+        RaiseDescriptorLimit();
         _Server = std::make_unique<server::HttpServer>(
             _Front,
             [this](const server::ApiRequest& request) {
@@ -46,6 +44,20 @@ protected:
         _Running = std::thread([this] { _Front.Run(_Stop); });
     }
 
+    // The stand-in store instead, with its own pool and allowance, its key in a folder of its own.
+    void ServeStore()
+    {
+        RaiseDescriptorLimit();
+        _StoreFolder = std::filesystem::temp_directory_path() /
+                       engine::Format("acceptor-store-{}-{}", getpid(), reinterpret_cast<uintptr_t>(this));
+        std::filesystem::create_directories(_StoreFolder);
+        _Store = std::make_unique<server::store::StoreServer>(_Front, _StoreFolder);
+        const auto port = _Store->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+        _Running = std::thread([this] { _Front.Run(_Stop); });
+    }
+
     void TearDown() override
     {
         Answer();
@@ -53,6 +65,19 @@ protected:
         _Stop = true;
         if (_Running.joinable())
             _Running.join();
+        if (!_StoreFolder.empty())
+        {
+            std::error_code error;
+            std::filesystem::remove_all(_StoreFolder, error);
+        }
+    }
+
+    static void RaiseDescriptorLimit()
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * FullCrowd));
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
 
     // Holds the front's one thread until Release, so that every connection made meanwhile waits in the kernel's queue.
@@ -115,6 +140,8 @@ protected:
 private:
     server::NetworkFront _Front{1};
     std::unique_ptr<server::HttpServer> _Server;
+    std::unique_ptr<server::store::StoreServer> _Store;
+    std::filesystem::path _StoreFolder;
     std::promise<void> _Release;
     std::shared_future<void> _Released = _Release.get_future().share();
     std::atomic<bool> _IsReleased = false;
@@ -240,6 +267,51 @@ TEST_F(AcceptorTurns, ACrowdOnASmallShareHoldsNoMoreThanTheShare)
     // With the whole allowance, 128 of the crowd's at once beside the pool's 24 (152 in all); the directory being read
     // is one more, and a socket closing between two counts another.
     EXPECT_LE(held + beyond, static_cast<int>(budget.Api) + 2) << "of the crowd's " << Crowd;
+}
+
+// The store's pool, shared by the same rule, and the allowance for its refusals still closing fit the store's share of
+// the process's descriptors together: a crowd refused by its full pool holds no more beside it than that share leaves.
+TEST_F(AcceptorTurns, ACrowdAtTheFullStoreHoldsNoMoreThanItsShare)
+{
+    ServeStore();
+    const int idle = OpenDescriptors();
+    // Each holder in a network of its own, the first in the crowd's, so that every one of the crowd is refused.
+    const auto pool = static_cast<int>(server::store::StoreServer::MaxConnections);
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.{}.{}.1", n / 200, 10 + n % 200)));
+        ASSERT_TRUE(holders.back()->Send(Request));
+        // The store knows no such path, and keeps the connection open once it has said so.
+        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 404")) << n;
+    }
+    const int held = OpenDescriptors() - idle - pool;
+
+    Hold();
+    auto crowd = CrowdAt(Port, Crowd, false);
+    const int before = OpenDescriptors();
+    std::atomic<bool> isDone = false;
+    int most = before;
+    std::jthread watch([&] {
+        while (!isDone)
+            most = std::max(most, OpenDescriptors());
+    });
+    Release();
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
+    isDone = true;
+    watch.join();
+    const int beyond = most - before;
+    RecordProperty("held", held);
+    RecordProperty("beyond", beyond);
+    EXPECT_EQ(held, pool);
+    // The directory being read is one more, and a socket closing between two counts another.
+    EXPECT_LE(held + beyond, static_cast<int>(server::DescriptorBudget::WantedStore) + 2) << "of the crowd's " << Crowd;
+
+    // A buyer from a network that holds nothing still takes a place in the full pool, the idlest of a network's.
+    RawConnection buyer(Port, "127.3.0.2");
+    ASSERT_TRUE(buyer.Send(Request));
+    EXPECT_TRUE(buyer.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 404"));
 }
 
 // A connection given up while its request is being answered keeps its descriptor until the answer is sent, within that

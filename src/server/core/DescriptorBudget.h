@@ -17,8 +17,12 @@ struct DescriptorBudget
     // beyond an allowance (HttpServer::RefusalAllowance).
     static constexpr size_t WantedApiRefusals = 128;
     static constexpr size_t WantedApi = 4000 + WantedApiRefusals;
-    // The store's connections are few and bounded by the store itself; they are set aside whatever the limit.
+    // The store's connections are few and bounded by the store itself; they are set aside whatever the limit. Its
+    // share holds its pool and, beside it, its own allowance for refused or given-up connections still closing, as the
+    // API's does.
     static constexpr size_t WantedStore = 256;
+    static constexpr size_t StoreRefusals = 64;
+    static constexpr size_t StoreConnections = WantedStore - StoreRefusals;
     static constexpr size_t WantedMatching = 4096;
     static constexpr size_t WantedSession = 8192;
     // Kept for the process itself: the database and its journal, the logs, the listening sockets, and a connection

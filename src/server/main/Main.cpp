@@ -94,7 +94,8 @@ int Serve(const Options& options)
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
-    static_assert(server::store::StoreServer::MaxConnections <= server::DescriptorBudget::WantedStore);
+    static_assert(server::store::StoreServer::MaxConnections + server::store::StoreServer::RefusalAllowance <=
+                  server::DescriptorBudget::WantedStore);
     static_assert(server::HttpServer::MaxConnections + server::HttpServer::RefusalAllowance ==
                   server::DescriptorBudget::WantedApi);
     static_assert(server::HttpServer::RefusalAllowance == server::DescriptorBudget::WantedApiRefusals);

@@ -29,8 +29,9 @@ Shared<MasterDataShopProductRow> ProductOf(const std::string& productId)
 } // namespace store_server
 
 StoreServer::StoreServer(NetworkFront& front, const std::filesystem::path& folder)
-    : _Key(KeyOf(folder)),
-      _Http(front, [this](const ApiRequest& request) { return Answer(request); }, WorkerCount, MaxConnections)
+    : _Key(KeyOf(folder)), _Http(
+                               front, [this](const ApiRequest& request) { return Answer(request); }, WorkerCount,
+                               MaxConnections, RefusalAllowance)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Signature.h"
+#include "server/core/DescriptorBudget.h"
 #include "server/core/HttpServer.h"
 
 namespace server::store
@@ -14,7 +15,10 @@ class StoreServer
 public:
     static constexpr const char* KeyFile = "signing_key.pem";
     static constexpr int WorkerCount = 2;
-    static constexpr size_t MaxConnections = 256;
+    // Its pool and the allowance for its refusals still closing, which together take no more than the store's share
+    // of the process's descriptors.
+    static constexpr size_t MaxConnections = DescriptorBudget::StoreConnections;
+    static constexpr size_t RefusalAllowance = DescriptorBudget::StoreRefusals;
 
     // Reads the folder's key, or makes one there. Throws when it can make none, or when the folder holds a key file
     // that is no key, which it never replaces: receipts sold under it could no longer be checked.
