@@ -14,8 +14,11 @@
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/SkillTables.h"
 #include "support/BattleFixture.h"
+#include "support/engine/EngineTest.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace monk_skill_test
 {
@@ -253,6 +256,42 @@ TEST_F(MonkSkillTest, PunishmentsHandsDrainTheEnemyForTheMonkAndWithTheLegendFor
         EXPECT_LE(Hp(Hero()) - half, 4 * 666);
         EXPECT_EQ(Hp(Hero(1)) > half, isLegendary);
     }
+}
+
+TEST_F(MonkSkillTest, PunishmentsHandsSweepAndDrainAlikeOnDevicesThatDrawAtDifferentRates)
+{
+    // A shared battle steps by the same time on every device, whatever its display does; so must the hands' slow-downs,
+    // or two members see the hands elsewhere and strike at other times.
+    const auto play = [this](float frameSeconds) {
+        std::vector<std::array<uint32_t, 3>> trace;
+        const BattlePlan plan{.Party = {{.At = {0, -3}, .Hp = 20000}}, .Stages = {{.Enemies = {{.At = {0, 2}}}}}};
+        EXPECT_TRUE(StartWith(SkillInfo::PUNISHMENT, plan));
+        EXPECT_TRUE(ChooseFirstSkill());
+        GameMain& game = *GameMain::Instance();
+        game.IsMulti = true;
+        Flick();
+        const Ref<EnemyBase> foe = Enemy();
+        const auto record = [&] {
+            for (const auto line : {UnitManager::MOVE_LINE::PLAYER_SHELL, UnitManager::MOVE_LINE::PLAYER_SHELL_SUB,
+                                    UnitManager::MOVE_LINE::PLAYER_SHELL_SUB2})
+            {
+                for (const Ref<UnitBase>& shell : UnitManager::Instance()->UnitsOf(line))
+                    trace.push_back(std::bit_cast<std::array<uint32_t, 3>>(
+                        std::array{shell->Position.x, shell->Position.z, static_cast<float>(foe->DamageCtrl->HP())}));
+            }
+        };
+        for (int frame = 0; frame < 150; ++frame)
+        {
+            record();
+            support::RunFrames(1, frameSeconds);
+        }
+        game.IsMulti = false;
+        EXPECT_LT(foe->DamageCtrl->HP(), foe->DamageCtrl->HPMax());
+        return trace;
+    };
+    const auto atThirty = play(1.0f / 30);
+    ASSERT_FALSE(atThirty.empty());
+    EXPECT_TRUE(atThirty == play(1.0f / 60));
 }
 
 TEST_F(MonkSkillTest, ALegendaryRegenerationHealsTheAllyItsCarrierBumpsIntoByAThirdOfItself)

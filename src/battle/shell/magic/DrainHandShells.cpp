@@ -8,6 +8,7 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/shape/CollisionManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
+#include "battle/framework/GameMain.h"
 #include "battle/framework/UnitUtil.h"
 #include "battle/framework/records/CharacterModelSetup.h"
 #include "battle/player/skill/monk/DrainHandAdjustParam.h"
@@ -18,7 +19,6 @@
 #include "battle/shell/framework/ShlBase.h"
 #include "battle/shell/framework/ShlSequence.h"
 #include "core/math/MathExt.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -338,10 +338,12 @@ public:
     static inline float recoverValue = 0;
 
 private:
-    /// The tuning's slow-downs of the hand's own time, timed in real frames.
+    /// The tuning's slow-downs of the hand's own time. They are timed by the battle's step, which neither the hand's
+    /// nor the battle's slow-downs stretch: the display's frame time differs from device to device, and a shared battle
+    /// must slow its hands at the same moment on all of them.
     void MoveSlow()
     {
-        const float d = engine::Time::Delta() * 60;
+        const float d = GameMain::DeltaTime60();
         SlowTimer += d;
         for (const DrainHandAdjustParam::SlowSeq& step : Slow)
         {
