@@ -379,3 +379,40 @@ TEST_F(AcceptorTurns, AFreshClientIsServedBeforeMostOfAStormOfNewcomersFromManyN
     for (size_t i = Networks; i < crowd.size(); ++i)
         EXPECT_TRUE(crowd[i]->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200")) << i;
 }
+
+// A full pool of networks that hold one connection each, and newcomers from fresh networks, each of which takes the
+// place of the newest network's before that one's request has been read: each newcomer's client reads an answer or
+// the server's busy refusal, never a connection closed under the request it was about to send.
+TEST_F(AcceptorTurns, NewcomersDisplacedBeforeTheirRequestsAreReadAreToldTheServerIsBusy)
+{
+    constexpr int Pool = 16;
+    constexpr int Newcomers = 40;
+    Serve(Pool);
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 60 + n)));
+        ASSERT_TRUE(holders.back()->IsConnected()) << n;
+    }
+    // All of them admitted and waiting for their requests, which come only once every newcomer has been taken in.
+    Hold();
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int n = 0; n < Newcomers; ++n)
+    {
+        newcomers.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 100 + n)));
+        ASSERT_TRUE(newcomers.back()->IsConnected()) << n;
+    }
+    Release();
+    for (const auto& newcomer : newcomers)
+        newcomer->Send(Request);
+    int closed = 0;
+    for (int n = 0; n < Newcomers; ++n)
+    {
+        const std::string heard = newcomers[n]->ReceiveAtMost(4096, 10);
+        const bool isAnswered = heard.starts_with("HTTP/1.1 200");
+        const bool isBusy = heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos;
+        closed += heard.empty();
+        EXPECT_TRUE(isAnswered || isBusy) << n << ": " << (heard.empty() ? "closed with no answer" : heard);
+    }
+    RecordProperty("closed", closed);
+}

@@ -69,7 +69,9 @@ TEST_F(ApiConnectionOrder, ANewConnectionIsIdleFromWhenItWasAdmitted)
     RawConnection newcomer(Port);
     ASSERT_TRUE(newcomer.Send("POST /api/home/home HTTP/1.1\r\nHost: here\r\nContent-Length: 2\r\n\r\n{}"));
     EXPECT_TRUE(newcomer.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200"));
-    EXPECT_TRUE(first.ReceiveUntilClosed(5).empty());
+    // Never answered, it is told the server is busy rather than closed under a request it may be sending.
+    const std::string heard = first.ReceiveUntilClosed(5);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos) << heard;
     EXPECT_TRUE(first.WasClosedByPeer()) << "the first connection, the idlest, kept its place";
     EXPECT_FALSE(second.IsClosedByPeer()) << "the second connection was taken for the idlest";
 }

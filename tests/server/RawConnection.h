@@ -101,6 +101,14 @@ public:
         return _IsClosedByPeer;
     }
 
+    // Whether the server has closed it, past whatever it sent before it closed, looked at without waiting.
+    bool IsGone()
+    {
+        while (!ReceiveSome(std::chrono::steady_clock::now()).empty())
+            ;
+        return _IsClosedByPeer;
+    }
+
 private:
     std::string ReceiveSome(std::chrono::steady_clock::time_point end, size_t most = 4096)
     {

@@ -127,7 +127,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         int open = 0;
         for (const auto& connection : crowd)
-            open += !connection->IsClosedByPeer();
+            open += !connection->IsGone();
         EXPECT_LE(open, server::HttpServer::MaxConnections - 1);
         EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
@@ -274,8 +274,10 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     EXPECT_EQ(answer->status, 200);
     // Without room made, the new one would wait until an idle one ran out of time.
     EXPECT_LT(MillisecondsSince(start), HeldUpMilliseconds);
-    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
-    EXPECT_TRUE(idle.front()->IsClosedByPeer());
+    // Never answered, it is told the server is busy, as one refused at admission is, rather than closed unanswered.
+    const std::string heard = idle.front()->ReceiveUntilClosed(2);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos) << heard;
+    EXPECT_TRUE(idle.front()->WasClosedByPeer());
     EXPECT_FALSE(idle.back()->IsClosedByPeer());
 }
 
@@ -332,8 +334,9 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     }
     EXPECT_EQ(answers, Asked);
     EXPECT_FALSE(answered.IsClosedByPeer());
-    EXPECT_TRUE(idle.front()->ReceiveUntilClosed(2).empty());
-    EXPECT_TRUE(idle.front()->IsClosedByPeer()) << "the oldest idle connection kept its place";
+    const std::string heard = idle.front()->ReceiveUntilClosed(2);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos) << heard;
+    EXPECT_TRUE(idle.front()->WasClosedByPeer()) << "the oldest idle connection kept its place";
 }
 
 // Players are served at once: while one player's request waits in the server for the database, others are answered;

@@ -73,9 +73,10 @@ void HttpConnection::Start()
 void HttpConnection::ReadNext()
 {
     namespace http = boost::beast::http;
+    _HasBegun = true;
     _IsWaiting = true;
-    // The server may have begun to stop, or have given this connection's place away, while it was answered.
-    if (_Server.IsStopping() || _IsDisplaced)
+    // The server may have begun to stop while it was answered.
+    if (_Server.IsStopping())
         return Close();
     _Parser.emplace();
     _Parser->body_limit(LargestBody);
@@ -89,6 +90,9 @@ void HttpConnection::ReadNext()
         _FirstByteAt = Clock::now();
     else
         _Buffer.shrink_to_fit();
+    // Its place may have been given away while it was answered, or before its first step.
+    if (_IsDisplaced)
+        return GiveUpPlace();
     ReadSome();
 }
 
@@ -133,6 +137,9 @@ void HttpConnection::ReadSome()
 
 void HttpConnection::OnRead(const boost::system::error_code& error, size_t count)
 {
+    // A read cancelled for a refusal, or one that ended just before: what came is not read as a request.
+    if (_IsRefusing)
+        return;
     // Cut for its time, closed by its client, or reset: nobody is left to answer, or the answer could not be trusted.
     if (error)
         return Close();
@@ -161,10 +168,15 @@ void HttpConnection::OnHeader()
     if (!boost::beast::iequals(expect, "100-continue"))
         return ReadSome();
     auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+    _IsContinuing = true;
     http::async_write(_Stream, *carryOn,
                       [self = shared_from_this(), carryOn](const boost::system::error_code& written, size_t) {
+                          self->_IsContinuing = false;
                           if (written)
                               return self->Close();
+                          // Given up meanwhile: its refusal waited for this write to end.
+                          if (self->_IsDisplaced)
+                              return self->GiveUpPlace();
                           self->ReadSome();
                       });
 }
@@ -263,6 +275,7 @@ void HttpConnection::OnWritten(bool keepAlive, const boost::system::error_code& 
     }
     if (error || !keepAlive)
         return Close();
+    _HasAnswered = true;
     // It waits for its client again from now. A new connection has waited since the server admitted it, however late
     // its first step runs, so that the order in which connections are judged idle is the order they came in, not that
     // of the network threads' turns.
@@ -300,6 +313,7 @@ void HttpConnection::SendRefusal(int status, const char* code, const char* reaso
     namespace http = boost::beast::http;
     // Nothing it sends is read as a request any more; it waits for nothing, and any may close it.
     _IsWaiting = true;
+    _IsRefusing = true;
     const ApiResponse refusal = GameApi::Refuse({code, reason, status});
     auto answer = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status), 11);
     answer->set(http::field::content_type, "application/json; charset=UTF-8");
@@ -372,14 +386,31 @@ void HttpConnection::CutAnswer()
 void HttpConnection::Displace(std::shared_ptr<void> closing)
 {
     _IsDisplaced = true;
-    // Only one that closes at once is counted: one being answered goes within its answer's own bounds.
     boost::asio::post(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
-        if (!self->_IsWaiting)
+        // One being answered goes within its answer's own bounds, and is not counted among those closing.
+        if (self->_IsClosed || (self->_HasBegun && !self->_IsWaiting))
             return;
-        if (closing)
+        if (!self->_Closing)
             self->_Closing = std::move(closing);
-        self->Close();
+        // One that refuses already finishes its refusal; one yet to take its first step, or writing its client's
+        // leave to send a body, gives its place up once that is done.
+        if (self->_IsRefusing || !self->_HasBegun || self->_IsContinuing)
+            return;
+        self->GiveUpPlace();
     });
+}
+
+// A client that has had its answers and has nothing in hand is closed, the HTTP way, and opens another connection when
+// it has more to ask; one that waits for an answer, or has never had one, is told the server is busy, as a newcomer
+// refused at admission is, rather than left with a connection closed under its request.
+void HttpConnection::GiveUpPlace()
+{
+    if (_HasAnswered && !_FirstByteAt && _Buffer.size() == 0)
+        return Close();
+    // The read in hand ends unread; the refusal is written beside it.
+    boost::system::error_code ignored;
+    _Stream.socket().cancel(ignored);
+    SendRefusal(503, code::Busy, "The server is full; try again in a moment.");
 }
 
 // A reset rather than a close: what the kernel still holds of the answer is dropped with it instead of being sent

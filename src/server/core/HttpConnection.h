@@ -56,8 +56,9 @@ public:
     void Send(boost::beast::http::message_generator answer);
     // Closes the connection unless its request is being answered, from any thread.
     void CloseIfWaiting();
-    // Its place was given to another: it closes now if it waits for its client, keeping `closing` until it is gone so
-    // that the acceptor counts it meanwhile, or once its answer is sent.
+    // Its place was given to another: if it waits for its client it closes now, or is refused busy when it waits for an
+    // answer or has never had one, keeping `closing` until it is gone so that the acceptor counts it meanwhile; if its
+    // request is being answered, it closes once its answer is sent.
     void Displace(std::shared_ptr<void> closing);
     // Tells the client that the server has no room for it, and closes, from any thread; counted as `Displace`.
     void RefuseBusy(std::shared_ptr<void> closing);
@@ -88,6 +89,8 @@ private:
     void JudgeWriteRate();
     void OnWritten(bool keepAlive, const boost::system::error_code& error);
     void RefuseMalformed(const boost::system::error_code& error);
+    // Closes, or refuses, a connection whose place was given away while it waited for its client.
+    void GiveUpPlace();
     // Sends a refusal that ends the connection, then reads what the client still sends for a moment, so that the
     // refusal is not lost to a reset.
     void SendRefusal(int status, const char* code, const char* reason);
@@ -126,6 +129,12 @@ private:
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;
     bool _IsClosed = false;
+    // On its strand: whether it has taken its first step, had an answer sent whole, is sending a refusal, or is writing
+    // its client's leave to send a body.
+    bool _HasBegun = false;
+    bool _HasAnswered = false;
+    bool _IsRefusing = false;
+    bool _IsContinuing = false;
 };
 
 } // namespace server
