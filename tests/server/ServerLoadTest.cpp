@@ -488,8 +488,8 @@ TEST_F(ServerLoad, ARequestThatTricklesIsCutAndASlowOneIsAnswered)
 }
 
 // Bodies larger than a small one share a few places by the parties' fair shares: a newcomer takes the place of the
-// heaviest prefix's, then, once every prefix holds one, the newest prefix's; one whose own prefix holds its share is
-// told that the server is busy, and a small request needs no place at all.
+// heaviest prefix's; one that finds every prefix holding one, or whose own prefix holds its share, is told that the
+// server is busy, and a small request needs no place at all.
 TEST_F(ServerLoad, LargeBodiesShareTheirPlacesFairly)
 {
     constexpr int Places = server::HttpServer::LargeBodies;
@@ -519,16 +519,12 @@ TEST_F(ServerLoad, LargeBodiesShareTheirPlacesFairly)
     for (int n = 0; n < Places - 2; ++n)
         EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
 
-    // Every prefix holds one now: one whose prefix holds nothing takes the place of the newest prefix's, the
-    // newcomer's, and one whose prefix holds its place already is told that the server is busy.
-    RawConnection second(Port, "127.201.0.2");
-    ASSERT_TRUE(second.Send(BodyToCome(200000) + std::string(1000, ' ')));
-    for (const auto sent = Clock::now(); !newcomer.IsClosedByPeer() && MillisecondsSince(sent) < 1200;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(newcomer.IsClosedByPeer()) << "the newest prefix gave its place";
-    EXPECT_FALSE(second.IsClosedByPeer());
-    for (int n = 0; n < Places - 2; ++n)
-        EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
+    // Every prefix holds one now: a body cut off would be lost, so one whose prefix holds nothing takes no turn among
+    // them and is told that the server is busy, as is one whose prefix holds its place already.
+    RawConnection fresh(Port, "127.201.0.2");
+    ASSERT_TRUE(fresh.Send(BodyToCome(200000)));
+    const std::string freshRefusal = fresh.ReceiveUntilClosed(3);
+    EXPECT_TRUE(freshRefusal.starts_with("HTTP/1.1 503")) << freshRefusal;
     RawConnection refused(Port, "127.10.0.3");
     ASSERT_TRUE(refused.Send(BodyToCome(200000)));
     const std::string refusal = refused.ReceiveUntilClosed(3);

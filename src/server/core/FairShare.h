@@ -30,7 +30,7 @@ namespace server
 /// refused while another group beside its own holds a place and more than one more than it, nor while its network
 /// holds nothing and another holds a place and more than its share, and 256 /64s of one /56 weigh as one party
 /// against the rest of the world. A pool whose displaced holdings are only forgotten, or whose holdings are
-/// multiplayer links, takes no turns among such a crowd (`Displacing`).
+/// multiplayer links, large bodies or large answers, takes no turns among such a crowd (`Displacing`).
 ///
 /// A pool may also weigh its parties by what they have used lately (`Weigh`): a weight counts as a holding in every
 /// share, though it fills no place and is never taken, so that the heaviest group that gives up a place is the
@@ -78,10 +78,11 @@ public:
         // whose network holds nothing takes the place of a network that holds one when that one holds more than its
         // share, so that such a crowd takes turns, each newcomer ending the newest of their holdings.
         EndsIt,
-        // It ends a multiplayer link, which asks for its room or seat once and must be answered, and whose seat is of
-        // use only while it lasts: turns would hand the newest place round among a crowd's newcomers, each cut before
-        // it is answered or a moment after it sits down, so a newcomer takes a place only from a group that holds more
-        // than one more than it, and is otherwise told that the pool is full.
+        // It ends a connection in the middle of what it was given the place for: a multiplayer link, which asks for its
+        // room or seat once and whose seat is of use only while it lasts, or an API connection's large body as it
+        // arrives or its large answer as it goes. Turns would hand the newest place round among a crowd's newcomers,
+        // each cut before it is answered or a moment after it sits down, so a newcomer takes a place only from a group
+        // that holds more than one more than it, and is otherwise told that the pool is full.
         EndsALink,
         // It is only forgotten, what it stands for staying made (accounts made within an hour): each such turn would
         // let one more be made, so a newcomer takes a place only from a group that holds more than one more than it.

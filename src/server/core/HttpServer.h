@@ -125,8 +125,10 @@ private:
     std::unique_ptr<Listening> _Listening;
     std::atomic<bool> _IsStopping = false;
     FairShare _Connections;
-    FairShare _LargeBodies{LargeBodies};
-    FairShare _Answers{AnswerPlaces};
+    // A place given away here cuts a body as it arrives or an answer as it goes, so a crowd of networks takes no turns
+    // in them.
+    FairShare _LargeBodies{LargeBodies, {}, FairShare::Displacing::EndsALink};
+    FairShare _Answers{AnswerPlaces, {}, FairShare::Displacing::EndsALink};
     std::atomic<std::uint64_t> _LastConnection = 0;
     FirstStepRunner _FirstStep;
     const int _MostLingering;
