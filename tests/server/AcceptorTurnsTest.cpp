@@ -60,6 +60,7 @@ protected:
 
     void TearDown() override
     {
+        _IsBusy = false;
         Answer();
         Release();
         _Stop = true;
@@ -95,6 +96,16 @@ protected:
     {
         if (!_IsReleased.exchange(true))
             _Release.set_value();
+    }
+
+    // Keeps a known client's step always waiting in the network thread's lines until the test ends, as a server whose
+    // known clients' work never lets up.
+    void KeepKnownWorkComing()
+    {
+        _Busy->party = server::Party::Of(boost::asio::ip::make_address("127.0.90.2"));
+        _Busy->isKnown = true;
+        _IsBusy = true;
+        Busy();
     }
 
     // Lets the API's answers go, which wait from the start while IsAnswerHeld is set.
@@ -138,7 +149,15 @@ protected:
     std::atomic<int> HandledBeforeWatched = -1;
 
 private:
+    void Busy()
+    {
+        if (_IsBusy)
+            _Front.Ready().Post(*_Busy, [this] { Busy(); });
+    }
+
     server::NetworkFront _Front{1};
+    std::shared_ptr<server::ReadyWork::Standing> _Busy = std::make_shared<server::ReadyWork::Standing>();
+    std::atomic<bool> _IsBusy = false;
     std::unique_ptr<server::HttpServer> _Server;
     std::unique_ptr<server::store::StoreServer> _Store;
     std::filesystem::path _StoreFolder;
@@ -225,6 +244,37 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
     // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
     EXPECT_LE(beyond, static_cast<int>(server::HttpServer::RefusalAllowance) + 2) << "of the crowd's " << FullCrowd;
     EXPECT_LT(waited, 5.0);
+}
+
+// A crowd refused while the pool is full, and all the while the known clients' work never lets up: the refusals still
+// close, so the acceptor takes the connections behind them and a player is answered. Were the refusals to wait behind
+// that work for their turns, the allowance would stay full and the player would wait unanswered in the kernel's queue.
+TEST_F(AcceptorTurns, RefusalsCloseWhileKnownWorkNeverLetsUp)
+{
+    constexpr int Pool = 16;
+    constexpr int Refused = static_cast<int>(server::HttpServer::RefusalAllowance) + 72;
+    Serve(Pool);
+    // As above: the last holder in the crowd's network, so that each of the crowd is refused.
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, n < Pool - 1 ? engine::Format("127.0.{}.2", 20 + n)
+                                                                             : std::string("127.0.10.254")));
+        ASSERT_TRUE(holders.back()->Send(Request));
+        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
+    }
+
+    Hold();
+    auto crowd = CrowdAt(Port, Refused, false);
+    RawConnection player(Port, "127.0.20.2");
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(player.Send(Request));
+    KeepKnownWorkComing();
+    Release();
+    const std::string heard = player.ReceiveAtMost(12, 5);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << "the acceptor was held back: " << heard;
+    for (const auto& connection : crowd)
+        ASSERT_TRUE(connection->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 503"));
 }
 
 // On a share of the descriptors too small for the whole allowance beside a pool, a crowd refused by the full pool

@@ -300,8 +300,12 @@ void HttpConnection::RefuseMalformed(const boost::system::error_code& error)
     Send(http::message_generator(std::move(answer)));
 }
 
+// A connection counted as closing holds the acceptor back until it has closed, so its steps take no turn of the lines,
+// where a crowd's newcomers may wait behind the known clients' work for as long as that keeps coming: there the
+// refusals would never close and every newcomer would wait in the kernel's queue. The allowance bounds them.
 void HttpConnection::RefuseBusy(std::shared_ptr<void> closing)
 {
+    _Standing->isServed = true;
     boost::asio::dispatch(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
         self->_Closing = std::move(closing);
         self->SendRefusal(503, code::Busy, "The server is full; try again in a moment.");
