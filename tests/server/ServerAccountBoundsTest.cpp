@@ -336,7 +336,7 @@ protected:
         Answer answer;
     };
 
-    Newcomer TrySignUp(const std::string& name)
+    Newcomer TrySignUp(const std::string& name, const std::string& address = "127.0.0.1")
     {
         Newcomer newcomer{.secret = SecretOf(name)};
         newcomer.device =
@@ -346,7 +346,7 @@ protected:
                 "/auth/accesstoken", api::AccessTokenSend{.device_id = newcomer.device, .secret_key = newcomer.secret})
                 .access_token;
         newcomer.answer =
-            PostAt("127.0.0.1", "/api/player/signup", server::ToText(api::SignupSend{name, true}), newcomer.token);
+            PostAt(address, "/api/player/signup", server::ToText(api::SignupSend{name, true}), newcomer.token);
         return newcomer;
     }
 
@@ -433,8 +433,10 @@ TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
     ASSERT_EQ(older.answer.Status, 200);
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
-        .exec("DROP INDEX players_unfought; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP COLUMN "
-              "seen_at");
+        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TABLE "
+              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
+              "TABLE players DROP COLUMN network; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP "
+              "COLUMN seen_at");
     Start({"--debug-api", "--unfought-players", "1"});
     SetClock("2026-03-11 12:00:00");
     const Newcomer first = TrySignUp("初");
@@ -447,4 +449,64 @@ TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
     ASSERT_EQ(third.answer.Status, 200) << third.answer.Body;
     EXPECT_TRUE(IsKnown(older));
     EXPECT_FALSE(IsKnown(first));
+}
+
+// A crowd's network that holds every place gives up its own idlest to a newcomer from elsewhere at once, though none
+// has been idle for days, and nothing of its own in the meantime; a player who signed up minutes ago is never taken.
+TEST_F(ServerUnfoughtPlayers, ACrowdsNetworkGivesUpItsIdlestToANewcomerFromElsewhere)
+{
+    std::vector<Newcomer> crowd;
+    for (int i = 0; i < Kept; ++i)
+    {
+        SetClock(engine::Format("2026-03-01 12:0{}:00", i));
+        crowd.push_back(TrySignUp("群" + std::to_string(i), LoopbackAddress(250 + i)));
+        ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
+    }
+    SetClock("2026-03-01 12:20:00");
+    EXPECT_TRUE(IsBusy(TrySignUp("早い客", LoopbackAddress(500)).answer));
+
+    SetClock("2026-03-01 12:40:00");
+    EXPECT_TRUE(IsBusy(TrySignUp("群の次", LoopbackAddress(250 + Kept)).answer));
+    const Newcomer honest = TrySignUp("客", LoopbackAddress(500));
+    ASSERT_EQ(honest.answer.Status, 200) << honest.answer.Body;
+    EXPECT_FALSE(IsKnown(crowd[0]));
+    EXPECT_TRUE(IsKnown(crowd[1]));
+    // The crowd holds two to the newcomer's one: a third network's newcomer takes the crowd's next.
+    const Newcomer another = TrySignUp("別の客", LoopbackAddress(750));
+    ASSERT_EQ(another.answer.Status, 200) << another.answer.Body;
+    EXPECT_FALSE(IsKnown(crowd[1]));
+    EXPECT_TRUE(IsKnown(crowd[2]));
+    EXPECT_TRUE(IsKnown(honest));
+    // Now every network holds one, the newcomer's among them: none holds more than the newcomer's would.
+    EXPECT_TRUE(IsBusy(TrySignUp("客の隣", LoopbackAddress(501)).answer));
+}
+
+// A crowd of networks holding one each takes turns: a newcomer whose network holds nothing takes the place of the
+// idlest of them, each of them holding more than its share.
+TEST_F(ServerUnfoughtPlayers, ACrowdOfNetworksHoldingOneEachTakesTurnsIdlestFirst)
+{
+    std::vector<Newcomer> crowd;
+    for (int i = 0; i < Kept; ++i)
+    {
+        SetClock(engine::Format("2026-03-01 12:0{}:00", Kept - i));
+        crowd.push_back(TrySignUp("網" + std::to_string(i), LoopbackAddress(250 * (i + 1))));
+        ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
+    }
+    // The last of them was seen first, so it goes first.
+    SetClock("2026-03-01 13:00:00");
+    const Newcomer first = TrySignUp("一番", LoopbackAddress(250 * (Kept + 1)));
+    ASSERT_EQ(first.answer.Status, 200) << first.answer.Body;
+    EXPECT_FALSE(IsKnown(crowd[Kept - 1]));
+    const Newcomer second = TrySignUp("二番", LoopbackAddress(250 * (Kept + 2)));
+    ASSERT_EQ(second.answer.Status, 200) << second.answer.Body;
+    EXPECT_FALSE(IsKnown(crowd[Kept - 2]));
+    EXPECT_TRUE(IsKnown(crowd[0]));
+    // A network that holds one already takes no place from another holding one.
+    EXPECT_TRUE(IsBusy(TrySignUp("一番の隣", LoopbackAddress(250 * (Kept + 1) + 1)).answer));
+    const Newcomer third = TrySignUp("三番", LoopbackAddress(250 * (Kept + 3)));
+    ASSERT_EQ(third.answer.Status, 200) << third.answer.Body;
+    EXPECT_FALSE(IsKnown(crowd[0]));
+    // Those left were seen a moment ago, in their first minutes.
+    EXPECT_TRUE(IsBusy(TrySignUp("四番", LoopbackAddress(250 * (Kept + 4))).answer));
+    EXPECT_TRUE(IsKnown(first));
 }

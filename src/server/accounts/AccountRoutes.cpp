@@ -137,7 +137,7 @@ void CreatePlayer(Call& call, const std::string& name)
         Grant(call, reward);
     for (const Reward& reward : start.presents)
         AddPresent(player, reward, start.present_message, call.Now, PresentLifetime);
-    call.Store.AddPlayer(player.Account.id, shortId, call.DeviceId, ToText(player), call.Seconds());
+    call.Store.AddPlayer(player.Account.id, shortId, call.DeviceId, call.Address, ToText(player), call.Seconds());
 }
 
 // For a device that has a player already, this is a rename.

@@ -65,6 +65,29 @@ constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 // (its bound was lowered): the surplus goes over the next new players.
 constexpr int64_t MostRemovedForOne = 64;
 
+// The players who have never fought, counted by the network that signed each up (the widest level of its party), in
+// the same writes as the players themselves, so that the heaviest network is found by the index on the count. A row
+// of an older file, which kept no network, counts under the empty one: one party apart from every client.
+constexpr const char* UnfoughtNetworks = R"(
+    CREATE TABLE unfought_networks (network TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX unfought_networks_by_count ON unfought_networks (players);
+    CREATE TRIGGER unfought_added AFTER INSERT ON players WHEN NEW.unfought = 1 BEGIN
+        INSERT INTO unfought_networks (network, players) VALUES (NEW.network, 1)
+            ON CONFLICT (network) DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER unfought_removed AFTER DELETE ON players WHEN OLD.unfought = 1 BEGIN
+        UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
+        DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
+    END;
+    CREATE TRIGGER unfought_fought AFTER UPDATE OF unfought ON players WHEN OLD.unfought = 1 AND NEW.unfought = 0
+    BEGIN
+        UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
+        DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
+    END;
+    INSERT INTO unfought_networks (network, players)
+        SELECT network, count(*) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 GROUP BY network;
+)";
+
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
 // A new database has pages of 16 KB: a player's record then takes three pages instead of nine and a quest's reply one
 // instead of four, and the log is written in fewer, larger frames. A database made with other pages keeps them.
@@ -497,7 +520,15 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN seen_at INTEGER NOT NULL DEFAULT 0");
         if (!hasPlayerColumn("unfought"))
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN unfought INTEGER NOT NULL DEFAULT 0");
-        _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS players_unfought ON players (seen_at) WHERE unfought = 1");
+        if (!hasPlayerColumn("network"))
+            _Writer->Sql.exec("ALTER TABLE players ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        // The network is kept in both indexes, so that neither the counts nor a network's idlest read the records.
+        _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS players_unfought_by_seen ON players (seen_at, network) WHERE "
+                          "unfought = 1; CREATE INDEX IF NOT EXISTS players_unfought_by_network ON players (network, "
+                          "seen_at) WHERE unfought = 1; DROP INDEX IF EXISTS players_unfought");
+        if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_networks'").getInt() ==
+            0)
+            _Writer->Sql.exec(database::UnfoughtNetworks);
         // The shares are read from this index alone, without the answers.
         _Writer->Sql.exec(
             "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
@@ -770,42 +801,102 @@ std::optional<std::string> Database::DeviceOfToken(const std::string& token, int
 }
 
 void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
-                         const std::string& state, int64_t now)
+                         const std::string& address, const std::string& state, int64_t now)
 {
-    Later([this, playerId, shortId, deviceId, state, now](Connection& sql) {
-        MakeRoomForAnUnfought(sql, now);
-        database::Execute(
-            sql, "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought) VALUES (?, ?, ?, ?, ?, 1)",
-            playerId, shortId, deviceId, state, now);
+    std::string network = PartyOfClient(address).Levels().front().key;
+    Later([this, playerId, shortId, deviceId, network = std::move(network), state, now](Connection& sql) {
+        MakeRoomForAnUnfought(sql, network, now);
+        database::Execute(sql,
+                          "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network) VALUES (?, "
+                          "?, ?, ?, ?, 1, ?)",
+                          playerId, shortId, deviceId, state, now, network);
     });
 }
 
-// The writer runs one write at a time, so that the count cannot change between reading it and adding the player.
-void Database::MakeRoomForAnUnfought(Connection& sql, int64_t now)
+namespace
 {
-    size_t count = 0;
-    {
-        database::Bound statement(sql, "SELECT count(*) FROM players INDEXED BY players_unfought WHERE unfought = 1");
-        statement->executeStep();
-        count = size_t(statement->getColumn(0).getInt64());
-    }
-    if (count < _UnfoughtPlayers)
+
+template <class... Values>
+std::vector<std::pair<std::string, std::string>> PlayersAndDevices(Database::Connection& sql, const char* query,
+                                                                   const Values&... values)
+{
+    database::Bound statement(sql, query, values...);
+    std::vector<std::pair<std::string, std::string>> found;
+    while (statement->executeStep())
+        found.emplace_back(statement->getColumn(0).getString(), statement->getColumn(1).getString());
+    return found;
+}
+
+template <class... Values>
+int64_t Count(Database::Connection& sql, const char* query, const Values&... values)
+{
+    database::Bound statement(sql, query, values...);
+    return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
+}
+
+} // namespace
+
+// The writer runs one write at a time, so that the counts cannot change between reading them and adding the player.
+// Players idle for days go first, the idlest of all; then, as in every pool that strangers share, the newcomer takes
+// the place of the idlest of the heaviest other network when that one holds more than one more than the newcomer's,
+// or, the newcomer's network holding nothing, more than its share: a crowd's network gives up its own players, and a
+// crowd of many networks takes turns among its own. Only a player idle `UnfoughtLeastIdleSeconds` is taken so.
+void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& network, int64_t now)
+{
+    const auto total = size_t(Count(sql, "SELECT total(players) FROM unfought_networks"));
+    if (total < _UnfoughtPlayers)
         return;
-    const int64_t surplus = std::min(int64_t(count - _UnfoughtPlayers) + 1, database::MostRemovedForOne);
-    std::vector<std::pair<std::string, std::string>> idlest;
+    const int64_t surplus = std::min(int64_t(total - _UnfoughtPlayers) + 1, database::MostRemovedForOne);
+    std::vector<std::pair<std::string, std::string>> victims =
+        PlayersAndDevices(sql,
+                          "SELECT id, device_id FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 "
+                          "AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = "
+                          "players.id) ORDER BY seen_at, rowid LIMIT ?",
+                          now - UnfoughtIdleSeconds, surplus);
+    if (total - victims.size() >= _UnfoughtPlayers)
     {
-        database::Bound statement(sql,
-                                  "SELECT id, device_id FROM players INDEXED BY players_unfought WHERE unfought = 1 "
-                                  "AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = "
-                                  "players.id) ORDER BY seen_at, rowid LIMIT ?",
-                                  now - UnfoughtIdleSeconds, surplus);
-        while (statement->executeStep())
-            idlest.emplace_back(statement->getColumn(0).getString(), statement->getColumn(1).getString());
+        const int64_t own = Count(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
+        const int64_t heaviest = Count(
+            sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
+            network);
+        const int64_t networks = Count(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
+        const bool takes = heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total));
+        std::vector<std::pair<std::string, std::string>> taken;
+        if (takes)
+        {
+            // One network holding the most is looked up by its own index; many alike are walked idlest first.
+            std::vector<std::string> heaviestNetworks;
+            {
+                database::Bound statement(sql,
+                                          "SELECT network FROM unfought_networks INDEXED BY unfought_networks_by_count "
+                                          "WHERE players = ? AND network != ? LIMIT 2",
+                                          heaviest, network);
+                while (statement->executeStep())
+                    heaviestNetworks.push_back(statement->getColumn(0).getString());
+            }
+            const int64_t idleSince = now - UnfoughtLeastIdleSeconds;
+            if (heaviestNetworks.size() == 1)
+                taken = PlayersAndDevices(sql,
+                                          "SELECT id, device_id FROM players INDEXED BY players_unfought_by_network "
+                                          "WHERE unfought = 1 AND network = ? AND seen_at <= ? AND NOT EXISTS (SELECT "
+                                          "1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid "
+                                          "LIMIT 1",
+                                          heaviestNetworks.front(), idleSince);
+            else
+                taken = PlayersAndDevices(
+                    sql,
+                    "SELECT id, device_id FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND "
+                    "seen_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE "
+                    "unfought_networks.network = players.network AND unfought_networks.players = ?) AND NOT EXISTS "
+                    "(SELECT 1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1",
+                    idleSince, network, heaviest);
+        }
+        if (taken.empty())
+            throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
+                          status::Unavailable};
+        victims = std::move(taken);
     }
-    if (count - idlest.size() >= _UnfoughtPlayers)
-        throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
-                      status::Unavailable};
-    for (const auto& [playerId, deviceId] : idlest)
+    for (const auto& [playerId, deviceId] : victims)
         RemovePlayer(sql, playerId, deviceId);
 }
 

@@ -114,6 +114,10 @@ public:
     // began, since those cannot be told apart from players who fought.
     static constexpr size_t UnfoughtPlayers = 50'000;
     static constexpr int64_t UnfoughtIdleSeconds = 3 * 24 * 60 * 60;
+    // Before that, while the bound is full, the idlest of the network that holds the most gives way to a newcomer from
+    // a network that holds less, once it has been idle half an hour: every step of the first tutorial changes the
+    // record, so a player idle so long has left it, and a crowd making players at its fastest always has such players.
+    static constexpr int64_t UnfoughtLeastIdleSeconds = 30 * 60;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
                       size_t unfoughtPlayers = UnfoughtPlayers);
@@ -132,10 +136,10 @@ public:
     std::string IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime);
     std::optional<std::string> DeviceOfToken(const std::string& token, int64_t now);
 
-    // A new player, who has not fought yet: refused with `code::Busy` when the file holds as many such players as it
-    // may and none of them has been idle long enough to make room (`UnfoughtPlayers`).
-    void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId, const std::string& state,
-                   int64_t now);
+    // A new player, who has not fought yet, signed up from `address`: refused with `code::Busy` when the file holds as
+    // many such players as it may and none may make room for it (`UnfoughtPlayers`).
+    void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
+                   const std::string& address, const std::string& state, int64_t now);
     // A player is among the recently active ones only once it has played: `activeAt` is 0 until then. `now` is when
     // it was last seen, which an idle player who has never fought is judged by.
     void SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now);
@@ -204,7 +208,7 @@ private:
     // Under the queue's lock, once the writer is free.
     void WakeNextWriter();
     // In the writer, before a player who has not fought is added.
-    void MakeRoomForAnUnfought(Connection& sql, int64_t now);
+    void MakeRoomForAnUnfought(Connection& sql, const std::string& network, int64_t now);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
     void RestartLog(SQLite::Database& sql);
