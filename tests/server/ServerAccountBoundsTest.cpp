@@ -510,3 +510,26 @@ TEST_F(ServerUnfoughtPlayers, ACrowdOfNetworksHoldingOneEachTakesTurnsIdlestFirs
     EXPECT_TRUE(IsBusy(TrySignUp("四番", LoopbackAddress(250 * (Kept + 4))).answer));
     EXPECT_TRUE(IsKnown(first));
 }
+
+// A file whose players who never fought kept no network has them counted at start, all as one network apart from
+// every client, which gives way as any other.
+TEST_F(ServerUnfoughtPlayers, PlayersWhoKeptNoNetworkAreCountedAsOneNetworkAtStart)
+{
+    const Newcomer first = TrySignUp("古一");
+    SetClock("2026-03-01 12:01:00");
+    const Newcomer second = TrySignUp("古二");
+    ASSERT_EQ(second.answer.Status, 200) << second.answer.Body;
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TABLE "
+              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
+              "TABLE players DROP COLUMN network");
+    Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
+    SetClock("2026-03-01 12:02:00");
+    ASSERT_EQ(TrySignUp("新", LoopbackAddress(250)).answer.Status, 200);
+    SetClock("2026-03-01 12:40:00");
+    const Newcomer later = TrySignUp("後", LoopbackAddress(500));
+    ASSERT_EQ(later.answer.Status, 200) << later.answer.Body;
+    EXPECT_FALSE(IsKnown(first));
+    EXPECT_TRUE(IsKnown(second));
+}
