@@ -56,10 +56,9 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
 // A checkpoint that holds the writer back waits no longer than this for the readers in hand.
 constexpr int CheckpointBusyMilliseconds = 1000;
-// The log is started again from its beginning only once it is this long (128 MB in pages of 16 KB): each restart holds
-// the writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look only
-// among the pages that have not been folded in yet.
-constexpr int64_t LongLogPages = 8192;
+// The bytes of a log's header and of each frame's ahead of its page.
+constexpr int64_t LogHeaderBytes = 32;
+constexpr int64_t FrameHeaderBytes = 24;
 constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 // The players that one new player may remove at most, when a file holds more who have never fought than it may now
 // (its bound was lowered): the surplus goes over the next new players.
@@ -488,8 +487,9 @@ private:
     std::unordered_map<int64_t, size_t> _Places;
 };
 
-Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers)
-    : _File(file), _UnfoughtPlayers(unfoughtPlayers), _Replies(std::make_unique<ReplyShares>(replyBytes))
+Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages)
+    : _File(file), _UnfoughtPlayers(unfoughtPlayers), _LongLogPages(longLogPages),
+      _Replies(std::make_unique<ReplyShares>(replyBytes))
 {
     database::RequireDatabaseFile(file);
     _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -535,6 +535,13 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
         // before the batch commits.
         _Writer->Sql.exec(database::WriterCache);
+        // Only the writer writes to the log, so the first commit after a restart is its own: that commit cuts the
+        // file back to the length at which the log restarts, and a burst that ran past it leaves no more on the disk.
+        // The rest stays allocated for the log's next round, which so costs the writers no growing of the file.
+        const int64_t pageBytes = _Writer->Sql.execAndGet("PRAGMA page_size").getInt64();
+        _Writer->Sql.exec(
+            engine::Format("PRAGMA journal_size_limit = {}",
+                           database::LogHeaderBytes + _LongLogPages * (database::FrameHeaderBytes + pageBytes)));
     }
     catch (const SQLite::Exception& error)
     {
@@ -562,7 +569,7 @@ void Database::FoldLog(const std::stop_token& stop)
         {
             // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
             const int64_t logPages = database::FoldPassively(sql);
-            if (logPages < database::LongLogPages)
+            if (logPages < _LongLogPages)
                 continue;
             if (!stop.stop_requested())
                 RestartLog(sql);

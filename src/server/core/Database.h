@@ -118,9 +118,15 @@ public:
     // a network that holds less, once it has been idle half an hour: every step of the first tutorial changes the
     // record, so a player idle so long has left it, and a crowd making players at its fastest always has such players.
     static constexpr int64_t UnfoughtLeastIdleSeconds = 30 * 60;
+    // The write-ahead log is started again from its beginning once it holds this many pages (128 MB in pages of
+    // 16 KB): each restart holds the writer back while the disk takes the last pages, and a long log costs the readers
+    // nothing, since they look only among the pages that have not been folded in yet. The file of the log keeps the
+    // length of so many pages at most once it has restarted: what a burst wrote past them is cut off by the first
+    // commit after the restart.
+    static constexpr int64_t LongLogPages = 8192;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
-                      size_t unfoughtPlayers = UnfoughtPlayers);
+                      size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages);
     ~Database();
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
@@ -218,6 +224,7 @@ private:
 
     std::filesystem::path _File;
     const size_t _UnfoughtPlayers;
+    const int64_t _LongLogPages;
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;
