@@ -50,6 +50,26 @@ TEST(ReadyWork, AKnownClientsStepGoesAheadOfACrowdsNewcomers)
     EXPECT_NE(order[at + 2], order[at + 3]);
 }
 
+// Known work that never lets up still leaves a newcomer's step its turn, after a few of the known.
+TEST(ReadyWork, KnownWorkThatNeverLetsUpLeavesANewcomerItsTurn)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    auto known = StandingOf("127.3.0.1", true);
+    int knownRun = 0;
+    int knownBeforeNewcomer = -1;
+    std::function<void()> busy = [&] {
+        ++knownRun;
+        if (knownRun < 1000)
+            work.Post(*known, busy);
+    };
+    work.Post(*known, busy);
+    work.Post(*StandingOf("127.2.0.1", false), [&] { knownBeforeNewcomer = knownRun; });
+    context.run();
+    EXPECT_GE(knownBeforeNewcomer, 0) << "the newcomer never ran";
+    EXPECT_LE(knownBeforeNewcomer, 32);
+}
+
 // A step that throws loses only itself: the turn goes on to the next step, so that the threads never run out of turns.
 TEST(ReadyWork, AStepThatThrowsLeavesTheOthersTheirTurns)
 {

@@ -59,8 +59,20 @@ void ReadyWork::Turn()
     {
     }
     // Every step counted is in a line already, so one is there for each turn that took a count.
-    if (waiting != 0 && !_Known->RunNext())
+    if (waiting == 0)
+        return;
+    // Now and then a newcomer goes first, so that known work that never lets up holds none of them for ever: a
+    // refused or displaced connection waiting there to close may be holding its acceptor back.
+    if (++_KnownInARow > MostKnownInARow && _Newcomers->RunNext())
+    {
+        _KnownInARow = 0;
+        return;
+    }
+    if (!_Known->RunNext())
+    {
+        _KnownInARow = 0;
         _Newcomers->RunNext();
+    }
 }
 
 void ReadyWork::Drop()

@@ -20,9 +20,9 @@ namespace server
 /// run (what it read has come, its write or its timer is done) waits in one of two lines: that of the clients the
 /// server knows, which have had a request read whole or whose party held no more than its share of the connections as
 /// they came, and that of crowded networks' newcomers. A free thread takes the next step of the first line before any
-/// of the second, each line by `FairQueue`'s turns. The I/O context's own first-come queue holds at most one turn per
-/// thread, beside the cheap hand-overs of what has just become ready, so that a known client's step waits behind a
-/// few of the crowd's steps rather than all of them.
+/// of the second, but for one of the second after every 16 of the first, each line by `FairQueue`'s turns. The I/O
+/// context's own first-come queue holds at most one turn per thread, beside the cheap hand-overs of what has just
+/// become ready, so that a known client's step waits behind a few of the crowd's steps rather than all of them.
 ///
 /// A connection's executor is a strand over `Executor`, which hands every run of the strand to this.
 class ReadyWork
@@ -65,6 +65,9 @@ private:
     // Steps posted and not yet taken, and the turns on the I/O context's queue or running.
     std::atomic<size_t> _Waiting = 0;
     std::atomic<int> _Turns = 0;
+    // Known clients' steps run in a row while newcomers' waited, beyond which a newcomer's goes first.
+    static constexpr int MostKnownInARow = 16;
+    std::atomic<int> _KnownInARow = 0;
 };
 
 /// Hands what it is given to its connection's line. A client that has been served is run as the I/O context's own
