@@ -13,6 +13,10 @@
 #include "net/multi/sync/EnemyMessages.h"
 #include "support/LoopbackPeer.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+
 namespace ice_dragon_test
 {
 using enum Em004State;
@@ -370,5 +374,46 @@ TEST_F(IceDragon, ItsDeathShattersItsArmour)
     ASSERT_TRUE(Watch([boss] { return boss->DieReq || !boss->IceManager_.IsAnyPlaying(); }, 600));
     support::RunFrames(2);
     EXPECT_FALSE(boss->IceManager_.IsAnyPlaying());
+}
+
+// A shared battle steps by the same time on every device, whatever its display does; so must the dragon's turns as it
+// runs out and circles the arena, or two members see it run along other paths.
+TEST_F(IceDragon, ItsRunAroundTheArenaTakesOnePathOnDevicesThatDrawAtDifferentRates)
+{
+    const auto run = [this](float frameSeconds) {
+        std::vector<std::array<uint32_t, 6>> path;
+        EXPECT_TRUE(Meet("em004_02", WaveUnitAppearType::Default, {0, 1}));
+        EXPECT_TRUE(Watch([] { return Boss()->IsMyTurn; }));
+        GameMain& game = *GameMain::Instance();
+        game.IsMulti = true;
+        const Ref<Em004> boss = Boss();
+        boss->ActTimer = 0;
+        boss->Fsm->ShiftState("dash_around_stage_l");
+        for (int frame = 0; frame < 400 && boss->State() != dash_around_stage_e; ++frame)
+        {
+            const Quat& turn = boss->Rotation;
+            path.push_back(std::bit_cast<std::array<uint32_t, 6>>(
+                std::array{boss->Position.x, boss->Position.z, turn.x, turn.y, turn.z, turn.w}));
+            support::RunFrames(1, frameSeconds);
+        }
+        EXPECT_EQ(boss->State(), dash_around_stage_e);
+        game.IsMulti = false;
+        return path;
+    };
+    const auto atThirty = run(1.0f / 30);
+    // Still a run round the arena: out of the inner square and half way round its middle, in about its time.
+    float farthest = 0;
+    float swept = 0;
+    for (size_t frame = 1; frame < atThirty.size(); ++frame)
+    {
+        const auto at = [&](size_t i) { return std::bit_cast<std::array<float, 6>>(atThirty[i]); };
+        farthest = std::max({farthest, std::abs(at(frame)[0]), std::abs(at(frame)[1])});
+        const float before = std::atan2(at(frame - 1)[1], at(frame - 1)[0]);
+        swept += std::remainder(std::atan2(at(frame)[1], at(frame)[0]) - before, 2 * engine::Pi);
+    }
+    EXPECT_GT(farthest, Boss()->distanceAsRingIn);
+    EXPECT_GT(std::abs(swept), engine::Pi);
+    EXPECT_GE(atThirty.size(), 105u);
+    EXPECT_TRUE(atThirty == run(1.0f / 60));
 }
 } // namespace ice_dragon_test

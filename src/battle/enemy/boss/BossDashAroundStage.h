@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/enemy/boss/BossAct.h"
+#include "battle/framework/GameMain.h"
 #include "core/math/MathExt.h"
-#include "engine/scene/Time.h"
 
 /// How a boss runs around the arena: the field that turns it along the walls, and its speeds.
 struct DashAroundStageTuning
@@ -12,9 +12,9 @@ struct DashAroundStageTuning
     float contrast = 1;            ///< Exponent of the field.
     float distanceAsRingIn = 2.8f; ///< Half-width of the inner square that the run-out must leave.
     float goToStageAroundSpeed = 1;
-    float rotaionLerpRate = 8;   ///< Facing blend, per second.
+    float rotaionLerpRate = 8;   ///< Facing blend, per second of the battle's step.
     float rotationBorder = 70;   ///< Degrees.
-    float rotaionOffsetRate = 5; ///< Direction blend of the run-out, per second.
+    float rotaionOffsetRate = 5; ///< Direction blend of the run-out, per second of the battle's step.
     float moveSpeed = 10;
     float moveTime = 3.5f; ///< Seconds of circling.
 };
@@ -58,7 +58,9 @@ protected:
     void Advance() override
     {
         Boss& em = *this->Em;
-        const float frame = engine::Time::Delta();
+        // The turns are timed by the battle's step, which no slow-down stretches: the display's frame time differs
+        // from device to device, and a shared battle must send its boss along the same path on all of them.
+        const float frame = GameMain::DeltaTimeSec();
         switch (rno)
         {
         case Rno::INIT: Begin(); break;
