@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "app/GameDateTimeSystem.h"
 #include "app/bridge/SendLogKitComponent.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/assets/PackedContent.h"
@@ -7,6 +8,8 @@
 #include "masterdata/MasterDataSystem.h"
 #include "net/api/NewAuthSystem.h"
 #include "ui/framework/icons/IconHolderSystem.h"
+
+#include <httplib.h>
 
 namespace support
 {
@@ -16,6 +19,16 @@ void GameTest::SetUp()
     _Profile = std::filesystem::temp_directory_path() / ("vantorin-test-" + engine::NewGuid());
     _Session.emplace(GameSession::Options{.Profile = _Profile, .LocalServerArguments = ServerArguments});
     ASSERT_TRUE(Await([] { return Sees("Version"); }));
+    if (GameClock)
+    {
+        const auto now = engine::DateTime::Parse(*GameClock);
+        ASSERT_TRUE(now) << *GameClock;
+        engine::WallClock::Set(*now - engine::TimeSpan(GameDateTimeSystem::TargetTimezoneHour,
+                                                       GameDateTimeSystem::TargetTimezoneMinute, 0));
+        const auto set = httplib::Client(_Session->ServerUrl())
+                             .Post("/api/debug/set_clock", R"({"now":")" + *GameClock + "\"}", "application/json");
+        ASSERT_TRUE(set && set->status == 200) << "the server's clock was not set";
+    }
     NewAuthSystem::Instance()->RequestSignup("テスト");
     ASSERT_TRUE(
         Await([] { return NewAuthSystem::Instance()->IsReady() && !AssetBundleSystem::Instance()->IsPreparing(); }));

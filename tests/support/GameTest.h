@@ -4,6 +4,9 @@
 #include "support/Screen.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace support
 {
@@ -22,6 +25,10 @@ protected:
 
     /// For the game's own server; set before SetUp, such as "--debug-api" for a test that grants the player things.
     std::vector<std::string> ServerArguments;
+    /// A moment of game time at which the game's clock and its server's stand still from before the sign-up, set
+    /// before SetUp, for a test of something open only in a window of the week or the day (its server needs
+    /// "--debug-api"); unset, both follow the system's clock.
+    std::optional<std::string> GameClock;
 
 private:
     std::filesystem::path _Profile;

@@ -87,6 +87,8 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
 
 TEST_F(Session, ARefusalReachesTheCaller)
 {
+    // A Wednesday noon: the raid's week closes its quests at the end of Saturday and pays its rewards on Sunday.
+    Command("set_clock", R"({"now":"2026-12-30 12:00:00"})");
     LogIn();
     // A new player's fever gauge holds no stock to start unlimited mode with.
     const auto outcome = UserDataSystem::Instance()->RequestRaidFever(1);

@@ -17,6 +17,8 @@
 namespace arena_menu_test
 {
 constexpr int ArenaWorld = 1;
+// A Wednesday noon: the arena's week closes its fights at the end of Saturday and pays its rewards on Sunday.
+constexpr const char* MidWeek = "2026-12-30 12:00:00";
 
 // The arena's menu as the quest map opens it, on the packed content and the game's own server.
 class ArenaMenuTest : public support::HomeMenuTest
@@ -24,6 +26,8 @@ class ArenaMenuTest : public support::HomeMenuTest
 protected:
     void SetUp() override
     {
+        ServerArguments = {"--debug-api"};
+        GameClock = MidWeek;
         GameTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadHome());
         UserDataSystem::Instance()->RequestUpdateArenaWorldList();
@@ -150,6 +154,13 @@ TEST_F(ArenaMenuTest, ARefusedBestScoreShowsNoOtherPlayersPoints)
 // not open and goes back, also after a visit to the real arena, whose data would otherwise stand in for the refused.
 class ArenaMenuRefused : public support::HomeMenuTest
 {
+protected:
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameClock = MidWeek;
+        GameTest::SetUp();
+    }
 };
 
 TEST_F(ArenaMenuRefused, ARefusedListTellsThePlayerAndGoesBack)
