@@ -274,7 +274,9 @@ bool GameTour::VisitEveryScreen()
         {"hints", {{HomeTop}, {"ヒント"}}, "Back", "Back", SubMenu},
         {"quests", {{"OnQuest"}}, QuestTop, "OnHome", HomeTop},
         {"events", {{"OnQuest"}, {"Event"}}, "Banner", "Back", QuestTop},
-        {"arena", {{"OnQuest"}, {QuestTop}, {"Banner"}}, "ChallengeButton", "Back", "Banner"},
+        // The arena's top page, whether its week's fights are on or its rewards are being handed out: both show the
+        // rewards' button, the challenge only the first.
+        {"arena", {{"OnQuest"}, {QuestTop}, {"Banner"}}, "Reward", "Back", "Banner"},
         {"multiplayer lobby", {{"OnMultiQuest"}}, MultiTop, "OnHome", HomeTop},
         {"room joining", {{"OnMultiQuest"}, {"部屋に参加する"}}, "部屋番号で参加", "Back", MultiTop},
         {"room", {{"OnMultiQuest"}, {"部屋を作る"}, {"Banner"}, {"Quest"}, {"番号で募集"}}, "退出", "退出", MultiTop},
