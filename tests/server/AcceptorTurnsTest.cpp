@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -141,6 +142,93 @@ protected:
         return count;
     }
 
+    // Counts this process's descriptors from its making until `Beyond`, which says how many more than at the start
+    // were open at once.
+    class DescriptorWatch
+    {
+    public:
+        DescriptorWatch() : _Before(OpenDescriptors()), _Most(_Before)
+        {
+            _Watch = std::jthread([this] {
+                while (!_IsDone)
+                    _Most = std::max(_Most.load(), OpenDescriptors());
+            });
+        }
+
+        int Beyond()
+        {
+            _IsDone = true;
+            if (_Watch.joinable())
+                _Watch.join();
+            return _Most - _Before;
+        }
+
+    private:
+        const int _Before;
+        std::atomic<int> _Most;
+        std::atomic<bool> _IsDone = false;
+        std::jthread _Watch;
+    };
+
+    // The pool's holders, each at its own address and answered as `answered` says, so that a crowd finds it full.
+    std::vector<std::unique_ptr<RawConnection>> HoldersOfThePool(int count,
+                                                                 const std::function<std::string(int)>& address,
+                                                                 std::string_view answered = "HTTP/1.1 200") const
+    {
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int n = 0; n < count; ++n)
+        {
+            holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
+            EXPECT_TRUE(holders.back()->Send(Request));
+            EXPECT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with(answered)) << n;
+        }
+        return holders;
+    }
+
+    // Holds the server still while a crowd of silent connections comes to its full pool, then lets it go and sees each
+    // of them told that the server is busy: how many more descriptors this process had open at once meanwhile.
+    int DescriptorsBeyondWhileACrowdIsRefused()
+    {
+        Hold();
+        const auto crowd = CrowdAt(Port, Crowd, false);
+        DescriptorWatch watch;
+        Release();
+        ExpectEachToldTheServerIsBusy(crowd);
+        return watch.Beyond();
+    }
+
+    struct HeldPool
+    {
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        std::unique_ptr<RawConnection> player;
+    };
+
+    // Serves a pool of 16 whose holders each stand in a network of their own, the last in the crowd's, so that the
+    // crowd's network holds its share and each of its connections is refused; then holds the server still while
+    // `crowd` connections of the crowd come, and a player's request behind them.
+    HeldPool ServeAFullPoolWithACrowdAndAPlayerBehind(int crowd)
+    {
+        constexpr int Pool = 16;
+        Serve(Pool);
+        HeldPool held;
+        held.holders = HoldersOfThePool(Pool, [](int n) {
+            return n < Pool - 1 ? engine::Format("127.0.{}.2", 20 + n) : std::string("127.0.10.254");
+        });
+        Hold();
+        held.crowd = CrowdAt(Port, crowd, false);
+        held.player = std::make_unique<RawConnection>(Port, "127.0.20.2");
+        EXPECT_TRUE(held.player->IsConnected());
+        EXPECT_TRUE(held.player->Send(Request));
+        return held;
+    }
+
+    static void ExpectEachToldTheServerIsBusy(const std::vector<std::unique_ptr<RawConnection>>& crowd)
+    {
+        for (const auto& connection : crowd)
+            EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
+    }
+
     int Port = 0;
     std::atomic<bool> IsAnswerHeld = false;
     // Requests that the API has carried out, and how many came before the first for the watched path.
@@ -205,40 +293,16 @@ TEST_F(AcceptorTurns, AClientBehindACrowdsConnectionsIsAnsweredBeforeMostOfThem)
 // from behind them takes its own stale connection's place in time.
 TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance)
 {
-    constexpr int Pool = 16;
-    Serve(Pool);
-    // A network each, the last the crowd's own, so that the crowd's network holds its share and each of its
-    // connections is refused.
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, n < Pool - 1 ? engine::Format("127.0.{}.2", 20 + n)
-                                                                             : std::string("127.0.10.254")));
-        ASSERT_TRUE(holders.back()->Send(Request));
-        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
-    }
-
-    Hold();
-    auto crowd = CrowdAt(Port, FullCrowd, false);
-    RawConnection player(Port, "127.0.20.2");
-    ASSERT_TRUE(player.IsConnected());
-    ASSERT_TRUE(player.Send(Request));
-    const int before = OpenDescriptors();
-    std::atomic<bool> isDone = false;
-    int most = before;
-    std::jthread watch([&] {
-        while (!isDone)
-            most = std::max(most, OpenDescriptors());
-    });
+    const HeldPool held = ServeAFullPoolWithACrowdAndAPlayerBehind(FullCrowd);
+    ASSERT_FALSE(HasFailure());
+    RawConnection& player = *held.player;
+    DescriptorWatch watch;
     const auto start = std::chrono::steady_clock::now();
     Release();
     ASSERT_TRUE(player.ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const auto& connection : crowd)
-        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
-    isDone = true;
-    watch.join();
-    const int beyond = most - before;
+    ExpectEachToldTheServerIsBusy(held.crowd);
+    const int beyond = watch.Beyond();
     RecordProperty("beyond", beyond);
     RecordProperty("waited", std::to_string(waited));
     // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
@@ -251,29 +315,15 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
 // that work for their turns, the allowance would stay full and the player would wait unanswered in the kernel's queue.
 TEST_F(AcceptorTurns, RefusalsCloseWhileKnownWorkNeverLetsUp)
 {
-    constexpr int Pool = 16;
     constexpr int Refused = static_cast<int>(server::HttpServer::RefusalAllowance) + 72;
-    Serve(Pool);
-    // As above: the last holder in the crowd's network, so that each of the crowd is refused.
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, n < Pool - 1 ? engine::Format("127.0.{}.2", 20 + n)
-                                                                             : std::string("127.0.10.254")));
-        ASSERT_TRUE(holders.back()->Send(Request));
-        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
-    }
-
-    Hold();
-    auto crowd = CrowdAt(Port, Refused, false);
-    RawConnection player(Port, "127.0.20.2");
-    ASSERT_TRUE(player.IsConnected());
-    ASSERT_TRUE(player.Send(Request));
+    const HeldPool held = ServeAFullPoolWithACrowdAndAPlayerBehind(Refused);
+    ASSERT_FALSE(HasFailure());
+    RawConnection& player = *held.player;
     KeepKnownWorkComing();
     Release();
     const std::string heard = player.ReceiveAtMost(12, 5);
     EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << "the acceptor was held back: " << heard;
-    for (const auto& connection : crowd)
+    for (const auto& connection : held.crowd)
         ASSERT_TRUE(connection->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 503"));
 }
 
@@ -288,31 +338,12 @@ TEST_F(AcceptorTurns, ACrowdOnASmallShareHoldsNoMoreThanTheShare)
     const int idle = OpenDescriptors();
     // Each holder in a network of its own, the first in the crowd's, so that the crowd's network holds its one place
     // and takes no turns among the holders' networks: every one of the crowd is refused.
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.1", 10 + n)));
-        ASSERT_TRUE(holders.back()->Send(Request));
-        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << n;
-    }
+    const auto holders = HoldersOfThePool(pool, [](int n) { return engine::Format("127.0.{}.1", 10 + n); });
+    ASSERT_FALSE(HasFailure());
     // Each holder is a descriptor of the server's and one of its client's, both in this process.
     const int held = OpenDescriptors() - idle - pool;
 
-    Hold();
-    auto crowd = CrowdAt(Port, Crowd, false);
-    const int before = OpenDescriptors();
-    std::atomic<bool> isDone = false;
-    int most = before;
-    std::jthread watch([&] {
-        while (!isDone)
-            most = std::max(most, OpenDescriptors());
-    });
-    Release();
-    for (const auto& connection : crowd)
-        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
-    isDone = true;
-    watch.join();
-    const int beyond = most - before;
+    const int beyond = DescriptorsBeyondWhileACrowdIsRefused();
     RecordProperty("beyond", beyond);
     // With the whole allowance, 128 of the crowd's at once beside the pool's 24 (152 in all); the directory being read
     // is one more, and a socket closing between two counts another.
@@ -327,31 +358,13 @@ TEST_F(AcceptorTurns, ACrowdAtTheFullStoreHoldsNoMoreThanItsShare)
     const int idle = OpenDescriptors();
     // Each holder in a network of its own, the first in the crowd's, so that every one of the crowd is refused.
     const auto pool = static_cast<int>(server::store::StoreServer::MaxConnections);
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.{}.{}.1", n / 200, 10 + n % 200)));
-        ASSERT_TRUE(holders.back()->Send(Request));
-        // The store knows no such path, and keeps the connection open once it has said so.
-        ASSERT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 404")) << n;
-    }
+    // The store knows no such path, and keeps the connection open once it has said so.
+    const auto holders = HoldersOfThePool(
+        pool, [](int n) { return engine::Format("127.{}.{}.1", n / 200, 10 + n % 200); }, "HTTP/1.1 404");
+    ASSERT_FALSE(HasFailure());
     const int held = OpenDescriptors() - idle - pool;
 
-    Hold();
-    auto crowd = CrowdAt(Port, Crowd, false);
-    const int before = OpenDescriptors();
-    std::atomic<bool> isDone = false;
-    int most = before;
-    std::jthread watch([&] {
-        while (!isDone)
-            most = std::max(most, OpenDescriptors());
-    });
-    Release();
-    for (const auto& connection : crowd)
-        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
-    isDone = true;
-    watch.join();
-    const int beyond = most - before;
+    const int beyond = DescriptorsBeyondWhileACrowdIsRefused();
     RecordProperty("held", held);
     RecordProperty("beyond", beyond);
     EXPECT_EQ(held, pool);

@@ -12,6 +12,20 @@
 #include <thread>
 #include <vector>
 
+namespace
+{
+
+// A crowd's parties, each of a network of its own (250 /24s in each /16 from 127.1.0.0 on).
+std::vector<server::Party> NetworksOfACrowd(int networks)
+{
+    std::vector<server::Party> crowd;
+    for (int network = 0; network < networks; ++network)
+        crowd.push_back(server::PartyOfClient(engine::Format("127.{}.{}.9", 1 + network / 250, network % 250)));
+    return crowd;
+}
+
+} // namespace
+
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
 // and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
 // together hold at most half the API's 16 workers, however many passwords are tried.
@@ -67,9 +81,7 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
     constexpr int CrowdThreads = 32;
     constexpr int Tries = 8;
     const auto hash = std::chrono::milliseconds(2);
-    std::vector<server::Party> crowd;
-    for (int network = 0; network < Networks; ++network)
-        crowd.push_back(server::PartyOfClient(engine::Format("127.{}.{}.9", 1 + network / 100, network % 100)));
+    const std::vector<server::Party> crowd = NetworksOfACrowd(Networks);
     Slots slots;
     std::atomic<bool> isGoing = true;
     std::atomic<int> crowdTurns = 0;
@@ -183,9 +195,7 @@ TEST(HashingSlots, ACrowdOfThousandsOfNetworksLetsEachPlayerThroughAtItsFirstTry
     constexpr int Players = 8;
     // Slow enough hashing that most of the crowd's networks have had no turn while the players try.
     const auto hash = std::chrono::milliseconds(20);
-    std::vector<server::Party> crowd;
-    for (int network = 0; network < Networks; ++network)
-        crowd.push_back(server::PartyOfClient(engine::Format("127.{}.{}.9", 1 + network / 250, network % 250)));
+    const std::vector<server::Party> crowd = NetworksOfACrowd(Networks);
     Slots slots;
     std::atomic<bool> isGoing = true;
     std::atomic<int> crowdTurns = 0;
