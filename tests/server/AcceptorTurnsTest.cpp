@@ -134,16 +134,23 @@ protected:
         return crowd;
     }
 
+    // This process's open sockets: what the pools and their clients hold. Other descriptors come and go beside them
+    // (the directory being read, what a starting thread reads of its own), and are left out. Sockets closing and
+    // opening while the directory is read may be counted twice, which the bounds below allow for by two.
     static int OpenDescriptors()
     {
         int count = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-            ++count;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error).native().starts_with("socket:"))
+                ++count;
+        }
         return count;
     }
 
-    // Counts this process's descriptors from its making until `Beyond`, which says how many more than at the start
-    // were open at once.
+    // Counts this process's sockets from its making until `Beyond`, which says how many more than at the start were
+    // open at once.
     class DescriptorWatch
     {
     public:
@@ -305,7 +312,7 @@ TEST_F(AcceptorTurns, ACrowdRefusedWhileThePoolIsFullHoldsNoMoreThanTheAllowance
     const int beyond = watch.Beyond();
     RecordProperty("beyond", beyond);
     RecordProperty("waited", std::to_string(waited));
-    // Without the allowance, 1,180 or so of the crowd's 1,500 at once; the directory being read is one more.
+    // Without the allowance, 1,180 or so of the crowd's 1,500 at once.
     EXPECT_LE(beyond, static_cast<int>(server::HttpServer::RefusalAllowance) + 2) << "of the crowd's " << FullCrowd;
     EXPECT_LT(waited, 5.0);
 }
@@ -345,8 +352,7 @@ TEST_F(AcceptorTurns, ACrowdOnASmallShareHoldsNoMoreThanTheShare)
 
     const int beyond = DescriptorsBeyondWhileACrowdIsRefused();
     RecordProperty("beyond", beyond);
-    // With the whole allowance, 128 of the crowd's at once beside the pool's 24 (152 in all); the directory being read
-    // is one more, and a socket closing between two counts another.
+    // With the whole allowance, 128 of the crowd's at once beside the pool's 24 (152 in all).
     EXPECT_LE(held + beyond, static_cast<int>(budget.Api) + 2) << "of the crowd's " << Crowd;
 }
 
@@ -368,7 +374,6 @@ TEST_F(AcceptorTurns, ACrowdAtTheFullStoreHoldsNoMoreThanItsShare)
     RecordProperty("held", held);
     RecordProperty("beyond", beyond);
     EXPECT_EQ(held, pool);
-    // The directory being read is one more, and a socket closing between two counts another.
     EXPECT_LE(held + beyond, static_cast<int>(server::DescriptorBudget::WantedStore) + 2) << "of the crowd's " << Crowd;
 
     // A buyer from a network that holds nothing still takes a place in the full pool, the idlest of a network's.
