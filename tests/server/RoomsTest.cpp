@@ -297,6 +297,99 @@ TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
         EXPECT_EQ(rooms.Create(Request(), newcomer).Result, Full);
     }
 }
+// A crowd of more /24s than the table has places, each holding one room (every other one seated), makes rooms as fast
+// as it can, and then a fresh player comes to make one. A room of the fresh player's that the crowd's next create broke
+// up would only tell its members a moment later that it is gone, so the newcomer is told at once that the server is
+// crowded; the crowd gains nothing from its own creates, none of its rooms breaking another up, and a player who made
+// its room before the crowd filled the table keeps it throughout.
+TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
+{
+    constexpr size_t Table = 64;
+    constexpr uint32_t Networks = Table * 3 / 2;
+    constexpr auto Full = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
+    const auto network = [](uint32_t n) { return Address(n * 256); };
+    Rooms rooms(7, Table);
+    const auto breakUp = session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
+    // Seats a member, counting into `broke` every time its room breaks up under it.
+    const auto sit = [&](const Rooms::Ticket& member, int& broke) {
+        return rooms
+            .Connect(
+                member.SessionId, member.SessionTime, member.UserId,
+                [&broke, breakUp](const SocketData& sent) { broke += sent.getDataType() == breakUp; },
+                [](const auto&, auto) {}, [] {})
+            .first;
+    };
+
+    int earlyBroke = 0;
+    const Party early = Party::Of(boost::asio::ip::make_address_v4("127.251.0.7"));
+    const auto earlyHost = rooms.Create(Request(), early);
+    ASSERT_EQ(sit(earlyHost, earlyBroke), session_wire::Success);
+
+    int crowdBroke = 0;
+    size_t crowdMade = 0;
+    size_t crowdFull = 0;
+    // Each network makes a room again and again, seating its host in every other one: one that holds its room is
+    // refused, one whose room is gone makes another.
+    const auto crowdRound = [&] {
+        for (uint32_t n = 0; n < Networks; ++n)
+        {
+            const auto host = rooms.Create(Request(), network(n));
+            crowdMade += host.Result == session_wire::Success;
+            crowdFull += host.Result == Full;
+            if (host.Result == session_wire::Success && n % 2 == 0)
+                ASSERT_EQ(sit(host, crowdBroke), session_wire::Success);
+        }
+    };
+    for (int round = 0; round < 4; ++round)
+        crowdRound();
+    ASSERT_GE(crowdMade + 1, Table) << "the crowd did not fill the table";
+    const size_t crowdMadeFilling = crowdMade;
+
+    // The fresh player makes a room, sits down in it with a friend, and the crowd goes on.
+    int freshBroke = 0;
+    const Party fresh = Party::Of(boost::asio::ip::make_address_v4("127.250.0.9"));
+    const auto freshHost = rooms.Create(Request(), fresh);
+    // The crowd's creates until the fresh room broke up, and the rooms that they made.
+    size_t freshLastedFor = 0;
+    size_t freshOutlivedMade = 0;
+    Clock::duration freshLasted{};
+    if (freshHost.Result == session_wire::Success)
+    {
+        const auto madeAt = Clock::now();
+        const auto friendsSeat = rooms.Join(Request(), freshHost.SessionId);
+        ASSERT_EQ(sit(freshHost, freshBroke), session_wire::Success);
+        ASSERT_EQ(sit(friendsSeat, freshBroke), session_wire::Success);
+        const size_t before = crowdMade + crowdFull;
+        const size_t madeBefore = crowdMade;
+        for (int round = 0; round < 4 && freshBroke == 0; ++round)
+        {
+            for (uint32_t n = 0; n < Networks && freshBroke == 0; ++n)
+            {
+                const auto host = rooms.Create(Request(), network(n));
+                crowdMade += host.Result == session_wire::Success;
+                crowdFull += host.Result == Full;
+            }
+        }
+        freshLastedFor = crowdMade + crowdFull - before;
+        freshOutlivedMade = crowdMade - madeBefore;
+        freshLasted = Clock::now() - madeAt;
+    }
+    std::cout << "fresh player beside " << Networks << " /24s over " << Table << " places: ";
+    if (freshHost.Result == session_wire::Success)
+        std::cout << "made, broke up after " << freshLastedFor << " of the crowd's creates, " << freshOutlivedMade
+                  << " made (" << std::chrono::duration<double, std::micro>(freshLasted).count()
+                  << " µs), its two members heard " << freshBroke << " breaks";
+    else
+        std::cout << "refused (" << freshHost.Result << ")";
+    std::cout << "; the crowd made " << crowdMade << ", was refused " << crowdFull << ", its seated hosts heard "
+              << crowdBroke << " breaks\n";
+    EXPECT_EQ(freshHost.Result, Full) << "the newcomer was given a room that the crowd's next create takes";
+    EXPECT_EQ(freshBroke, 0);
+    EXPECT_EQ(crowdBroke, 0) << "the crowd's creates broke up its own seated rooms in turn";
+    EXPECT_EQ(earlyBroke, 0) << "the room of a player who came before the crowd was taken";
+    EXPECT_EQ(crowdMadeFilling + 1, Table) << "the crowd made rooms in places of its own";
+    EXPECT_EQ(crowdMade, crowdMadeFilling) << "the crowd made rooms in a full table";
+}
 // A room that closes gives its place in the table back: a party that has played many more rooms than the table holds,
 // one after another, still makes a room in a table of none but its own, and a new room's number does not break up
 // a room that another party plays in.

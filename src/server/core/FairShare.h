@@ -74,15 +74,16 @@ public:
     /// may take turns in a full pool.
     enum class Displacing
     {
-        // It ends (a connection closed, a try told the server is busy, a room broken up, a reply dropped): a newcomer
+        // It ends (a connection closed, a try told the server is busy, a reply dropped): a newcomer
         // whose network holds nothing takes the place of a network that holds one when that one holds more than its
         // share, so that such a crowd takes turns, each newcomer ending the newest of their holdings.
         EndsIt,
         // It ends a connection in the middle of what it was given the place for: a multiplayer link, which asks for its
-        // room or seat once and whose seat is of use only while it lasts, or an API connection's large body as it
-        // arrives or its large answer as it goes. Turns would hand the newest place round among a crowd's newcomers,
-        // each cut before it is answered or a moment after it sits down, so a newcomer takes a place only from a group
-        // that holds more than one more than it, and is otherwise told that the pool is full.
+        // room or seat once and whose seat is of use only while it lasts, a room whose members are told it broke up,
+        // or an API connection's large body as it arrives or its large answer as it goes. Turns would hand the newest
+        // place round among a crowd's newcomers, each cut before it is answered or a moment after it sits down, so a
+        // newcomer takes a place only from a group that holds more than one more than it, and is otherwise told that
+        // the pool is full.
         EndsALink,
         // It is only forgotten, what it stands for staying made (accounts made within an hour): each such turn would
         // let one more be made, so a newcomer takes a place only from a group that holds more than one more than it.

@@ -74,9 +74,13 @@ std::optional<int64_t> Keys::HolderOf(const std::array<uint8_t, session_wire::Au
 }
 
 // The default source is the processor's seed instruction, which slows to tens of microseconds once some thousands of
-// draws have drained it, and each room made or joined draws under the lock that every relayed frame takes.
+// draws have drained it, and each room made or joined draws under the lock that every relayed frame takes. A room given
+// up breaks up under its members, so the table takes no turns among a crowd of more networks than places, each holding
+// one: each newcomer's room would last only until the crowd's next create, however seated, and its members would be
+// told a moment after they sat down that it broke up; a newcomer is told that the server is full instead.
 Rooms::Rooms(uint64_t seed, size_t mostRooms, size_t mostSuddenEnds)
-    : _Share(mostRooms), _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
+    : _Share(mostRooms, {}, FairShare::Displacing::EndsALink), _Random(static_cast<uint32_t>(seed)),
+      _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
 {
 }
 

@@ -52,7 +52,8 @@ public:
 
     static constexpr uint32_t HighestNumber = 99999;
     /// The rooms of the table, shared among their makers' parties: when it is full, a maker under its share takes the
-    /// place of the heaviest party's idlest room, and any other is told that the server is full.
+    /// place of the heaviest party's idlest room, where that party holds more than one more than the maker's, and any
+    /// other is told that the server is full.
     static constexpr size_t MostRooms = 20000;
     /// Rooms whose host has not taken the seat yet that one address may hold even while the table has room: a game
     /// takes its seat a moment after it made its room, and the players behind one address are some tens at most.
