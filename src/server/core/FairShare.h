@@ -30,7 +30,7 @@ namespace server
 /// refused while another group beside its own holds a place and more than one more than it, nor while its network
 /// holds nothing and another holds a place and more than its share, and 256 /64s of one /56 weigh as one party
 /// against the rest of the world. A pool whose displaced holdings are only forgotten, or whose holdings are
-/// multiplayer links, large bodies or large answers, takes no turns among such a crowd (`Displacing`).
+/// multiplayer links, rooms, large bodies or large answers, takes no turns among such a crowd (`Displacing`).
 ///
 /// A pool may also weigh its parties by what they have used lately (`Weigh`): a weight counts as a holding in every
 /// share, though it fills no place and is never taken, so that the heaviest group that gives up a place is the
