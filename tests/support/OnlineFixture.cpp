@@ -19,7 +19,10 @@ void OnlineFixture::SetUp()
     _Profile = std::filesystem::temp_directory_path() / ("vantorin-online-" + engine::NewGuid());
     engine::SetProfileFolder(_Profile);
     SaveFileBase::ForgetAll();
-    Server = std::make_unique<LocalServer>(_Profile / "server", std::vector<std::string>{"--debug-api", "--seed", "1"});
+    std::vector<std::string> arguments = {"--debug-api", "--seed", "1"};
+    const std::vector<std::string> extra = ServerArguments();
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    Server = std::make_unique<LocalServer>(_Profile / "server", std::move(arguments));
     PacketSystem::UrlBaseOverride = Server->Url();
 
     engine::MountPackedContent(engine::PackedContentFolder());

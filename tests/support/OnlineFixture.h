@@ -13,6 +13,8 @@ class OnlineFixture : public testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What the fixture's server is started with beside its own arguments.
+    virtual std::vector<std::string> ServerArguments() const { return {}; }
 
     // Runs the login until it needs a decision or is ready.
     void Authenticate();

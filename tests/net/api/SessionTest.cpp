@@ -1,9 +1,11 @@
 #include "app/overlay/ConnectionWaiter.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "net/api/NewAuthSystem.h"
 #include "net/api/UserDataSystem.h"
 #include "net/api/requests/AccountRequests.h"
 #include "net/api/requests/DefenceRaidRequests.h"
+#include "server/AddressedClient.h"
 #include "support/OnlineFixture.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Dialog.h"
@@ -83,6 +85,41 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
     Dialog()->OkButton->OnClick.Raise();
     Settle();
     EXPECT_TRUE(outcome->IsSuccess);
+}
+
+// A crowd of networks holding the minute's new devices, one each: the game's first start is told that the server is
+// busy, asks again by itself, then says it could not get through and offers a retry, which registers the device once
+// the minute has passed.
+class SessionOfABusyMinute : public Session
+{
+protected:
+    // 200 new devices in a minute.
+    std::vector<std::string> ServerArguments() const override { return {"--new-accounts-an-hour", "4000"}; }
+};
+
+TEST_F(SessionOfABusyMinute, AFirstStartToldTheServerIsBusyRegistersOnARetryAfterTheMinute)
+{
+    Command("set_clock", R"({"now":"2026-03-01 12:00:00"})");
+    for (int i = 0; i < 200; ++i)
+    {
+        const auto made = PostFromAddress(Server->Url(), LoopbackAddress(250 * (i + 1)), "/auth/register",
+                                          engine::Format(R"({{"secret_key":"crowd-device-{:04}"}})", i));
+        ASSERT_TRUE(made && made->status == 200) << i;
+    }
+
+    const auto auth = NewAuthSystem::Instance();
+    PacketSystem::Instance()->Initialize();
+    auth->Initialize();
+    UserDataSystem::Instance()->Initialize();
+    auth->StartAuth();
+    ASSERT_TRUE(AwaitDialog("通信に失敗しました"));
+    EXPECT_FALSE(auth->IsAuthRegistered());
+    EXPECT_GE(PacketSystem::Instance()->SentCount("/auth/register"), 4);
+
+    Command("set_clock", R"({"now":"2026-03-01 12:01:00"})");
+    Dialog()->OkButton->OnClick.Raise();
+    ASSERT_TRUE(RunUntil([&] { return auth->NeedSignUp(); }));
+    EXPECT_TRUE(auth->IsAuthRegistered());
 }
 
 TEST_F(Session, ARefusalReachesTheCaller)
