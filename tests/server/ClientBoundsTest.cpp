@@ -422,6 +422,52 @@ TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)
     EXPECT_EQ(pool.Remembered(), size_t{Size});
 }
 
+// A crowd of networks that asks for new accounts as fast as the pools let it, beside one fresh network's newcomer a
+// minute, on pools of 10 a minute and 60 an hour: each network of the crowd holds no more than its share of the minute,
+// so a crowd one network short of the minute's places leaves every newcomer a place at once; one of as many networks
+// as the minute has places holds the minute only until it has made the hour's worth (the hour's places over the
+// minute's, 6 minutes here, 20 of each hour at the default bounds), after which its networks are refused by the hour
+// and a newcomer takes a place in both; and one of as many networks as the hour has places holds the hour too,
+// throughout. The crowd is never let more than the minute's places in a minute.
+TEST(GrowthPool, ACrowdOfNetworksHoldsTheMinuteOnlyAsLongAsTheHourLetsIt)
+{
+    constexpr size_t Minute = 10;
+    constexpr size_t Hour = 60;
+    constexpr int Minutes = 30;
+    struct Case
+    {
+        int networks;
+        int newcomersRefused; // of the minutes
+    };
+    for (const Case& test : {Case{int(Minute) - 1, 0}, Case{int(Minute), int(Hour / Minute)}, Case{int(Hour), Minutes}})
+    {
+        server::GrowthPool pool({{.Places = Minute, .Seconds = 60}, {.Places = Hour, .Seconds = 60 * 60}});
+        const std::vector<server::Party> crowd = NetworksOfACrowd(test.networks);
+        int refused = 0;
+        for (int minute = 0; minute < Minutes; ++minute)
+        {
+            const int64_t now = 1'000 + 60 * minute;
+            // Every network asks again until a whole round is refused.
+            int madeThisMinute = 0;
+            for (bool anyMade = true; anyMade;)
+            {
+                anyMade = false;
+                for (const server::Party& network : crowd)
+                    if (pool.Admit(network, now))
+                    {
+                        anyMade = true;
+                        ++madeThisMinute;
+                    }
+            }
+            EXPECT_LE(size_t(madeThisMinute), Minute) << test.networks << " networks, minute " << minute;
+            refused +=
+                !pool.Admit(server::PartyOfClient(engine::Format("10.{}.{}.1", minute / 250, minute % 250)), now);
+            EXPECT_LE(pool.Remembered(), Hour);
+        }
+        EXPECT_EQ(refused, test.newcomersRefused) << test.networks << " networks";
+    }
+}
+
 // A crowd of clients that are all still spending their turns does not make each use walk them all: a use costs about
 // as much among 150,000 remembered clients as among a few. (A sweep that finds nothing to forget and runs again on the
 // next use takes milliseconds a use from 100,000 on, and this runs out of its time within a few thousand.)

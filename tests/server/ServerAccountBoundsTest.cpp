@@ -251,6 +251,35 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksMakesOnlyAMinutesWorthInAMinute)
     EXPECT_EQ(makeRound("次の群"), Minute);
 }
 
+// The minute's 200 new devices beside a crowd of networks asking as fast as it may: each network holds no more than its
+// share, so a crowd one network short of the minute's places leaves a newcomer from a fresh network a place at its
+// first try, and the crowd is refused more. A crowd of as many networks as places, each holding one, holds the minute:
+// a newcomer is told the server is busy (SRV002), and its retry once the minute has passed gets in.
+TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksHoldsNoMoreThanItsSharesOfTheMinute)
+{
+    constexpr int Minute = 200;
+    // A /24 each.
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    const auto crowdRegisters = [&](const std::string& round, int networks) {
+        int made = 0;
+        for (int i = 0; i < networks; ++i)
+            made += RegisterAt(network(i), SecretOf(round + std::to_string(i))).Status == 200;
+        return made;
+    };
+    EXPECT_EQ(crowdRegisters("群", Minute - 1), Minute - 1);
+    ASSERT_EQ(RegisterAt(network(0), SecretOf("群の二つ目")).Status, 200);
+    EXPECT_EQ(crowdRegisters("群の次", Minute - 1), 0);
+    EXPECT_EQ(RegisterAt(network(Minute + 10), SecretOf("新顔")).Status, 200);
+    EXPECT_EQ(crowdRegisters("群の三つ目", Minute - 1), 0);
+
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(crowdRegisters("満ちた群", Minute), Minute);
+    const std::string late = network(Minute + 20);
+    EXPECT_TRUE(IsBusy(RegisterAt(late, SecretOf("遅れた新顔"))));
+    SetClock("2026-03-01 12:02:00");
+    EXPECT_EQ(RegisterAt(late, SecretOf("遅れた新顔")).Status, 200);
+}
+
 // The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
 // well within its own pace and its address's, is issued the minute's worth, a device of another network still gets
 // its own, and the crowd is issued more once the minute has passed.
