@@ -426,9 +426,9 @@ TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)
 // minute, on pools of 10 a minute and 60 an hour: each network of the crowd holds no more than its share of the minute,
 // so a crowd one network short of the minute's places leaves every newcomer a place at once; one of as many networks
 // as the minute has places holds the minute only until it has made the hour's worth (the hour's places over the
-// minute's, 6 minutes here, 20 of each hour at the default bounds), after which its networks are refused by the hour
-// and a newcomer takes a place in both; and one of as many networks as the hour has places holds the hour too,
-// throughout. The crowd is never let more than the minute's places in a minute.
+// minute's, 6 minutes here), after which its networks are refused by the hour and a newcomer takes a place in both;
+// and one of as many networks as the hour has places holds the hour too, throughout. The crowd is never let more than
+// the minute's places in a minute.
 TEST(GrowthPool, ACrowdOfNetworksHoldsTheMinuteOnlyAsLongAsTheHourLetsIt)
 {
     constexpr size_t Minute = 10;
