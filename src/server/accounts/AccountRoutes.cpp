@@ -19,17 +19,21 @@ constexpr int64_t FirstShortId = 100'000'000;
 constexpr int64_t ShortIdCount = 900'000'000;
 
 // One more row of something that clients make: within the client's own pace at every level of its party, and within
-// its share of what all clients together make in an hour. A refusal by either spends nothing of the other.
+// its share of what all clients together make in an hour. A refusal by either spends nothing of the other, and says
+// which refused: the client's own pace, or what all clients have made.
 // The pool's share may be judged for a device or a player within its address: `account` names it.
-bool TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& account = "")
+void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made,
+                const std::string& account = "")
 {
     const Party party = call.Party();
     if (!pace.Take(party, call.Seconds()))
-        return false;
+        throw Refusal{code::Busy, "This address has asked for many new " + made + " of late; try again later.",
+                      status::Unavailable};
     if (pool.Admit(account.empty() ? party : party.WithAccount(account), call.Seconds()))
-        return true;
+        return;
     pace.GiveBack(party);
-    return false;
+    throw Refusal{code::Busy, "Many new " + made + " have been asked for of late; try again later.",
+                  status::Unavailable};
 }
 
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
@@ -38,8 +42,7 @@ api::RegisterReply Register(Call& call, const api::RegisterSend& send)
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    if (!TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisHour))
-        throw Refusal{code::Busy, "This address has made many devices of late; try again later.", status::Unavailable};
+    TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisHour, "devices");
     return {call.Store.RegisterDevice(send.secret_key)};
 }
 
@@ -48,15 +51,18 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
     if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
     // A device's own bound first, so that a device that asks in a loop spends nothing of its address's; a refusal by
-    // all devices' pool spends nothing of either.
-    const Refusal busy{code::Busy, "This device has been issued many tokens of late; try again later.",
-                       status::Unavailable};
+    // the address or by all devices' pool spends nothing of the device's.
     if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
-        throw busy;
-    if (!TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "device:" + send.device_id))
+        throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
+                      status::Unavailable};
+    try
+    {
+        TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "tokens", "device:" + send.device_id);
+    }
+    catch (const Refusal&)
     {
         call.Bounds.TokensPerDevice.GiveBack(send.device_id);
-        throw busy;
+        throw;
     }
     return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};
 }
@@ -145,10 +151,11 @@ api::SignupReply Signup(Call& call, const api::SignupSend& send)
 {
     Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
     const bool isNew = !call.Account;
-    if (isNew && !TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour))
-        throw Refusal{code::Busy, "This address has made many players of late; try again later.", status::Unavailable};
     if (isNew)
+    {
+        TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour, "players");
         CreatePlayer(call, send.name);
+    }
     call.Me().Account.name = send.name;
     call.Me().IsTutorialClear |= send.is_tutorial_clear;
     return {call.Me().Account.id, isNew};
