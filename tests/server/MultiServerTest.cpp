@@ -739,12 +739,20 @@ TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
     EXPECT_LT(std::chrono::steady_clock::now() - elsewhere, 1s);
 }
 
-// A guesser behind an address that a friend shares, naming a new player for each guess: a short id is a claim that only
-// the player's own key proves, so the guesser's wrong numbers hold back its address's own line and not every newcomer
-// behind the address, and the friend, asking with its own key, has its joins by number answered at once.
+// A guesser behind an address that a friend shares, a player of its own: its wrong numbers hold back its own line and
+// not every newcomer behind the address, and the friend, asking with its own key, has its joins by number answered at
+// once.
 TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
 {
     const char* const shared = "127.0.0.15";
+    const std::string guesserToken = SignUp("ゲッサー");
+    const int64_t guesserId = [&] {
+        const std::string previous = std::exchange(Token, guesserToken);
+        const int64_t id = Home().player->short_id;
+        Token = previous;
+        return id;
+    }();
+    const api::MatchingHostReply guesserKeys = MatchingKeysOf(guesserId);
     std::vector<Peer> hosts;
     for (int i = 0; i < 6; ++i)
         hosts.push_back(Host());
@@ -756,10 +764,9 @@ TEST_F(MultiServer, AFriendBehindAGuessersAddressJoinsByNumberAtOnce)
             const uint32_t number = next.fetch_add(1) % 99999 + 1;
             if (std::ranges::any_of(hosts, [&](const Peer& host) { return host->SessionId == number; }))
                 continue;
-            // A new player's name for each guess: a short id is only a claim.
             SessionPeer guessing(MatchingPort, Keys.first, shared);
-            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101,
-                         7000 + number, 10s);
+            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, guesserKeys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101,
+                         guesserId, 10s);
             std::this_thread::sleep_for(1s);
         }
     };
@@ -1395,12 +1402,12 @@ protected:
         return result;
     }
 
-    // A member of a room, a plain socket seated through both servers under its player's short id; number 0 opens the
-    // room for the quest.
+    // A member of a room, a plain socket seated through both servers as the player of this short id, with its key;
+    // number 0 opens the room for the quest.
     std::unique_ptr<SessionPeer> SeatIn(uint32_t number, int64_t shortId, int questId = EventQuest,
                                         CREATE_TYPE type = CREATE_TYPE::SESSION_SEARCH, const char* from = nullptr)
     {
-        const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+        const auto keys = MatchingKeysOf(shortId);
         SessionPeer matching(MatchingPort, keys.first, from);
         const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
                                          keys.value, number, type, questId, shortId);
@@ -1711,12 +1718,80 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
     EXPECT_TRUE(isMarked());
 }
 
+// A seat's short id is what a sudden battle's end lists its members by, and a guest's start is admitted by: a player
+// asking with its own key under another's short id is refused as with a key the server never made, answered on a
+// connection that may ask again. So a guest that never sat is not seen at a battle through a stand-in's seat, and
+// neither it nor its host is paid for it.
+TEST_F(MultiBattle, AKeySeatsOnlyThePlayerItWasMadeFor)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    const std::string standInToken = SignUp("スタンドイン");
+    const int64_t standInId = [&] {
+        const std::string previous = std::exchange(Token, standInToken);
+        const int64_t id = Home().player->short_id;
+        Token = previous;
+        return id;
+    }();
+    const api::MatchingHostReply standIn = MatchingKeysOf(standInId);
+
+    auto host = SeatSudden(0, own);
+    StartSudden(*host);
+    SessionPeer asOther(MatchingPort, standIn.first);
+    const auto asGuest = asOther.Ask(MULTI_DATA_TYPE::JOIN_SESSION, standIn.value, host->SessionId,
+                                     CREATE_TYPE::IKINARI_MULTI, SuddenMultiQuest, guestId);
+    ASSERT_TRUE(asGuest) << "the connection was dropped";
+    EXPECT_EQ(asGuest->result, multi_server_test::Code(NET_ERROR::ACCOUNT_CREATE_FAILED2));
+    std::unique_ptr<SessionPeer> seated;
+    if (asGuest->result == session_wire::Success)
+    {
+        seated = std::make_unique<SessionPeer>(SessionPort, standIn.first);
+        seated->Connect(asOther);
+        EXPECT_TRUE(seated->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
+    }
+    {
+        // A room of its own under the host's short id; then, on the same connection, under its own.
+        SessionPeer making(MatchingPort, standIn.first);
+        const auto asHost = making.Ask(MULTI_DATA_TYPE::CREATE_SESSION, standIn.value, 0, CREATE_TYPE::IKINARI_MULTI,
+                                       SuddenMultiQuest, own);
+        ASSERT_TRUE(asHost) << "the connection was dropped";
+        EXPECT_EQ(asHost->result, multi_server_test::Code(NET_ERROR::ACCOUNT_CREATE_FAILED1));
+        const auto asItself = making.Ask(MULTI_DATA_TYPE::CREATE_SESSION, standIn.value, 0, CREATE_TYPE::IKINARI_MULTI,
+                                         SuddenMultiQuest, standInId);
+        ASSERT_TRUE(asItself);
+        EXPECT_EQ(asItself->result, session_wire::Success);
+    }
+
+    // The guest, which never sat, starts the battle on the game server; the host starts it and leaves.
+    AsGuest([&] {
+        const auto lent = Ask<api::HomeReply>("/api/suddenly_multi/home");
+        api::MultiStartSend start{.quest_id = SuddenMultiQuest, .multi_unique_key = KeyOf(*host)};
+        start.player_id1 = lent.player->id;
+        start.character_player_character_id1 = lent.parties.at(0).character_player_character_id;
+        return Post("/api/eventquest/multistart", start).Status;
+    });
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(host->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    seated.reset();
+    host.reset();
+
+    EXPECT_EQ(Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 1}).reward_count, 0)
+        << "the host was paid for a guest seen only through a stand-in";
+    AsGuest([&] {
+        EXPECT_EQ(Post("/api/suddenly_multi/finish", Sent{false, 0}).Status, 200);
+        EXPECT_FALSE(Ask<api::SigninReply>("/api/player/signin").is_suddenly_multi_clear)
+            << "the guest was paid for a battle it was seen at only through a stand-in";
+        return 0;
+    });
+}
+
 // Guests' requests that wait for their host are held on their connections and hold no worker, and no bound of the
-// server's stands between a guest and its host. Outsiders, each from a network of its own and seated in a room made
-// under a real host's short id, send starts that wait for a host's start that never comes; meanwhile an honest guest's
-// start that comes before its host's is answered as the host's lands, a sudden guest's report of its end before its
-// host has left is paid as the host leaves, and a bystander is served at once. The outsiders are answered as their
-// waits lapse.
+// server's stands between a guest and its host. Outsiders, each from a network of its own and seated as a guest in a
+// room of a real host, send starts that wait for a host's start that never comes; meanwhile an honest guest's start
+// that comes before its host's is answered as the host's lands, a sudden guest's report of its end before its host has
+// left is paid as the host leaves, and a bystander is served at once. The outsiders are answered as their waits lapse.
 TEST_F(MultiBattle, OutsidersWaitingUnderARealHostHoldUpNoHonestGuestNorAnyWorker)
 {
     using namespace std::chrono_literals;
@@ -1863,6 +1938,13 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
     const auto finish = [this](int count) { return Ask<Reply>("/api/suddenly_multi/finish", Sent{true, count}); };
     const int64_t own = Home().player->short_id;
     const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    const std::string impostorToken = SignUp("インポスター");
+    const int64_t impostorId = [&] {
+        const std::string previous = std::exchange(Token, impostorToken);
+        const int64_t id = Home().player->short_id;
+        Token = previous;
+        return id;
+    }();
 
     EXPECT_EQ(finish(3).reward_count, 0) << "paid with no room";
     {
@@ -1880,8 +1962,8 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
     {
         auto host = SeatSudden(0, own);
         const auto guest = SeatSudden(host->SessionId, guestId);
-        // A guest that no player's start of the battle stands behind.
-        const auto impostor = SeatSudden(host->SessionId, guestId + 1000);
+        // A guest that never started the battle on the game server.
+        const auto impostor = SeatSudden(host->SessionId, impostorId);
         StartSudden(*host);
         AsGuest([&] { return StartSudden(*guest), 0; });
         host->WriteSystem(MULTI_DATA_TYPE::GAME_START);

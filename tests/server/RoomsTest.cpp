@@ -84,7 +84,10 @@ TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
          })
     {
         EXPECT_EQ(keys.HolderOf(packed(key)), holder) << key;
-        EXPECT_EQ(keys.Admits(packed(key)), holder.has_value()) << key;
+        // A request is admitted for its key's holder, or naming no player; never naming another.
+        EXPECT_EQ(keys.Admits(packed(key), 0), holder.has_value()) << key;
+        EXPECT_EQ(keys.Admits(packed(key), 123456789), holder == 123456789) << key;
+        EXPECT_EQ(keys.Admits(packed(key), 100000000), holder == 100000000) << key;
     }
 }
 
@@ -500,9 +503,10 @@ TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
     EXPECT_FALSE(rooms.TakeSuddenEnd(1000, std::array{crowds.front()}).has_value());
 }
 
-// Anyone may seat a player's short id as a guest in rooms of their own and keep their battles under way: a guest's
-// report of its end, sent before its host has left, waits for its own battle alone, and is let go as its host leaves,
-// while the crowd's battles go on; one whose own battle is over is not held at all.
+// The table seats whatever short id the matching server hands it: with a player's short id seated as a guest in many
+// rooms whose battles go on, a guest's report of its end, sent before its host has left, waits for its own battle
+// alone, and is let go as its host leaves, while the crowd's battles go on; one whose own battle is over is not held at
+// all.
 TEST(Rooms, AGuestsReportWaitsForItsOwnBattleAloneWhileACrowdsGoOnUnderItsShortId)
 {
     Rooms rooms(7);
@@ -598,10 +602,10 @@ TEST(Rooms, EndingASuddenBattleTakesNoLongerWithAFullRecord)
     EXPECT_LT(crowded, 2 * small + TimingSlack) << Micros(crowded) << " µs against " << Micros(small) << " µs";
 }
 
-// Anyone may make rooms under a real player's short id: a crowd whose ends fill the whole record under one host's and
-// one guest's short ids leaves that host and guest taking the end of their own battle in about the time that they take
-// it from a record that holds nothing else, where a look through the ends under their short ids would take a thousand
-// times as long. Both records are timed in turn.
+// The table lists ends by the short ids that the matching server seats, and holds no key: a crowd whose ends fill the
+// whole record under one host's and one guest's short ids leaves that host and guest taking the end of their own battle
+// in about the time that they take it from a record that holds nothing else, where a look through the ends under their
+// short ids would take a thousand times as long. Both records are timed in turn.
 TEST(Rooms, TakingAnEndCostsNoMoreBesideACrowdsEndsUnderThePlayersShortId)
 {
     constexpr int64_t Host = 900001;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 // A real vantorin-server on a database of its own, with one player signed up.
@@ -189,7 +190,26 @@ protected:
     {
         const std::string previous = std::exchange(Token, NewToken(SecretOf(name)));
         Ask("/api/player/signup", api::SignupSend{name, true});
+        _SignedUp.push_back(Token);
         return std::exchange(Token, previous);
+    }
+
+    // The matching server's keys as the API hands them to the player of this short id, one signed up here: the
+    // matching server seats a player only with its own key.
+    api::MatchingHostReply MatchingKeysOf(int64_t shortId)
+    {
+        const std::string previous = Token;
+        for (; !_TokenOf.contains(shortId) && _Named < _SignedUp.size(); ++_Named)
+        {
+            Token = _SignedUp[_Named];
+            _TokenOf[Home().player->short_id] = Token;
+        }
+        const auto token = _TokenOf.find(shortId);
+        EXPECT_NE(token, _TokenOf.end()) << "no player of short id " << shortId << " was signed up";
+        Token = token != _TokenOf.end() ? token->second : previous;
+        const auto keys = Ask<api::MatchingHostReply>("/api/multi_server/active_matching_host");
+        Token = previous;
+        return keys;
     }
 
     static std::string SecretOf(const std::string& name) { return "a-long-enough-secret-of-" + name; }
@@ -211,4 +231,8 @@ protected:
 
 private:
     std::unique_ptr<engine::ChildProcess> _Process;
+    // Every player signed up, by token, and those whose short id is known so far.
+    std::vector<std::string> _SignedUp;
+    size_t _Named = 0;
+    std::map<int64_t, std::string> _TokenOf;
 };

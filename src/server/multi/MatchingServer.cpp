@@ -102,9 +102,10 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
     {
         // Each player behind an address carries its own count, beneath the address's; but only a player that asks
-        // with its own key, since a short id is a claim: one claimed with another's key, or with none, counts as the
-        // address itself, so that a guesser naming a new player for each guess is held by its address's own line
-        // rather than crowding the address for everyone behind it.
+        // with its own key. A request that names another player than its key's is refused once its turn comes, and
+        // one that names none or carries no key this server made counts as the address itself, so that a guesser
+        // naming a new player for each guess is held by its address's own line rather than crowding the address for
+        // everyone behind it.
         const bool isOwnKey = request.shortId != 0 && _Keys.HolderOf(request.authKey) == request.shortId;
         const Party party =
             isOwnKey ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId)) : link.PeerParty();
@@ -136,7 +137,8 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
     const bool isJoin = session_wire::KindOf(frame.getDataType()) == MULTI_DATA_TYPE::JOIN_SESSION;
     Rooms::Ticket ticket;
     const bool isSecondSeat = link.HasSeat;
-    if (!_Keys.Admits(request.authKey))
+    // A key made for another player than the one the request names is refused as a key this server never made.
+    if (!_Keys.Admits(request.authKey, request.shortId))
         ticket.Result =
             matching_server::Code(isJoin ? NET_ERROR::ACCOUNT_CREATE_FAILED2 : NET_ERROR::ACCOUNT_CREATE_FAILED1);
     // A connection holds one seat: the game asks once on each, and a second seat would be taken from someone else.

@@ -73,6 +73,13 @@ std::optional<int64_t> Keys::HolderOf(const std::array<uint8_t, session_wire::Au
     return shortId;
 }
 
+bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key, int64_t shortId) const
+{
+    // The seal is compared in constant time; what it shows is the holder, which is no secret.
+    const std::optional<int64_t> holder = HolderOf(key);
+    return holder && (shortId == 0 || *holder == shortId);
+}
+
 // The default source is the processor's seed instruction, which slows to tens of microseconds once some thousands of
 // draws have drained it, and each room made or joined draws under the lock that every relayed frame takes. A room given
 // up breaks up under its members, so the table takes no turns among a crowd of more networks than places, each holding

@@ -29,12 +29,15 @@ struct Keys
 
     static Keys Random();
     /// The key that the matching server asks of this player: its short id and a seal over it, so that a request shows
-    /// whose key it carries, whatever short id it claims.
+    /// whose key it carries.
     std::string For(int64_t shortId) const;
     /// The short id of the player that a key was made for, when this server made it; none otherwise.
     std::optional<int64_t> HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
-    /// Whether a request carries a key that this server made, as the client packs it.
-    bool Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key) const { return HolderOf(key).has_value(); }
+    /// Whether a request carries a key that this server made, as the client packs it, for the player whose short id
+    /// the request names: a seat's short id is what the sudden battles' ends are listed by and the guests' starts are
+    /// admitted by, so no key speaks for another player. A short id of 0 names no player (a device that has none
+    /// signed in) and is seated as no one.
+    bool Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key, int64_t shortId) const;
 };
 
 /// The rooms that the matching server makes and the session server fills. Safe to use from any thread.
@@ -171,12 +174,12 @@ public:
     /// Takes the newest end of a sudden battle that this player hosted in a room of one of `keys` (the rooms whose
     /// battle the caller knows the player to have fought); each end is taken once. A battle among them whose host is
     /// still seated ends now, and the host leaves the room. Its cost grows with the keys and not with the ends kept:
-    /// anyone may claim a host's short id in rooms of their own.
+    /// a player may make as many rooms as its share allows and end their battles.
     std::optional<SuddenEnd> TakeSuddenEnd(int64_t hostShortId, std::span<const uint64_t> keys);
     /// Holds the guest's request while the sudden battle of one of `keys` that this player has been a guest of since
     /// its start is under way (the guest's device may report its end before its host has left), and resumes it once
     /// that battle is over; gives its id in `GuestsAwaitingEnd`, or nothing, and holds nothing, when no such battle is
-    /// under way. Battles in other rooms, where anyone may claim the player's short id, hold it up in nothing.
+    /// under way. Battles in other rooms hold it up in nothing.
     std::optional<uint64_t> AwaitSuddenGuestEnd(int64_t guestShortId, std::span<const uint64_t> keys,
                                                 Parking::Resume resume);
     Parking GuestsAwaitingEnd;
@@ -251,9 +254,9 @@ private:
     uint64_t _NextSuddenSerial = 0;
     /// The places of the sudden ends, by serial, held by the party that made each one's room.
     FairShare _SuddenShare;
-    // A crowd may make rooms under a real player's short id and end their battles there, as many as its share of the
-    // record: so an end is found, and listed and unlisted, by the player and the room's key together, and nothing
-    // looks through the ends kept under one short id.
+    // A player may make rooms and end their battles there, as many as its share of the record: so an end is found,
+    // and listed and unlisted, by the player and the room's key together, and nothing looks through the ends kept
+    // under one short id.
     SuddenIndex _SuddenEnds;      ///< By the host, until the host takes its end.
     SuddenIndex _SuddenGuestEnds; ///< By each guest who counted.
     /// The sudden rooms whose battle is under way, by the short id of their host and of each guest there at the

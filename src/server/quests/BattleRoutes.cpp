@@ -260,9 +260,9 @@ SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
 
 // A guest plays the host's quest, which it need not have opened itself: a guest is a player who holds another seat than
 // the host's in the room of that key, made for this quest, whose host is a player of this server who may start it. The
-// key is only the room's time and number, so holding it proves nothing. What the session server knows of the room is
-// only what its members claimed there, short ids included, so the seat alone admits no one either: a guest joins only
-// a battle that a member who may start the quest has rolled. The members send their starts at once, in no order, so a
+// key is only the room's time and number, so holding it proves nothing. A seat's short id is its key's holder, but a
+// room's host may be anyone who made a room, so the seat alone admits no one either: a guest joins only a battle that
+// a member who may start the quest has rolled. The members send their starts at once, in no order, so a
 // guest's start may come before its host's, and is then held until the host's has rolled the battle.
 bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
 {
