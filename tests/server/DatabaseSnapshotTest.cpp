@@ -47,37 +47,46 @@ TEST(DatabaseSnapshot, ARequestThatWaitsAwayFromItsSnapshotHoldsNoRestartOfTheLo
 }
 
 // A burst of writes may run the log past the length at which it restarts, but the disk does not keep that peak: once
-// the log has been folded in and restarted, the next commit cuts its file back to that length, and nothing is lost.
+// the log has been folded in and restarted, its file is back within that length, whether writes go on at a player's
+// pace or nothing is written after the burst at all, and nothing is lost.
 TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-log-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "server.db";
-    const auto log = folder / "server.db-wal";
-    constexpr int64_t restartPages = 64;
-    constexpr auto bound = uintmax_t{32 + restartPages * (24 + 16384)};
+    for (const bool isWritingAfter : {true, false})
     {
-        server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
-        std::string deviceId;
-        store.InTransaction([&] { deviceId = store.RegisterDevice("a device"); });
-        // One commit of some 4 MB: a burst that no restart can cut short.
-        const std::string burst(4 << 20, 'b');
-        store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", burst, 0); });
-        ASSERT_GT(std::filesystem::file_size(log), 3 * bound);
-        // The folding restarts the log within a fifth of a second; the writes go on at a player's pace meanwhile.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        int64_t now = 1;
-        while (std::filesystem::file_size(log) > bound && std::chrono::steady_clock::now() < deadline)
+        SCOPED_TRACE(isWritingAfter ? "writes after the burst" : "silence after the burst");
+        const auto folder = std::filesystem::temp_directory_path() / ("vantorin-log-" + engine::NewGuid());
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "server.db";
+        const auto log = folder / "server.db-wal";
+        constexpr int64_t restartPages = 64;
+        constexpr auto bound = uintmax_t{32 + restartPages * (24 + 16384)};
         {
-            store.InTransaction([&] { store.SavePlayer("the player", "a later state", 0, now++); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
+            std::string deviceId;
+            store.InTransaction([&] { deviceId = store.RegisterDevice("a device"); });
+            // One commit of some 4 MB: a burst that no restart can cut short.
+            const std::string burst(4 << 20, 'b');
+            store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", burst, 0); });
+            ASSERT_GT(std::filesystem::file_size(log), 3 * bound);
+            // The folding restarts the log within a fifth of a second.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            int64_t now = 1;
+            while (std::filesystem::file_size(log) > bound && std::chrono::steady_clock::now() < deadline)
+            {
+                if (isWritingAfter)
+                    store.InTransaction([&] { store.SavePlayer("the player", "a later state", 0, now++); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            EXPECT_LE(std::filesystem::file_size(log), bound) << "the log's file kept the burst's length";
+            const std::string expected = isWritingAfter ? "a later state" : burst;
+            store.InTransaction([&] { EXPECT_EQ(store.PlayerById("the player")->State, expected); });
+            // The log goes on from where it was cut.
+            store.InTransaction([&] { store.SavePlayer("the player", "the last state", 0, now++); });
         }
-        EXPECT_LE(std::filesystem::file_size(log), bound) << "the log's file kept the burst's length";
-        store.InTransaction([&] { EXPECT_EQ(store.PlayerById("the player")->State, "a later state"); });
+        {
+            server::Database store(file);
+            store.InTransaction([&] { EXPECT_EQ(store.PlayerById("the player")->State, "the last state"); });
+        }
+        std::filesystem::remove_all(folder);
     }
-    {
-        server::Database store(file);
-        store.InTransaction([&] { EXPECT_EQ(store.PlayerById("the player")->State, "a later state"); });
-    }
-    std::filesystem::remove_all(folder);
 }

@@ -535,13 +535,12 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
         // before the batch commits.
         _Writer->Sql.exec(database::WriterCache);
-        // Only the writer writes to the log, so the first commit after a restart is its own: that commit cuts the
-        // file back to the length at which the log restarts, and a burst that ran past it leaves no more on the disk.
-        // The rest stays allocated for the log's next round, which so costs the writers no growing of the file.
+        // A log that restarts at its long length keeps its file allocated for its next round, which so costs the
+        // writers no growing of the file; one that a burst ran past is cut off by its restart (`RestartLog`), and
+        // should a commit restart it first, that commit cuts it back to the restart's length.
         const int64_t pageBytes = _Writer->Sql.execAndGet("PRAGMA page_size").getInt64();
-        _Writer->Sql.exec(
-            engine::Format("PRAGMA journal_size_limit = {}",
-                           database::LogHeaderBytes + _LongLogPages * (database::FrameHeaderBytes + pageBytes)));
+        _LongLogBytes = database::LogHeaderBytes + _LongLogPages * (database::FrameHeaderBytes + pageBytes);
+        _Writer->Sql.exec(engine::Format("PRAGMA journal_size_limit = {}", _LongLogBytes));
     }
     catch (const SQLite::Exception& error)
     {
@@ -598,7 +597,13 @@ void Database::RestartLog(SQLite::Database& sql)
     };
     try
     {
-        sql.exec("PRAGMA wal_checkpoint(RESTART)");
+        // The restart leaves the file's length to the next commit, which a burst followed by silence never makes: past
+        // its long length the file is emptied with the restart instead, under the same locks, and grows again from
+        // nothing in the log's next round.
+        std::error_code error;
+        const auto logBytes = std::filesystem::file_size(_File.string() + "-wal", error);
+        const bool isPastItsLength = !error && logBytes > uintmax_t(_LongLogBytes);
+        sql.exec(isPastItsLength ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(RESTART)");
     }
     catch (...)
     {

@@ -121,8 +121,8 @@ public:
     // The write-ahead log is started again from its beginning once it holds this many pages (128 MB in pages of
     // 16 KB): each restart holds the writer back while the disk takes the last pages, and a long log costs the readers
     // nothing, since they look only among the pages that have not been folded in yet. The file of the log keeps the
-    // length of so many pages at most once it has restarted: what a burst wrote past them is cut off by the first
-    // commit after the restart.
+    // length of so many pages at most once it has restarted: a log that a burst ran past them is cut off whole by the
+    // restart itself, whether or not anything is written after it.
     static constexpr int64_t LongLogPages = 8192;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
@@ -225,6 +225,8 @@ private:
     std::filesystem::path _File;
     const size_t _UnfoughtPlayers;
     const int64_t _LongLogPages;
+    // The length of the log's file at which it restarts; set before the checkpoints begin.
+    int64_t _LongLogBytes = 0;
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;
