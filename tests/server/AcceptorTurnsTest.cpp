@@ -484,3 +484,55 @@ TEST_F(AcceptorTurns, NewcomersDisplacedBeforeTheirRequestsAreReadAreToldTheServ
     }
     RecordProperty("closed", closed);
 }
+
+// Connections that have asked leave to send their bodies, displaced by a crowd's newcomers from fresh networks as the
+// server writes that leave or once it has: each client reads the leave and then the server's busy refusal, or the
+// refusal alone, never a connection closed under its request nor a second refusal. The one left in its place sends its
+// body and is answered.
+TEST_F(AcceptorTurns, ConnectionsDisplacedAsTheyAreLetSendTheirBodiesAreToldTheServerIsBusy)
+{
+    constexpr int Pool = 16;
+    constexpr std::string_view Leave = "HTTP/1.1 100 Continue\r\n\r\n";
+    Serve(Pool);
+    // One network holds the whole pool, so that each newcomer of a fresh one takes one of its places.
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Pool; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.60.{}", 2 + n)));
+        ASSERT_TRUE(holders.back()->IsConnected()) << n;
+    }
+    // Every holder admitted and waiting, then its header read and its leave written as the newcomers come.
+    Hold();
+    Release();
+    Hold();
+    for (const auto& holder : holders)
+        ASSERT_TRUE(holder->Send("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+                                 "Content-Length: 2\r\n\r\n"));
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int n = 0; n < Pool - 1; ++n)
+    {
+        newcomers.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 100 + n)));
+        ASSERT_TRUE(newcomers.back()->IsConnected()) << n;
+    }
+    Release();
+    // Well within a request's grace, every holder sends its body: those refused drop it unread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const auto& holder : holders)
+        holder->Send("{}");
+    int refused = 0;
+    int leftInPlace = 0;
+    for (int n = 0; n < Pool; ++n)
+    {
+        std::string heard = holders[n]->ReceiveUntilClosed(1.5);
+        if (heard.starts_with(Leave))
+            heard.erase(0, Leave.size());
+        const bool isAnswered = heard.starts_with("HTTP/1.1 200") && !holders[n]->WasClosedByPeer();
+        const bool isBusy = heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos &&
+                            heard.find("HTTP/1.1", 1) == std::string::npos;
+        leftInPlace += isAnswered;
+        refused += isBusy;
+        EXPECT_TRUE(isAnswered || isBusy) << n << ": " << (heard.empty() ? "closed with no answer" : heard);
+    }
+    EXPECT_EQ(refused, Pool - 1);
+    EXPECT_EQ(leftInPlace, 1);
+}
