@@ -24,6 +24,62 @@ std::vector<server::Party> NetworksOfACrowd(int networks)
     return crowd;
 }
 
+// A crowd's networks asking the hashing for a slot from 32 threads, each thread taking the crowd's networks in turn:
+// one let in hashes for `hash`, one told that the server is busy asks again after a refusal's round trip. It asks
+// until it is stopped or goes.
+class CrowdAsking
+{
+public:
+    static constexpr int Threads = 32;
+
+    CrowdAsking(server::HashingSlots& slots, const std::vector<server::Party>& crowd, std::chrono::milliseconds hash)
+    {
+        for (int thread = 0; thread < Threads; ++thread)
+            _Threads.emplace_back([&, hash, thread] {
+                const int networks = static_cast<int>(crowd.size());
+                for (int next = thread; _IsGoing; next += Threads)
+                {
+                    const bool entered = slots.Enter(crowd[next % networks]);
+                    ++_Asked;
+                    if (entered)
+                    {
+                        std::this_thread::sleep_for(hash);
+                        slots.Leave();
+                        ++_Turns;
+                    }
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+    }
+    ~CrowdAsking() { Stop(); }
+
+    void Stop()
+    {
+        _IsGoing = false;
+        _Threads.clear();
+    }
+    int Turns() const { return _Turns; }
+    int Asked() const { return _Asked; }
+    // Waits until the crowd has had that many more turns, or asked that many more times, however fast the machine runs.
+    void WaitForTurns(int turns) const
+    {
+        for (const int mark = _Turns + turns; _Turns < mark;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    void WaitForAsks(int asks) const
+    {
+        for (const int mark = _Asked + asks; _Asked < mark;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+private:
+    std::atomic<bool> _IsGoing = true;
+    std::atomic<int> _Turns = 0;
+    std::atomic<int> _Asked = 0;
+    // Last, so that the threads are gone before what they count.
+    std::vector<std::jthread> _Threads;
+};
 } // namespace
 
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
@@ -78,41 +134,19 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
 {
     using Slots = server::HashingSlots;
     constexpr int Networks = 200;
-    constexpr int CrowdThreads = 32;
     constexpr int Tries = 8;
     const auto hash = std::chrono::milliseconds(2);
-    const std::vector<server::Party> crowd = NetworksOfACrowd(Networks);
+    const std::vector<server::Party> networks = NetworksOfACrowd(Networks);
     Slots slots;
-    std::atomic<bool> isGoing = true;
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<int> crowdBusy = 0;
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < CrowdThreads; ++thread)
-        threads.emplace_back([&, thread] {
-            for (int next = thread; isGoing; next += CrowdThreads)
-                if (slots.Enter(crowd[next % Networks]))
-                {
-                    std::this_thread::sleep_for(hash);
-                    slots.Leave();
-                    ++crowdTurns;
-                }
-                else
-                {
-                    ++crowdBusy;
-                    // A refusal's round trip.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-        });
+    CrowdAsking crowd(slots, networks, hash);
     // The crowd has had some five turns a network before the player comes.
-    while (crowdTurns < 5 * Networks)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    crowd.WaitForTurns(5 * Networks);
     const server::Party player = server::PartyOfClient("127.200.0.1");
     int judged = 0;
     for (int tryNumber = 0; tryNumber < Tries; ++tryNumber)
     {
-        // The player tries once while each network of the crowd has some three turns, however fast the machine runs.
-        for (const int mark = crowdTurns + 3 * Networks; crowdTurns < mark;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // The player tries once while each network of the crowd has some three turns.
+        crowd.WaitForTurns(3 * Networks);
         if (slots.Enter(player))
         {
             ++judged;
@@ -120,10 +154,9 @@ TEST(HashingSlots, ACrowdOfNetworksLetsAPlayerWithFewTurnsThrough)
             slots.Leave();
         }
     }
-    const int busy = crowdBusy;
-    const int turns = crowdTurns;
-    isGoing = false;
-    threads.clear();
+    const int turns = crowd.Turns();
+    const int busy = crowd.Asked() - turns;
+    crowd.Stop();
     EXPECT_GT(busy, 10 * Tries) << "the crowd never kept the line full";
     EXPECT_GE(judged, Tries - 1) << "of " << Tries << " tries while the crowd was told busy " << busy
                                  << " times and had " << turns << " turns";
@@ -191,42 +224,18 @@ TEST(HashingSlots, ACrowdOfThousandsOfNetworksLetsEachPlayerThroughAtItsFirstTry
 {
     using Slots = server::HashingSlots;
     constexpr int Networks = 3'000;
-    constexpr int CrowdThreads = 32;
     constexpr int Players = 8;
     // Slow enough hashing that most of the crowd's networks have had no turn while the players try.
     const auto hash = std::chrono::milliseconds(20);
-    const std::vector<server::Party> crowd = NetworksOfACrowd(Networks);
+    const std::vector<server::Party> networks = NetworksOfACrowd(Networks);
     Slots slots;
-    std::atomic<bool> isGoing = true;
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<int> crowdAsked = 0;
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < CrowdThreads; ++thread)
-        threads.emplace_back([&, thread] {
-            for (int next = thread; isGoing; next += CrowdThreads)
-            {
-                const bool entered = slots.Enter(crowd[next % Networks]);
-                ++crowdAsked;
-                if (entered)
-                {
-                    std::this_thread::sleep_for(hash);
-                    slots.Leave();
-                    ++crowdTurns;
-                }
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
+    CrowdAsking crowd(slots, networks, hash);
     // Every network of the crowd has asked twice before the first player comes.
-    const auto waitForAsks = [&](int asks) {
-        for (const int mark = crowdAsked + asks; crowdAsked < mark;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
-    waitForAsks(2 * Networks);
+    crowd.WaitForAsks(2 * Networks);
     int judged = 0;
     for (int player = 0; player < Players; ++player)
     {
-        waitForAsks(Networks / 10);
+        crowd.WaitForAsks(Networks / 10);
         if (slots.Enter(server::PartyOfClient(engine::Format("127.200.{}.1", player))))
         {
             ++judged;
@@ -234,10 +243,9 @@ TEST(HashingSlots, ACrowdOfThousandsOfNetworksLetsEachPlayerThroughAtItsFirstTry
             slots.Leave();
         }
     }
-    const int turns = crowdTurns;
-    const int asked = crowdAsked;
-    isGoing = false;
-    threads.clear();
+    const int turns = crowd.Turns();
+    const int asked = crowd.Asked();
+    crowd.Stop();
     EXPECT_GT(asked - turns, 2 * Networks) << "the crowd never kept the line full";
     EXPECT_LT(turns, Networks / 2) << "most of the crowd's networks had a turn";
     // Without the refusals weighing, none of them gets through; with them, all or all but one on a quiet machine, and
