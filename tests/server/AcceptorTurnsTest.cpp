@@ -177,6 +177,19 @@ protected:
         std::jthread _Watch;
     };
 
+    // Connections that say nothing yet, each from the address that `address` gives it.
+    std::vector<std::unique_ptr<RawConnection>> Connected(int count,
+                                                          const std::function<std::string(int)>& address) const
+    {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int n = 0; n < count; ++n)
+        {
+            connections.push_back(std::make_unique<RawConnection>(Port, address(n)));
+            EXPECT_TRUE(connections.back()->IsConnected()) << n;
+        }
+        return connections;
+    }
+
     // The pool's holders, each at its own address and answered as `answered` says, so that a crowd finds it full.
     std::vector<std::unique_ptr<RawConnection>> HoldersOfThePool(int count,
                                                                  const std::function<std::string(int)>& address,
@@ -456,20 +469,10 @@ TEST_F(AcceptorTurns, NewcomersDisplacedBeforeTheirRequestsAreReadAreToldTheServ
     constexpr int Pool = 16;
     constexpr int Newcomers = 40;
     Serve(Pool);
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 60 + n)));
-        ASSERT_TRUE(holders.back()->IsConnected()) << n;
-    }
+    const auto holders = Connected(Pool, [](int n) { return engine::Format("127.0.{}.2", 60 + n); });
     // All of them admitted and waiting for their requests, which come only once every newcomer has been taken in.
     Hold();
-    std::vector<std::unique_ptr<RawConnection>> newcomers;
-    for (int n = 0; n < Newcomers; ++n)
-    {
-        newcomers.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 100 + n)));
-        ASSERT_TRUE(newcomers.back()->IsConnected()) << n;
-    }
+    const auto newcomers = Connected(Newcomers, [](int n) { return engine::Format("127.0.{}.2", 100 + n); });
     Release();
     for (const auto& newcomer : newcomers)
         newcomer->Send(Request);
@@ -495,12 +498,7 @@ TEST_F(AcceptorTurns, ConnectionsDisplacedAsTheyAreLetSendTheirBodiesAreToldTheS
     constexpr std::string_view Leave = "HTTP/1.1 100 Continue\r\n\r\n";
     Serve(Pool);
     // One network holds the whole pool, so that each newcomer of a fresh one takes one of its places.
-    std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Pool; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.60.{}", 2 + n)));
-        ASSERT_TRUE(holders.back()->IsConnected()) << n;
-    }
+    const auto holders = Connected(Pool, [](int n) { return engine::Format("127.0.60.{}", 2 + n); });
     // Every holder admitted and waiting, then its header read and its leave written as the newcomers come.
     Hold();
     Release();
@@ -508,12 +506,7 @@ TEST_F(AcceptorTurns, ConnectionsDisplacedAsTheyAreLetSendTheirBodiesAreToldTheS
     for (const auto& holder : holders)
         ASSERT_TRUE(holder->Send("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
                                  "Content-Length: 2\r\n\r\n"));
-    std::vector<std::unique_ptr<RawConnection>> newcomers;
-    for (int n = 0; n < Pool - 1; ++n)
-    {
-        newcomers.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.0.{}.2", 100 + n)));
-        ASSERT_TRUE(newcomers.back()->IsConnected()) << n;
-    }
+    const auto newcomers = Connected(Pool - 1, [](int n) { return engine::Format("127.0.{}.2", 100 + n); });
     Release();
     // Well within a request's grace, every holder sends its body: those refused drop it unread.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
