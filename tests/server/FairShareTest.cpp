@@ -254,6 +254,29 @@ TEST(FairShare, AShareIsJudgedWithinTheNewcomersOwnGroupToo)
     EXPECT_EQ(accounts.HeldBy(lan.WithAccount(1).Key()), 2u);
 }
 
+// Asked which holding a newcomer would take the place of, a pool names the one that admitting it displaces, in a pool
+// with room as in a full one, and changes nothing: within a crowded network the address holding most gives way first.
+TEST(FairShare, TheVictimNamedIsTheOneAnAdmissionDisplaces)
+{
+    FairShare full(5);
+    FairShare roomy(100);
+    const std::vector<std::pair<const char*, std::uint64_t>> holders = {
+        {"127.0.0.1", 1}, {"127.0.0.2", 2}, {"127.0.0.2", 3}, {"127.0.0.2", 4}, {"127.1.0.1", 5}};
+    for (const auto& [address, id] : holders)
+    {
+        ASSERT_TRUE(full.Admit(Of(address), id, At(int(id))).Admitted());
+        ASSERT_TRUE(roomy.Admit(Of(address), id, At(int(id))).Admitted());
+    }
+    for (const auto& [newcomer, victim] : std::vector<std::pair<const char*, std::optional<std::uint64_t>>>{
+             {"127.2.0.1", 2}, {"127.0.0.3", 2}, {"127.1.0.2", 2}, {"127.0.0.2", std::nullopt}})
+    {
+        EXPECT_EQ(roomy.VictimOf(Of(newcomer)), victim) << newcomer;
+        EXPECT_EQ(full.VictimOf(Of(newcomer)), victim) << newcomer;
+        EXPECT_EQ(full.Held(), 5u);
+    }
+    EXPECT_EQ(full.Admit(Of("127.2.0.1"), 6, At(6)).displaced, 2u);
+}
+
 // An admission tells whether its party now holds more than its share at any level, in a pool with room too: a light
 // network's newcomer is within it, one that brings its network to its share is too, a crowded network's is not, and a
 // party alone holds all.

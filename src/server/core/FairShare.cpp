@@ -161,6 +161,14 @@ const Node* HeaviestWithAPlace(const Ranks& children, const Node* except)
 
 } // namespace
 
+std::optional<std::uint64_t> FairShare::VictimOf(const Party& party) const
+{
+    std::lock_guard lock(_Mutex);
+    if (const Holding* victim = VictimFor(party))
+        return victim->id;
+    return std::nullopt;
+}
+
 const FairShare::Holding* FairShare::VictimFor(const Party& party) const
 {
     const std::vector<Party::Level>& levels = party.Levels();

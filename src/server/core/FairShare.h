@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -110,6 +111,9 @@ public:
     /// As `Weigh`, the one holding counting `weight` times (at least once), as that many uses would: for a pool that
     /// keeps its parties' uses as counts.
     void Weigh(const Party& party, std::uint64_t id, size_t weight, Clock::time_point now);
+    /// The holding whose place a newcomer of `party` would take were the pool full, changing nothing: for a pool whose
+    /// owner judges its fullness and whether that holding may go, and releases it before it admits the newcomer.
+    std::optional<std::uint64_t> VictimOf(const Party& party) const;
     /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
