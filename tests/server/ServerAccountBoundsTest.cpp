@@ -480,9 +480,10 @@ TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
     EXPECT_FALSE(IsKnown(first));
 }
 
-// A crowd's network that holds every place gives up its own idlest to a newcomer from elsewhere at once, though none
+// A crowd's network that holds every place gives up its own players to a newcomer from elsewhere at once, though none
 // has been idle for days, and nothing of its own in the meantime; a player who signed up minutes ago is never taken.
-TEST_F(ServerUnfoughtPlayers, ACrowdsNetworkGivesUpItsIdlestToANewcomerFromElsewhere)
+// Its addresses hold one each: the newest of them gives way first, as in every pool that strangers share.
+TEST_F(ServerUnfoughtPlayers, ACrowdsNetworkGivesUpItsPlayersToANewcomerFromElsewhere)
 {
     std::vector<Newcomer> crowd;
     for (int i = 0; i < Kept; ++i)
@@ -498,21 +499,22 @@ TEST_F(ServerUnfoughtPlayers, ACrowdsNetworkGivesUpItsIdlestToANewcomerFromElsew
     EXPECT_TRUE(IsBusy(TrySignUp("群の次", LoopbackAddress(250 + Kept)).answer));
     const Newcomer honest = TrySignUp("客", LoopbackAddress(500));
     ASSERT_EQ(honest.answer.Status, 200) << honest.answer.Body;
-    EXPECT_FALSE(IsKnown(crowd[0]));
+    EXPECT_FALSE(IsKnown(crowd[2]));
     EXPECT_TRUE(IsKnown(crowd[1]));
     // The crowd holds two to the newcomer's one: a third network's newcomer takes the crowd's next.
     const Newcomer another = TrySignUp("別の客", LoopbackAddress(750));
     ASSERT_EQ(another.answer.Status, 200) << another.answer.Body;
     EXPECT_FALSE(IsKnown(crowd[1]));
-    EXPECT_TRUE(IsKnown(crowd[2]));
+    EXPECT_TRUE(IsKnown(crowd[0]));
     EXPECT_TRUE(IsKnown(honest));
     // Now every network holds one, the newcomer's among them: none holds more than the newcomer's would.
     EXPECT_TRUE(IsBusy(TrySignUp("客の隣", LoopbackAddress(501)).answer));
 }
 
-// A crowd of networks holding one each takes turns: a newcomer whose network holds nothing takes the place of the
-// idlest of them, each of them holding more than its share.
-TEST_F(ServerUnfoughtPlayers, ACrowdOfNetworksHoldingOneEachTakesTurnsIdlestFirst)
+// A crowd of networks holding one each takes turns: a newcomer whose network holds nothing takes the place of one of
+// them, each of them holding more than its share: the newest network's player, or while that one has not been idle
+// long enough, the idlest of theirs that has.
+TEST_F(ServerUnfoughtPlayers, ACrowdOfNetworksHoldingOneEachTakesTurns)
 {
     std::vector<Newcomer> crowd;
     for (int i = 0; i < Kept; ++i)
@@ -521,23 +523,49 @@ TEST_F(ServerUnfoughtPlayers, ACrowdOfNetworksHoldingOneEachTakesTurnsIdlestFirs
         crowd.push_back(TrySignUp("網" + std::to_string(i), LoopbackAddress(250 * (i + 1))));
         ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
     }
-    // The last of them was seen first, so it goes first.
+    // The first of them was seen last, the last first.
     SetClock("2026-03-01 13:00:00");
     const Newcomer first = TrySignUp("一番", LoopbackAddress(250 * (Kept + 1)));
     ASSERT_EQ(first.answer.Status, 200) << first.answer.Body;
-    EXPECT_FALSE(IsKnown(crowd[Kept - 1]));
+    EXPECT_FALSE(IsKnown(crowd[0]));
+    // The newest network is the first newcomer's, seen a moment ago: the idlest of the crowd goes instead.
     const Newcomer second = TrySignUp("二番", LoopbackAddress(250 * (Kept + 2)));
     ASSERT_EQ(second.answer.Status, 200) << second.answer.Body;
-    EXPECT_FALSE(IsKnown(crowd[Kept - 2]));
-    EXPECT_TRUE(IsKnown(crowd[0]));
+    EXPECT_FALSE(IsKnown(crowd[Kept - 1]));
+    EXPECT_TRUE(IsKnown(crowd[1]));
     // A network that holds one already takes no place from another holding one.
     EXPECT_TRUE(IsBusy(TrySignUp("一番の隣", LoopbackAddress(250 * (Kept + 1) + 1)).answer));
     const Newcomer third = TrySignUp("三番", LoopbackAddress(250 * (Kept + 3)));
     ASSERT_EQ(third.answer.Status, 200) << third.answer.Body;
-    EXPECT_FALSE(IsKnown(crowd[0]));
+    EXPECT_FALSE(IsKnown(crowd[1]));
     // Those left were seen a moment ago, in their first minutes.
     EXPECT_TRUE(IsBusy(TrySignUp("四番", LoopbackAddress(250 * (Kept + 4))).answer));
     EXPECT_TRUE(IsKnown(first));
+}
+
+// Within a crowded network the address that holds most of its players gives way first, though another of its
+// addresses holds one idler still; and a newcomer of that network is judged among its addresses, taking nothing from
+// one that holds no more than one more than it.
+TEST_F(ServerUnfoughtPlayers, WithinACrowdedNetworkTheAddressHoldingMostGivesWayFirst)
+{
+    const std::vector<std::string> addresses = {"127.0.1.2", "127.0.1.3", "127.0.1.3"};
+    std::vector<Newcomer> crowd;
+    for (int i = 0; i < Kept; ++i)
+    {
+        SetClock(engine::Format("2026-03-01 12:0{}:00", i));
+        crowd.push_back(TrySignUp("群" + std::to_string(i), addresses[i]));
+        ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
+    }
+    SetClock("2026-03-01 12:40:00");
+    const Newcomer stranger = TrySignUp("客", "127.0.2.2");
+    ASSERT_EQ(stranger.answer.Status, 200) << stranger.answer.Body;
+    EXPECT_TRUE(IsKnown(crowd[0])) << "the idlest, alone at its address, went before the address holding two";
+    EXPECT_FALSE(IsKnown(crowd[1]));
+    EXPECT_TRUE(IsKnown(crowd[2]));
+    // The network holds two of three: its own newcomer is over its share there, and takes nothing.
+    EXPECT_TRUE(IsBusy(TrySignUp("隣", "127.0.1.4").answer));
+    EXPECT_TRUE(IsKnown(crowd[0]));
+    EXPECT_TRUE(IsKnown(crowd[2]));
 }
 
 // A file whose players who never fought kept no network has them counted at start, all as one network apart from

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <unordered_map>
 
 namespace server
@@ -63,6 +64,9 @@ constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 // The players that one new player may remove at most, when a file holds more who have never fought than it may now
 // (its bound was lowered): the surplus goes over the next new players.
 constexpr int64_t MostRemovedForOne = 64;
+// How many players the fair share may name for one new player before the heaviest other network's idlest is taken
+// instead: each one named that was seen since its idleness was read is put back in its place among its party's.
+constexpr int UnfoughtJudgings = 16;
 
 // The players who have never fought, counted by the network that signed each up (the widest level of its party), in
 // the same writes as the players themselves, so that the heaviest network is found by the index on the count. A row
@@ -487,9 +491,81 @@ private:
     std::unordered_map<int64_t, size_t> _Places;
 };
 
+// The players who have never fought, each a holding of the party that signed it up, at every level of its nesting, so
+// that a newcomer is judged as in every pool that strangers share; kept beside the table by the writer, read from it
+// only once the bound is reached, and read afresh after a write that was taken back. Their idleness is the time each
+// was last seen when read, corrected as the judging finds a player seen since. The bound itself is judged on the
+// table's count, and whether the one named may go on its row.
+class Database::UnfoughtShares
+{
+public:
+    bool IsStale = true;
+    bool IsChanged = false;
+
+    // The party of a row: its address, or the network of a row that kept only that, or for one that kept neither, as
+    // requests made within the process, a party apart from every client.
+    static Party PartyOf(const std::string& address, const std::string& network)
+    {
+        if (!address.empty() || network.empty())
+            return PartyOfClient(address);
+        // A network's key is its kind, its first address and its length: that address stands for all of it.
+        const size_t begin = network.find(':');
+        const size_t end = network.rfind('/');
+        if (begin == std::string::npos || end == std::string::npos || end <= begin)
+            return PartyOfClient("");
+        return PartyOfClient(network.substr(begin + 1, end - begin - 1));
+    }
+
+    FairShare& Share(Connection& sql)
+    {
+        if (IsStale)
+            Load(sql);
+        return *_Share;
+    }
+
+    void Hold(int64_t row, const Party& party, int64_t seenAt)
+    {
+        IsChanged = true;
+        if (!IsStale)
+            _Share->Admit(party, std::uint64_t(row), At(seenAt));
+    }
+
+    // Before the player is removed, or marked as having fought; nothing to look up until the shares are read.
+    void ReleasePlayer(Connection& sql, const std::string& playerId)
+    {
+        if (IsStale)
+            return;
+        database::Bound row(sql, "SELECT rowid FROM players WHERE id = ? AND unfought = 1", playerId);
+        if (!row->executeStep())
+            return;
+        IsChanged = true;
+        _Share->Release(std::uint64_t(row->getColumn(0).getInt64()));
+    }
+
+    static FairShare::Clock::time_point At(int64_t second)
+    {
+        return FairShare::Clock::time_point(std::chrono::seconds(second));
+    }
+
+private:
+    void Load(Connection& sql)
+    {
+        // Never full: the bound is the table's count.
+        _Share = std::make_unique<FairShare>(std::numeric_limits<size_t>::max());
+        database::Bound statement(sql, "SELECT rowid, address, network, seen_at FROM players INDEXED BY "
+                                       "players_unfought_by_seen WHERE unfought = 1 ORDER BY seen_at, rowid");
+        while (statement->executeStep())
+            _Share->Admit(PartyOf(statement->getColumn(1).getString(), statement->getColumn(2).getString()),
+                          std::uint64_t(statement->getColumn(0).getInt64()), At(statement->getColumn(3).getInt64()));
+        IsStale = false;
+    }
+
+    std::unique_ptr<FairShare> _Share;
+};
+
 Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages)
     : _File(file), _UnfoughtPlayers(unfoughtPlayers), _LongLogPages(longLogPages),
-      _Replies(std::make_unique<ReplyShares>(replyBytes))
+      _Replies(std::make_unique<ReplyShares>(replyBytes)), _Unfought(std::make_unique<UnfoughtShares>())
 {
     database::RequireDatabaseFile(file);
     _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -522,6 +598,8 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN unfought INTEGER NOT NULL DEFAULT 0");
         if (!hasPlayerColumn("network"))
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        if (!hasPlayerColumn("address"))
+            _Writer->Sql.exec("ALTER TABLE players ADD COLUMN address TEXT NOT NULL DEFAULT ''");
         // The network is kept in both indexes, so that neither the counts nor a network's idlest read the records.
         _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS players_unfought_by_seen ON players (seen_at, network) WHERE "
                           "unfought = 1; CREATE INDEX IF NOT EXISTS players_unfought_by_network ON players (network, "
@@ -724,7 +802,9 @@ void Database::WakeNextWriter()
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
     bool isBatchChanged = false;
+    bool isUnfoughtChanged = false;
     _Replies->IsChanged = false;
+    _Unfought->IsChanged = false;
     try
     {
         SQLite::Transaction transaction(_Writer->Sql, SQLite::TransactionBehavior::IMMEDIATE);
@@ -732,6 +812,8 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
         {
             isBatchChanged = isBatchChanged || _Replies->IsChanged;
             _Replies->IsChanged = false;
+            isUnfoughtChanged = isUnfoughtChanged || _Unfought->IsChanged;
+            _Unfought->IsChanged = false;
             _Writer->Exec("SAVEPOINT request");
             try
             {
@@ -744,6 +826,7 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
                 queued->Error = std::current_exception();
                 _Writer->Exec("ROLLBACK TO request");
                 _Replies->IsStale = _Replies->IsStale || _Replies->IsChanged;
+                _Unfought->IsStale = _Unfought->IsStale || _Unfought->IsChanged;
             }
             _Writer->Exec("RELEASE request");
         }
@@ -752,6 +835,7 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
     catch (const std::exception&)
     {
         _Replies->IsStale = _Replies->IsStale || isBatchChanged || _Replies->IsChanged;
+        _Unfought->IsStale = _Unfought->IsStale || isUnfoughtChanged || _Unfought->IsChanged;
         for (QueuedWrites* queued : batch)
             if (!queued->Error)
                 queued->Error = std::current_exception();
@@ -816,12 +900,13 @@ void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std
                          const std::string& address, const std::string& state, int64_t now)
 {
     std::string network = PartyOfClient(address).Levels().front().key;
-    Later([this, playerId, shortId, deviceId, network = std::move(network), state, now](Connection& sql) {
-        MakeRoomForAnUnfought(sql, network, now);
+    Later([this, playerId, shortId, deviceId, address, network = std::move(network), state, now](Connection& sql) {
+        MakeRoomForAnUnfought(sql, address, now);
         database::Execute(sql,
-                          "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network) VALUES (?, "
-                          "?, ?, ?, ?, 1, ?)",
-                          playerId, shortId, deviceId, state, now, network);
+                          "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network, address) "
+                          "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
+                          playerId, shortId, deviceId, state, now, network, address);
+        _Unfought->Hold(sql.Sql.getLastInsertRowid(), PartyOfClient(address), now);
     });
 }
 
@@ -850,10 +935,13 @@ int64_t Count(Database::Connection& sql, const char* query, const Values&... val
 
 // The writer runs one write at a time, so that the counts cannot change between reading them and adding the player.
 // Players idle for days go first, the idlest of all; then, as in every pool that strangers share, the newcomer takes
-// the place of the idlest of the heaviest other network when that one holds more than one more than the newcomer's,
-// or, the newcomer's network holding nothing, more than its share: a crowd's network gives up its own players, and a
-// crowd of many networks takes turns among its own. Only a player idle `UnfoughtLeastIdleSeconds` is taken so.
-void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& network, int64_t now)
+// the place of the idlest of the heaviest party's at the first level where its own and another differ and it holds
+// less than its share (`FairShare`): a crowd's network gives up its own players, the address holding most of them
+// first, and a crowd of many networks takes turns among its own. Only a player idle `UnfoughtLeastIdleSeconds`, with
+// no order, is taken so: where the one named has been seen since, its idleness is corrected and the rule asked again,
+// and where none of those named may go, the idlest who may of the heaviest other network, as when the networks alone
+// were judged.
+void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now)
 {
     const auto total = size_t(Count(sql, "SELECT total(players) FROM unfought_networks"));
     if (total < _UnfoughtPlayers)
@@ -867,42 +955,37 @@ void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& network
                           now - UnfoughtIdleSeconds, surplus);
     if (total - victims.size() >= _UnfoughtPlayers)
     {
-        const int64_t own = Count(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
-        const int64_t heaviest = Count(
-            sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
-            network);
-        const int64_t networks = Count(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
-        const bool takes = heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total));
+        const Party party = PartyOfClient(address);
+        const int64_t idleSince = now - UnfoughtLeastIdleSeconds;
+        FairShare& share = _Unfought->Share(sql);
         std::vector<std::pair<std::string, std::string>> taken;
-        if (takes)
+        std::optional<std::uint64_t> lastNamed;
+        for (int tries = 0; tries < database::UnfoughtJudgings && taken.empty(); ++tries)
         {
-            // One network holding the most is looked up by its own index; many alike are walked idlest first.
-            std::vector<std::string> heaviestNetworks;
+            const std::optional<std::uint64_t> named = share.VictimOf(party);
+            // Named again as it is: none of its party's may go yet.
+            if (!named || named == lastNamed)
+                break;
+            lastNamed = named;
+            database::Bound row(sql,
+                                "SELECT id, device_id, seen_at, unfought, EXISTS (SELECT 1 FROM orders WHERE "
+                                "orders.player_id = players.id) FROM players WHERE rowid = ?",
+                                int64_t(*named));
+            // Gone or fought since it was read: it holds nothing.
+            if (!row->executeStep() || row->getColumn(3).getInt() == 0)
             {
-                database::Bound statement(sql,
-                                          "SELECT network FROM unfought_networks INDEXED BY unfought_networks_by_count "
-                                          "WHERE players = ? AND network != ? LIMIT 2",
-                                          heaviest, network);
-                while (statement->executeStep())
-                    heaviestNetworks.push_back(statement->getColumn(0).getString());
+                share.Release(*named);
+                continue;
             }
-            const int64_t idleSince = now - UnfoughtLeastIdleSeconds;
-            if (heaviestNetworks.size() == 1)
-                taken = PlayersAndDevices(sql,
-                                          "SELECT id, device_id FROM players INDEXED BY players_unfought_by_network "
-                                          "WHERE unfought = 1 AND network = ? AND seen_at <= ? AND NOT EXISTS (SELECT "
-                                          "1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid "
-                                          "LIMIT 1",
-                                          heaviestNetworks.front(), idleSince);
+            const int64_t seenAt = row->getColumn(2).getInt64();
+            const bool hasOrder = row->getColumn(4).getInt() != 0;
+            if (seenAt <= idleSince && !hasOrder)
+                taken.emplace_back(row->getColumn(0).getString(), row->getColumn(1).getString());
             else
-                taken = PlayersAndDevices(
-                    sql,
-                    "SELECT id, device_id FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND "
-                    "seen_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE "
-                    "unfought_networks.network = players.network AND unfought_networks.players = ?) AND NOT EXISTS "
-                    "(SELECT 1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1",
-                    idleSince, network, heaviest);
+                share.Touch(*named, UnfoughtShares::At(hasOrder ? now : seenAt));
         }
+        if (taken.empty() && lastNamed)
+            taken = IdlestOfTheHeaviestOtherNetwork(sql, party.Levels().front().key, total, idleSince);
         if (taken.empty())
             throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
                           status::Unavailable};
@@ -910,6 +993,44 @@ void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& network
     }
     for (const auto& [playerId, deviceId] : victims)
         RemovePlayer(sql, playerId, deviceId);
+}
+
+std::vector<std::pair<std::string, std::string>> Database::IdlestOfTheHeaviestOtherNetwork(Connection& sql,
+                                                                                           const std::string& network,
+                                                                                           size_t total,
+                                                                                           int64_t idleSince)
+{
+    const int64_t own = Count(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
+    const int64_t heaviest = Count(
+        sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
+        network);
+    const int64_t networks = Count(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
+    if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
+        return {};
+    // One network holding the most is looked up by its own index; many alike are walked idlest first.
+    std::vector<std::string> heaviestNetworks;
+    {
+        database::Bound statement(sql,
+                                  "SELECT network FROM unfought_networks INDEXED BY unfought_networks_by_count "
+                                  "WHERE players = ? AND network != ? LIMIT 2",
+                                  heaviest, network);
+        while (statement->executeStep())
+            heaviestNetworks.push_back(statement->getColumn(0).getString());
+    }
+    if (heaviestNetworks.size() == 1)
+        return PlayersAndDevices(sql,
+                                 "SELECT id, device_id FROM players INDEXED BY players_unfought_by_network "
+                                 "WHERE unfought = 1 AND network = ? AND seen_at <= ? AND NOT EXISTS (SELECT "
+                                 "1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid "
+                                 "LIMIT 1",
+                                 heaviestNetworks.front(), idleSince);
+    return PlayersAndDevices(
+        sql,
+        "SELECT id, device_id FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND "
+        "seen_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE "
+        "unfought_networks.network = players.network AND unfought_networks.players = ?) AND NOT EXISTS "
+        "(SELECT 1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1",
+        idleSince, network, heaviest);
 }
 
 // Everything that the player and its device added: its device can only register anew.
@@ -923,12 +1044,15 @@ void Database::RemovePlayer(Connection& sql, const std::string& playerId, const 
     _Replies->DropDevice(sql, deviceId);
     database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", deviceId);
     database::Execute(sql, "DELETE FROM devices WHERE id = ?", deviceId);
+    _Unfought->ReleasePlayer(sql, playerId);
     database::Execute(sql, "DELETE FROM players WHERE id = ?", playerId);
 }
 
 // Once a player has fought it is no longer counted among those who have not, whatever it does after.
 void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now)
 {
+    if (activeAt > 0)
+        Later([this, playerId](Connection& sql) { _Unfought->ReleasePlayer(sql, playerId); });
     Later(database::Deferred("UPDATE players SET state = ?, changed_at = ?, seen_at = ?, unfought = CASE WHEN ? > 0 "
                              "THEN 0 ELSE unfought END WHERE id = ?",
                              state, activeAt, now, activeAt, playerId));

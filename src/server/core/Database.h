@@ -195,6 +195,7 @@ public:
 private:
     struct Session;
     class ReplyShares;
+    class UnfoughtShares;
     using Write = std::function<void(Connection& sql)>;
 
     Connection& Reader();
@@ -214,7 +215,12 @@ private:
     // Under the queue's lock, once the writer is free.
     void WakeNextWriter();
     // In the writer, before a player who has not fought is added.
-    void MakeRoomForAnUnfought(Connection& sql, const std::string& network, int64_t now);
+    void MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now);
+    // The idlest who may go of the heaviest network beside `network`'s, when that holds more than one more than it,
+    // or it holds nothing and that one more than its share; else none.
+    std::vector<std::pair<std::string, std::string>> IdlestOfTheHeaviestOtherNetwork(Connection& sql,
+                                                                                     const std::string& network,
+                                                                                     size_t total, int64_t idleSince);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
     void RestartLog(SQLite::Database& sql);
@@ -230,6 +236,7 @@ private:
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;
+    std::unique_ptr<UnfoughtShares> _Unfought;
     std::mutex _QueueMutex;
     // For the checkpoints, which wait until the writer is free.
     std::condition_variable _QueueChanged;
