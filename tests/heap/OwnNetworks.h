@@ -24,4 +24,23 @@ inline server::Party InItsOwnNetwork(int i, bool isIPv6, bool withPlayer)
     return withPlayer ? party.WithAccount("player:" + std::to_string(i)) : party;
 }
 
+/// The `i`th such client's address as the server keeps it, an IPv6 client by its /64.
+inline std::string ClientAddressInItsOwnNetwork(int i, bool isIPv6)
+{
+    char address[48];
+    if (isIPv6)
+        std::snprintf(address, sizeof address, "2a00:%x:%x:1::/64", i >> 16, i & 0xffff);
+    else
+        std::snprintf(address, sizeof address, "127.%d.%d.1", i / 256 % 256, i % 256);
+    return address;
+}
+
+/// An id as long as the game's, its own for each kind and `i`.
+inline std::string IdOf(const char* kind, int i)
+{
+    char id[40];
+    std::snprintf(id, sizeof id, "%08x-%.4s-4000-8000-%012x", i, kind, i);
+    return id;
+}
+
 } // namespace heap_tally

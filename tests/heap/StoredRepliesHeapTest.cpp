@@ -1,5 +1,6 @@
 #include "engine/platform/Digest.h"
 #include "heap/HeapTally.h"
+#include "heap/OwnNetworks.h"
 #include "server/core/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,20 +36,8 @@ TEST(StoredRepliesHeap, AFullBudgetOfRepliesEachFromANetworkOfItsOwnFitsItsLine)
     const std::string hash = engine::Sha256Hex("the request");
     for (const Case& test : {Case{"IPv4", false, 9, 950}, Case{"IPv6", true, 11.5, 1150}})
     {
-        const auto addressOf = [&](int i) {
-            char address[48];
-            if (test.isIPv6)
-                std::snprintf(address, sizeof address, "2a00:%x:%x:1::/64", i >> 16, i & 0xffff);
-            else
-                std::snprintf(address, sizeof address, "127.%d.%d.1", i / 256 % 256, i % 256);
-            return std::string(address);
-        };
-        // Ids as long as the game's, each its own.
-        const auto idOf = [](const char* kind, int i) {
-            char id[40];
-            std::snprintf(id, sizeof id, "%08x-%.4s-4000-8000-%012x", i, kind, i);
-            return std::string(id);
-        };
+        const auto addressOf = [&](int i) { return heap_tally::ClientAddressInItsOwnNetwork(i, test.isIPv6); };
+        const auto idOf = heap_tally::IdOf;
         const auto folder = std::filesystem::temp_directory_path() / ("vantorin-replies-heap-" + engine::NewGuid());
         std::filesystem::create_directories(folder);
         const heap_tally::Tally before = heap_tally::Now();

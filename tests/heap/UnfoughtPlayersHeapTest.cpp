@@ -1,5 +1,6 @@
 #include "engine/platform/Digest.h"
 #include "heap/HeapTally.h"
+#include "heap/OwnNetworks.h"
 #include "server/core/Database.h"
 #include "server/core/Refusal.h"
 
@@ -31,19 +32,8 @@ TEST(UnfoughtPlayersHeap, APlayerWhoNeverFoughtCostsItsPartysGroupsOnceTheBoundI
     const std::int64_t line = std::int64_t{42} << 20;
     for (const Case& test : {Case{"IPv4", false, 620}, Case{"IPv6", true, 860}})
     {
-        const auto addressOf = [&](int i) {
-            char address[48];
-            if (test.isIPv6)
-                std::snprintf(address, sizeof address, "2a00:%x:%x:1::/64", i >> 16, i & 0xffff);
-            else
-                std::snprintf(address, sizeof address, "127.%d.%d.1", i / 256 % 256, i % 256);
-            return std::string(address);
-        };
-        const auto idOf = [](const char* kind, int i) {
-            char id[40];
-            std::snprintf(id, sizeof id, "%08x-%.4s-4000-8000-%012x", i, kind, i);
-            return std::string(id);
-        };
+        const auto addressOf = [&](int i) { return heap_tally::ClientAddressInItsOwnNetwork(i, test.isIPv6); };
+        const auto idOf = heap_tally::IdOf;
         const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-heap-" + engine::NewGuid());
         std::filesystem::create_directories(folder);
         heap_tally::Tally loaded;
