@@ -19,6 +19,7 @@ void* Take(std::size_t size) noexcept
     if (block != nullptr)
     {
         ++ThreadTally.blocks;
+        ++ThreadTally.taken;
         ThreadTally.bytes += static_cast<std::int64_t>(malloc_usable_size(block));
     }
     return block;

@@ -13,8 +13,13 @@ struct Tally
 {
     std::int64_t blocks = 0;
     std::int64_t bytes = 0;
+    // Every block taken, given back since or not.
+    std::int64_t taken = 0;
 
-    Tally operator-(const Tally& before) const { return {blocks - before.blocks, bytes - before.bytes}; }
+    Tally operator-(const Tally& before) const
+    {
+        return {blocks - before.blocks, bytes - before.bytes, taken - before.taken};
+    }
 };
 
 Tally Now();

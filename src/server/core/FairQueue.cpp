@@ -1,22 +1,36 @@
 #include "server/core/FairQueue.h"
 
+#include <boost/intrusive/set.hpp>
+
 #include <tuple>
 
 namespace server
 {
 
-struct FairQueue::Node
-{
-    struct Rank
-    {
-        size_t running;
-        std::uint64_t servedAt;
-        std::uint64_t serial;
-        Node* node;
+namespace bi = boost::intrusive;
 
-        bool operator<(const Rank& other) const
+namespace
+{
+
+using ReadyHook = bi::set_base_hook<bi::optimize_size<true>, bi::link_mode<bi::normal_link>>;
+
+// Nodes forgotten and kept for the next to come, of each kind: the network threads post a step of some party that has
+// nothing else waiting for nearly every one they run, so that taking a node from the heap and giving it back again,
+// under the queue's lock, would be most of what the lock is held for.
+constexpr size_t MostSpareNodes = 64;
+
+} // namespace
+
+// A group at one level, or a party's own leaf beneath its narrowest level; linked among its parent's groups with jobs
+// waiting by its base hook, its rank there changed only while it is out of them.
+struct FairQueue::Node : ReadyHook
+{
+    struct ByRank
+    {
+        bool operator()(const Node& left, const Node& right) const
         {
-            return std::tie(running, servedAt, serial) < std::tie(other.running, other.servedAt, other.serial);
+            return std::tie(left.running, left.servedAt, left.serial) <
+                   std::tie(right.running, right.servedAt, right.serial);
         }
     };
 
@@ -28,13 +42,20 @@ struct FairQueue::Node
     size_t waiting = 0;
     std::uint64_t servedAt = 0;
     // The groups within this one that have jobs waiting, the next to be served first.
-    std::set<Rank> ready;
+    bi::set<Node, bi::base_hook<ReadyHook>, bi::compare<ByRank>, bi::constant_time_size<false>> ready;
     // A leaf's jobs, in the order they came.
     std::deque<std::function<void()>> jobs;
     // The party's own leaf, beneath its narrowest level.
     std::unique_ptr<Node> self;
 
-    Rank RankOf() { return {running, servedAt, serial, this}; }
+    // Made anew for another group or party, as one forgotten is; what it holds (its key's and its jobs' room) stays.
+    void Renew(Node* parentNode, std::uint64_t serialNumber, bool isLeaf)
+    {
+        parent = parentNode;
+        serial = serialNumber;
+        leaf = isLeaf;
+        servedAt = 0;
+    }
 };
 
 FairQueue::FairQueue(int workerCount) : _Root(std::make_unique<Node>())
@@ -46,6 +67,27 @@ FairQueue::FairQueue(int workerCount) : _Root(std::make_unique<Node>())
 FairQueue::~FairQueue()
 {
     Join();
+}
+
+FairQueue::Node& FairQueue::GroupFor(const std::string& key, Node& parent)
+{
+    if (const auto found = _Nodes.find(key); found != _Nodes.end())
+        return *found->second;
+    if (_SpareGroups.empty())
+    {
+        Node& made = *_Nodes.emplace(key, std::make_unique<Node>()).first->second;
+        made.key = key;
+        made.Renew(&parent, _NextSerial++, false);
+        return made;
+    }
+    auto spare = std::move(_SpareGroups.back());
+    _SpareGroups.pop_back();
+    spare.key() = key;
+    Node& made = *spare.mapped();
+    made.key = key;
+    made.Renew(&parent, _NextSerial++, false);
+    _Nodes.insert(std::move(spare));
+    return made;
 }
 
 void FairQueue::Join()
@@ -71,18 +113,22 @@ void FairQueue::Update(Node& node, Change change)
 {
     Node* parent = node.parent;
     if (parent && node.waiting != 0)
-        parent->ready.erase(node.RankOf());
+        parent->ready.erase(parent->ready.iterator_to(node));
     change(node);
     if (!parent)
         return;
     if (node.waiting != 0)
-        parent->ready.insert(node.RankOf());
+        parent->ready.insert(node);
     else if (node.running == 0)
     {
         if (node.leaf)
+        {
+            if (_SpareLeaves.size() < MostSpareNodes)
+                _SpareLeaves.push_back(std::move(parent->self));
             parent->self.reset();
-        else
-            _Nodes.erase(_Nodes.find(node.key));
+        }
+        else if (auto forgotten = _Nodes.extract(node.key); _SpareGroups.size() < MostSpareNodes)
+            _SpareGroups.push_back(std::move(forgotten));
     }
 }
 
@@ -92,23 +138,17 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
         std::lock_guard lock(_Mutex);
         Node* parent = _Root.get();
         for (const Party::Level& level : party.Levels())
-        {
-            std::unique_ptr<Node>& slot = _Nodes[level.key];
-            if (!slot)
-            {
-                slot = std::make_unique<Node>();
-                slot->parent = parent;
-                slot->key = level.key;
-                slot->serial = _NextSerial++;
-            }
-            parent = slot.get();
-        }
+            parent = &GroupFor(level.key, *parent);
         if (!parent->self)
         {
-            parent->self = std::make_unique<Node>();
-            parent->self->parent = parent;
-            parent->self->leaf = true;
-            parent->self->serial = _NextSerial++;
+            if (_SpareLeaves.empty())
+                parent->self = std::make_unique<Node>();
+            else
+            {
+                parent->self = std::move(_SpareLeaves.back());
+                _SpareLeaves.pop_back();
+            }
+            parent->self->Renew(parent, _NextSerial++, true);
         }
         Node* leaf = parent->self.get();
         leaf->jobs.push_back(std::move(job));
@@ -122,7 +162,7 @@ std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
 {
     Node* leaf = _Root.get();
     while (!leaf->leaf)
-        leaf = leaf->ready.begin()->node;
+        leaf = &*leaf->ready.begin();
     std::function<void()> job = std::move(leaf->jobs.front());
     leaf->jobs.pop_front();
     const std::uint64_t turn = ++_Turn;

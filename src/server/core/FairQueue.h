@@ -51,11 +51,16 @@ private:
     // once it has nothing running or waiting.
     template <class Change>
     void Update(Node& node, Change change);
+    // The group of this key within its parent, made when it has none, from a spare when one is kept.
+    Node& GroupFor(const std::string& key, Node& parent);
 
     mutable std::mutex _Mutex;
     std::condition_variable _Posted;
     std::unique_ptr<Node> _Root;
     std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
+    // Groups and leaves forgotten, kept whole (a group with its place in `_Nodes`) for the next that are made.
+    std::vector<std::unordered_map<std::string, std::unique_ptr<Node>>::node_type> _SpareGroups;
+    std::vector<std::unique_ptr<Node>> _SpareLeaves;
     std::uint64_t _NextSerial = 0;
     std::uint64_t _Turn = 0;
     bool _IsJoining = false;
