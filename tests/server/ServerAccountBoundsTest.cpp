@@ -342,6 +342,25 @@ TEST_F(ServerTokensOfAMinute, ACrowdOfNetworksIsIssuedOnlyAMinutesWorthAndANewco
     EXPECT_EQ(askRound(), Minute);
 }
 
+// A device that the minute's pool refuses has spent nothing of its own pace: asking far beyond its own burst
+// meanwhile, it is issued the next minute's worth once the minute has passed.
+TEST_F(ServerTokensOfAMinute, ARefusalByTheMinutesPoolSpendsNothingOfTheDevicesPace)
+{
+    constexpr int DeviceBurst = 200;
+    const Device device = RegisteredAt(LoopbackAddress(250), "一台");
+    const auto ask = [&](int times) {
+        int issued = 0;
+        for (int i = 0; i < times; ++i)
+            issued += IssueTo(device).Status == 200;
+        return issued;
+    };
+    EXPECT_EQ(ask(Minute), Minute);
+    for (int i = 0; i < DeviceBurst; ++i)
+        ASSERT_TRUE(IsBusy(IssueTo(device))) << i;
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(ask(Minute), Minute);
+}
+
 // Players who have never fought, on a server that keeps 3 of them: a fourth is refused while none of the three has
 // been idle for days; then a new player takes the place of the one idle longest, which is removed with its device,
 // its tokens, its stored replies and its migration code, while a player who fought, idle longer still, stays.
