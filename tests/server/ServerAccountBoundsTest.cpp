@@ -587,6 +587,36 @@ TEST_F(ServerUnfoughtPlayers, WithinACrowdedNetworkTheAddressHoldingMostGivesWay
     EXPECT_TRUE(IsKnown(crowd[2]));
 }
 
+// A player who has paid an order is never taken for a newcomer's place, however idle it is and however its address
+// crowds the pool: the next idlest of its address goes instead, and three days on the idlest of those who paid nothing.
+TEST_F(ServerUnfoughtPlayers, APlayerWhoPaidAnOrderIsNeverRemoved)
+{
+    std::vector<Newcomer> crowd;
+    for (int i = 0; i < Kept; ++i)
+    {
+        SetClock(engine::Format("2026-03-01 12:0{}:00", i));
+        crowd.push_back(TrySignUp("客" + std::to_string(i), LoopbackAddress(250)));
+        ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
+    }
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO orders VALUES ('注文', '" + crowd[0].answer.As<api::SignupReply>().player_id + "')");
+    Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
+
+    SetClock("2026-03-01 12:40:00");
+    const Newcomer first = TrySignUp("新一", LoopbackAddress(500));
+    ASSERT_EQ(first.answer.Status, 200) << first.answer.Body;
+    EXPECT_TRUE(IsKnown(crowd[0]));
+    EXPECT_FALSE(IsKnown(crowd[1]));
+
+    SetClock("2026-03-05 12:00:00");
+    const Newcomer second = TrySignUp("新二", LoopbackAddress(750));
+    ASSERT_EQ(second.answer.Status, 200) << second.answer.Body;
+    EXPECT_TRUE(IsKnown(crowd[0]));
+    EXPECT_FALSE(IsKnown(crowd[2]));
+    EXPECT_TRUE(IsKnown(first));
+}
+
 // A file whose players who never fought kept no network has them counted at start, all as one network apart from
 // every client, which gives way as any other.
 TEST_F(ServerUnfoughtPlayers, PlayersWhoKeptNoNetworkAreCountedAsOneNetworkAtStart)
