@@ -7,6 +7,7 @@
 #include "server/StoppedTogether.h"
 #include "server/core/DescriptorBudget.h"
 #include "server/multi/FrameListener.h"
+#include "server/multi/SessionServer.h"
 
 #include <sys/resource.h>
 
@@ -478,6 +479,35 @@ TEST_F(MultiServer, AMemberThatFloodsTheRoomIsCutBeforeASlowReaderFallsBehind)
         EXPECT_TRUE(griefer->AwaitClosed(10s)) << frameBytes;
         EXPECT_TRUE(Reaches(*room, *slow, 8, 30s)) << frameBytes << ": the slow member was dropped";
     }
+}
+
+// What a member may send: the game's own burst at once, then a steady pace, in bytes and in frames alike, each bound
+// holding whatever the other allows; a frame larger than the session listener takes, never.
+TEST(SendAllowance, AMemberSendsABurstAtOnceAndThenOnlyAtItsPace)
+{
+    using server::multi::SendAllowance;
+    struct Pace
+    {
+        size_t FrameBytes;
+        int AtOnce;
+        int ASecondLater;
+    };
+    const auto start = SendAllowance::Clock::now();
+    // 64 KB at once and then 16 KB a second; 256 frames at once and then 64 a second.
+    for (const auto& [frameBytes, atOnce, aSecondLater] :
+         {Pace{16 * 1024, 4, 1}, Pace{8 * 1024, 8, 2}, Pace{64, 256, 64}})
+    {
+        SendAllowance allowance;
+        const auto sent = [&](SendAllowance::Clock::time_point at) {
+            int taken = 0;
+            while (taken < 2000 && allowance.Take(frameBytes, at))
+                ++taken;
+            return taken;
+        };
+        EXPECT_EQ(sent(start), atOnce) << frameBytes;
+        EXPECT_EQ(sent(start + 1s), aSecondLater) << frameBytes;
+    }
+    EXPECT_FALSE(SendAllowance().Take(SendAllowance::MostFrameBytes + 1, start));
 }
 
 TEST_F(MultiServer, AMemberThatDropsLeavesTheListAndTheHostPassesOn)
