@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,27 @@ TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
         slots.Leave();
     waiters.clear();
     EXPECT_EQ(entered, Waiting);
+}
+
+// A request that waits for a slot waits 2 s at most, holding its worker no longer, and is then told that the server is
+// busy.
+TEST(HashingSlots, AWaitThatFindsNoSlotEndsAfterTwoSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const server::Party party = server::PartyOfClient("127.0.0.1");
+    server::HashingSlots slots;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(slots.Enter(party)) << i;
+    const auto asked = Clock::now();
+    auto waiting = std::async(std::launch::async, [&] { return slots.Enter(party); });
+    // Twice the wait, for a loaded machine; a wait that goes on beyond it is ended by a slot let go.
+    const bool isOver = waiting.wait_for(std::chrono::seconds(4)) == std::future_status::ready;
+    const auto waited = Clock::now() - asked;
+    if (!isOver)
+        slots.Leave();
+    EXPECT_TRUE(isOver) << "still waiting after 4 s";
+    EXPECT_FALSE(waiting.get());
+    EXPECT_GE(waited, std::chrono::milliseconds(1900));
 }
 
 // A crowd of 200 networks that keeps every slot and waiting place taken, each retrying at once when told that the
