@@ -238,6 +238,22 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
         EXPECT_EQ(Migrate(third, "wrong1234", path, "me@example.org").Code(), code);
 }
 
+// A right password starts its device's count of wrong ones again: the owner's own device, which mistypes now and then,
+// is never locked out of its own address by it.
+TEST_F(ServerMigration, ARightPasswordStartsTheDevicesCountAgain)
+{
+    ASSERT_EQ(
+        Post("/api/velmarmembers/connect", api::MembersConnectSend{"me@example.org", Password, true, Old.Id}).Status,
+        200);
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int wrong = 0; wrong < 2; ++wrong)
+            EXPECT_EQ(Migrate(Old, "wrong1234", MemberPath, "me@example.org").Code(), "VME004") << round;
+        const Answer right = Migrate(Old, Password, MemberPath, "me@example.org");
+        EXPECT_NE(right.Body.find("Missing DEVICE_ID"), std::string::npos) << round << ' ' << right.Body;
+    }
+}
+
 // Wrong passwords sent all at once are each counted: three are tried, the third locks the key and the rest are turned
 // away untried, or told that the server is busy. The right one among them takes the account only when it was one of
 // the three.
