@@ -78,6 +78,19 @@ TEST_F(ServerStorage, RepliesAreKeptForTheDevicesLatestTransactionsOnly)
               engine::Format("/api/party/set_number t{}", Transactions - server::Database::RepliesPerDevice + 1));
 }
 
+// The tries on secrets that lapse are swept by an index, as lapsed tokens are (below), so that the sweep, which runs as
+// tries are counted, costs what it removes rather than a walk of every try counted within the day.
+TEST_F(ServerStorage, LapsedTriesAreSweptByAnIndex)
+{
+    SQLite::Database sql = StoppedDatabase();
+    std::string plan;
+    for (SQLite::Statement step(sql,
+                                "EXPLAIN QUERY PLAN DELETE FROM key_tries WHERE counted_at < 0 AND locked_until <= 0");
+         step.executeStep();)
+        plan += step.getColumn(3).getString() + "\n";
+    EXPECT_NE(plan.find("key_tries_by_age"), std::string::npos) << plan;
+}
+
 // A device's stored replies are kept for a week: the next reply that it stores forgets those older, and keeps the
 // rest.
 TEST_F(ServerStorage, RepliesAreForgottenAfterAWeek)
