@@ -1226,6 +1226,21 @@ TEST_F(MultiServer, AJoinSentWhileAnotherWaitsItsTurnClosesTheConnection)
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 3s);
 }
 
+// A link that asks for nothing is closed in time on either listener, 10 s after it opened: a matching link whatever it
+// sends, a session link that has not asked for its seat.
+TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)
+{
+    const auto opened = std::chrono::steady_clock::now();
+    SessionPeer matching(MatchingPort, Keys.first, "127.0.41.1");
+    SessionPeer session(SessionPort, Keys.first, "127.0.41.2");
+    for (SessionPeer* link : {&matching, &session})
+    {
+        EXPECT_TRUE(link->AwaitClosed(
+            std::chrono::duration_cast<std::chrono::milliseconds>(opened + 13s - std::chrono::steady_clock::now())));
+        EXPECT_GT(std::chrono::steady_clock::now() - opened, 9s);
+    }
+}
+
 // A matching connection is asked nothing but to make or join a room: one that sends anything else is closed there and
 // then, and a request that follows it goes unanswered.
 TEST_F(MultiServer, AMatchingConnectionIsClosedAtItsFirstFrameThatAsksNothing)
