@@ -926,6 +926,11 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     ASSERT_TRUE(crowded) << "a newcomer beyond the address's share was not answered";
     EXPECT_EQ(BitConv::ToUInt16(crowded->Payload(), 0), Code(NET_ERROR::SESSION_SERVER_FULL1));
     EXPECT_TRUE(beyond.AwaitClosed(5s));
+    // One beyond the share that asks nothing is let go 3 s after it opened, and its refusal's place with it.
+    SessionPeer silent(SessionPort, Keys.first);
+    const auto opened = std::chrono::steady_clock::now();
+    EXPECT_TRUE(silent.AwaitClosed(6s)) << "a refused link that asked nothing was kept";
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, 2s);
 
     // The same on the matching listener, for a room made and a room joined.
     std::vector<Peer> asking;
