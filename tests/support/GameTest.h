@@ -10,6 +10,10 @@
 
 namespace support
 {
+/// A Wednesday noon of game time for `GameTest::GameClock`, when the weekly events' fights are open: their weeks close
+/// them at the end of Saturday and pay their rewards on Sunday.
+inline constexpr const char* MidWeek = "2026-12-30 12:00:00";
+
 /// The whole game on a fresh profile with its own server, for features that no menu leads to.
 class GameTest : public testing::Test, protected Screen
 {

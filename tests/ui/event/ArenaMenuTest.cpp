@@ -17,8 +17,7 @@
 namespace arena_menu_test
 {
 constexpr int ArenaWorld = 1;
-// A Wednesday noon: the arena's week closes its fights at the end of Saturday and pays its rewards on Sunday.
-constexpr const char* MidWeek = "2026-12-30 12:00:00";
+using support::MidWeek;
 
 // The arena's menu as the quest map opens it, on the packed content and the game's own server.
 class ArenaMenuTest : public support::HomeMenuTest

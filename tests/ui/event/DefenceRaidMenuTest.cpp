@@ -99,6 +99,7 @@ protected:
     void SetUp() override
     {
         ServerArguments = {"--debug-api"};
+        GameClock = support::MidWeek;
         GameTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadHome());
         menu = resources->DefenceRaidBoxMenu();
@@ -157,9 +158,6 @@ TEST_F(DefenceRaidBoxMenuTest, ABoxRefusedAfterADrawStillReadsThePlayerDataAgain
     for (int run = 0; run < 10 && !(world() && world()->point >= box->point); ++run)
     {
         const auto start = Exchange<PacketObjectDefenceRaidQuestStart>({.quest_id = quest, .party_number = 1});
-        // The last day of each week's raid is left for its rewards, and its quests do not start.
-        if (start->ErrorCode == "EVT001")
-            GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
         ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
         api::DefenceRaidQuestFinishSend finish;
         finish.quest_id = quest;
@@ -200,8 +198,7 @@ TEST_F(DefenceRaidBoxMenuTest, ABossFightRefusedForABoostItemNamesTheItem)
     const auto event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
     const int quest = MasterDataSystem::Instance()->DefenceRaidQuest().front()->id;
     const auto cleared = Exchange<PacketObjectDefenceRaidQuestStart>({.quest_id = quest, .party_number = 1});
-    if (cleared->ErrorCode == "EVT001")
-        GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
+    ASSERT_TRUE(cleared->IsSuccess) << cleared->ErrorCode;
     api::DefenceRaidQuestFinishSend finish;
     finish.quest_id = quest;
     ASSERT_TRUE(Exchange<PacketObjectDefenceRaidQuestFinish>(finish)->IsSuccess);

@@ -553,6 +553,14 @@ TEST_F(HomeStageTest, TheMembersBesideTheOneInFrontStandClearOfTheScreensSides)
 class DefenceRaidMapTest : public HomeStageTest
 {
 protected:
+    // The raid's quests call up bosses only while its week's fights are open.
+    void SetUp() override
+    {
+        ServerArguments = {"--debug-api"};
+        GameClock = support::MidWeek;
+        HomeStageTest::SetUp();
+    }
+
     void OpenTheMapWithABoss()
     {
         Event = MasterDataSystem::Instance()->DefenceRaidDefenceRaid().front();
@@ -561,9 +569,6 @@ protected:
         start->SendData->party_number = 1;
         start->Send();
         ASSERT_TRUE(Await([&] { return start->IsDone(); }));
-        // The last day of each week's raid is left for its rewards, and its quests do not start.
-        if (start->ErrorCode == "EVT001")
-            GTEST_SKIP() << "the raid's quests are closed today, while its rewards are handed out";
         ASSERT_TRUE(start->IsSuccess) << start->ErrorCode;
         const auto finish = PacketSystem::Instance()->CreatePacket<PacketObjectDefenceRaidQuestFinish>();
         finish->SendData->quest_id = start->SendData->quest_id;
@@ -608,7 +613,7 @@ protected:
 TEST_F(DefenceRaidMapTest, TheMenuStandsTheBossItCalledUpWholeOnTheMap)
 {
     OpenTheMapWithABoss();
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     const auto quest = MasterDataSystem::Instance()->DefenceRaidQuestData().GetData(Boss->quest_id);
     const Ref<Node> root = FoeAt(quest->location);
@@ -625,7 +630,7 @@ TEST_F(DefenceRaidMapTest, TheMenuStandsTheBossItCalledUpWholeOnTheMap)
 TEST_F(DefenceRaidMapTest, ARefusedFighterListOpensNoPageOnTheBossSeenBefore)
 {
     OpenTheMapWithABoss();
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     const Ref<Dialog> dialog = CommonHudManager::Instance()->Dialog();
     const Ref<CanvasGroupManager> page = Menu->CanvasOf(DefenceRaidQuestMenu::CanvasType::BOSS_ENTRY);
@@ -673,7 +678,7 @@ Area Drawn(const DefenceRaidQuestStatus& button)
 TEST_F(DefenceRaidMapTest, EachButtonStandsClearBesideItsOwnFoe)
 {
     OpenTheMapWithABoss();
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     constexpr float Rate = DefenceRaidQuestMenu::MODEL_VIEW_DATA_RATE;
     // A button farther than this from its foe no longer reads as its own.
@@ -758,7 +763,7 @@ TEST_F(DefenceRaidMapTest, EachButtonStandsClearBesideItsOwnFoe)
 TEST_F(DefenceRaidMapTest, AQuestsItemStandsOnItsButtonsFrame)
 {
     OpenTheMapWithABoss();
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     ASSERT_TRUE(Await(
         [&] { return Menu->CanvasOf(DefenceRaidQuestMenu::CanvasType::TOP)->IsRunning() && !Menu->IsTransition(); }));
