@@ -723,13 +723,25 @@ TEST_F(ServerMigration, ACrowdOfNetworksTryingPasswordsLetsAPlayersOwnTriesThrou
                 }
             }
         });
-    // A crowd whose busy tries spent its shares stops being judged: every wait ends by one deadline, so that such a
-    // server fails the test in seconds.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A crowd whose busy tries spent its shares stops being judged altogether: a wait ends once the crowd has had no
+    // turn for a while, so that such a server fails the test in seconds, while a loaded machine that hashes slowly
+    // (some 6 turns a second under the address sanitizer at a load of 45) still moves on.
+    constexpr auto Stalled = std::chrono::seconds(8);
     const auto waitForCrowdTurns = [&](int turns) {
         const int mark = crowdTurns + turns;
-        while (crowdTurns < mark && std::chrono::steady_clock::now() < deadline)
+        int seen = crowdTurns;
+        auto movedAt = std::chrono::steady_clock::now();
+        while (crowdTurns < mark)
+        {
+            if (const int now = crowdTurns; now != seen)
+            {
+                seen = now;
+                movedAt = std::chrono::steady_clock::now();
+            }
+            else if (std::chrono::steady_clock::now() - movedAt > Stalled)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         return crowdTurns >= mark;
     };
     // The crowd has had some turns before the player comes, and the player tries once while each of the crowd's
