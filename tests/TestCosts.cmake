@@ -37,8 +37,16 @@ set(test_costs
     "^(QuestTest\\.AContinue|ServerLoadSoak\\.|AutoBattleSweep\\.|MultiConnection/BrokenStream\\.)" 5
     "^(journey\\.|Soak/BattleSoak\\.|HardCoursePace\\.)" 3)
 
+# Tests that time what a bystander is given beside a crowd that the test itself makes: beside every other test, on a
+# machine with more runnable threads than cores, they would time the machine's load rather than the server (a median of
+# 0.7 s against the 0.3 s bound was seen so), and so each of them runs alone.
+set(tests_run_alone "^ServerLoad\\.(AThousandSlowConnections|SlowBodies|AReconnectionStorm|AStrangersCrowd)")
+
 function(set_test_costs)
     foreach(test IN LISTS ARGN)
+        if(test MATCHES "${tests_run_alone}")
+            set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
+        endif()
         set(pattern "")
         foreach(item IN LISTS test_costs)
             if(pattern STREQUAL "")
