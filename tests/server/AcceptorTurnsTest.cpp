@@ -529,3 +529,35 @@ TEST_F(AcceptorTurns, ConnectionsDisplacedAsTheyAreLetSendTheirBodiesAreToldTheS
     EXPECT_EQ(refused, Pool - 1);
     EXPECT_EQ(leftInPlace, 1);
 }
+
+// A full pool of networks holding one each, and a crowd of more networks than places whose newcomers each take a place
+// in turn: a player's connection opened while the crowd comes is not the next to go, and its request, sent once three
+// of the crowd's have been let in and answered after it, is answered, every round.
+TEST_F(AcceptorTurns, AFreshConnectionOutlastsACrowdsNextNewcomers)
+{
+    constexpr int Pool = 32;
+    constexpr int Rounds = 6;
+    constexpr int NewcomersARound = 3;
+    Serve(Pool);
+    const auto holders = HoldersOfThePool(Pool, [](int n) { return engine::Format("127.3.{}.2", n); });
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    int answered = 0;
+    for (int round = 0; round < Rounds; ++round)
+    {
+        RawConnection fresh(Port, engine::Format("127.4.{}.2", round));
+        ASSERT_TRUE(fresh.IsConnected()) << round;
+        // Each of the crowd's newcomers is let in after the player's, and answered before its request is sent.
+        for (int n = 0; n < NewcomersARound; ++n)
+        {
+            crowd.push_back(
+                std::make_unique<RawConnection>(Port, engine::Format("127.5.{}.2", round * NewcomersARound + n)));
+            ASSERT_TRUE(crowd.back()->Send(Request)) << round << ' ' << n;
+            EXPECT_TRUE(crowd.back()->ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << round << ' ' << n;
+        }
+        fresh.Send(Request);
+        const std::string heard = fresh.ReceiveAtMost(4096, 5);
+        answered += heard.starts_with("HTTP/1.1 200");
+        EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << round << ": " << heard;
+    }
+    RecordProperty("answered", answered);
+}

@@ -385,6 +385,47 @@ TEST(FairShare, ANewcomerHoldingNothingTakesAPlaceFromACrowdThatHoldsOneEach)
         EXPECT_TRUE(pool.Release(n)) << n;
 }
 
+// A pool that keeps its places' idleness hands a crowd's turns round every place in order, the idlest first, a touched
+// place and one being answered (touched at the end of time) later; the rule for a group that holds more than one more
+// than the newcomer, and for a newcomer whose network holds a place, is that of every pool.
+TEST(FairShare, ACrowdsTurnsTakeTheIdlestPlaceOfAPoolThatKeepsItsOrder)
+{
+    const auto network = [](std::uint64_t n) { return Of(("127.1." + std::to_string(n) + ".1").c_str()); };
+    FairShare pool(4, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    for (std::uint64_t n = 0; n < 4; ++n)
+        ASSERT_TRUE(pool.Admit(network(n), n, At(int(n))).Admitted());
+    pool.Touch(0, At(10));
+    pool.Touch(2, FairShare::Clock::time_point::max());
+    const std::vector<std::uint64_t> expected = {1, 3, 0, 4, 5, 6, 7, 8};
+    for (std::uint64_t n = 4; n < 4 + expected.size(); ++n)
+    {
+        const FairShare::Admission admission = pool.Admit(network(n), n, At(int(16 + n)));
+        ASSERT_EQ(admission.outcome, Outcome::Displaced) << n;
+        EXPECT_EQ(admission.displaced, expected[n - 4]) << n;
+    }
+    EXPECT_EQ(pool.Held(), 4u);
+    // A newcomer of a network that holds a place takes none from the crowd.
+    EXPECT_EQ(pool.Admit(Of("127.1.11.2"), 100, At(40)).outcome, Outcome::Refused);
+
+    // A network holding two gives up its own idlest, though another network's place is idler.
+    FairShare heavy(4, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    ASSERT_TRUE(heavy.Admit(network(0), 0, At(0)).Admitted());
+    ASSERT_TRUE(heavy.Admit(network(1), 1, At(1)).Admitted());
+    ASSERT_TRUE(heavy.Admit(Of("127.9.0.1"), 2, At(5)).Admitted());
+    ASSERT_TRUE(heavy.Admit(Of("127.9.0.1"), 3, At(6)).Admitted());
+    const FairShare::Admission admission = heavy.Admit(network(7), 7, At(7));
+    ASSERT_EQ(admission.outcome, Outcome::Displaced);
+    EXPECT_EQ(admission.displaced, 2u);
+    // Its places leave the pool's order with it: released, they are never offered again.
+    EXPECT_TRUE(heavy.Release(0));
+    EXPECT_TRUE(heavy.Release(1));
+    ASSERT_TRUE(heavy.Admit(network(3), 30, At(8)).Admitted());
+    ASSERT_TRUE(heavy.Admit(network(4), 40, At(9)).Admitted());
+    const FairShare::Admission next = heavy.Admit(network(5), 50, At(10));
+    ASSERT_EQ(next.outcome, Outcome::Displaced);
+    EXPECT_EQ(next.displaced, 3u);
+}
+
 // A newcomer whose group already holds more than its share gets no place from a heavier group beside it: it is
 // judged within its own group, where it is the heaviest, and refused.
 TEST(FairShare, ANewcomerOverItsShareIsRefusedThoughAnotherGroupHoldsMore)

@@ -57,6 +57,27 @@ struct FairShare::Leaf : Node
         holdings;
 };
 
+// All the pool's places, idlest first: a link for each, made as it comes and let go of as it goes, and moved without
+// being made again as it is touched.
+struct FairShare::PoolOrder
+{
+    struct Place : RankHook
+    {
+        const Holding* holding = nullptr;
+    };
+    struct ByIdleness
+    {
+        bool operator()(const Place& left, const Place& right) const
+        {
+            return Leaf::ByIdleness()(*left.holding, *right.holding);
+        }
+    };
+
+    std::unordered_map<std::uint64_t, Place> places;
+    // Declared after the links, so that it is gone before them.
+    bi::set<Place, bi::base_hook<RankHook>, bi::compare<ByIdleness>, bi::constant_time_size<false>> order;
+};
+
 // A group at one level, found by its key in `_Nodes`, or the root.
 struct FairShare::Group : Node
 {
@@ -70,8 +91,9 @@ struct FairShare::Group : Node
 
 FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
 
-FairShare::FairShare(size_t size, Caps caps, Displacing displacing)
-    : _Size(size), _Caps(caps), _Displacing(displacing), _Root(std::make_unique<Group>())
+FairShare::FairShare(size_t size, Caps caps, Displacing displacing, Turns turns)
+    : _Size(size), _Caps(caps), _Displacing(displacing), _Root(std::make_unique<Group>()),
+      _Idlest(turns == Turns::ToTheIdlest && displacing == Displacing::EndsIt ? std::make_unique<PoolOrder>() : nullptr)
 {
 }
 
@@ -197,6 +219,11 @@ const FairShare::Holding* FairShare::VictimFor(const Party& party) const
                                 heaviest->held * groups > at->held;
         if (heaviest && own * groups < at->held && (heaviest->held > own + 1 || takesTurns))
         {
+            // A turn where every network with a place holds that one alone (the heaviest holds one, the newcomer's
+            // none), so any network's place is as good as the newest's: where the pool keeps its idlest, that one
+            // goes, and every place turns in order.
+            if (_Idlest && heaviest->held <= own + 1)
+                return _Idlest->order.begin()->holding;
             while (!heaviest->leaf)
                 heaviest = HeaviestWithAPlace(static_cast<const Group*>(heaviest)->children,
                                               static_cast<const Node*>(nullptr));
@@ -242,7 +269,11 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
     holding.weight = weight;
     holding.isPlace = isPlace;
     if (isPlace)
-        leaf.holdings.insert(holding);
+    {
+        if (_Idlest)
+            _Idlest->places.try_emplace(id).first->second.holding = &holding;
+        Link(holding);
+    }
     Recount(leaf, static_cast<std::ptrdiff_t>(weight), isPlace ? 1 : 0);
 }
 
@@ -252,7 +283,11 @@ void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holdin
     const bool isPlace = holding->second.isPlace;
     const auto weight = static_cast<std::ptrdiff_t>(holding->second.weight);
     if (isPlace)
-        leaf.holdings.erase(leaf.holdings.iterator_to(holding->second));
+    {
+        Unlink(holding->second);
+        if (_Idlest)
+            _Idlest->places.erase(holding->first);
+    }
     _Holdings.erase(holding);
     Recount(leaf, -weight, isPlace ? -1 : 0);
 }
@@ -284,10 +319,23 @@ void FairShare::Touch(std::uint64_t id, Clock::time_point now)
     const auto held = _Holdings.find(id);
     if (held == _Holdings.end() || !held->second.isPlace)
         return;
-    Leaf& leaf = *held->second.party;
-    leaf.holdings.erase(leaf.holdings.iterator_to(held->second));
+    Unlink(held->second);
     held->second.touched = now;
-    leaf.holdings.insert(held->second);
+    Link(held->second);
+}
+
+void FairShare::Unlink(Holding& place)
+{
+    place.party->holdings.erase(place.party->holdings.iterator_to(place));
+    if (_Idlest)
+        _Idlest->order.erase(_Idlest->order.iterator_to(_Idlest->places.find(place.id)->second));
+}
+
+void FairShare::Link(Holding& place)
+{
+    place.party->holdings.insert(place);
+    if (_Idlest)
+        _Idlest->order.insert(_Idlest->places.find(place.id)->second);
 }
 
 bool FairShare::Release(std::uint64_t id)

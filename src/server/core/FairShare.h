@@ -26,11 +26,12 @@ namespace server
 /// newcomer's (two groups that differ by one would only turn round), or, at the widest level, the newcomer's network
 /// holds nothing and that network more than its share, as every network of a crowd of more networks than places does,
 /// holding one. Among groups that hold alike the newest gives its place up, so that what has been held longest goes
-/// last. One that holds its share is judged within its own group, so that a fresh address in a crowded prefix gets no
-/// more than that prefix's share but may still take it from a neighbour who holds more of it. So a newcomer is never
-/// refused while another group beside its own holds a place and more than one more than it, nor while its network
-/// holds nothing and another holds a place and more than its share, and 256 /64s of one /56 weigh as one party
-/// against the rest of the world. A pool whose displaced holdings are only forgotten, or whose holdings are
+/// last; a pool of connections may instead have such a crowd's turns take the idlest place of the whole pool
+/// (`Turns::ToTheIdlest`). One that holds its share is judged within its own group, so that a fresh address in a
+/// crowded prefix gets no more than that prefix's share but may still take it from a neighbour who holds more of it. So
+/// a newcomer is never refused while another group beside its own holds a place and more than one more than it, nor
+/// while its network holds nothing and another holds a place and more than its share, and 256 /64s of one /56 weigh as
+/// one party against the rest of the world. A pool whose displaced holdings are only forgotten, or whose holdings are
 /// multiplayer links, rooms, large bodies or large answers, takes no turns among such a crowd (`Displacing`).
 ///
 /// A pool may also weigh its parties by what they have used lately (`Weigh`): a weight counts as a holding in every
@@ -77,7 +78,8 @@ public:
     {
         // It ends (a connection closed, a try told the server is busy, a reply dropped): a newcomer
         // whose network holds nothing takes the place of a network that holds one when that one holds more than its
-        // share, so that such a crowd takes turns, each newcomer ending the newest of their holdings.
+        // share, so that such a crowd takes turns, each newcomer ending the newest of their holdings or the idlest
+        // (`Turns`).
         EndsIt,
         // It ends a connection in the middle of what it was given the place for: a multiplayer link, which asks for its
         // room or seat once and whose seat is of use only while it lasts, a room whose members are told it broke up,
@@ -91,8 +93,21 @@ public:
         OnlyForgetsIt,
     };
 
+    /// Which place a newcomer whose network holds nothing takes from a crowd of more networks than places holding one
+    /// each, where displacing ends what it stands for (`Displacing::EndsIt`).
+    enum class Turns
+    {
+        // The newest network's: what has been held longest (the try at the head of a line, a device's oldest reply)
+        // goes last, and the turns stay among the crowd's newest.
+        ToTheNewest,
+        // The idlest of the whole pool's, so that every place turns in order and a fresh holding lasts as long as the
+        // crowd takes to bring as many newcomers as the pool has places: a connection, which must be read and
+        // answered after it is let in, and which its client opens again once it is closed.
+        ToTheIdlest,
+    };
+
     explicit FairShare(size_t size);
-    FairShare(size_t size, Caps caps, Displacing displacing = Displacing::EndsIt);
+    FairShare(size_t size, Caps caps, Displacing displacing = Displacing::EndsIt, Turns turns = Turns::ToTheNewest);
     ~FairShare();
     FairShare(const FairShare&) = delete;
     FairShare& operator=(const FairShare&) = delete;
@@ -142,6 +157,7 @@ private:
                                           boost::intrusive::link_mode<boost::intrusive::normal_link>>
             idle;
     };
+    struct PoolOrder;
 
     Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
     // The place that a newcomer of `party` may take in a full pool, or nullptr.
@@ -149,6 +165,9 @@ private:
     void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1);
     bool IsWithinShare(const Party& party) const;
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
+    // Takes a place out of the orders of idleness, or puts it back, as it comes, goes or is touched.
+    void Unlink(Holding& place);
+    void Link(Holding& place);
     void Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy);
     size_t CapOf(Party::Kind kind) const;
     const Group* Find(const std::string& key) const;
@@ -158,6 +177,9 @@ private:
     const Displacing _Displacing;
     mutable std::mutex _Mutex;
     std::unique_ptr<Group> _Root;
+    // Every place of the pool, idlest first, for a pool whose crowd's turns go to the idlest; none otherwise, so that
+    // the other pools' holdings cost no more for it.
+    std::unique_ptr<PoolOrder> _Idlest;
     // Every group that holds something, by its key; a party's own holdings hang on a leaf beneath its narrowest level.
     std::unordered_map<std::string, Group> _Nodes;
     std::unordered_map<std::uint64_t, Holding> _Holdings;

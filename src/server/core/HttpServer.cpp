@@ -223,7 +223,7 @@ HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, siz
                        size_t refusalAllowance)
     : _Front(front), _Api(std::move(api)),
       _Listening(std::make_unique<Listening>(front.Context(), workerCount, refusalAllowance)),
-      _Connections(maxConnections),
+      _Connections(maxConnections, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest),
       _MostLingering(static_cast<int>(std::min<size_t>(refusalAllowance / 2, MostLingering)))
 {
     front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});

@@ -124,6 +124,8 @@ private:
     struct Listening;
     std::unique_ptr<Listening> _Listening;
     std::atomic<bool> _IsStopping = false;
+    // A crowd of more networks than places, holding one each, turns every place in order, so that a connection just
+    // let in lasts until as many newcomers as the pool has places have come, and is read and answered meanwhile.
     FairShare _Connections;
     // A place given away here cuts a body as it arrives or an answer as it goes, so a crowd of networks takes no turns
     // in them.
