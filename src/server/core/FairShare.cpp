@@ -211,10 +211,10 @@ const FairShare::Holding* FairShare::VictimFor(const Party& party) const
         // newcomer whose network holds nothing takes the place of a network that holds one as well when that one
         // holds more than its share, as each does when there are more networks than places: otherwise a crowd of as
         // many networks as places, each holding one, would hold the pool for ever against every newcomer. Among those
-        // that hold alike the newest gives its place up, so that what has been held longest (a player's connection, a
-        // seat, the try at the head of a line) is the last to go, and the turns among such a crowd stay among its
-        // newest. Within a network that holds its one place its members take no such turns: they would only end one
-        // another's holdings, and their network's share is what strangers are owed.
+        // that hold alike the newest gives its place up, so that what has been held longest (a seat, the try at the
+        // head of a line) is the last to go, and the turns among such a crowd stay among its newest. Within a network
+        // that holds its one place its members take no such turns: they would only end one another's holdings, and
+        // their network's share is what strangers are owed.
         const bool takesTurns = depth == 0 && own == 0 && _Displacing == Displacing::EndsIt && heaviest &&
                                 heaviest->held * groups > at->held;
         if (heaviest && own * groups < at->held && (heaviest->held > own + 1 || takesTurns))
