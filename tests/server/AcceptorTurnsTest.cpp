@@ -200,7 +200,13 @@ protected:
         {
             holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
             EXPECT_TRUE(holders.back()->Send(Request));
-            EXPECT_TRUE(holders.back()->ReceiveAtMost(12, 5).starts_with(answered)) << n;
+            // The first that goes unanswered ends the filling, rather than each of the rest waiting in turn.
+            const std::string heard = holders.back()->ReceiveAtMost(12, 5);
+            if (!heard.starts_with(answered))
+            {
+                ADD_FAILURE() << "holder " << n << ": " << (heard.empty() ? "nothing in time" : heard);
+                break;
+            }
         }
         return holders;
     }
@@ -243,10 +249,26 @@ protected:
         return held;
     }
 
+    // Each of the crowd hears an answer that starts as `heard` does, all of them within the time given together; the
+    // first that hears anything else, or nothing in the time left, fails the test and ends the waiting.
+    static void ExpectEachHears(const std::vector<std::unique_ptr<RawConnection>>& crowd, std::string_view heard,
+                                double seconds = 20)
+    {
+        const auto end =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        for (size_t n = 0; n < crowd.size(); ++n)
+        {
+            const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+            const std::string got = crowd[n]->ReceiveAtMost(12, std::max(0.0, left));
+            ASSERT_TRUE(got.starts_with(heard))
+                << n << " of " << crowd.size() << ": " << (got.empty() ? "nothing in time" : got);
+        }
+    }
+
     static void ExpectEachToldTheServerIsBusy(const std::vector<std::unique_ptr<RawConnection>>& crowd)
     {
-        for (const auto& connection : crowd)
-            EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 503"));
+        ExpectEachHears(crowd, "HTTP/1.1 503");
     }
 
     int Port = 0;
@@ -304,8 +326,7 @@ TEST_F(AcceptorTurns, AClientBehindACrowdsConnectionsIsAnsweredBeforeMostOfThem)
     // Taking one a turn, 94 to 97 of the crowd's 600 are answered first, each acceptor's turn with one of the crowd's
     // steps behind it; taking a batch a turn, one.
     EXPECT_LT(answeredFirst, Crowd / 25) << "of the crowd's " << Crowd << " requests";
-    for (const auto& connection : crowd)
-        EXPECT_TRUE(connection->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200"));
+    ExpectEachHears(crowd, "HTTP/1.1 200");
 }
 
 // While the pool is full, the connections refused and still to close hold no more descriptors than the acceptor's
@@ -457,8 +478,8 @@ TEST_F(AcceptorTurns, AFreshClientIsServedBeforeMostOfAStormOfNewcomersFromManyN
     RecordProperty("handledBefore", before);
     // In one line for all, 200 or so of the crowd's 800 requests first, one of each network; as it is, a few.
     EXPECT_LT(before, Networks / 8) << "of the crowd's " << crowd.size() - Networks << " requests came first";
-    for (size_t i = Networks; i < crowd.size(); ++i)
-        EXPECT_TRUE(crowd[i]->ReceiveAtMost(12, 20).starts_with("HTTP/1.1 200")) << i;
+    crowd.erase(crowd.begin(), crowd.begin() + Networks);
+    ExpectEachHears(crowd, "HTTP/1.1 200");
 }
 
 // A full pool of networks that hold one connection each, and newcomers from fresh networks, each of which takes the
