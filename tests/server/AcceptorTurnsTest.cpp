@@ -482,31 +482,42 @@ TEST_F(AcceptorTurns, AFreshClientIsServedBeforeMostOfAStormOfNewcomersFromManyN
     ExpectEachHears(crowd, "HTTP/1.1 200");
 }
 
-// A full pool of networks that hold one connection each, and newcomers from fresh networks, each of which takes the
-// place of the newest network's before that one's request has been read: each newcomer's client reads an answer or
-// the server's busy refusal, never a connection closed under the request it was about to send.
+// A full pool of networks that hold one connection each, every one admitted and waiting for its request, and newcomers
+// from fresh networks, each of which takes the idlest place before that one's request has been read: each client, of
+// the pool's holders as of the newcomers, reads an answer or the server's busy refusal, never a connection closed under
+// the request it was about to send. The first 16 newcomers displace the holders as they wait; the later ones displace
+// the newcomers before them, before their first step.
 TEST_F(AcceptorTurns, NewcomersDisplacedBeforeTheirRequestsAreReadAreToldTheServerIsBusy)
 {
     constexpr int Pool = 16;
     constexpr int Newcomers = 40;
     Serve(Pool);
-    const auto holders = Connected(Pool, [](int n) { return engine::Format("127.0.{}.2", 60 + n); });
+    auto clients = Connected(Pool, [](int n) { return engine::Format("127.0.{}.2", 60 + n); });
     // All of them admitted and waiting for their requests, which come only once every newcomer has been taken in.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Hold();
-    const auto newcomers = Connected(Newcomers, [](int n) { return engine::Format("127.0.{}.2", 100 + n); });
+    for (auto& newcomer : Connected(Newcomers, [](int n) { return engine::Format("127.0.{}.2", 100 + n); }))
+        clients.push_back(std::move(newcomer));
     Release();
-    for (const auto& newcomer : newcomers)
-        newcomer->Send(Request);
+    for (const auto& client : clients)
+        client->Send(Request);
+    int holdersBusy = 0;
     int closed = 0;
-    for (int n = 0; n < Newcomers; ++n)
+    for (size_t n = 0; n < clients.size(); ++n)
     {
-        const std::string heard = newcomers[n]->ReceiveAtMost(4096, 10);
+        const std::string heard = clients[n]->ReceiveAtMost(4096, 10);
         const bool isAnswered = heard.starts_with("HTTP/1.1 200");
         const bool isBusy = heard.starts_with("HTTP/1.1 503") && heard.find("SRV002") != std::string::npos;
         closed += heard.empty();
+        holdersBusy += n < Pool && isBusy;
         EXPECT_TRUE(isAnswered || isBusy) << n << ": " << (heard.empty() ? "closed with no answer" : heard);
+        if (heard.empty())
+            break;
     }
     RecordProperty("closed", closed);
+    RecordProperty("holdersBusy", holdersBusy);
+    // Every holder displaced while it waited, which a displacement that closes at once leaves unanswered.
+    EXPECT_EQ(holdersBusy, Pool);
 }
 
 // Connections that have asked leave to send their bodies, displaced by a crowd's newcomers from fresh networks as the
