@@ -531,15 +531,15 @@ TEST_F(AcceptorTurns, ConnectionsDisplacedAsTheyAreLetSendTheirBodiesAreToldTheS
     Serve(Pool);
     // One network holds the whole pool, so that each newcomer of a fresh one takes one of its places.
     const auto holders = Connected(Pool, [](int n) { return engine::Format("127.0.60.{}", 2 + n); });
-    // Every holder admitted and waiting, then its header read and its leave written as the newcomers come.
+    // Every holder admitted and waiting (the front's one thread has run past their admissions), then its header sent
+    // as the newcomers come, so that the server reads it and writes its leave while they take its network's places:
+    // some are displaced in the middle of that write, and the rest before or after it.
     Hold();
     Release();
-    Hold();
     for (const auto& holder : holders)
         ASSERT_TRUE(holder->Send("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
                                  "Content-Length: 2\r\n\r\n"));
     const auto newcomers = Connected(Pool - 1, [](int n) { return engine::Format("127.0.{}.2", 100 + n); });
-    Release();
     // Well within a request's grace, every holder sends its body: those refused drop it unread.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (const auto& holder : holders)
