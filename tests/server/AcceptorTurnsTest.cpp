@@ -34,11 +34,16 @@ protected:
                 if (IsAnswerHeld)
                     _Answered.wait_for(std::chrono::seconds(20));
                 if (request.Path == WatchedPath)
+                {
                     HandledBeforeWatched = Handled.load();
+                    KnownStepsBeforeWatched = KnownSteps.load();
+                }
                 ++Handled;
                 return server::ApiResponse{.Body = "{}"};
             },
             2, pool, refusalAllowance);
+        if (FirstSteps)
+            _Server->RunFirstStepsThrough(FirstSteps);
         const auto port = _Server->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
         Port = *port;
@@ -277,12 +282,19 @@ protected:
     static constexpr std::string_view WatchedPath = "/api/watched";
     std::atomic<int> Handled = 0;
     std::atomic<int> HandledBeforeWatched = -1;
+    // The never-ending known work's steps run, all told and before the watched path's request was carried out.
+    std::atomic<int> KnownSteps = 0;
+    std::atomic<int> KnownStepsBeforeWatched = -1;
+    // Runs the server's connections' first steps, if set before Serve.
+    server::HttpServer::FirstStepRunner FirstSteps;
 
 private:
     void Busy()
     {
-        if (_IsBusy)
-            _Front.Ready().Post(*_Busy, [this] { Busy(); });
+        if (!_IsBusy)
+            return;
+        ++KnownSteps;
+        _Front.Ready().Post(*_Busy, [this] { Busy(); });
     }
 
     server::NetworkFront _Front{1};
@@ -592,4 +604,47 @@ TEST_F(AcceptorTurns, AFreshConnectionOutlastsACrowdsNextNewcomers)
         EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << round << ": " << heard;
     }
     RecordProperty("answered", answered);
+}
+
+// A pool full of a crowded network's newcomers, whose first steps wait in the newcomers' line, while the known clients'
+// work never lets up; fresh networks' newcomers take their places until the allowance is full, and more come behind
+// them. The ones given up close at once rather than in the newcomers' rare turns, so the acceptor soon takes the rest:
+// counted by the known work's steps that ran on the one network thread before every connection had taken its first
+// step. Left in that line, each given-up connection waits for a newcomer's turn, which comes after 16 known steps,
+// while the rest wait behind them in the kernel's queue.
+TEST_F(AcceptorTurns, ConnectionsGivenUpBeforeTheirFirstStepsHoldTheAcceptorBackForNoTurns)
+{
+    constexpr int Pool = 16;
+    constexpr size_t Allowance = 8;
+    constexpr int Fresh = 2 * static_cast<int>(Allowance);
+    constexpr int All = Pool + Fresh;
+    std::atomic<int> firstSteps = 0;
+    std::atomic<int> knownStepsBeforeAll = -1;
+    FirstSteps = [&](std::uint64_t, const std::function<void()>& step) {
+        step();
+        if (++firstSteps == All)
+            knownStepsBeforeAll = KnownSteps.load();
+    };
+    Serve(Pool, Allowance);
+    Hold();
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    const auto connect = [&](const std::string& address) {
+        connections.push_back(std::make_unique<RawConnection>(Port, address));
+        EXPECT_TRUE(connections.back()->IsConnected()) << address;
+    };
+    connect("127.0.30.2");
+    for (int n = 0; n < Pool - 1; ++n)
+        connect(engine::Format("127.0.10.{}", 2 + n));
+    for (int n = 0; n < Fresh; ++n)
+        connect(engine::Format("127.0.{}.2", 40 + n));
+    ASSERT_FALSE(HasFailure());
+    KeepKnownWorkComing();
+    Release();
+    for (int n = 0; n < 500 && firstSteps < All; ++n)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(firstSteps, All);
+    const int before = knownStepsBeforeAll;
+    RecordProperty("knownStepsBefore", before);
+    // Left in the newcomers' line, some 830.
+    EXPECT_LT(before, 16 * (Pool - 1) / 2);
 }

@@ -1,4 +1,5 @@
 #include "server/core/ReadyWork.h"
+#include "engine/platform/TextFormat.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -137,4 +138,32 @@ TEST(ReadyWork, AServedClientsPostedStepTakesNoTurn)
         release.set_value();
     }
     EXPECT_TRUE(isKnownRun);
+}
+
+// A newcomer given up by the server is hurried: the step it has waiting behind a crowd's in the newcomers' line runs
+// after at most the one turn already on its way, and what it posts after takes no turn; the crowd's steps all still
+// run, and its own only once.
+TEST(ReadyWork, AHurriedNewcomersWaitingStepGoesAheadOfTheCrowdOnce)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    std::vector<std::string> order;
+    for (int n = 0; n < 100; ++n)
+    {
+        const std::string address = engine::Format("127.1.{}.1", n);
+        auto strand = boost::asio::make_strand(work.ExecutorFor(StandingOf(address.c_str(), false)));
+        boost::asio::post(strand, [&order] { order.push_back("crowd"); });
+    }
+    auto given = StandingOf("127.2.0.1", false);
+    auto strand = boost::asio::make_strand(work.ExecutorFor(given));
+    boost::asio::post(strand, [&order] { order.push_back("given up"); });
+    work.Hurry(*given);
+    boost::asio::post(strand, [&order] { order.push_back("closed"); });
+    context.run();
+    ASSERT_EQ(order.size(), 102u);
+    EXPECT_EQ(std::ranges::count(order, "given up"), 1);
+    const auto at = std::ranges::find(order, "given up") - order.begin();
+    EXPECT_LE(at, 1) << "behind the crowd's " << at;
+    // Behind the turn that ran the crowd's next step at most.
+    EXPECT_LE(std::ranges::find(order, "closed") - order.begin(), 3);
 }

@@ -390,6 +390,10 @@ void HttpConnection::CutAnswer()
 void HttpConnection::Displace(std::shared_ptr<void> closing)
 {
     _IsDisplaced = true;
+    // Counted as closing, it holds the acceptor back: it must not wait behind a crowd's newcomers to close, which a
+    // storm of them keeps for a second or more while the kernel's queue fills behind the acceptor.
+    if (closing)
+        _Server.Hurry(*_Standing);
     boost::asio::post(_Stream.get_executor(), [self = shared_from_this(), closing = std::move(closing)]() mutable {
         // One being answered goes within its answer's own bounds, and is not counted among those closing.
         if (self->_IsClosed || (self->_HasBegun && !self->_IsWaiting))

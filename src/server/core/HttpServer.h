@@ -94,6 +94,8 @@ public:
     size_t HeldAnswerBytes() const { return _Answers.Held() * AnswerPlaceBytes; }
     // Whether a refused connection may linger; one that may tells when it has done so.
     bool MayLinger();
+    // Its steps take no turn of the network threads' lines from now, those waiting there included.
+    void Hurry(ReadyWork::Standing& standing) { _Front.Ready().Hurry(standing); }
     void Lingered();
     void Leave(HttpConnection& connection);
 

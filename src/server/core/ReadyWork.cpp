@@ -16,13 +16,52 @@ ReadyWork::Executor ReadyWork::ExecutorFor(std::shared_ptr<Standing> standing)
     return {*this, std::move(standing)};
 }
 
+// A newcomer's step, run by whichever comes first: its turn in the line or a hurry.
+struct ReadyWork::Standing::Step
+{
+    explicit Step(std::function<void()> step) : run(std::move(step)) {}
+    void operator()()
+    {
+        if (!isTaken.exchange(true))
+            run();
+    }
+    std::function<void()> run;
+    std::atomic<bool> isTaken = false;
+};
+
 void ReadyWork::Post(const Standing& standing, std::function<void()> step)
 {
     // A client gone before it could be named has nothing left but to be closed.
     static const Party nobody = Party::Of(boost::asio::ip::address_v4());
-    (standing.isKnown ? *_Known : *_Newcomers).Post(standing.party ? *standing.party : nobody, std::move(step));
+    const Party& party = standing.party ? *standing.party : nobody;
+    if (standing.isKnown)
+        _Known->Post(party, std::move(step));
+    else
+    {
+        auto held = std::make_shared<Standing::Step>(std::move(step));
+        {
+            const std::scoped_lock lock(standing.waitingMutex);
+            std::erase_if(standing.waiting, [](const std::weak_ptr<Standing::Step>& one) { return one.expired(); });
+            standing.waiting.push_back(held);
+        }
+        _Newcomers->Post(party, [held] { (*held)(); });
+    }
     ++_Waiting;
     Wake();
+}
+
+// What it had in the line stays there, counted, and does nothing in its turn.
+void ReadyWork::Hurry(Standing& standing)
+{
+    standing.isServed = true;
+    std::vector<std::weak_ptr<Standing::Step>> waiting;
+    {
+        const std::scoped_lock lock(standing.waitingMutex);
+        waiting.swap(standing.waiting);
+    }
+    for (const auto& one : waiting)
+        if (auto held = one.lock())
+            boost::asio::post(_Context, [held] { (*held)(); });
 }
 
 void ReadyWork::Wake()

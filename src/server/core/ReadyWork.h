@@ -10,8 +10,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace server
 {
@@ -38,6 +40,13 @@ public:
         // thread that finds it so, and what is posted for it goes straight to the I/O context's queue, as on the I/O
         // context's own executor, taking no turn of the lines.
         std::atomic<bool> isServed = false;
+
+    private:
+        friend class ReadyWork;
+        struct Step;
+        // Its steps waiting in the newcomers' line, which `Hurry` takes out of their turn.
+        mutable std::mutex waitingMutex;
+        mutable std::vector<std::weak_ptr<Step>> waiting;
     };
 
     class Executor;
@@ -51,6 +60,9 @@ public:
 
     /// Runs the step on a network thread in its line's turn.
     void Post(const Standing& standing, std::function<void()> step);
+    /// Takes the client out of the lines from now: what it has waiting among the newcomers runs next, as what it posts
+    /// after does. For a connection that the server gives up, whose closing holds others back while it waits there.
+    void Hurry(Standing& standing);
     /// Drops what still waits, once the threads have ended.
     void Drop();
 
