@@ -16,7 +16,7 @@ TEST(DatabaseSnapshot, ARequestThatWaitsAwayFromItsSnapshotHoldsNoRestartOfTheLo
     const auto file = folder / "server.db";
     {
         server::Database store(file);
-        store.InTransaction([&] { store.RegisterDevice("the secret of the first device"); });
+        store.InTransaction([&] { store.RegisterDevice("the secret of the first device", "127.0.0.1", 0); });
         std::latch waiting(1);
         std::latch done(1);
         std::optional<std::string> seenAfter;
@@ -31,7 +31,7 @@ TEST(DatabaseSnapshot, ARequestThatWaitsAwayFromItsSnapshotHoldsNoRestartOfTheLo
             });
         });
         waiting.wait();
-        store.InTransaction([&] { store.RegisterDevice("the secret of a later device"); });
+        store.InTransaction([&] { store.RegisterDevice("the secret of a later device", "127.0.0.1", 0); });
         {
             SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE);
             SQLite::Statement restart(sql, "PRAGMA wal_checkpoint(RESTART)");
@@ -63,7 +63,7 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
         {
             server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
             std::string deviceId;
-            store.InTransaction([&] { deviceId = store.RegisterDevice("a device"); });
+            store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
             // One commit of some 4 MB: a burst that no restart can cut short.
             const std::string burst(4 << 20, 'b');
             store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", burst, 0); });

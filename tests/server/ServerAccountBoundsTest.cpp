@@ -639,3 +639,81 @@ TEST_F(ServerUnfoughtPlayers, PlayersWhoKeptNoNetworkAreCountedAsOneNetworkAtSta
     EXPECT_FALSE(IsKnown(first));
     EXPECT_TRUE(IsKnown(second));
 }
+
+// Devices without a player in a small file.
+class ServerPlayerlessDevices : public ServerAccountBounds
+{
+protected:
+    static constexpr int Kept = 3;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--playerless-devices", std::to_string(Kept)});
+        SetClock("2026-03-01 12:00:00");
+    }
+
+    bool IsKnown(const std::string& device, const std::string& secret)
+    {
+        const Answer answer =
+            Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = secret});
+        EXPECT_TRUE(answer.Status == 200 || answer.Status == 401) << answer.Body;
+        return answer.Status == 200;
+    }
+};
+
+// Once the file holds its devices without a player, the network that made them all is refused, and a newcomer from
+// elsewhere takes the place of that network's oldest once it is old enough not to be on its way to a sign-up; a
+// device that signs up leaves the count.
+TEST_F(ServerPlayerlessDevices, ANewDeviceTakesThePlaceOfTheHeaviestNetworksOldestAndAPlayerLeavesTheCount)
+{
+    const std::string crowd = LoopbackAddress(1250);
+    std::vector<std::string> devices;
+    for (int i = 0; i < Kept; ++i)
+    {
+        const Answer made = RegisterAt(crowd, SecretOf("空の端末" + std::to_string(i)));
+        ASSERT_EQ(made.Status, 200) << made.Body;
+        devices.push_back(made.As<api::RegisterReply>().device_id);
+        SetClock(engine::Format("2026-03-01 12:0{}:00", i + 1));
+    }
+    EXPECT_TRUE(IsBusy(RegisterAt(crowd, SecretOf("一つ多い空の端末"))));
+    const std::string elsewhere = LoopbackAddress(250);
+    EXPECT_TRUE(IsBusy(RegisterAt(elsewhere, SecretOf("早すぎる新顔"))));
+
+    SetClock("2026-03-01 12:15:00");
+    EXPECT_EQ(RegisterAt(elsewhere, SecretOf("新顔")).Status, 200);
+    EXPECT_FALSE(IsKnown(devices[0], SecretOf("空の端末0")));
+    EXPECT_TRUE(IsKnown(devices[1], SecretOf("空の端末1")));
+    EXPECT_TRUE(IsBusy(RegisterAt(crowd, SecretOf("一つ多い空の端末"))));
+
+    const std::string token =
+        PostAt(crowd, "/auth/accesstoken",
+               server::ToText(api::AccessTokenSend{.device_id = devices[2], .secret_key = SecretOf("空の端末2")}))
+            .As<api::AccessTokenReply>()
+            .access_token;
+    ASSERT_EQ(PostAt(crowd, "/api/player/signup", server::ToText(api::SignupSend{"空の人", true}), token).Status, 200);
+    EXPECT_EQ(RegisterAt(crowd, SecretOf("一つ多い空の端末")).Status, 200);
+    EXPECT_TRUE(IsKnown(devices[1], SecretOf("空の端末1")));
+    EXPECT_TRUE(IsKnown(devices[2], SecretOf("空の端末2")));
+}
+
+// A file made before devices without a player were counted counts them at start, as one network and the oldest of
+// all, and leaves out every device that has a player.
+TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThoseThatHaveAPlayer)
+{
+    const std::string older = LoopbackAddress(1250);
+    const std::string device = RegisterAt(older, SecretOf("古い空の端末")).As<api::RegisterReply>().device_id;
+    Token = SignUp("古い人");
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TRIGGER playerless_added; DROP TRIGGER playerless_removed; DROP TRIGGER playerless_played; DROP "
+              "TABLE playerless_networks; DROP INDEX devices_playerless_by_network; DROP INDEX "
+              "devices_playerless_by_age; ALTER TABLE devices DROP COLUMN playerless; ALTER TABLE devices DROP COLUMN "
+              "network; ALTER TABLE devices DROP COLUMN made_at");
+    Start({"--debug-api", "--playerless-devices", "2"});
+    SetClock("2026-03-01 12:01:00");
+    ASSERT_EQ(RegisterAt(LoopbackAddress(250), SecretOf("新しい空の端末")).Status, 200);
+    SetClock("2026-03-01 12:15:00");
+    EXPECT_EQ(RegisterAt(LoopbackAddress(500), SecretOf("後の空の端末")).Status, 200);
+    EXPECT_FALSE(IsKnown(device, SecretOf("古い空の端末")));
+    EXPECT_EQ(Ask<api::HomeReply>("/api/home/home").player->name, "古い人");
+}

@@ -454,6 +454,69 @@ TEST_F(ServerMigration, JudgedPasswordsAreSharedByTheNetwork)
     EXPECT_EQ(tryFrom(elsewhere, NewDeviceAt(elsewhere, "別の網")), "VME004");
 }
 
+// The counts of wrong tries in a small file: eight tries' rows from fresh parties fill it.
+class ServerKeyTries : public ServerMigration
+{
+protected:
+    static constexpr int Rows = 24;
+    // A fresh device at a fresh IPv4 address adds a row for its /24, its address and itself.
+    static constexpr int RowsATry = 3;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--key-tries", std::to_string(Rows)});
+        SetClock("2026-03-01 12:00:00");
+        Token = SignUp("アルファ");
+        Old = NewDevice("アルファ");
+        UserCode = std::to_string(Home().player->short_id);
+    }
+
+    int64_t KeptRows()
+    {
+        return SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READONLY)
+            .execAndGet("SELECT count(*) FROM key_tries")
+            .getInt64();
+    }
+};
+
+// Once the rows are full, the network that holds them all is told the server is busy and counts nothing more, while
+// each newcomer's try takes the place of that network's oldest unlocked rows: a lock that the crowd earned outlasts its
+// plain counts, and the owner's right password still moves the account.
+TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedRows)
+{
+    const auto [target, path] = StartOwnerWithSecret("満杯の的", false, "full@example.org");
+    ASSERT_FALSE(HasFailure());
+    const std::string crowd = LoopbackAddress(1250);
+    const Device guesser = NewDeviceAt(crowd, "満杯の群衆");
+    for (const char* code : {"VME004", "VME004", "VME005"})
+        ASSERT_EQ(MigrateFrom(crowd, guesser, "wrong1234", path, target).Code(), code);
+    // The lock is the crowd's oldest row.
+    SetClock("2026-03-01 12:01:00");
+    int name = 0;
+    const auto another = [&] { return "other" + std::to_string(name++) + "@example.org"; };
+    for (int i = RowsATry; i < Rows; i += RowsATry)
+        ASSERT_EQ(MigrateFrom(crowd, guesser, "wrong1234", path, another()).Code(), "VME004") << i;
+    EXPECT_EQ(KeptRows(), Rows);
+    EXPECT_EQ(MigrateFrom(crowd, guesser, "wrong1234", path, another()).Code(), server::code::Busy);
+    const std::string neighbour = LoopbackAddress(1251);
+    EXPECT_EQ(MigrateFrom(neighbour, NewDeviceAt(neighbour, "満杯の隣人"), "wrong1234", path, another()).Code(),
+              server::code::Busy);
+
+    // Newcomers from networks of their own, until the crowd holds little more than any of them.
+    for (int n = 1; n < Rows / RowsATry; ++n)
+    {
+        const std::string address = LoopbackAddress(1250 + n * 250);
+        const Device device = NewDeviceAt(address, "満杯の新顔" + std::to_string(n));
+        EXPECT_EQ(MigrateFrom(address, device, "wrong1234", path, another()).Code(), "VME004") << address;
+        EXPECT_LE(KeptRows(), Rows);
+    }
+    EXPECT_EQ(MigrateFrom(crowd, guesser, Password, path, target).Code(), "VME006");
+    const std::string home = LoopbackAddress(1250 + Rows / RowsATry * 250);
+    const Answer moved = MigrateFrom(home, NewDeviceAt(home, "満杯の持ち主"), Password, path, target);
+    ASSERT_EQ(moved.Status, 200) << moved.Body;
+    EXPECT_LE(KeptRows(), Rows);
+}
+
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the
 // answers to wrong passwords, neither by what they say nor by how long they take.
 TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTime)

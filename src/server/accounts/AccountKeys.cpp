@@ -114,6 +114,11 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
     }
     const account_keys::HashingTurn turn(call.Bounds.Hashing);
     judged.Counted = call.Store.CountTry(kind, name, limits, call.Seconds());
+    if (judged.Counted.IsFull)
+    {
+        share.GiveBack(party);
+        throw busy;
+    }
     // A try that the count turned away is not judged, and spends nothing of the address's share.
     if (judged.Counted.Number == 0)
     {

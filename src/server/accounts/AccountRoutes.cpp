@@ -43,7 +43,7 @@ api::RegisterReply Register(Call& call, const api::RegisterSend& send)
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
     TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisHour, "devices");
-    return {call.Store.RegisterDevice(send.secret_key)};
+    return {call.Store.RegisterDevice(send.secret_key, call.Address, call.Seconds())};
 }
 
 api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)

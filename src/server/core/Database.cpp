@@ -122,6 +122,47 @@ constexpr const char* Schema = R"(
     CREATE INDEX IF NOT EXISTS key_tries_by_age ON key_tries (counted_at);
 )";
 
+// The devices without a player, counted by the network that registered each (the widest level of its party), in the
+// same writes as the devices and the players, as the players who never fought are. Devices of an older file that had
+// no player by then count under the empty network.
+constexpr const char* PlayerlessNetworks = R"(
+    CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX playerless_networks_by_count ON playerless_networks (devices);
+    CREATE TRIGGER playerless_added AFTER INSERT ON devices WHEN NEW.playerless = 1 BEGIN
+        INSERT INTO playerless_networks (network, devices) VALUES (NEW.network, 1)
+            ON CONFLICT (network) DO UPDATE SET devices = devices + 1;
+    END;
+    CREATE TRIGGER playerless_removed AFTER DELETE ON devices WHEN OLD.playerless = 1 BEGIN
+        UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
+        DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
+    END;
+    CREATE TRIGGER playerless_played AFTER UPDATE OF playerless ON devices WHEN OLD.playerless = 1 AND
+        NEW.playerless = 0 BEGIN
+        UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
+        DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
+    END;
+    UPDATE devices SET playerless = 1 WHERE NOT EXISTS (SELECT 1 FROM players WHERE players.device_id = devices.id);
+    INSERT INTO playerless_networks (network, devices)
+        SELECT network, count(*) FROM devices WHERE playerless = 1 GROUP BY network;
+)";
+
+// The rows of wrong tries, counted by the network whose try made each (the widest level of its party) in the same
+// writes as the rows, so that the heaviest network is found by the index on the count and a full table costs no walk.
+// Rows of an older file, which kept no network, count under the empty one: one party apart from every client.
+constexpr const char* KeyTryNetworks = R"(
+    CREATE TABLE key_try_networks (network TEXT PRIMARY KEY, tries INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX key_try_networks_by_count ON key_try_networks (tries);
+    CREATE TRIGGER key_try_added AFTER INSERT ON key_tries BEGIN
+        INSERT INTO key_try_networks (network, tries) VALUES (NEW.network, 1)
+            ON CONFLICT (network) DO UPDATE SET tries = tries + 1;
+    END;
+    CREATE TRIGGER key_try_removed AFTER DELETE ON key_tries BEGIN
+        UPDATE key_try_networks SET tries = tries - 1 WHERE network = OLD.network;
+        DELETE FROM key_try_networks WHERE network = OLD.network AND tries <= 0;
+    END;
+    INSERT INTO key_try_networks (network, tries) SELECT network, count(*) FROM key_tries GROUP BY network;
+)";
+
 // Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
 // alone; it lives only as long as the batch, so it is kept in memory rather than in a temporary file (beyond 64 KB,
 // some three pages of a player's record, SQLite would otherwise write it out to disk for every request).
@@ -269,6 +310,8 @@ struct TrierCount
 {
     int Failures = 0;
     int64_t LockedUntil = 0;
+    // Whether the count has a row already.
+    bool IsKept = false;
 };
 
 TrierCount SelectTrierCount(Database::Connection& sql, const std::string& kind, const std::string& name,
@@ -278,25 +321,91 @@ TrierCount SelectTrierCount(Database::Connection& sql, const std::string& kind, 
                     name, trier);
     if (!statement->executeStep())
         return {};
-    return {statement->getColumn(0).getInt(), statement->getColumn(1).getInt64()};
+    return {statement->getColumn(0).getInt(), statement->getColumn(1).getInt64(), true};
 }
 
+// An update of a row that is there, so that the counts by network see a row added only once.
 void SaveTrierCount(Database::Connection& sql, const std::string& kind, const std::string& name,
-                    const std::string& trier, const TrierCount& count, int64_t now)
+                    const std::string& trier, const std::string& network, const TrierCount& count, int64_t now)
 {
     if (count.Failures == 0 && count.LockedUntil <= now)
     {
         Execute(sql, "DELETE FROM key_tries WHERE kind = ? AND name = ? AND trier = ?", kind, name, trier);
         return;
     }
-    Execute(sql, "INSERT OR REPLACE INTO key_tries VALUES (?, ?, ?, ?, ?, ?)", kind, name, trier, count.Failures,
-            count.LockedUntil, now);
+    Execute(sql,
+            "INSERT INTO key_tries (kind, name, trier, failures, locked_until, counted_at, network) VALUES (?, ?, ?, "
+            "?, ?, ?, ?) ON CONFLICT (kind, name, trier) DO UPDATE SET failures = excluded.failures, locked_until = "
+            "excluded.locked_until, counted_at = excluded.counted_at",
+            kind, name, trier, count.Failures, count.LockedUntil, now, network);
+}
+
+template <class... Values>
+int64_t CountOf(Database::Connection& sql, const char* query, const Values&... values)
+{
+    Bound statement(sql, query, values...);
+    return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
+}
+
+// Room for `wanted` more rows of `network`'s, as every pool that strangers share makes it: the oldest row of the
+// heaviest other network goes, unlocked rows first and among locks the one that ends soonest, when that network holds
+// more than this one would with them, or, this one holding nothing, more than its share. False, with nothing removed,
+// when no room can be made so.
+bool MakeRoomForTries(Database::Connection& sql, const std::string& network, int64_t wanted, size_t bound)
+{
+    const int64_t total = CountOf(sql, "SELECT total(tries) FROM key_try_networks");
+    // A file that holds more than it may now (its bound was lowered) sheds the surplus over the next tries.
+    int64_t surplus = std::min(total + wanted - int64_t(bound), MostRemovedForOne);
+    if (wanted == 0 || surplus <= 0)
+        return true;
+    const int64_t own = CountOf(sql, "SELECT tries FROM key_try_networks WHERE network = ?", network);
+    const int64_t networks = CountOf(sql, "SELECT count(*) FROM key_try_networks") + (own == 0);
+    const auto heaviestOther = [&] {
+        return CountOf(
+            sql, "SELECT max(tries) FROM key_try_networks INDEXED BY key_try_networks_by_count WHERE network != ?",
+            network);
+    };
+    // Judged before anything goes, so that a refused try leaves every count as it was.
+    const int64_t heaviest = heaviestOther();
+    if (!(heaviest > own + wanted || (own == 0 && heaviest * networks > total)))
+        return false;
+    for (; surplus > 0; --surplus)
+    {
+        const int64_t most = heaviestOther();
+        if (most == 0)
+            return false;
+        std::vector<std::string> heaviestNetworks;
+        {
+            Bound statement(sql,
+                            "SELECT network FROM key_try_networks INDEXED BY key_try_networks_by_count WHERE tries = ? "
+                            "AND network != ? LIMIT 2",
+                            most, network);
+            while (statement->executeStep())
+                heaviestNetworks.push_back(statement->getColumn(0).getString());
+        }
+        // One network holding the most is looked up by its own index; many alike are walked oldest first.
+        const int64_t row =
+            heaviestNetworks.size() == 1
+                ? CountOf(sql,
+                          "SELECT rowid FROM key_tries INDEXED BY key_tries_by_network WHERE network = ? ORDER BY "
+                          "locked_until, counted_at LIMIT 1",
+                          heaviestNetworks.front())
+                : CountOf(sql,
+                          "SELECT rowid FROM key_tries INDEXED BY key_tries_by_lock WHERE network != ? AND EXISTS "
+                          "(SELECT 1 FROM key_try_networks WHERE key_try_networks.network = key_tries.network AND "
+                          "key_try_networks.tries = ?) ORDER BY locked_until, counted_at LIMIT 1",
+                          network, most);
+        if (row == 0)
+            return false;
+        Execute(sql, "DELETE FROM key_tries WHERE rowid = ?", row);
+    }
+    return true;
 }
 
 // The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
 // forgotten as long after its last try as a lock lasts.
 Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::string& kind, const std::string& name,
-                                        const Database::TryLimits& limits, int64_t now)
+                                        const Database::TryLimits& limits, int64_t now, size_t bound)
 {
     return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
         const int64_t memory = limits.LockUntil - now;
@@ -314,6 +423,15 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
         if (counted.LockedUntil > now)
             return counted;
         counted.LockedUntil = 0;
+        const std::string network = limits.Levels.empty() ? "" : limits.Levels.front().Trier;
+        int64_t newRows = 0;
+        for (const TrierCount& count : counts)
+            newRows += !count.IsKept;
+        if (!MakeRoomForTries(sql, network, newRows, bound))
+        {
+            counted.IsFull = true;
+            return counted;
+        }
         for (size_t i = 0; i < counts.size(); ++i)
         {
             TrierCount& count = counts[i];
@@ -322,7 +440,7 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
             count.Failures = number >= limits.Levels[i].Tries ? 0 : number;
             if (number >= limits.Levels[i].Tries)
                 count.LockedUntil = counted.LockedUntil = limits.LockUntil;
-            SaveTrierCount(sql, kind, name, limits.Levels[i].Trier, count, now);
+            SaveTrierCount(sql, kind, name, limits.Levels[i].Trier, network, count, now);
         }
         return counted;
     });
@@ -563,8 +681,10 @@ private:
     std::unique_ptr<FairShare> _Share;
 };
 
-Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages)
+Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages,
+                   size_t keyTries, size_t playerlessDevices)
     : _File(file), _UnfoughtPlayers(unfoughtPlayers), _LongLogPages(longLogPages),
+      _KeyTries(std::max<size_t>(1, keyTries)), _PlayerlessDevices(std::max<size_t>(1, playerlessDevices)),
       _Replies(std::make_unique<ReplyShares>(replyBytes)), _Unfought(std::make_unique<UnfoughtShares>())
 {
     database::RequireDatabaseFile(file);
@@ -607,6 +727,34 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_networks'").getInt() ==
             0)
             _Writer->Sql.exec(database::UnfoughtNetworks);
+        // Files made before the devices without a player were counted count theirs as one network's, the oldest.
+        const auto hasDeviceColumn = [this](const char* name) {
+            return _Writer->Sql
+                       .execAndGet(
+                           engine::Format("SELECT count(*) FROM pragma_table_info('devices') WHERE name = '{}'", name))
+                       .getInt() != 0;
+        };
+        if (!hasDeviceColumn("playerless"))
+            _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN playerless INTEGER NOT NULL DEFAULT 0");
+        if (!hasDeviceColumn("network"))
+            _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        if (!hasDeviceColumn("made_at"))
+            _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN made_at INTEGER NOT NULL DEFAULT 0");
+        _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS devices_playerless_by_network ON devices (network, made_at) "
+                          "WHERE playerless = 1; CREATE INDEX IF NOT EXISTS devices_playerless_by_age ON devices "
+                          "(made_at, network) WHERE playerless = 1");
+        if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'playerless_networks'").getInt() ==
+            0)
+            _Writer->Sql.exec(database::PlayerlessNetworks);
+        // Files made before the tries were counted by network count theirs as one network's.
+        if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_table_info('key_tries') WHERE name = 'network'")
+                .getInt() == 0)
+            _Writer->Sql.exec("ALTER TABLE key_tries ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS key_tries_by_network ON key_tries (network, locked_until, "
+                          "counted_at); CREATE INDEX IF NOT EXISTS key_tries_by_lock ON key_tries (locked_until, "
+                          "counted_at, network)");
+        if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'key_try_networks'").getInt() == 0)
+            _Writer->Sql.exec(database::KeyTryNetworks);
         // The shares are read from this index alone, without the answers.
         _Writer->Sql.exec(
             "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
@@ -856,14 +1004,77 @@ void Database::Later(Write write)
 }
 
 // Without a device for the secret, a new one; two at once for one secret clash on its uniqueness, and one is refused.
-std::string Database::RegisterDevice(const std::string& secretKey)
+std::string Database::RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now)
 {
     const std::string hash = engine::Sha256Hex(secretKey);
     if (auto known = database::SelectText(Reader(), "SELECT id FROM devices WHERE secret_hash = ?", hash))
         return *known;
     std::string device = engine::NewGuid();
-    Later(database::Deferred("INSERT INTO devices VALUES (?, ?)", device, hash));
+    std::string network = PartyOfClient(address).Levels().front().key;
+    Later([this, device, hash, network = std::move(network), now](Connection& sql) {
+        MakeRoomForAPlayerless(sql, network, now);
+        database::Execute(sql,
+                          "INSERT INTO devices (id, secret_hash, playerless, network, made_at) VALUES (?, ?, 1, ?, ?)",
+                          device, hash, network, now);
+    });
     return device;
+}
+
+// As for the players who never fought: the oldest device without a player of the heaviest other network is forgotten
+// when that one holds more than one more than the newcomer's, or, the newcomer's network holding nothing, more than its
+// share. It holds nothing but its tokens and stored replies, which go with it; only a device made
+// `PlayerlessLeastAgeSeconds` ago is taken, so that one on its way to signing up keeps its place.
+void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now)
+{
+    const auto total = size_t(database::CountOf(sql, "SELECT total(devices) FROM playerless_networks"));
+    if (total < _PlayerlessDevices)
+        return;
+    const int64_t surplus = std::min(int64_t(total - _PlayerlessDevices) + 1, database::MostRemovedForOne);
+    const int64_t madeBefore = now - PlayerlessLeastAgeSeconds;
+    const int64_t own = database::CountOf(sql, "SELECT devices FROM playerless_networks WHERE network = ?", network);
+    const int64_t networks = database::CountOf(sql, "SELECT count(*) FROM playerless_networks") + (own == 0);
+    std::vector<std::string> victims;
+    for (int64_t i = 0; i < surplus; ++i)
+    {
+        const int64_t heaviest = database::CountOf(sql,
+                                                   "SELECT max(devices) FROM playerless_networks INDEXED BY "
+                                                   "playerless_networks_by_count WHERE network != ?",
+                                                   network);
+        if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
+            break;
+        std::vector<std::string> heaviestNetworks;
+        {
+            database::Bound statement(sql,
+                                      "SELECT network FROM playerless_networks INDEXED BY playerless_networks_by_count "
+                                      "WHERE devices = ? AND network != ? LIMIT 2",
+                                      heaviest, network);
+            while (statement->executeStep())
+                heaviestNetworks.push_back(statement->getColumn(0).getString());
+        }
+        // One network holding the most is looked up by its own index; many alike are walked oldest first.
+        const std::optional<std::string> victim =
+            heaviestNetworks.size() == 1
+                ? database::SelectText(
+                      sql,
+                      "SELECT id FROM devices INDEXED BY devices_playerless_by_network WHERE "
+                      "playerless = 1 AND network = ? AND made_at <= ? ORDER BY made_at, rowid LIMIT 1",
+                      heaviestNetworks.front(), madeBefore)
+                : database::SelectText(sql,
+                                       "SELECT id FROM devices INDEXED BY devices_playerless_by_age WHERE playerless = "
+                                       "1 AND made_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM "
+                                       "playerless_networks WHERE playerless_networks.network = devices.network AND "
+                                       "playerless_networks.devices = ?) ORDER BY made_at, rowid LIMIT 1",
+                                       madeBefore, network, heaviest);
+        if (!victim)
+            break;
+        _Replies->DropDevice(sql, *victim);
+        database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", *victim);
+        database::Execute(sql, "DELETE FROM devices WHERE id = ?", *victim);
+        victims.push_back(*victim);
+    }
+    if (victims.empty())
+        throw Refusal{code::Busy, "The server holds as many new devices as it can; try again later.",
+                      status::Unavailable};
 }
 
 bool Database::IsDeviceSecret(const std::string& deviceId, const std::string& secretKey)
@@ -902,6 +1113,7 @@ void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std
     std::string network = PartyOfClient(address).Levels().front().key;
     Later([this, playerId, shortId, deviceId, address, network = std::move(network), state, now](Connection& sql) {
         MakeRoomForAnUnfought(sql, address, now);
+        database::Execute(sql, "UPDATE devices SET playerless = 0 WHERE id = ?", deviceId);
         database::Execute(sql,
                           "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network, address) "
                           "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
@@ -924,13 +1136,6 @@ std::vector<std::pair<std::string, std::string>> PlayersAndDevices(Database::Con
     return found;
 }
 
-template <class... Values>
-int64_t Count(Database::Connection& sql, const char* query, const Values&... values)
-{
-    database::Bound statement(sql, query, values...);
-    return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
-}
-
 } // namespace
 
 // The writer runs one write at a time, so that the counts cannot change between reading them and adding the player.
@@ -943,7 +1148,7 @@ int64_t Count(Database::Connection& sql, const char* query, const Values&... val
 // were judged.
 void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now)
 {
-    const auto total = size_t(Count(sql, "SELECT total(players) FROM unfought_networks"));
+    const auto total = size_t(database::CountOf(sql, "SELECT total(players) FROM unfought_networks"));
     if (total < _UnfoughtPlayers)
         return;
     const int64_t surplus = std::min(int64_t(total - _UnfoughtPlayers) + 1, database::MostRemovedForOne);
@@ -1000,11 +1205,11 @@ std::vector<std::pair<std::string, std::string>> Database::IdlestOfTheHeaviestOt
                                                                                            size_t total,
                                                                                            int64_t idleSince)
 {
-    const int64_t own = Count(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
-    const int64_t heaviest = Count(
+    const int64_t own = database::CountOf(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
+    const int64_t heaviest = database::CountOf(
         sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
         network);
-    const int64_t networks = Count(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
+    const int64_t networks = database::CountOf(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
     if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
         return {};
     // One network holding the most is looked up by its own index; many alike are walked idlest first.
@@ -1148,7 +1353,7 @@ Database::CountedTry Database::CountTry(const std::string& kind, const std::stri
     CountedTry counted;
     // Not kept for the end of the request, as its other writes are: a try that waited for them would be judged
     // against a count that the tries beside it have not raised yet.
-    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, limits, now); }});
+    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, limits, now, _KeyTries); }});
     return counted;
 }
 

@@ -91,6 +91,9 @@ public:
         int Number = 0;
         // Until when the lock that turned the try away, or that the try closed, holds; 0 for none.
         int64_t LockedUntil = 0;
+        // The counts of all tries were full and none could make room for this one's: nothing was counted, and the
+        // password must not be judged.
+        bool IsFull = false;
     };
 
     // The replies that a device may have kept at once; its oldest go first.
@@ -124,9 +127,23 @@ public:
     // length of so many pages at most once it has restarted: a log that a burst ran past them is cut off whole by the
     // restart itself, whether or not anything is written after it.
     static constexpr int64_t LongLogPages = 8192;
+    // The rows of wrong tries that the file keeps, each a party's count on one key at one level of the party (one to
+    // four a try), some 300 bytes each with their indexes and 760 at the longest names: 30 to 76 MB. The networks
+    // that tried share them
+    // (`FairShare`'s rule): once they are full, a try takes the place of the oldest row of the network that holds the
+    // most, unlocked rows before locked ones, when that one holds more than the try's network would; else it is
+    // refused as busy and counts nothing.
+    static constexpr size_t KeyTries = 100'000;
+    // The devices without a player that the file keeps, some 330 bytes each and 1.4 KB with four live tokens: 17 to
+    // 70 MB. Beyond
+    // them a new device takes the place of the oldest of the network that holds the most (`FairShare`'s rule), once
+    // that one is `PlayerlessLeastAgeSeconds` old, and is refused as busy while none may give way.
+    static constexpr size_t PlayerlessDevices = 50'000;
+    static constexpr int64_t PlayerlessLeastAgeSeconds = 10 * 60;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
-                      size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages);
+                      size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages,
+                      size_t keyTries = KeyTries, size_t playerlessDevices = PlayerlessDevices);
     ~Database();
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
@@ -135,8 +152,10 @@ public:
     // not hold the log's restart back; the request's reads after it see the latest commit. Its writes are kept.
     void AwayFromSnapshot(const std::function<void()>& work);
 
-    // The same secret always gives the same device, so a repeated registration makes no second one.
-    std::string RegisterDevice(const std::string& secretKey);
+    // The same secret always gives the same device, so a repeated registration makes no second one. A new one, made
+    // from `address`, is refused with `code::Busy` when the file holds as many devices without a player as it may and
+    // none may make room for it (`PlayerlessDevices`).
+    std::string RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now);
     bool IsDeviceSecret(const std::string& deviceId, const std::string& secretKey);
     std::optional<std::string> DeviceOfSecret(const std::string& secretKey);
     std::string IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime);
@@ -221,6 +240,8 @@ private:
     std::vector<std::pair<std::string, std::string>> IdlestOfTheHeaviestOtherNetwork(Connection& sql,
                                                                                      const std::string& network,
                                                                                      size_t total, int64_t idleSince);
+    // In the writer, before a device is added.
+    void MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
     void RestartLog(SQLite::Database& sql);
@@ -231,6 +252,8 @@ private:
     std::filesystem::path _File;
     const size_t _UnfoughtPlayers;
     const int64_t _LongLogPages;
+    const size_t _KeyTries;
+    const size_t _PlayerlessDevices;
     // The length of the log's file at which it restarts; set before the checkpoints begin.
     int64_t _LongLogBytes = 0;
     std::unique_ptr<Connection> _Writer;

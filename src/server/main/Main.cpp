@@ -58,6 +58,8 @@ struct Options
     size_t NewAccountsAnHour = server::ClientBounds::NewAccountsAnHour;
     size_t TokensAMinute = server::ClientBounds::TokensAMinute;
     size_t UnfoughtPlayers = server::Database::UnfoughtPlayers;
+    size_t KeyTries = server::Database::KeyTries;
+    size_t PlayerlessDevices = server::Database::PlayerlessDevices;
     size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
@@ -88,7 +90,8 @@ int Serve(const Options& options)
         return Fail(error);
 
     std::filesystem::create_directories(options.Data);
-    server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20, options.UnfoughtPlayers);
+    server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20, options.UnfoughtPlayers,
+                           server::Database::LongLogPages, options.KeyTries, options.PlayerlessDevices);
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour,
                         options.TokensAMinute);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
@@ -186,6 +189,18 @@ int main(int argumentCount, char** arguments)
         .add_option("--unfought-players", options.UnfoughtPlayers,
                     "Players who have never fought that the database keeps; beyond them a new player takes the place "
                     "of the one idle longest, if it has been idle for days")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--playerless-devices", options.PlayerlessDevices,
+                    "Devices without a player that the database keeps; beyond them a new device takes the place of "
+                    "the oldest of the network that holds the most, or is refused as busy")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--key-tries", options.KeyTries,
+                    "Rows of wrong passwords' counts that the database keeps; beyond them a try takes the place of the "
+                    "oldest of the network that holds the most, or is refused as busy")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command
