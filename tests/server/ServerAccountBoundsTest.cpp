@@ -706,7 +706,8 @@ TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThos
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
         .exec("DROP TRIGGER playerless_added; DROP TRIGGER playerless_removed; DROP TRIGGER playerless_played; DROP "
-              "TABLE playerless_networks; DROP INDEX devices_playerless_by_network; DROP INDEX "
+              "TABLE playerless_networks; DROP TABLE playerless_totals; DROP INDEX devices_playerless_by_network; DROP "
+              "INDEX "
               "devices_playerless_by_age; ALTER TABLE devices DROP COLUMN playerless; ALTER TABLE devices DROP COLUMN "
               "network; ALTER TABLE devices DROP COLUMN made_at");
     Start({"--debug-api", "--playerless-devices", "2"});

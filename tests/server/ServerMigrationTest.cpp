@@ -471,11 +471,16 @@ protected:
         UserCode = std::to_string(Home().player->short_id);
     }
 
+    // The rows kept, which the counts kept beside them agree with.
     int64_t KeptRows()
     {
-        return SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READONLY)
-            .execAndGet("SELECT count(*) FROM key_tries")
-            .getInt64();
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        const int64_t rows = sql.execAndGet("SELECT count(*) FROM key_tries").getInt64();
+        EXPECT_EQ(sql.execAndGet("SELECT tries FROM key_try_totals").getInt64(), rows);
+        EXPECT_EQ(sql.execAndGet("SELECT total(tries) FROM key_try_networks").getInt64(), rows);
+        EXPECT_EQ(sql.execAndGet("SELECT networks FROM key_try_totals").getInt64(),
+                  sql.execAndGet("SELECT count(DISTINCT network) FROM key_tries").getInt64());
+        return rows;
     }
 };
 

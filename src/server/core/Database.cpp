@@ -123,44 +123,60 @@ constexpr const char* Schema = R"(
 )";
 
 // The devices without a player, counted by the network that registered each (the widest level of its party), in the
-// same writes as the devices and the players, as the players who never fought are. Devices of an older file that had
+// same writes as the devices and the players, as the players who never fought are, with the devices and the networks in
+// all beside them so that no new device walks a table. Devices of an older file that had
 // no player by then count under the empty network.
 constexpr const char* PlayerlessNetworks = R"(
     CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX playerless_networks_by_count ON playerless_networks (devices);
+    CREATE TABLE playerless_totals (devices INTEGER NOT NULL, networks INTEGER NOT NULL);
     CREATE TRIGGER playerless_added AFTER INSERT ON devices WHEN NEW.playerless = 1 BEGIN
         INSERT INTO playerless_networks (network, devices) VALUES (NEW.network, 1)
             ON CONFLICT (network) DO UPDATE SET devices = devices + 1;
+        UPDATE playerless_totals SET devices = devices + 1, networks = networks + (SELECT devices = 1 FROM
+            playerless_networks WHERE network = NEW.network);
     END;
     CREATE TRIGGER playerless_removed AFTER DELETE ON devices WHEN OLD.playerless = 1 BEGIN
         UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
+        UPDATE playerless_totals SET devices = devices - 1, networks = networks - (SELECT count(*) FROM
+            playerless_networks WHERE network = OLD.network AND devices <= 0);
         DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
     END;
     CREATE TRIGGER playerless_played AFTER UPDATE OF playerless ON devices WHEN OLD.playerless = 1 AND
         NEW.playerless = 0 BEGIN
         UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
+        UPDATE playerless_totals SET devices = devices - 1, networks = networks - (SELECT count(*) FROM
+            playerless_networks WHERE network = OLD.network AND devices <= 0);
         DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
     END;
     UPDATE devices SET playerless = 1 WHERE NOT EXISTS (SELECT 1 FROM players WHERE players.device_id = devices.id);
     INSERT INTO playerless_networks (network, devices)
         SELECT network, count(*) FROM devices WHERE playerless = 1 GROUP BY network;
+    INSERT INTO playerless_totals SELECT total(devices), count(*) FROM playerless_networks;
 )";
 
 // The rows of wrong tries, counted by the network whose try made each (the widest level of its party) in the same
-// writes as the rows, so that the heaviest network is found by the index on the count and a full table costs no walk.
+// writes as the rows, with the rows and the networks in all beside them, so that the heaviest network is found by the
+// index on the count and no try walks a table.
 // Rows of an older file, which kept no network, count under the empty one: one party apart from every client.
 constexpr const char* KeyTryNetworks = R"(
     CREATE TABLE key_try_networks (network TEXT PRIMARY KEY, tries INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX key_try_networks_by_count ON key_try_networks (tries);
+    CREATE TABLE key_try_totals (tries INTEGER NOT NULL, networks INTEGER NOT NULL);
     CREATE TRIGGER key_try_added AFTER INSERT ON key_tries BEGIN
         INSERT INTO key_try_networks (network, tries) VALUES (NEW.network, 1)
             ON CONFLICT (network) DO UPDATE SET tries = tries + 1;
+        UPDATE key_try_totals SET tries = tries + 1, networks = networks + (SELECT tries = 1 FROM key_try_networks
+            WHERE network = NEW.network);
     END;
     CREATE TRIGGER key_try_removed AFTER DELETE ON key_tries BEGIN
         UPDATE key_try_networks SET tries = tries - 1 WHERE network = OLD.network;
+        UPDATE key_try_totals SET tries = tries - 1, networks = networks - (SELECT count(*) FROM key_try_networks
+            WHERE network = OLD.network AND tries <= 0);
         DELETE FROM key_try_networks WHERE network = OLD.network AND tries <= 0;
     END;
     INSERT INTO key_try_networks (network, tries) SELECT network, count(*) FROM key_tries GROUP BY network;
+    INSERT INTO key_try_totals SELECT total(tries), count(*) FROM key_try_networks;
 )";
 
 // Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
@@ -353,13 +369,13 @@ int64_t CountOf(Database::Connection& sql, const char* query, const Values&... v
 // when no room can be made so.
 bool MakeRoomForTries(Database::Connection& sql, const std::string& network, int64_t wanted, size_t bound)
 {
-    const int64_t total = CountOf(sql, "SELECT total(tries) FROM key_try_networks");
+    const int64_t total = CountOf(sql, "SELECT tries FROM key_try_totals");
     // A file that holds more than it may now (its bound was lowered) sheds the surplus over the next tries.
     int64_t surplus = std::min(total + wanted - int64_t(bound), MostRemovedForOne);
     if (wanted == 0 || surplus <= 0)
         return true;
     const int64_t own = CountOf(sql, "SELECT tries FROM key_try_networks WHERE network = ?", network);
-    const int64_t networks = CountOf(sql, "SELECT count(*) FROM key_try_networks") + (own == 0);
+    const int64_t networks = CountOf(sql, "SELECT networks FROM key_try_totals") + (own == 0);
     const auto heaviestOther = [&] {
         return CountOf(
             sql, "SELECT max(tries) FROM key_try_networks INDEXED BY key_try_networks_by_count WHERE network != ?",
@@ -1026,13 +1042,13 @@ std::string Database::RegisterDevice(const std::string& secretKey, const std::st
 // `PlayerlessLeastAgeSeconds` ago is taken, so that one on its way to signing up keeps its place.
 void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now)
 {
-    const auto total = size_t(database::CountOf(sql, "SELECT total(devices) FROM playerless_networks"));
+    const auto total = size_t(database::CountOf(sql, "SELECT devices FROM playerless_totals"));
     if (total < _PlayerlessDevices)
         return;
     const int64_t surplus = std::min(int64_t(total - _PlayerlessDevices) + 1, database::MostRemovedForOne);
     const int64_t madeBefore = now - PlayerlessLeastAgeSeconds;
     const int64_t own = database::CountOf(sql, "SELECT devices FROM playerless_networks WHERE network = ?", network);
-    const int64_t networks = database::CountOf(sql, "SELECT count(*) FROM playerless_networks") + (own == 0);
+    const int64_t networks = database::CountOf(sql, "SELECT networks FROM playerless_totals") + (own == 0);
     std::vector<std::string> victims;
     for (int64_t i = 0; i < surplus; ++i)
     {
