@@ -39,7 +39,8 @@ struct JudgedTry
 };
 
 // Tries the password of the key of that name, by the device that asks. A try that the server is too busy to judge, or
-// that comes from an address that has had too many passwords judged of late, throws `busy` before anything is counted.
+// that comes from an address that has had too many passwords judged of late, or that finds the counts of all tries full
+// with no room for its own (`Database::KeyTries`), throws `busy` before anything is counted.
 // Any other is counted, in the one write that also judges it against the locks, and a try that they do not turn away is
 // judged: a name without a key, or with an expired one, counts and takes as long as a wrong password, so that the
 // answers tell nobody which names have a key.
