@@ -406,6 +406,18 @@ protected:
         EXPECT_TRUE(answer.Status == 200 || answer.Status == 401) << answer.Body;
         return answer.Status == 200;
     }
+
+    // The players who never fought, which the counts kept beside them agree with.
+    int64_t UnfoughtRows()
+    {
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        const int64_t rows = sql.execAndGet("SELECT count(*) FROM players WHERE unfought = 1").getInt64();
+        EXPECT_EQ(sql.execAndGet("SELECT players FROM unfought_totals").getInt64(), rows);
+        EXPECT_EQ(sql.execAndGet("SELECT total(players) FROM unfought_networks").getInt64(), rows);
+        EXPECT_EQ(sql.execAndGet("SELECT networks FROM unfought_totals").getInt64(),
+                  sql.execAndGet("SELECT count(DISTINCT network) FROM players WHERE unfought = 1").getInt64());
+        return rows;
+    }
 };
 
 TEST_F(ServerUnfoughtPlayers, ANewPlayerTakesThePlaceOfTheIdlestWhoNeverFoughtAndIsRefusedWhileNoneIsIdleLongEnough)
@@ -528,6 +540,23 @@ TEST_F(ServerUnfoughtPlayers, ACrowdsNetworkGivesUpItsPlayersToANewcomerFromElse
     EXPECT_TRUE(IsKnown(honest));
     // Now every network holds one, the newcomer's among them: none holds more than the newcomer's would.
     EXPECT_TRUE(IsBusy(TrySignUp("客の隣", LoopbackAddress(501)).answer));
+    EXPECT_EQ(UnfoughtRows(), Kept);
+}
+
+// A file whose counts by network were kept before their totals has the totals made from them at start, and a new
+// player keeps them after.
+TEST_F(ServerUnfoughtPlayers, TheTotalsOfAFileCountedWithoutThemAreMadeAtStart)
+{
+    ASSERT_EQ(TrySignUp("前", LoopbackAddress(250)).answer.Status, 200);
+    ASSERT_EQ(TrySignUp("前の隣", LoopbackAddress(251)).answer.Status, 200);
+    ASSERT_TRUE(Stop().IsClean());
+    SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE).exec("DROP TABLE unfought_totals");
+    Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(UnfoughtRows(), 2);
+    ASSERT_EQ(TrySignUp("後", LoopbackAddress(500)).answer.Status, 200);
+    EXPECT_EQ(UnfoughtRows(), 3);
+    EXPECT_TRUE(IsBusy(TrySignUp("後の隣", LoopbackAddress(501)).answer));
 }
 
 // A crowd of networks holding one each takes turns: a newcomer whose network holds nothing takes the place of one of

@@ -74,21 +74,38 @@ constexpr int UnfoughtJudgings = 16;
 constexpr const char* UnfoughtNetworks = R"(
     CREATE TABLE unfought_networks (network TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX unfought_networks_by_count ON unfought_networks (players);
+    INSERT INTO unfought_networks (network, players)
+        SELECT network, count(*) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 GROUP BY network;
+)";
+
+// The triggers that keep those counts, with the players and the networks in all beside them, so that no new player
+// sums the table. A file whose counts were kept without the totals has its triggers made again with them.
+constexpr const char* UnfoughtTotals = R"(
+    DROP TABLE IF EXISTS unfought_totals;
+    DROP TRIGGER IF EXISTS unfought_added;
+    DROP TRIGGER IF EXISTS unfought_removed;
+    DROP TRIGGER IF EXISTS unfought_fought;
+    CREATE TABLE unfought_totals (players INTEGER NOT NULL, networks INTEGER NOT NULL);
     CREATE TRIGGER unfought_added AFTER INSERT ON players WHEN NEW.unfought = 1 BEGIN
         INSERT INTO unfought_networks (network, players) VALUES (NEW.network, 1)
             ON CONFLICT (network) DO UPDATE SET players = players + 1;
+        UPDATE unfought_totals SET players = players + 1, networks = networks + (SELECT players = 1 FROM
+            unfought_networks WHERE network = NEW.network);
     END;
     CREATE TRIGGER unfought_removed AFTER DELETE ON players WHEN OLD.unfought = 1 BEGIN
         UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
+        UPDATE unfought_totals SET players = players - 1, networks = networks - (SELECT count(*) FROM
+            unfought_networks WHERE network = OLD.network AND players <= 0);
         DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
     END;
     CREATE TRIGGER unfought_fought AFTER UPDATE OF unfought ON players WHEN OLD.unfought = 1 AND NEW.unfought = 0
     BEGIN
         UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
+        UPDATE unfought_totals SET players = players - 1, networks = networks - (SELECT count(*) FROM
+            unfought_networks WHERE network = OLD.network AND players <= 0);
         DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
     END;
-    INSERT INTO unfought_networks (network, players)
-        SELECT network, count(*) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 GROUP BY network;
+    INSERT INTO unfought_totals SELECT total(players), count(*) FROM unfought_networks;
 )";
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
@@ -742,7 +759,13 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
                           "seen_at) WHERE unfought = 1; DROP INDEX IF EXISTS players_unfought");
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_networks'").getInt() ==
             0)
+        {
             _Writer->Sql.exec(database::UnfoughtNetworks);
+            _Writer->Sql.exec(database::UnfoughtTotals);
+        }
+        else if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_totals'")
+                     .getInt() == 0)
+            _Writer->Sql.exec(database::UnfoughtTotals);
         // Files made before the devices without a player were counted count theirs as one network's, the oldest.
         const auto hasDeviceColumn = [this](const char* name) {
             return _Writer->Sql
@@ -1164,7 +1187,7 @@ std::vector<std::pair<std::string, std::string>> PlayersAndDevices(Database::Con
 // were judged.
 void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now)
 {
-    const auto total = size_t(database::CountOf(sql, "SELECT total(players) FROM unfought_networks"));
+    const auto total = size_t(database::CountOf(sql, "SELECT players FROM unfought_totals"));
     if (total < _UnfoughtPlayers)
         return;
     const int64_t surplus = std::min(int64_t(total - _UnfoughtPlayers) + 1, database::MostRemovedForOne);
@@ -1225,7 +1248,7 @@ std::vector<std::pair<std::string, std::string>> Database::IdlestOfTheHeaviestOt
     const int64_t heaviest = database::CountOf(
         sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
         network);
-    const int64_t networks = database::CountOf(sql, "SELECT count(*) FROM unfought_networks") + (own == 0);
+    const int64_t networks = database::CountOf(sql, "SELECT networks FROM unfought_totals") + (own == 0);
     if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
         return {};
     // One network holding the most is looked up by its own index; many alike are walked idlest first.
