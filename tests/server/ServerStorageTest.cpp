@@ -82,13 +82,23 @@ TEST_F(ServerStorage, RepliesAreKeptForTheDevicesLatestTransactionsOnly)
 // tries are counted, costs what it removes rather than a walk of every try counted within the day.
 TEST_F(ServerStorage, LapsedTriesAreSweptByAnIndex)
 {
+    const auto sweepPlan = [](SQLite::Database& sql) {
+        std::string plan;
+        for (SQLite::Statement step(
+                 sql, "EXPLAIN QUERY PLAN DELETE FROM key_tries WHERE counted_at < 0 AND locked_until <= 0");
+             step.executeStep();)
+            plan += step.getColumn(3).getString() + "\n";
+        return plan;
+    };
+    {
+        SQLite::Database sql = StoppedDatabase();
+        EXPECT_NE(sweepPlan(sql).find("key_tries_by_age"), std::string::npos) << sweepPlan(sql);
+        // A file made when the index held the age alone, beside which the index by lock was taken instead.
+        sql.exec("DROP INDEX key_tries_by_age; CREATE INDEX key_tries_by_age ON key_tries (counted_at)");
+    }
+    Restart();
     SQLite::Database sql = StoppedDatabase();
-    std::string plan;
-    for (SQLite::Statement step(sql,
-                                "EXPLAIN QUERY PLAN DELETE FROM key_tries WHERE counted_at < 0 AND locked_until <= 0");
-         step.executeStep();)
-        plan += step.getColumn(3).getString() + "\n";
-    EXPECT_NE(plan.find("key_tries_by_age"), std::string::npos) << plan;
+    EXPECT_NE(sweepPlan(sql).find("key_tries_by_age"), std::string::npos) << sweepPlan(sql);
 }
 
 // A device's stored replies are kept for a week: the next reply that it stores forgets those older, and keeps the

@@ -136,7 +136,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS key_tries (kind TEXT NOT NULL, name TEXT NOT NULL, trier TEXT NOT NULL,
         failures INTEGER NOT NULL, locked_until INTEGER NOT NULL, counted_at INTEGER NOT NULL,
         PRIMARY KEY (kind, name, trier));
-    CREATE INDEX IF NOT EXISTS key_tries_by_age ON key_tries (counted_at);
+    CREATE INDEX IF NOT EXISTS key_tries_by_age ON key_tries (counted_at, locked_until);
 )";
 
 // The devices without a player, counted by the network that registered each (the widest level of its party), in the
@@ -442,7 +442,8 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
 {
     return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
         const int64_t memory = limits.LockUntil - now;
-        Execute(sql, "DELETE FROM key_tries WHERE counted_at < ? AND locked_until <= ?", now - memory, now);
+        Execute(sql, "DELETE FROM key_tries INDEXED BY key_tries_by_age WHERE counted_at < ? AND locked_until <= ?",
+                now - memory, now);
         Database::CountedTry counted{.Key = SelectAccountKey(sql, "name", kind, name), .Kind = kind, .Name = name};
         if (counted.Key && counted.Key->ExpiresAt != 0 && counted.Key->ExpiresAt <= now)
             counted.Key.reset();
@@ -789,6 +790,11 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_table_info('key_tries') WHERE name = 'network'")
                 .getInt() == 0)
             _Writer->Sql.exec("ALTER TABLE key_tries ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        // The sweep of lapsed tries reads their age and their lock from one index, so that the index by lock, which
+        // holds both too, is never walked from its every unlocked row instead; files made before keep only the age.
+        if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_index_info('key_tries_by_age')").getInt() < 2)
+            _Writer->Sql.exec("DROP INDEX IF EXISTS key_tries_by_age; CREATE INDEX key_tries_by_age ON key_tries "
+                              "(counted_at, locked_until)");
         _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS key_tries_by_network ON key_tries (network, locked_until, "
                           "counted_at); CREATE INDEX IF NOT EXISTS key_tries_by_lock ON key_tries (locked_until, "
                           "counted_at, network)");
