@@ -1,4 +1,6 @@
 #include "battle/stage/BattleContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/DefenceRaidTables.h"
 #include "net/api/UserDataSystem.h"
