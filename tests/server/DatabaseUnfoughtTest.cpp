@@ -1,0 +1,46 @@
+#include "engine/platform/Digest.h"
+#include "server/core/Database.h"
+#include "server/core/Refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// A request whose write is taken back after it marked a player as having fought leaves that player among those who
+// never fought: the shares judged afterwards must count it again, or a newcomer would take the place of another
+// network's player while the heaviest network keeps both of its own.
+TEST(DatabaseUnfought, ASharesRefillAfterAWriteTakenBackCountsThePlayerItsWriteReleased)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    std::filesystem::create_directories(folder);
+    {
+        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
+        const int64_t start = 1'000'000;
+        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
+            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
+        };
+        add("crowd-1", 1, "198.51.100.7", start);
+        add("crowd-2", 2, "198.51.100.7", start + 1);
+        add("other", 3, "203.0.113.9", start + 2);
+        // At the bound, and nobody idle long enough: refused, and the shares have been read.
+        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
+
+        // The first of the crowd fights, but its request fails in the writer (a short id already held) and is taken
+        // back whole.
+        EXPECT_ANY_THROW(store.InTransaction([&] {
+            store.SavePlayer("crowd-1", "{}", start + 4, start + 4);
+            store.AddPlayer("clash", 3, "device-clash", "192.0.2.1", "{}", start + 4);
+        }));
+
+        // A newcomer from a third network an hour on: the crowd holds two, more than one more than it, and gives up
+        // its idlest.
+        add("newcomer", 5, "192.0.2.1", start + 3600);
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(store.PlayerById("crowd-2"));
+            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
