@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 // A request whose write is taken back after it marked a player as having fought leaves that player among those who
 // never fought: the shares judged afterwards must count it again, or a newcomer would take the place of another
@@ -39,6 +40,48 @@ TEST(DatabaseUnfought, ASharesRefillAfterAWriteTakenBackCountsThePlayerItsWriteR
             EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
             EXPECT_TRUE(store.PlayerById("crowd-2"));
             EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The shares are read only once the bound is reached: a request that marks a player as having fought before they are
+// read, and then reads them and is taken back, must leave them to be read again, since what they were read from was
+// taken back with it.
+TEST(DatabaseUnfought, SharesReadInARequestTakenBackAreReadAgain)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "server.db";
+    const int64_t start = 1'000'000;
+    {
+        // Four kept under a bound of four, then the bound lowered to three: the shares are not read yet.
+        server::Database store(file, server::Database::ReplyBytes, 4);
+        const std::vector<std::pair<std::string, std::string>> players = {
+            {"crowd-1", "198.51.100.7"}, {"crowd-2", "198.51.100.7"}, {"other", "203.0.113.9"}, {"far", "192.0.2.9"}};
+        for (size_t i = 0; i < players.size(); ++i)
+            store.InTransaction([&] {
+                store.AddPlayer(players[i].first, int64_t(i + 1), "device-" + players[i].first, players[i].second, "{}",
+                                start + int64_t(i));
+            });
+    }
+    {
+        server::Database store(file, server::Database::ReplyBytes, 3);
+        // The first of the crowd fights, and in the same request a newcomer is refused, nobody being idle long enough:
+        // the request is taken back whole.
+        EXPECT_THROW(store.InTransaction([&] {
+            store.SavePlayer("crowd-1", "{}", start + 10, start + 10);
+            store.AddPlayer("early", 10, "device-early", "233.252.0.1", "{}", start + 10);
+        }),
+                     server::Refusal);
+        // An hour on, a newcomer from a fifth network: the crowd holds two, more than one more than it.
+        store.InTransaction(
+            [&] { store.AddPlayer("newcomer", 11, "device-newcomer", "100.64.0.1", "{}", start + 3600); });
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(store.PlayerById("far")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(store.PlayerById("other"));
             EXPECT_TRUE(store.PlayerById("newcomer"));
         });
     }

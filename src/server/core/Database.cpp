@@ -682,11 +682,16 @@ public:
             _Share->Admit(party, std::uint64_t(row), At(seenAt));
     }
 
-    // Before the player is removed, or marked as having fought; nothing to look up until the shares are read.
+    // Before the player is removed, or marked as having fought; nothing to look up until the shares are read. Marked
+    // as a change either way: shares read later in the same request or batch see the release in the table, and must
+    // be read again should it be taken back.
     void ReleasePlayer(Connection& sql, const std::string& playerId)
     {
         if (IsStale)
+        {
+            IsChanged = true;
             return;
+        }
         database::Bound row(sql, "SELECT rowid FROM players WHERE id = ? AND unfought = 1", playerId);
         if (!row->executeStep())
             return;
