@@ -2038,6 +2038,51 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
     EXPECT_EQ(Home().remain_suddenly_multi_count, 1);
 }
 
+// A report claims only the ends of the newest sudden battles that its player started: eight of them. The end of a
+// battle started before the eight newest is no longer its host's to take, while the oldest of the eight still is.
+TEST_F(MultiBattle, AHostsReportClaimsTheEndsOfItsEightNewestSuddenBattlesAlone)
+{
+    using Sent = api::SuddenlyMultiFinishSend;
+    using Reply = api::SuddenlyMultiFinishReply;
+    const auto finish = [this] { return Ask<Reply>("/api/suddenly_multi/finish", Sent{true, 1}).reward_count; };
+    const int64_t own = Home().player->short_id;
+    const int64_t guestId = AsGuest([&] { return Home().player->short_id; });
+    // A room's key orders by its second first, so each step starts in a later second than the one before.
+    uint32_t lastTime = 0;
+    const auto seatInALaterSecond = [&](uint32_t number, int64_t shortId) {
+        while (static_cast<uint32_t>(std::time(nullptr)) <= lastTime)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return SeatSudden(number, shortId);
+    };
+    // Two battles fought to their end with a guest, the oldest first.
+    for (int battle = 0; battle < 2; ++battle)
+    {
+        auto host = seatInALaterSecond(0, own);
+        auto guest = SeatSudden(host->SessionId, guestId);
+        lastTime = host->SessionTime;
+        StartSudden(*host);
+        AsGuest([&] { return StartSudden(*guest), 0; });
+        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        ASSERT_TRUE(guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT)) << battle;
+        // The battle ends as its host leaves; the guest stays a moment and sees it go.
+        host.reset();
+        while (const auto list = guest->Await(MULTI_DATA_TYPE::GET_SESSION_MEMBER_RESULT))
+        {
+            if (multi_server_test::MemberCount(multi_server_test::MembersOf(*list)) == 1)
+                break;
+        }
+    }
+    // Seven newer battles started and never fought, so that the older of the two is the ninth newest.
+    for (int battle = 0; battle < 7; ++battle)
+    {
+        const auto host = seatInALaterSecond(0, own);
+        StartSudden(*host);
+    }
+
+    EXPECT_EQ(finish(), 1) << "the end of the eighth newest battle was not the host's to take";
+    EXPECT_EQ(finish(), 0) << "the end of a battle older than the eight newest was taken";
+}
+
 // Members leave a finished battle one by one; a guest who left more than 15 s before the host did not stay to the end,
 // and brings neither the host's bonus nor its own.
 TEST_F(MultiBattle, ASuddenGuestWhoLeftLongBeforeTheHostDoesNotCount)
