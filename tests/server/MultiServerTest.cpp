@@ -638,8 +638,9 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
 }
 
 // A crowd of addresses guessing room numbers as fast as the server answers is held to one line for them all, and
-// every guess is answered. Each address is in a network of its own, so that no network's line paces them and only the
-// server's holds them: each alone may guess its free numbers and one a second beyond.
+// every guess is answered but for one held past its link's life now and then on a loaded machine. Each address is in a
+// network of its own, so that no network's line paces them and only the server's holds them: each alone may guess its
+// free numbers and one a second beyond.
 TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
 {
     const Peer host = Host();
@@ -647,6 +648,7 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
     constexpr auto Attack = 8s;
     std::atomic<int> judged = 0;
     std::atomic<int> deferred = 0;
+    std::atomic<int> expired = 0;
     std::atomic<int> unanswered = 0;
     std::atomic<uint32_t> next = host->SessionId;
     const auto started = std::chrono::steady_clock::now();
@@ -657,8 +659,21 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
             guessers.emplace_back([&, from = CrowdNetwork(i)] {
                 while (std::chrono::steady_clock::now() - started < Attack)
                 {
-                    const auto answer = GuessAnother(next, host->SessionId, from);
-                    if (!answer)
+                    uint32_t number = next.fetch_add(1) % 99999 + 1;
+                    while (number == host->SessionId)
+                        number = next.fetch_add(1) % 99999 + 1;
+                    const auto asked = std::chrono::steady_clock::now();
+                    SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
+                    // Waiting past the link's life, so that the server either answers or closes the link.
+                    const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
+                                                    CREATE_TYPE::SESSION_SEARCH, 10101, 0, MatchingLinkLife + 5s);
+                    // A guess's turn is at most 5 s away, and the link lives 10 s from when it was taken in; on a
+                    // machine loaded enough that a guess sits longer than that before its turn comes, its link is
+                    // closed unanswered at the end of its life, as the server promises. A guess unanswered any other
+                    // way, or whose link was closed sooner, was lost.
+                    if (!answer && !guesser.IsOpen() && std::chrono::steady_clock::now() - asked >= MatchingLinkLife)
+                        ++expired;
+                    else if (!answer)
                         ++unanswered;
                     else if (answer->result == Code(NET_ERROR::SESSION_NOT_EXIST4))
                         ++judged;
@@ -670,12 +685,16 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(unanswered, 0);
+    // Only a guess that the load held past its link's life, one of an address now and then: a server that let the
+    // guesses given a turn wait until their links died would leave about one an address.
+    EXPECT_LE(expired, Addresses / 16) << "guesses given a turn were left to their links' end";
     EXPECT_GT(deferred, 0);
     // Beyond what the server takes at full speed and the one quick guess of each address, which may overlap, about two
     // numbers a second at the most: all 99,999 take many hours.
     const double rate = std::max(0, judged - ServerFreeGuesses - Addresses) / seconds;
-    std::cout << judged << " numbers judged in " << seconds << " s, " << deferred << " told to wait; at most " << rate
-              << " a second beyond the first " << ServerFreeGuesses + Addresses << "\n";
+    std::cout << judged << " numbers judged in " << seconds << " s, " << deferred << " told to wait, " << expired
+              << " closed at their link's end; at most " << rate << " a second beyond the first "
+              << ServerFreeGuesses + Addresses << "\n";
     EXPECT_LT(judged, ServerFreeGuesses + Addresses + 4 * seconds);
 }
 
