@@ -649,7 +649,8 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
     std::atomic<int> judged = 0;
     std::atomic<int> deferred = 0;
     std::atomic<int> expired = 0;
-    std::atomic<int> unanswered = 0;
+    std::atomic<int> closedSooner = 0;
+    std::atomic<int> leftOpen = 0;
     std::atomic<uint32_t> next = host->SessionId;
     const auto started = std::chrono::steady_clock::now();
     {
@@ -664,17 +665,20 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
                         number = next.fetch_add(1) % 99999 + 1;
                     const auto asked = std::chrono::steady_clock::now();
                     SessionPeer guesser(MatchingPort, Keys.first, from.c_str());
-                    // Waiting past the link's life, so that the server either answers or closes the link.
+                    // Waiting well past the link's life, which starts only once the server has taken the connection
+                    // in, so that the server either answers or closes the link however long the kernel held it.
                     const auto answer = guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number,
-                                                    CREATE_TYPE::SESSION_SEARCH, 10101, 0, MatchingLinkLife + 5s);
+                                                    CREATE_TYPE::SESSION_SEARCH, 10101, 0, MatchingLinkLife + 20s);
                     // A guess's turn is at most 5 s away, and the link lives 10 s from when it was taken in; on a
                     // machine loaded enough that a guess sits longer than that before its turn comes, its link is
                     // closed unanswered at the end of its life, as the server promises. A guess unanswered any other
                     // way, or whose link was closed sooner, was lost.
                     if (!answer && !guesser.IsOpen() && std::chrono::steady_clock::now() - asked >= MatchingLinkLife)
                         ++expired;
+                    else if (!answer && !guesser.IsOpen())
+                        ++closedSooner;
                     else if (!answer)
-                        ++unanswered;
+                        ++leftOpen;
                     else if (answer->result == Code(NET_ERROR::SESSION_NOT_EXIST4))
                         ++judged;
                     else if (answer->result == Code(NET_ERROR::NEW_FAILED2))
@@ -684,7 +688,8 @@ TEST_F(MultiServer, GuessesFromManyAddressesTakeTurnsFromOneLine)
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(unanswered, 0);
+    EXPECT_EQ(closedSooner, 0) << "guesses closed unanswered before their links' end";
+    EXPECT_EQ(leftOpen, 0) << "guesses neither answered nor closed";
     // Only a guess that the load held past its link's life, one of an address now and then: a server that let the
     // guesses given a turn wait until their links died would leave about one an address.
     EXPECT_LE(expired, Addresses / 16) << "guesses given a turn were left to their links' end";
