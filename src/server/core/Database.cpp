@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace server
 {
@@ -78,35 +80,72 @@ constexpr const char* UnfoughtNetworks = R"(
         SELECT network, count(*) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 GROUP BY network;
 )";
 
-// The triggers that keep those counts, with the players and the networks in all beside them, so that no new player
-// sums the table. A file whose counts were kept without the totals has its triggers made again with them.
-constexpr const char* UnfoughtTotals = R"(
+// Rows counted by the network that made each, in the same writes as the rows themselves, with the rows and the
+// networks in all beside them, so that the heaviest network is found by the index on the count and no new row sums a
+// table: `rows` (those whose `mark` is 1, when it names a mark) in `counts`, whose column `unit` holds each network's
+// count, and in `totals`, kept by the triggers `<prefix>_added`, `<prefix>_removed` and, as a row's mark is taken
+// off, `<prefix>_<unmarked>`.
+struct NetworkCount
+{
+    std::string rows;
+    std::string counts;
+    std::string unit;
+    std::string totals;
+    std::string prefix;
+    std::string mark;
+    std::string unmarked;
+};
+
+std::string TriggersOf(const NetworkCount& count)
+{
+    const auto filled = [&count](std::string text) {
+        const std::pair<std::string_view, const std::string*> names[] = {
+            {"$rows", &count.rows},        {"$counts", &count.counts}, {"$unit", &count.unit},
+            {"$totals", &count.totals},    {"$prefix", &count.prefix}, {"$mark", &count.mark},
+            {"$unmarked", &count.unmarked}};
+        for (const auto& [name, value] : names)
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value->size()))
+                text.replace(at, name.size(), *value);
+        return text;
+    };
+    const std::string counted = count.mark.empty() ? "" : " WHEN NEW.$mark = 1";
+    const std::string uncounted = count.mark.empty() ? "" : " WHEN OLD.$mark = 1";
+    const std::string leaves = R"(
+        UPDATE $counts SET $unit = $unit - 1 WHERE network = OLD.network;
+        UPDATE $totals SET $unit = $unit - 1, networks = networks - (SELECT count(*) FROM $counts
+            WHERE network = OLD.network AND $unit <= 0);
+        DELETE FROM $counts WHERE network = OLD.network AND $unit <= 0;
+    END;)";
+    std::string triggers = "CREATE TRIGGER $prefix_added AFTER INSERT ON $rows" + counted + R"( BEGIN
+        INSERT INTO $counts (network, $unit) VALUES (NEW.network, 1)
+            ON CONFLICT (network) DO UPDATE SET $unit = $unit + 1;
+        UPDATE $totals SET $unit = $unit + 1, networks = networks + (SELECT $unit = 1 FROM $counts
+            WHERE network = NEW.network);
+    END;
+    CREATE TRIGGER $prefix_removed AFTER DELETE ON $rows)" +
+                           uncounted + " BEGIN" + leaves;
+    if (!count.mark.empty())
+        triggers += "\n    CREATE TRIGGER $prefix_$unmarked AFTER UPDATE OF $mark ON $rows WHEN OLD.$mark = 1 AND "
+                    "NEW.$mark = 0 BEGIN" +
+                    leaves;
+    return filled(triggers);
+}
+
+// The triggers that keep those counts and their totals. A file whose counts were kept without the totals has its
+// triggers made again with them.
+std::string UnfoughtTotals()
+{
+    return R"(
     DROP TABLE IF EXISTS unfought_totals;
     DROP TRIGGER IF EXISTS unfought_added;
     DROP TRIGGER IF EXISTS unfought_removed;
     DROP TRIGGER IF EXISTS unfought_fought;
     CREATE TABLE unfought_totals (players INTEGER NOT NULL, networks INTEGER NOT NULL);
-    CREATE TRIGGER unfought_added AFTER INSERT ON players WHEN NEW.unfought = 1 BEGIN
-        INSERT INTO unfought_networks (network, players) VALUES (NEW.network, 1)
-            ON CONFLICT (network) DO UPDATE SET players = players + 1;
-        UPDATE unfought_totals SET players = players + 1, networks = networks + (SELECT players = 1 FROM
-            unfought_networks WHERE network = NEW.network);
-    END;
-    CREATE TRIGGER unfought_removed AFTER DELETE ON players WHEN OLD.unfought = 1 BEGIN
-        UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
-        UPDATE unfought_totals SET players = players - 1, networks = networks - (SELECT count(*) FROM
-            unfought_networks WHERE network = OLD.network AND players <= 0);
-        DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
-    END;
-    CREATE TRIGGER unfought_fought AFTER UPDATE OF unfought ON players WHEN OLD.unfought = 1 AND NEW.unfought = 0
-    BEGIN
-        UPDATE unfought_networks SET players = players - 1 WHERE network = OLD.network;
-        UPDATE unfought_totals SET players = players - 1, networks = networks - (SELECT count(*) FROM
-            unfought_networks WHERE network = OLD.network AND players <= 0);
-        DELETE FROM unfought_networks WHERE network = OLD.network AND players <= 0;
-    END;
+    )" + TriggersOf({"players", "unfought_networks", "players", "unfought_totals", "unfought", "unfought", "fought"}) +
+           R"(
     INSERT INTO unfought_totals SELECT total(players), count(*) FROM unfought_networks;
 )";
+}
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
 // A new database has pages of 16 KB: a player's record then takes three pages instead of nine and a quest's reply one
@@ -140,61 +179,39 @@ constexpr const char* Schema = R"(
 )";
 
 // The devices without a player, counted by the network that registered each (the widest level of its party), in the
-// same writes as the devices and the players, as the players who never fought are, with the devices and the networks in
-// all beside them so that no new device walks a table. Devices of an older file that had
+// same writes as the devices and the players, as the players who never fought are. Devices of an older file that had
 // no player by then count under the empty network.
-constexpr const char* PlayerlessNetworks = R"(
+std::string PlayerlessNetworks()
+{
+    return R"(
     CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX playerless_networks_by_count ON playerless_networks (devices);
     CREATE TABLE playerless_totals (devices INTEGER NOT NULL, networks INTEGER NOT NULL);
-    CREATE TRIGGER playerless_added AFTER INSERT ON devices WHEN NEW.playerless = 1 BEGIN
-        INSERT INTO playerless_networks (network, devices) VALUES (NEW.network, 1)
-            ON CONFLICT (network) DO UPDATE SET devices = devices + 1;
-        UPDATE playerless_totals SET devices = devices + 1, networks = networks + (SELECT devices = 1 FROM
-            playerless_networks WHERE network = NEW.network);
-    END;
-    CREATE TRIGGER playerless_removed AFTER DELETE ON devices WHEN OLD.playerless = 1 BEGIN
-        UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
-        UPDATE playerless_totals SET devices = devices - 1, networks = networks - (SELECT count(*) FROM
-            playerless_networks WHERE network = OLD.network AND devices <= 0);
-        DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
-    END;
-    CREATE TRIGGER playerless_played AFTER UPDATE OF playerless ON devices WHEN OLD.playerless = 1 AND
-        NEW.playerless = 0 BEGIN
-        UPDATE playerless_networks SET devices = devices - 1 WHERE network = OLD.network;
-        UPDATE playerless_totals SET devices = devices - 1, networks = networks - (SELECT count(*) FROM
-            playerless_networks WHERE network = OLD.network AND devices <= 0);
-        DELETE FROM playerless_networks WHERE network = OLD.network AND devices <= 0;
-    END;
+    )" +
+           TriggersOf({"devices", "playerless_networks", "devices", "playerless_totals", "playerless", "playerless",
+                       "played"}) +
+           R"(
     UPDATE devices SET playerless = 1 WHERE NOT EXISTS (SELECT 1 FROM players WHERE players.device_id = devices.id);
     INSERT INTO playerless_networks (network, devices)
         SELECT network, count(*) FROM devices WHERE playerless = 1 GROUP BY network;
     INSERT INTO playerless_totals SELECT total(devices), count(*) FROM playerless_networks;
 )";
+}
 
-// The rows of wrong tries, counted by the network whose try made each (the widest level of its party) in the same
-// writes as the rows, with the rows and the networks in all beside them, so that the heaviest network is found by the
-// index on the count and no try walks a table.
-// Rows of an older file, which kept no network, count under the empty one: one party apart from every client.
-constexpr const char* KeyTryNetworks = R"(
+// The rows of wrong tries, counted by the network whose try made each (the widest level of its party), every row
+// counted. Rows of an older file, which kept no network, count under the empty one: one party apart from every client.
+std::string KeyTryNetworks()
+{
+    return R"(
     CREATE TABLE key_try_networks (network TEXT PRIMARY KEY, tries INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX key_try_networks_by_count ON key_try_networks (tries);
     CREATE TABLE key_try_totals (tries INTEGER NOT NULL, networks INTEGER NOT NULL);
-    CREATE TRIGGER key_try_added AFTER INSERT ON key_tries BEGIN
-        INSERT INTO key_try_networks (network, tries) VALUES (NEW.network, 1)
-            ON CONFLICT (network) DO UPDATE SET tries = tries + 1;
-        UPDATE key_try_totals SET tries = tries + 1, networks = networks + (SELECT tries = 1 FROM key_try_networks
-            WHERE network = NEW.network);
-    END;
-    CREATE TRIGGER key_try_removed AFTER DELETE ON key_tries BEGIN
-        UPDATE key_try_networks SET tries = tries - 1 WHERE network = OLD.network;
-        UPDATE key_try_totals SET tries = tries - 1, networks = networks - (SELECT count(*) FROM key_try_networks
-            WHERE network = OLD.network AND tries <= 0);
-        DELETE FROM key_try_networks WHERE network = OLD.network AND tries <= 0;
-    END;
+    )" + TriggersOf({"key_tries", "key_try_networks", "tries", "key_try_totals", "key_try", "", ""}) +
+           R"(
     INSERT INTO key_try_networks (network, tries) SELECT network, count(*) FROM key_tries GROUP BY network;
     INSERT INTO key_try_totals SELECT total(tries), count(*) FROM key_try_networks;
 )";
+}
 
 // Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
 // alone; it lives only as long as the batch, so it is kept in memory rather than in a temporary file (beyond 64 KB,
@@ -767,11 +784,11 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             0)
         {
             _Writer->Sql.exec(database::UnfoughtNetworks);
-            _Writer->Sql.exec(database::UnfoughtTotals);
+            _Writer->Sql.exec(database::UnfoughtTotals());
         }
         else if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_totals'")
                      .getInt() == 0)
-            _Writer->Sql.exec(database::UnfoughtTotals);
+            _Writer->Sql.exec(database::UnfoughtTotals());
         // Files made before the devices without a player were counted count theirs as one network's, the oldest.
         const auto hasDeviceColumn = [this](const char* name) {
             return _Writer->Sql
@@ -790,7 +807,7 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
                           "(made_at, network) WHERE playerless = 1");
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'playerless_networks'").getInt() ==
             0)
-            _Writer->Sql.exec(database::PlayerlessNetworks);
+            _Writer->Sql.exec(database::PlayerlessNetworks());
         // Files made before the tries were counted by network count theirs as one network's.
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_table_info('key_tries') WHERE name = 'network'")
                 .getInt() == 0)
@@ -804,7 +821,7 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
                           "counted_at); CREATE INDEX IF NOT EXISTS key_tries_by_lock ON key_tries (locked_until, "
                           "counted_at, network)");
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'key_try_networks'").getInt() == 0)
-            _Writer->Sql.exec(database::KeyTryNetworks);
+            _Writer->Sql.exec(database::KeyTryNetworks());
         // The shares are read from this index alone, without the answers.
         _Writer->Sql.exec(
             "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
