@@ -68,8 +68,9 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
             const std::string burst(4 << 20, 'b');
             store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", burst, 0); });
             ASSERT_GT(std::filesystem::file_size(log), 3 * bound);
-            // The folding restarts the log within a fifth of a second.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            // The folding restarts the log within a fifth of a second, and cuts its file once nothing has been written
+            // for two seconds, or the next commit does.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             int64_t now = 1;
             while (std::filesystem::file_size(log) > bound && std::chrono::steady_clock::now() < deadline)
             {
@@ -89,4 +90,53 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
         }
         std::filesystem::remove_all(folder);
     }
+}
+
+// While writes go on, a restart leaves the log's file its length: cut off, the file would be grown again by the writer,
+// page by page, under every request that waits behind it (a burst of writes from many clients ran a fifth slower). A
+// burst that outruns the restarts keeps the file no shorter than the restart's length, and only a log that has gone
+// quiet is emptied.
+TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-log-" + engine::NewGuid());
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "server.db";
+    const auto log = folder / "server.db-wal";
+    constexpr int64_t restartPages = 64;
+    constexpr auto bound = uintmax_t{32 + restartPages * (24 + 16384)};
+    {
+        server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
+        std::string deviceId;
+        store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
+        store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
+        // Each commit some eight pages, a few hundred a second: the log runs past its length between two passes of
+        // the folding, which restarts it several times.
+        std::string state(120'000, 's');
+        uintmax_t longest = 0;
+        uintmax_t previous = 0;
+        uintmax_t shortestOnceLong = UINTMAX_MAX;
+        int cuts = 0;
+        int64_t commits = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        for (int64_t now = 1; std::chrono::steady_clock::now() < until; ++now)
+        {
+            state[now % state.size()] = 't';
+            store.InTransaction([&] { store.SavePlayer("the player", state, 0, now); });
+            ++commits;
+            // Only the writer grows the file, so its length after a commit is what that commit left.
+            const uintmax_t length = std::filesystem::file_size(log);
+            if (length < previous / 2)
+                ++cuts;
+            previous = length;
+            longest = std::max(longest, length);
+            if (longest >= bound)
+                shortestOnceLong = std::min(shortestOnceLong, length);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_GE(longest, 2 * bound) << "the writes never ran the log past its length";
+        EXPECT_GE(shortestOnceLong, bound) << cuts << " restarts cut the log's file while writes went on";
+        // Eight pages a commit at least.
+        EXPECT_LT(3 * longest, uintmax_t(commits) * 8 * 16384) << "the log was never restarted";
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -59,6 +59,9 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
 // A checkpoint that holds the writer back waits no longer than this for the readers in hand.
 constexpr int CheckpointBusyMilliseconds = 1000;
+// How long no write must have come before a log that a burst ran past its length has its file cut: amid writes the
+// writer would only grow it again, page by page, under every request waiting behind it.
+constexpr auto QuietBeforeCut = std::chrono::seconds(2);
 // The bytes of a log's header and of each frame's ahead of its page.
 constexpr int64_t LogHeaderBytes = 32;
 constexpr int64_t FrameHeaderBytes = 24;
@@ -854,6 +857,8 @@ void Database::FoldLog(const std::stop_token& stop)
     std::mutex mutex;
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
+    std::optional<uint64_t> seenCommits;
+    auto quietSince = std::chrono::steady_clock::now();
     // Waiting gives true once the stop is asked for.
     while (!stopped.wait_for(lock, stop, database::CheckpointInterval, [&stop] { return stop.stop_requested(); }))
     {
@@ -861,10 +866,21 @@ void Database::FoldLog(const std::stop_token& stop)
         {
             // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
             const int64_t logPages = database::FoldPassively(sql);
-            if (logPages < _LongLogPages)
+            const uint64_t commits = [this] {
+                const std::scoped_lock queue(_QueueMutex);
+                return _Commits;
+            }();
+            const auto now = std::chrono::steady_clock::now();
+            if (commits != seenCommits)
+            {
+                seenCommits = commits;
+                quietSince = now;
+            }
+            const bool isQuiet = now - quietSince >= database::QuietBeforeCut;
+            if (logPages < _LongLogPages && !(isQuiet && IsLogPastItsLength()))
                 continue;
             if (!stop.stop_requested())
-                RestartLog(sql);
+                RestartLog(sql, isQuiet ? seenCommits : std::nullopt);
         }
         catch (const std::exception& error)
         {
@@ -873,15 +889,24 @@ void Database::FoldLog(const std::stop_token& stop)
     }
 }
 
+bool Database::IsLogPastItsLength() const
+{
+    std::error_code error;
+    const auto logBytes = std::filesystem::file_size(_File.string() + "-wal", error);
+    return !error && logBytes > uintmax_t(_LongLogBytes);
+}
+
 // Readers that start while the log is being written to keep reading from it, so that under a steady load it would never
 // start again from its beginning, and the file would only grow. With the writer held back, what little is left is
 // folded in and the log restarted once the readers in hand are done.
-void Database::RestartLog(SQLite::Database& sql)
+void Database::RestartLog(SQLite::Database& sql, std::optional<uint64_t> quietAt)
 {
+    bool isQuiet = false;
     {
         std::unique_lock lock(_QueueMutex);
         _QueueChanged.wait(lock, [this] { return !_IsWriting; });
         _IsWriting = true;
+        isQuiet = quietAt == _Commits;
     }
     const auto release = [this] {
         const std::scoped_lock lock(_QueueMutex);
@@ -890,13 +915,11 @@ void Database::RestartLog(SQLite::Database& sql)
     };
     try
     {
-        // The restart leaves the file's length to the next commit, which a burst followed by silence never makes: past
-        // its long length the file is emptied with the restart instead, under the same locks, and grows again from
-        // nothing in the log's next round.
-        std::error_code error;
-        const auto logBytes = std::filesystem::file_size(_File.string() + "-wal", error);
-        const bool isPastItsLength = !error && logBytes > uintmax_t(_LongLogBytes);
-        sql.exec(isPastItsLength ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(RESTART)");
+        // The restart leaves the file's length to the next commit, which cuts it back to the long length, but which a
+        // burst followed by silence never makes: once the writes have stopped, a file past its long length is emptied
+        // with the restart instead, under the same locks, and grows again from nothing in the log's next round.
+        const bool isCut = isQuiet && IsLogPastItsLength();
+        sql.exec(isCut ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(RESTART)");
     }
     catch (...)
     {
@@ -1000,6 +1023,7 @@ void Database::Commit(const std::vector<Write>& writes)
             queued->IsDone = true;
             queued->Woken.notify_one();
         }
+        ++_Commits;
         _IsWriting = false;
         WakeNextWriter();
     }

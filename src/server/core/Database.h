@@ -124,8 +124,9 @@ public:
     // The write-ahead log is started again from its beginning once it holds this many pages (128 MB in pages of
     // 16 KB): each restart holds the writer back while the disk takes the last pages, and a long log costs the readers
     // nothing, since they look only among the pages that have not been folded in yet. The file of the log keeps the
-    // length of so many pages at most once it has restarted: a log that a burst ran past them is cut off whole by the
-    // restart itself, whether or not anything is written after it.
+    // length of so many pages at most once it has restarted: a log that a burst ran past them is cut back to them by
+    // the first commit after the restart, or, once nothing has been written for two seconds, cut off whole by a
+    // restart.
     static constexpr int64_t LongLogPages = 8192;
     // The rows of wrong tries that the file keeps, each a party's count on one key at one level of the party (one to
     // four a try), some 300 bytes each with their indexes and 760 at the longest names: 30 to 76 MB. The networks
@@ -244,7 +245,10 @@ private:
     void MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
-    void RestartLog(SQLite::Database& sql);
+    // `quietAt` is the count of commits after which no write has come for a while, when none has: the log's file is
+    // cut only if that is still the count once the writer is held back.
+    void RestartLog(SQLite::Database& sql, std::optional<uint64_t> quietAt);
+    bool IsLogPastItsLength() const;
 
     // The request that this thread is running.
     static thread_local Session* _Current;
@@ -265,6 +269,8 @@ private:
     std::condition_variable _QueueChanged;
     std::vector<QueuedWrites*> _Queue;
     bool _IsWriting = false;
+    // The batches that the writer has committed, under the queue's lock, by which the folding tells a log gone quiet.
+    uint64_t _Commits = 0;
     std::jthread _Checkpointer;
     std::mutex _IdleMutex;
     std::vector<std::unique_ptr<Connection>> _Idle;
