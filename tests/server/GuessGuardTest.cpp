@@ -115,6 +115,37 @@ TEST(GuessGuard, GuessersFromManyNetworksTakeTurnsFromTheServersLine)
     EXPECT_EQ(guard.Turn(elsewhere).Wait, GuessGuard::Clock::duration::zero());
 }
 
+// A join that could wait no longer than it is given (its connection about to end) is told to come back later when its
+// turn is further off, and takes no turn: the line's next turn stays where it was.
+TEST(GuessGuard, AJoinRefusedForTheTimeItHasLeftTakesNoTurn)
+{
+    using namespace std::chrono_literals;
+    GuessGuard guard;
+    const Party guesser = At("198.51.100.9");
+    for (int i = 0; i < static_cast<int>(GuessGuard::FreeGuesses) + 1; ++i)
+    {
+        guard.Turn(guesser);
+        guard.Missed(guesser);
+        guard.Judged(guesser);
+    }
+    // Its line is spent: three more take turns a second apart.
+    GuessGuard::Clock::duration last{};
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto wait = guard.Turn(guesser).Wait;
+        ASSERT_TRUE(wait);
+        last = *wait;
+    }
+    ASSERT_GE(last, 2s - 100ms);
+    const auto refused = guard.Turn(guesser, 1500ms).Wait;
+    EXPECT_FALSE(refused) << "waits " << std::chrono::duration<double>(refused.value_or(last)).count() << " s";
+    // The next is given the turn that the refused join would have taken, not the one after it.
+    const auto next = guard.Turn(guesser).Wait;
+    ASSERT_TRUE(next);
+    EXPECT_LT(*next, last + GuessGuard::Spacing + 500ms) << "the refused join took a turn";
+    EXPECT_GT(*next, last + 500ms);
+}
+
 // Two wrong numbers from a network crowd it: a newcomer from it is not judged clean but takes its turn from the
 // network's line, a second after the one before, and is told to come back once its turn is too far off, so that a
 // network's fresh addresses guess no faster than one party; a party elsewhere is judged at once.

@@ -1255,6 +1255,42 @@ TEST_F(MultiServer, AJoinSentWhileAnotherWaitsItsTurnClosesTheConnection)
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 3s);
 }
 
+// A numbered join read so late in its connection's life that its turn would come after the connection's end is told at
+// once to come back later, as the game tells a player when the server is crowded, rather than waiting for a turn that
+// its connection is closed before.
+TEST_F(MultiServer, AJoinWhoseTurnWouldComeAfterItsConnectionsEndIsToldToComeBackAtOnce)
+{
+    const Peer host = Host();
+    const char* const guesser = "127.0.43.2";
+    const auto opened = std::chrono::steady_clock::now();
+    SessionPeer late(MatchingPort, Keys.first, guesser);
+    std::this_thread::sleep_until(opened + MatchingLinkLife - 2s);
+    // The address spends its free numbers, and its next few joins take its line's turns for the next few seconds.
+    uint32_t guess = host->SessionId;
+    for (int connection = 0; connection < 3; ++connection)
+    {
+        SessionPeer guessing(MatchingPort, Keys.first, guesser);
+        for (int i = 0; i < MatchingServerAnswers; ++i)
+            ASSERT_TRUE(guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, guess = guess % 99999 + 1));
+    }
+    std::vector<std::jthread> waiting;
+    for (int i = 0; i < 3; ++i)
+        waiting.emplace_back([&, number = guess + 1 + i] {
+            SessionPeer guessing(MatchingPort, Keys.first, guesser);
+            guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number % 99999 + 1, CREATE_TYPE::SESSION_SEARCH,
+                         10101, 0, 10s);
+        });
+    std::this_thread::sleep_for(300ms);
+
+    const auto asked = std::chrono::steady_clock::now();
+    const auto answer =
+        late.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId, CREATE_TYPE::SESSION_SEARCH, 10101, 0, 5s);
+    ASSERT_TRUE(answer) << "the join went unanswered; its connection "
+                        << (late.IsOpen() ? "stayed open" : "was closed");
+    EXPECT_EQ(answer->result, Code(NET_ERROR::NEW_FAILED2));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+}
+
 // A link that asks for nothing is closed in time on either listener, 10 s after it opened: a matching link whatever it
 // sends, a session link that has not asked for its seat.
 TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)

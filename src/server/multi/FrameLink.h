@@ -92,6 +92,8 @@ public:
     /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends
     /// does not put the end off: only the owner's next call does.
     void SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames = true);
+    /// How long until the idle limit closes the link, as things stand. The link's strand.
+    Clock::duration LifeLeft() const { return _Idle.expiry() - Clock::now(); }
     /// The server has served the peer (a seat, a room): whatever its network's crowd does, the link's steps go ahead
     /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
     void MarkServed();

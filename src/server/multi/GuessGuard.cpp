@@ -247,7 +247,7 @@ void GuessGuard::DropLapsed(Clock::time_point now)
 // A clean party is judged at once. One that is marked: its own line holds it back once it has guessed too often. A
 // newcomer to a crowded group, or one that the memory has no room for, takes turns from the group's line. And the
 // server's line holds back every one that is not clean once guesses come from too many places at once.
-GuessGuard::Verdict GuessGuard::Turn(const Party& party)
+GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = Clock::now();
@@ -282,7 +282,7 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party)
         turn = std::max(turn, group->GroupTurn);
     if (isServerSpent)
         turn = std::max(turn, _Server.NextTurn);
-    if (turn - now > LongestWait)
+    if (turn - now > std::min(longest, LongestWait))
         return {};
     if (isOwnSpent)
         record->NextTurn = turn + Spacing;

@@ -109,7 +109,9 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
         const bool isOwnKey = request.shortId != 0 && _Keys.HolderOf(request.authKey) == request.shortId;
         const Party party =
             isOwnKey ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId)) : link.PeerParty();
-        const auto verdict = _Guesses.Turn(party);
+        // A join read so late that its turn would come after its link's end is told to come back later now, rather
+        // than taking a turn of the lines that someone else could have had and then losing its link unanswered.
+        const auto verdict = _Guesses.Turn(party, link.LifeLeft() - AnswerMargin);
         if (!verdict.Wait)
             return Reply(link, true, {.Result = matching_server::Code(NET_ERROR::NEW_FAILED2)}, true);
         if (*verdict.Wait > GuessGuard::Clock::duration::zero())

@@ -25,6 +25,8 @@ public:
     static constexpr size_t MostFrameBytes = 1024;
     static constexpr size_t MostPartialBytes = size_t{4} << 20;
     static constexpr size_t MostQueuedBytes = size_t{4} << 20;
+    /// A numbered join waits its turn only if its answer then goes out at least this long before the link's end.
+    static constexpr std::chrono::milliseconds AnswerMargin{100};
     /// How often rooms whose host never came are closed.
     static constexpr std::chrono::seconds SweepPeriod{1};
 
