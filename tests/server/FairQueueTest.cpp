@@ -73,3 +73,23 @@ TEST(FairQueue, BusyWorkersCountAgainstTheirParty)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"stranger", "heavy"}));
 }
+
+// A group or party made from what a forgotten one left starts afresh: a newcomer's job still goes ahead of a group
+// that was served since, however lately the forgotten one was served.
+TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesIsServedFirst)
+{
+    const auto of = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
+    std::vector<std::string> order;
+    server::FairQueue queue(0);
+    queue.Post(of("127.1.0.1"), [&] { order.push_back("stayer"); });
+    queue.Post(of("127.1.0.1"), [&] { order.push_back("stayer"); });
+    queue.Post(of("127.2.0.1"), [&] { order.push_back("gone"); });
+    ASSERT_TRUE(queue.RunNext());
+    // Served after the stayer, and then forgotten with nothing left waiting.
+    ASSERT_TRUE(queue.RunNext());
+    queue.Post(of("127.3.0.1"), [&] { order.push_back("newcomer"); });
+    while (queue.RunNext())
+    {
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"stayer", "gone", "newcomer", "stayer"}));
+}
