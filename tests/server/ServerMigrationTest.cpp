@@ -522,6 +522,56 @@ TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedR
     EXPECT_LE(KeptRows(), Rows);
 }
 
+// In a full table a network that holds its share is refused even against one that holds its rows and one try more,
+// since taking them would only turn the two round; a newcomer's rows come from the heaviest networks, the oldest rows
+// of those that hold alike first.
+TEST_F(ServerKeyTries, AFullTableTakesNoTurnsBetweenNeighboursAndTakesTheOldestOfNetworksAlike)
+{
+    int name = 0;
+    const auto tryFrom = [&](int network, const Device& device, int times) {
+        for (int i = 0; i < times; ++i)
+            ASSERT_EQ(MigrateFrom(LoopbackAddress(network), device, "wrong1234", MemberPath,
+                                  "alike" + std::to_string(name++) + "@example.org")
+                          .Code(),
+                      "VME004");
+    };
+    const auto rowsOf = [&](const std::string& network) {
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement count(sql, "SELECT count(*) FROM key_tries WHERE network = ?");
+        count.bind(1, network);
+        count.executeStep();
+        return count.getColumn(0).getInt64();
+    };
+    const auto newestNetwork = [&] {
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        return sql.execAndGet("SELECT network FROM key_tries ORDER BY rowid DESC LIMIT 1").getString();
+    };
+    const Device first = NewDeviceAt(LoopbackAddress(1250), "同数の古株");
+    const Device second = NewDeviceAt(LoopbackAddress(1750), "同数の新顔");
+    const Device lighter = NewDeviceAt(LoopbackAddress(1500), "少ない網");
+    tryFrom(1250, first, 3);
+    ASSERT_FALSE(HasFailure());
+    const std::string older = newestNetwork();
+    SetClock("2026-03-01 12:01:00");
+    tryFrom(1750, second, 3);
+    ASSERT_FALSE(HasFailure());
+    const std::string newer = newestNetwork();
+    SetClock("2026-03-01 12:02:00");
+    tryFrom(1500, lighter, 2);
+    ASSERT_EQ(KeptRows(), Rows);
+
+    // 6 rows, and 9 against it with 3 more wanted: the lighter is turned away with nothing counted.
+    EXPECT_EQ(MigrateFrom(LoopbackAddress(1500), lighter, "wrong1234", MemberPath, "turned@example.org").Code(),
+              server::code::Busy);
+    EXPECT_EQ(KeptRows(), Rows);
+
+    // A fresh network's three rows: the older network's oldest, then the newer's, then the older's again.
+    tryFrom(2000, NewDeviceAt(LoopbackAddress(2000), "空きを待つ網"), 1);
+    EXPECT_EQ(KeptRows(), Rows);
+    EXPECT_EQ(rowsOf(older), 7);
+    EXPECT_EQ(rowsOf(newer), 8);
+}
+
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the
 // answers to wrong passwords, neither by what they say nor by how long they take.
 TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTime)
