@@ -725,6 +725,24 @@ TEST_F(ServerPlayerlessDevices, ANewDeviceTakesThePlaceOfTheHeaviestNetworksOlde
     EXPECT_TRUE(IsKnown(devices[2], SecretOf("空の端末2")));
 }
 
+// A network that holds one device fewer than the heaviest is refused rather than turned round with it: the two would
+// only take each other's places.
+TEST_F(ServerPlayerlessDevices, ANetworkOneShortOfTheHeaviestTakesNoPlaceFromIt)
+{
+    const std::string heavier = LoopbackAddress(1250);
+    const std::string lighter = LoopbackAddress(250);
+    std::vector<std::string> devices;
+    for (const auto& [address, name] : {std::pair{heavier, "重い網0"}, {heavier, "重い網1"}, {lighter, "軽い網0"}})
+    {
+        const Answer made = RegisterAt(address, SecretOf(name));
+        ASSERT_EQ(made.Status, 200) << made.Body;
+        devices.push_back(made.As<api::RegisterReply>().device_id);
+    }
+    SetClock("2026-03-01 12:15:00");
+    EXPECT_TRUE(IsBusy(RegisterAt(lighter, SecretOf("軽い網1"))));
+    EXPECT_TRUE(IsKnown(devices[0], SecretOf("重い網0")));
+}
+
 // A file made before devices without a player were counted counts them at start, as one network and the oldest of
 // all, and leaves out every device that has a player.
 TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThoseThatHaveAPlayer)
