@@ -87,3 +87,89 @@ TEST(DatabaseUnfought, SharesReadInARequestTakenBackAreReadAgain)
     }
     std::filesystem::remove_all(folder);
 }
+
+namespace
+{
+
+// A file of its own for each test, and players added one a second from a fixed moment.
+struct UnfoughtFile
+{
+    static constexpr int64_t Start = 1'000'000;
+
+    UnfoughtFile() { std::filesystem::create_directories(Folder); }
+    ~UnfoughtFile() { std::filesystem::remove_all(Folder); }
+
+    void Add(server::Database& store, const std::string& id, const std::string& address, int64_t now)
+    {
+        store.InTransaction([&] { store.AddPlayer(id, ++ShortIds, "device-" + id, address, "{}", now); });
+    }
+
+    const std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    int64_t ShortIds = 0;
+};
+
+} // namespace
+
+// The player the shares name may not go, having been seen since the shares were read or having paid an order: the rule
+// is asked again, and names the crowded address's next idlest, not the network's idlest elsewhere.
+TEST(DatabaseUnfought, ANamedPlayerThatMayNotGoLeavesTheRuleToNameTheNext)
+{
+    const struct
+    {
+        const char* Why;
+        bool IsPaid;
+    } cases[] = {{"seen since", false}, {"paid an order", true}};
+    for (const auto& [why, isPaid] : cases)
+    {
+        SCOPED_TRACE(why);
+        UnfoughtFile file;
+        server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 4);
+        constexpr int64_t Start = UnfoughtFile::Start;
+        file.Add(store, "elsewhere", "198.51.100.8", Start);
+        file.Add(store, "named", "198.51.100.7", Start + 1);
+        file.Add(store, "next", "198.51.100.7", Start + 2);
+        file.Add(store, "other", "203.0.113.9", Start + 3);
+        // At the bound, and nobody idle long enough: refused, and the shares have been read.
+        EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 4), server::Refusal);
+        store.InTransaction([&] {
+            if (isPaid)
+                EXPECT_TRUE(store.AddOrder("named", "order-named"));
+            else
+                store.SavePlayer("named", "{}", 0, Start + 3000);
+        });
+
+        file.Add(store, "newcomer", "192.0.2.1", Start + 3600);
+        store.InTransaction([&] {
+            EXPECT_TRUE(store.PlayerById("named"));
+            EXPECT_FALSE(store.PlayerById("next")) << "the crowded address's next idlest was kept";
+            EXPECT_TRUE(store.PlayerById("elsewhere")) << "the network's idlest elsewhere gave way";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+}
+
+// When none of those named within the newcomer's own network may go, a player of another network goes only if that
+// network holds more than one more: two networks that differ by one would only turn round.
+TEST(DatabaseUnfought, NoneOfTheOwnNetworksMayGoAndANeighbourOneAheadKeepsItsPlayers)
+{
+    UnfoughtFile file;
+    server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 5);
+    constexpr int64_t Start = UnfoughtFile::Start;
+    file.Add(store, "ahead-1", "198.51.100.7", Start);
+    file.Add(store, "ahead-2", "198.51.100.7", Start + 1);
+    file.Add(store, "ahead-3", "198.51.100.8", Start + 2);
+    file.Add(store, "own-1", "203.0.113.9", Start + 3);
+    file.Add(store, "own-2", "203.0.113.9", Start + 4);
+    EXPECT_THROW(file.Add(store, "early", "203.0.113.10", Start + 5), server::Refusal);
+    store.InTransaction([&] {
+        store.SavePlayer("own-1", "{}", 0, Start + 3000);
+        store.SavePlayer("own-2", "{}", 0, Start + 3000);
+    });
+
+    EXPECT_THROW(file.Add(store, "newcomer", "203.0.113.10", Start + 3600), server::Refusal);
+    store.InTransaction([&] {
+        for (const char* kept : {"ahead-1", "ahead-2", "ahead-3", "own-1", "own-2"})
+            EXPECT_TRUE(store.PlayerById(kept)) << kept;
+    });
+}
