@@ -37,6 +37,11 @@ protected:
     }
 
     static bool IsBusy(const Answer& answer) { return answer.Status == 503 && answer.Code() == server::code::Busy; }
+    // Busy, and saying which bound refused: the client's own pace, or what all clients have made.
+    static bool IsBusySaying(const Answer& answer, const std::string& text)
+    {
+        return IsBusy(answer) && answer.Body.find(text) != std::string::npos;
+    }
 };
 
 // A client that makes accounts in a loop gets a party's worth at once and then one a minute; a device that registers
@@ -48,7 +53,8 @@ TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
     const std::string maker = LoopbackAddress(1250);
     for (int i = 0; i < Burst; ++i)
         ASSERT_EQ(RegisterAt(maker, SecretOf("端末" + std::to_string(i))).Status, 200) << i;
-    EXPECT_TRUE(IsBusy(RegisterAt(maker, SecretOf("一つ多い端末"))));
+    EXPECT_TRUE(
+        IsBusySaying(RegisterAt(maker, SecretOf("一つ多い端末")), "This address has asked for many new devices"));
     const Answer again = RegisterAt(maker, SecretOf("端末0"));
     ASSERT_EQ(again.Status, 200);
     const std::string elsewhere = LoopbackAddress(250);
@@ -70,7 +76,7 @@ TEST_F(ServerAccountBounds, OneAddressMakesDevicesAndPlayersOnlyAtAPartysPace)
     };
     for (int i = 0; i < Burst; ++i)
         ASSERT_EQ(signUp(i).Status, 200) << i;
-    EXPECT_TRUE(IsBusy(signUp(Burst)));
+    EXPECT_TRUE(IsBusySaying(signUp(Burst), "This address has asked for many new players"));
     EXPECT_EQ(PostAt(signer, "/api/player/signup", server::ToText(api::SignupSend{"改名", true}), tokens.at(0)).Status,
               200);
 
@@ -176,14 +182,14 @@ TEST_F(ServerAccountsOfAnHour, ANetworkThatMadeTheHoursWorthGivesPlacesToANewcom
     std::vector<std::string> tokens;
     for (int i = 0; i < Hour - 1; ++i)
         tokens.push_back(TokenAt(crowd(i), SecretOf("群" + std::to_string(i))));
-    EXPECT_TRUE(IsBusy(RegisterAt(crowd(Hour), SecretOf("群の次"))));
+    EXPECT_TRUE(IsBusySaying(RegisterAt(crowd(Hour), SecretOf("群の次")), "Many new devices have been asked for"));
     const std::string newcomer = LoopbackAddress(2000);
     const std::string newToken = TokenAt(newcomer, SecretOf("新顔"));
     ASSERT_FALSE(newToken.empty());
 
     for (int i = 0; i < Hour - 1; ++i)
         ASSERT_EQ(SignUpAt(crowd(i), tokens[i]).Status, 200) << i;
-    EXPECT_TRUE(IsBusy(SignUpAt(crowd(Hour), newToken)));
+    EXPECT_TRUE(IsBusySaying(SignUpAt(crowd(Hour), newToken), "Many new players have been asked for"));
     EXPECT_EQ(SignUpAt(newcomer, newToken).Status, 200);
 }
 
@@ -356,7 +362,7 @@ TEST_F(ServerTokensOfAMinute, ARefusalByTheMinutesPoolSpendsNothingOfTheDevicesP
     };
     EXPECT_EQ(ask(Minute), Minute);
     for (int i = 0; i < DeviceBurst; ++i)
-        ASSERT_TRUE(IsBusy(IssueTo(device))) << i;
+        ASSERT_TRUE(IsBusySaying(IssueTo(device), "Many new tokens have been asked for")) << i;
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(ask(Minute), Minute);
 }

@@ -394,6 +394,7 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
     EXPECT_EQ(issued, 200);
     EXPECT_EQ(last.Status, 503);
     EXPECT_EQ(last.Code(), server::code::Busy);
+    EXPECT_NE(last.Body.find("This device has been issued many tokens"), std::string::npos) << last.Body;
     EXPECT_EQ(Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = "wrong"}).Status, 401);
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(issue().Status, 200);
@@ -422,6 +423,7 @@ TEST_F(ServerStorage, AnAddresssDevicesShareItsTokens)
     EXPECT_GE(issued, 1990);
     EXPECT_EQ(last.Status, 503);
     EXPECT_EQ(last.Code(), server::code::Busy);
+    EXPECT_NE(last.Body.find("This address has asked for many new tokens"), std::string::npos) << last.Body;
 
     const std::string secret = SecretOf("よそ者");
     const std::string away = "127.0.1.2";
