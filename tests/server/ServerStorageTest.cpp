@@ -400,6 +400,36 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
     EXPECT_EQ(issue().Status, 200);
 }
 
+// A client that spends its address's tokens in a loop, from many devices, holds back its own devices and not a player
+// who starts the game behind the same address: a device that has asked for nothing for a while is issued its token,
+// and asking again at once it is held back with the rest.
+TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOwn)
+{
+    const auto registered = [&](const std::string& name) {
+        const std::string secret = SecretOf(name);
+        return api::AccessTokenSend{
+            .device_id = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id,
+            .secret_key = secret};
+    };
+    const api::AccessTokenSend player = registered("隣の客");
+    Answer last;
+    for (int i = 0; i < 11; ++i)
+    {
+        const api::AccessTokenSend device = registered("荒らし" + std::to_string(i));
+        for (int asked = 0; asked < 200; ++asked)
+            last = Post("/auth/accesstoken", device);
+    }
+    ASSERT_EQ(last.Status, 503);
+    ASSERT_EQ(last.Code(), server::code::Busy);
+
+    const Answer own = Post("/auth/accesstoken", player);
+    ASSERT_EQ(own.Status, 200) << own.Body;
+    EXPECT_FALSE(own.As<api::AccessTokenReply>().access_token.empty());
+    const Answer again = Post("/auth/accesstoken", player);
+    EXPECT_EQ(again.Status, 503);
+    EXPECT_EQ(again.Code(), server::code::Busy);
+}
+
 // An address's devices together are issued their address's burst and no more, however many devices it has, while a
 // device of another network is issued its own.
 TEST_F(ServerStorage, AnAddresssDevicesShareItsTokens)

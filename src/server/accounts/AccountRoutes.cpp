@@ -21,17 +21,20 @@ constexpr int64_t ShortIdCount = 900'000'000;
 // One more row of something that clients make: within the client's own pace at every level of its party, and within
 // its share of what all clients together make in an hour. A refusal by either spends nothing of the other, and says
 // which refused: the client's own pace, or what all clients have made.
-// The pool's share may be judged for a device or a player within its address: `account` names it.
+// The pool's share may be judged for a device or a player within its address: `account` names it. One `beyondPace`
+// takes a turn of the client's pace if one is left, and is judged by the pool alone if not.
 void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made,
-                const std::string& account = "")
+                const std::string& account = "", bool beyondPace = false)
 {
     const Party party = call.Party();
-    if (!pace.Take(party, call.Seconds()))
+    const bool paced = pace.Take(party, call.Seconds());
+    if (!paced && !beyondPace)
         throw Refusal{code::Busy, "This address has asked for many new " + made + " of late; try again later.",
                       status::Unavailable};
     if (pool.Admit(account.empty() ? party : party.WithAccount(account), call.Seconds()))
         return;
-    pace.GiveBack(party);
+    if (paced)
+        pace.GiveBack(party);
     throw Refusal{code::Busy, "Many new " + made + " have been asked for of late; try again later.",
                   status::Unavailable};
 }
@@ -51,13 +54,16 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
     if (!call.Store.IsDeviceSecret(send.device_id, send.secret_key))
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
     // A device's own bound first, so that a device that asks in a loop spends nothing of its address's; a refusal by
-    // the address or by all devices' pool spends nothing of the device's.
+    // the address or by all devices' pool spends nothing of the device's. A device idle for a while is not held back
+    // by what the others behind its address have spent.
+    const bool idle =
+        call.Bounds.TokensPerDevice.IsIdle(send.device_id, call.Seconds(), ClientBounds::TokensIdleSeconds);
     if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
         throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
                       status::Unavailable};
     try
     {
-        TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "tokens", "device:" + send.device_id);
+        TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "tokens", "device:" + send.device_id, idle);
     }
     catch (const Refusal&)
     {

@@ -22,6 +22,13 @@ bool Allowance::Take(const std::string& client, int64_t now)
     return true;
 }
 
+bool Allowance::IsIdle(const std::string& client, int64_t now, int64_t seconds)
+{
+    const std::scoped_lock lock(_Mutex);
+    const auto found = _FullAt.find(client);
+    return found == _FullAt.end() || found->second + seconds <= now;
+}
+
 Party PartyOfClient(const std::string& address)
 {
     boost::system::error_code error;

@@ -30,6 +30,8 @@ public:
     bool Take(const std::string& client, int64_t now);
     // Returns a turn that was taken for something that did not happen after all.
     void GiveBack(const std::string& client);
+    // Whether the client has had its whole burst back for `seconds` at `now`: one forgotten has.
+    bool IsIdle(const std::string& client, int64_t now, int64_t seconds);
 
 private:
     // Beyond this many clients, those that have their burst back are forgotten before a new one is added.
@@ -265,7 +267,11 @@ struct ClientBounds
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
     // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows
     // stay few whatever the pace, since a new token retires the device's oldest beyond a few. An address's devices
-    // together have 2,000 at once, then one every 3 seconds, and each network around it twice as many.
+    // together have 2,000 at once, then one every 3 seconds, and each network around it twice as many; but a device
+    // that has asked for nothing for `TokensIdleSeconds` is issued one beyond them, so that a client that spends its
+    // address's turns in a loop holds back its own devices and not every player who starts the game behind that
+    // address. Devices are made at their address's pace, so this adds at most one a minute for each of them.
+    static constexpr int64_t TokensIdleSeconds = 60;
     Allowance TokensPerDevice{200, 6};
     NestedAllowance Tokens{{2000, 3}};
     // The tokens of all devices together, shared by the asking parties, each device a party within its address.
