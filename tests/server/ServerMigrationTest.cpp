@@ -429,7 +429,8 @@ TEST_F(ServerMigration, AFreshAddressInACrowdedNetworkDoesNotStartAfresh)
 }
 
 // The passwords that an address may have judged, of every key together, are shared by its network too: once two
-// addresses of one /24 have had theirs, a third there is told that the server is busy, and another network is not.
+// addresses of one /24 have had theirs, each device there has one more try, and then is told that the server is busy,
+// a fresh device at a third address too, while another network is not.
 TEST_F(ServerMigration, JudgedPasswordsAreSharedByTheNetwork)
 {
     constexpr int PerAddress = 30;
@@ -447,11 +448,38 @@ TEST_F(ServerMigration, JudgedPasswordsAreSharedByTheNetwork)
         for (int i = 0; i < PerAddress; ++i)
             ASSERT_EQ(tryFrom(address, devices.back()), "VME004") << address << " " << i;
     }
+    EXPECT_EQ(tryFrom(LoopbackAddress(Network), devices.front()), "VME004");
     EXPECT_EQ(tryFrom(LoopbackAddress(Network), devices.front()), server::code::Busy);
     const std::string third = LoopbackAddress(Network + 2);
-    EXPECT_EQ(tryFrom(third, NewDeviceAt(third, "判定の新顔")), server::code::Busy);
+    const Device newcomer = NewDeviceAt(third, "判定の新顔");
+    EXPECT_EQ(tryFrom(third, newcomer), "VME004");
+    EXPECT_EQ(tryFrom(third, newcomer), server::code::Busy);
     const std::string elsewhere = LoopbackAddress(Network + 250);
     EXPECT_EQ(tryFrom(elsewhere, NewDeviceAt(elsewhere, "別の網")), "VME004");
+}
+
+// A client that spends its network's judged passwords, and then tries one more now and then, holds back its own
+// devices: the owner moving to a new phone behind that network has its right password judged.
+TEST_F(ServerMigration, AnOwnerBehindANetworkWhoseTriesAreSpentHasItsPasswordJudged)
+{
+    ASSERT_EQ(Publish(Password).Status, 200);
+    constexpr int PerAddress = 30;
+    constexpr int Network = 1250;
+    int key = 0;
+    for (int n = 0; n < 2; ++n)
+    {
+        const std::string address = LoopbackAddress(Network + n);
+        const Device device = NewDeviceAt(address, "荒らし" + std::to_string(n));
+        Answer last;
+        for (int i = 0; i <= PerAddress + 1; ++i)
+            last = MigrateFrom(address, device, "wrong1234", MemberPath, std::to_string(key++) + "@example.org");
+        ASSERT_EQ(last.Code(), server::code::Busy) << address;
+    }
+    // At the first of those addresses, as behind a cafe's.
+    const std::string home = LoopbackAddress(Network);
+    const Answer moved = MigrateFrom(home, NewDeviceAt(home, "持ち主の新しい端末"), Password, CodePath, UserCode);
+    ASSERT_EQ(moved.Status, 200) << moved.Body;
+    EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
 }
 
 // The counts of wrong tries in a small file: eight tries' rows from fresh parties fill it.
@@ -708,14 +736,16 @@ TEST_F(ServerMigration, TriesToldTheServerIsBusySpendNothingOfTheirAddresssShare
     ASSERT_GT(busy, 1) << "the hashing took all " << PerAddress << " tries at once";
     ASSERT_EQ(busy + std::ranges::count(first, std::string("VME004")), PerAddress);
 
-    // One at a time, the address has its share less those judged; one more may come back with the time taken.
+    // One at a time, the address has its share less those judged, and the device its one try beyond it; one more may
+    // come back with the time taken.
     int judged = 0;
-    while (judged <= PerAddress && MigrateFrom(address, devices[judged % PerAddress], "wrong1234", MemberPath,
-                                               std::to_string(key++) + "@example.org")
-                                           .Code() == "VME004")
+    while (
+        judged <= PerAddress + 1 &&
+        MigrateFrom(address, devices.front(), "wrong1234", MemberPath, std::to_string(key++) + "@example.org").Code() ==
+            "VME004")
         ++judged;
-    EXPECT_GE(judged, busy) << "tries told that the server was busy spent the address's share";
-    EXPECT_LE(judged, busy + 1);
+    EXPECT_GE(judged, busy + 1) << "tries told that the server was busy spent the address's share";
+    EXPECT_LE(judged, busy + 2);
 }
 
 // A try that waits for a slot of the hashing, or hashes, holds no snapshot of the database: while more tries come than

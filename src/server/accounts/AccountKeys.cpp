@@ -103,26 +103,35 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
     }
     // Nothing is counted before the address's share and a slot are had, so that a try refused as busy leaves nothing
     // to take back.
+    // A device whose address has had its share may have one try a day beyond it.
     NestedAllowance& share = call.Bounds.JudgedTries;
+    Allowance& beyond = call.Bounds.JudgedTriesBeyondTheAddress;
     const Party party = call.Party();
-    if (!share.Take(party, call.Seconds()))
+    const bool shared = share.Take(party, call.Seconds());
+    if (!shared && !beyond.Take(deviceId, call.Seconds()))
         throw busy;
+    const auto giveBack = [&] {
+        if (shared)
+            share.GiveBack(party);
+        else
+            beyond.GiveBack(deviceId);
+    };
     if (!account_keys::EnterHashing(call))
     {
-        share.GiveBack(party);
+        giveBack();
         throw busy;
     }
     const account_keys::HashingTurn turn(call.Bounds.Hashing);
     judged.Counted = call.Store.CountTry(kind, name, limits, call.Seconds());
     if (judged.Counted.IsFull)
     {
-        share.GiveBack(party);
+        giveBack();
         throw busy;
     }
     // A try that the count turned away is not judged, and spends nothing of the address's share.
     if (judged.Counted.Number == 0)
     {
-        share.GiveBack(party);
+        giveBack();
         return judged;
     }
     const auto& key = judged.Counted.Key;

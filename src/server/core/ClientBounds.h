@@ -279,8 +279,12 @@ struct ClientBounds
     // Migration codes that one device and one address may publish.
     Allowance PublishesPerDevice{5, 10 * 60};
     NestedAllowance Publishes{{20, 60}};
-    // Passwords that one address may have judged, of migration codes and membership accounts together.
+    // Passwords that one address may have judged, of migration codes and membership accounts together; and beyond
+    // them one a day for each device, so that a client that spends its address's and its network's turns in a loop
+    // holds back its own devices and not a player there moving to a new phone. Devices are made at their address's
+    // pace, so a crowd gains one try a day for each device it makes.
     NestedAllowance JudgedTries{{30, 2 * 60}};
+    Allowance JudgedTriesBeyondTheAddress{1, 24 * 60 * 60};
     HashingSlots Hashing;
 };
 
