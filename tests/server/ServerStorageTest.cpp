@@ -122,6 +122,28 @@ TEST_F(ServerStorage, RepliesAreForgottenAfterAWeek)
     EXPECT_EQ(keys, (std::vector<std::string>{"/api/party/set_number seven days old", "/api/party/set_number new"}));
 }
 
+// Replies that lapsed while the server was stopped are all dropped as it reads its shares, however many more there are
+// than a reply drops as it is stored, so that none of them holds a place of the budget.
+TEST_F(ServerStorage, RepliesThatLapsedWhileStoppedAreAllDroppedAtTheFirstReply)
+{
+    FillParty(2);
+    {
+        SQLite::Database sql = StoppedDatabase();
+        // Eight days before the server's clock starts again.
+        constexpr int64_t Lapsed = 1771675200;
+        for (int i = 0; i < 100; ++i)
+            sql.exec(
+                engine::Format("INSERT INTO replies (device_id, key, request_hash, stored_at, body, address, bytes) "
+                               "VALUES ('lapsed-{}', 'key', 'hash', {}, 'body', '127.0.0.9', 20)",
+                               i, Lapsed));
+    }
+    Restart();
+    Ask("/api/party/set_number", api::PartyNumberSend{2}, "after the stop");
+    SQLite::Database sql = StoppedDatabase();
+    EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM replies WHERE device_id LIKE 'lapsed-%'").getInt(), 0);
+    EXPECT_EQ(sql.execAndGet("SELECT count(*) FROM replies").getInt(), 1);
+}
+
 // A file made before replies were kept with their clients' addresses is taken up, its replies still answered.
 TEST_F(ServerStorage, AFileOfRepliesWithoutTheirAddressesIsTakenUp)
 {
