@@ -1292,18 +1292,28 @@ TEST_F(MultiServer, AJoinWhoseTurnWouldComeAfterItsConnectionsEndIsToldToComeBac
 }
 
 // A link that asks for nothing is closed in time on either listener, 10 s after it opened: a matching link whatever it
-// sends, a session link that has not asked for its seat.
+// sends, a session link that has not asked for its seat. A matching link that is answered lives 10 s from its answer.
 TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)
 {
     const auto opened = std::chrono::steady_clock::now();
+    const auto until = [](std::chrono::steady_clock::time_point end) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    };
     SessionPeer matching(MatchingPort, Keys.first, "127.0.41.1");
     SessionPeer session(SessionPort, Keys.first, "127.0.41.2");
+    SessionPeer answered(MatchingPort, Keys.first, "127.0.41.3");
+    std::this_thread::sleep_for(4s);
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(answered.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, 0, CREATE_TYPE::RANDOM_MATCHING));
     for (SessionPeer* link : {&matching, &session})
     {
-        EXPECT_TRUE(link->AwaitClosed(
-            std::chrono::duration_cast<std::chrono::milliseconds>(opened + 13s - std::chrono::steady_clock::now())));
+        EXPECT_TRUE(link->AwaitClosed(until(opened + 13s)));
         EXPECT_GT(std::chrono::steady_clock::now() - opened, 9s);
     }
+    std::this_thread::sleep_for(until(asked + 8s));
+    EXPECT_FALSE(answered.AwaitClosed(100ms)) << "its answer did not renew its life";
+    EXPECT_TRUE(answered.AwaitClosed(until(asked + 13s)));
+    EXPECT_GT(std::chrono::steady_clock::now() - asked, 9s);
 }
 
 // A matching connection is asked nothing but to make or join a room: one that sends anything else is closed there and
