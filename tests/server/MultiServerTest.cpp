@@ -932,6 +932,14 @@ TEST_F(MultiServer, ASessionConnectionThatTalksWhileItsRefusalIsHeldIsClosed)
     EXPECT_TRUE(talker->AwaitClosed(5s));
 }
 
+// Whether the server has closed the connection, without waiting.
+bool HasEnded(const SessionPeer& peer)
+{
+    char next = 0;
+    const ssize_t peeked = recv(peer.Descriptor(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 // One address holds at most its share of either listener, however few descriptors the process has; beyond it, a
 // newcomer's request is answered as the game tells a player that the server is crowded, never dropped unanswered.
 TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
@@ -955,6 +963,14 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     const auto opened = std::chrono::steady_clock::now();
     EXPECT_TRUE(silent.AwaitClosed(6s)) << "a refused link that asked nothing was kept";
     EXPECT_GT(std::chrono::steady_clock::now() - opened, 2s);
+    // An address has four refusals held at once; a fifth beyond them is closed there and then.
+    std::vector<Peer> refused;
+    for (int i = 0; i < 4; ++i)
+        refused.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
+    SessionPeer fifth(SessionPort, Keys.first);
+    EXPECT_TRUE(fifth.AwaitClosed(1s)) << "a fifth refusal of one address was held";
+    for (const Peer& held : refused)
+        EXPECT_FALSE(HasEnded(*held));
 
     // The same on the matching listener, for a room made and a room joined.
     std::vector<Peer> asking;
@@ -976,14 +992,6 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     const auto accepted = guest.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(BitConv::ToUInt16(accepted->Payload(), 0), session_wire::Success);
-}
-
-// Whether the server has closed the connection, without waiting.
-bool HasEnded(const SessionPeer& peer)
-{
-    char next = 0;
-    const ssize_t peeked = recv(peer.Descriptor(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
-    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 // A process of 1,024 descriptors: its matching listener holds some hundred links. A crowd from many networks fills it
