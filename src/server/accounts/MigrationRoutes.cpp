@@ -85,14 +85,18 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
     const auto shortId = engine::ParseInt64(send.email);
     if (!stored || !shortId || ReadPlayer(*stored).Account.short_id != *shortId)
         RefuseCode("002");
-    // Each device and each address may publish a few codes, then one now and then. A code that one of them refuses
-    // spends nothing of the other's.
+    // Each device and each address may publish a few codes, then one now and then, and a device one a day beyond its
+    // address's. A code that one of them refuses spends nothing of the other's.
     const auto mayHash = [&] {
-        if (!call.Bounds.Publishes.Take(call.Party(), call.Seconds()))
+        const bool shared = call.Bounds.Publishes.Take(call.Party(), call.Seconds());
+        if (!shared && !call.Bounds.PublishesBeyondTheAddress.Take(send.device_id, call.Seconds()))
             return false;
         if (call.Bounds.PublishesPerDevice.Take(send.device_id, call.Seconds()))
             return true;
-        call.Bounds.Publishes.GiveBack(call.Party());
+        if (shared)
+            call.Bounds.Publishes.GiveBack(call.Party());
+        else
+            call.Bounds.PublishesBeyondTheAddress.GiveBack(send.device_id);
         return false;
     };
 

@@ -276,9 +276,12 @@ struct ClientBounds
     NestedAllowance Tokens{{2000, 3}};
     // The tokens of all devices together, shared by the asking parties, each device a party within its address.
     GrowthPool TokensThisMinute;
-    // Migration codes that one device and one address may publish.
+    // Migration codes that one device and one address may publish; and beyond the address's, one a day for each
+    // device, so that a client publishing its players' codes in a loop holds back its own and not a player behind the
+    // same address who is moving to a new phone.
     Allowance PublishesPerDevice{5, 10 * 60};
     NestedAllowance Publishes{{20, 60}};
+    Allowance PublishesBeyondTheAddress{1, 24 * 60 * 60};
     // Passwords that one address may have judged, of migration codes and membership accounts together; and beyond
     // them one a day for each device, so that a client that spends its address's and its network's turns in a loop
     // holds back its own devices and not a player there moving to a new phone. Devices are made at their address's
