@@ -920,8 +920,8 @@ TEST_F(ServerMigration, ACrowdOfNetworksTryingPasswordsLetsAPlayersOwnTriesThrou
 }
 
 // Each device may publish a few codes and each address a few more, then one now and then; the player's own next code
-// waits for its turn, a device beyond its address's publishes one a day, and another address is not held back by the
-// first.
+// waits for its turn, a device beyond its address's publishes one per 2 minutes, and another address is not held back
+// by the first.
 TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
 {
     constexpr int PerDevice = 5;
@@ -950,7 +950,8 @@ TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
     for (int n = 1; n < PerAddress / PerDevice; ++n)
         for (int i = 0; i < PerDevice; ++i)
             ASSERT_EQ(publish(owners[n], address), 200) << n << " " << i;
-    // Beyond its address's, a device publishes one a day, so that the address's others hold back only themselves.
+    // Beyond its address's, a device publishes one per 2 minutes, so that the address's others hold back only
+    // themselves.
     EXPECT_EQ(publish(owners.back(), address), 200);
     EXPECT_EQ(publish(owners.back(), address), 503);
     EXPECT_EQ(publish(owners.back(), LoopbackAddress(250)), 200);
@@ -1118,7 +1119,7 @@ TEST_F(ServerMigration, APublishingFloodIsBoundedAndLeavesWorkersForOthers)
         published += flooder.Published;
     }
     EXPECT_GT(published, 0);
-    // Beyond its address's share, each of the address's devices publishes one a day.
+    // Beyond its address's share, each of the address's devices publishes one per 2 minutes.
     for (const auto& [address, published] : byAddress)
         EXPECT_LE(published, PerAddress + Flooders / Addresses) << address;
     EXPECT_GT(busy, 0);

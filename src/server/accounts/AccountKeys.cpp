@@ -103,7 +103,7 @@ JudgedTry TryPassword(Call& call, const char* kind, const std::string& name, con
     }
     // Nothing is counted before the address's share and a slot are had, so that a try refused as busy leaves nothing
     // to take back.
-    // A device whose address has had its share may have one try a day beyond it.
+    // A device whose address has had its share may have one try per 2 minutes beyond it.
     NestedAllowance& share = call.Bounds.JudgedTries;
     Allowance& beyond = call.Bounds.JudgedTriesBeyondTheAddress;
     const Party party = call.Party();

@@ -85,8 +85,8 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
     const auto shortId = engine::ParseInt64(send.email);
     if (!stored || !shortId || ReadPlayer(*stored).Account.short_id != *shortId)
         RefuseCode("002");
-    // Each device and each address may publish a few codes, then one now and then, and a device one a day beyond its
-    // address's. A code that one of them refuses spends nothing of the other's.
+    // Each device and each address may publish a few codes, then one now and then, and a device one per 2 minutes
+    // beyond its address's. A code that one of them refuses spends nothing of the other's.
     const auto mayHash = [&] {
         const bool shared = call.Bounds.Publishes.Take(call.Party(), call.Seconds());
         if (!shared && !call.Bounds.PublishesBeyondTheAddress.Take(send.device_id, call.Seconds()))

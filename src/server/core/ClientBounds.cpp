@@ -12,7 +12,7 @@ bool Allowance::Take(const std::string& client, int64_t now)
     if (_FullAt.size() >= _SweepAt && !_FullAt.contains(client))
     {
         std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
-        _SweepAt = std::max(SweptAbove, 2 * _FullAt.size());
+        _SweepAt = std::max(_SweptAbove, 2 * _FullAt.size());
     }
     int64_t& fullAt = _FullAt[client];
     const int64_t from = std::max(fullAt, now);

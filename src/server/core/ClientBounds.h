@@ -24,7 +24,11 @@ namespace server
 class Allowance
 {
 public:
-    Allowance(int burst, int64_t secondsPerUse) : _Burst(burst), _SecondsPerUse(secondsPerUse) {}
+    // Beyond `sweptAbove` clients, those that have their burst back are forgotten before a new one is added.
+    Allowance(int burst, int64_t secondsPerUse, size_t sweptAbove = SweptAbove)
+        : _Burst(burst), _SecondsPerUse(secondsPerUse), _SweptAbove(sweptAbove), _SweepAt(sweptAbove)
+    {
+    }
 
     // Uses one of the client's turns, if it has one left at `now`.
     bool Take(const std::string& client, int64_t now);
@@ -39,12 +43,13 @@ private:
 
     const int _Burst;
     const int64_t _SecondsPerUse;
+    const size_t _SweptAbove;
     std::mutex _Mutex;
     // When each client will have its whole burst back.
     std::unordered_map<std::string, int64_t> _FullAt;
     // How many clients the next sweep waits for: twice what the last one left, so that while most clients are still
     // spending their turns a sweep does not walk them all again on every use.
-    size_t _SweepAt = SweptAbove;
+    size_t _SweepAt;
 };
 
 // The party of a client, given its address as the API's requests carry it (`ClientAddressOf`): an IPv6 client's /64
@@ -242,6 +247,9 @@ struct ClientBounds
     // lapses, a day later: this is 720,000 starts an hour, some thirty times the players that an hour may bring, and
     // some 3 % of what the API answers flat out, so that a crowd of networks cannot make every request a write.
     static constexpr size_t TokensAMinute = 12'000;
+    // The devices remembered by the turns beyond their address's, which the hashing bounds: 4 slots of some 30 ms a
+    // hash pass some 16,000 in 2 minutes, for both together.
+    static constexpr size_t BeyondTheAddressSweptAbove = 20'000;
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute)
         : DevicesThisHour(SpansOf(newAccountsAnHour)), PlayersThisHour(SpansOf(newAccountsAnHour)),
@@ -276,18 +284,19 @@ struct ClientBounds
     NestedAllowance Tokens{{2000, 3}};
     // The tokens of all devices together, shared by the asking parties, each device a party within its address.
     GrowthPool TokensThisMinute;
-    // Migration codes that one device and one address may publish; and beyond the address's, one a day for each
-    // device, so that a client publishing its players' codes in a loop holds back its own and not a player behind the
-    // same address who is moving to a new phone.
+    // Migration codes that one device and one address may publish; and beyond the address's, one per 2 minutes for
+    // each device, within the device's own pace, so that a client publishing its players' codes in a loop holds back
+    // its own and not a player behind the same address who is moving to a new phone.
     Allowance PublishesPerDevice{5, 10 * 60};
     NestedAllowance Publishes{{20, 60}};
-    Allowance PublishesBeyondTheAddress{1, 24 * 60 * 60};
+    Allowance PublishesBeyondTheAddress{1, 2 * 60, BeyondTheAddressSweptAbove};
     // Passwords that one address may have judged, of migration codes and membership accounts together; and beyond
-    // them one a day for each device, so that a client that spends its address's and its network's turns in a loop
-    // holds back its own devices and not a player there moving to a new phone. Devices are made at their address's
-    // pace, so a crowd gains one try a day for each device it makes.
+    // them one per 2 minutes for each device, so that a client that spends its address's and its network's turns in
+    // a loop holds back its own devices and not a player there moving to a new phone. What a crowd gains so is
+    // bounded by the hashing's slots, which its networks share fairly with everyone else's, and no key takes more
+    // tries than its locks allow; the turns not yet back, and so the entries kept, by what the slots hash in 2 minutes.
     NestedAllowance JudgedTries{{30, 2 * 60}};
-    Allowance JudgedTriesBeyondTheAddress{1, 24 * 60 * 60};
+    Allowance JudgedTriesBeyondTheAddress{1, 2 * 60, BeyondTheAddressSweptAbove};
     HashingSlots Hashing;
 };
 
