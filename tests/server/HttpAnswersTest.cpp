@@ -163,6 +163,24 @@ private:
     std::thread _Running;
 };
 
+// A header up to the largest is read and answered; one beyond it is answered 400 as too large, and its connection
+// closed.
+TEST_F(HttpAnswers, AHeaderBeyondTheLargestIsRefusedAsTooLarge)
+{
+    for (const auto& [padding, status] : {std::pair{server::HttpConnection::LargestHeader - 1024, "200"},
+                                          std::pair{server::HttpConnection::LargestHeader + 1024, "400"}})
+    {
+        SCOPED_TRACE(padding);
+        RawConnection connection(Port);
+        ASSERT_TRUE(connection.Send(engine::Format(
+            "POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: {}\r\nContent-Length: 1\r\n\r\n1",
+            std::string(padding, 'p'))));
+        const std::string answer = connection.ReceiveUntilClosed(status == std::string("200") ? 1 : 5);
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + status)) << answer.substr(0, 200);
+        EXPECT_EQ(connection.WasClosedByPeer(), status != std::string("200"));
+    }
+}
+
 // A kept-alive connection that waits for its next request holds no more memory than one that has sent nothing: what
 // reading its last request took, a header near the largest, is let go of once the request is answered.
 TEST_F(HttpAnswers, AnIdleConnectionLetsGoOfWhatReadingItsLastRequestTook)
