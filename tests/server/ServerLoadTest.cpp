@@ -450,6 +450,9 @@ TEST_F(ServerLoad, ARequestThatTricklesIsCutAndASlowOneIsAnswered)
         {"", header, 1, false},
         {BodyToCome(100000), std::string(100000, ' '), 1, false},
         {BodyToCome(2), "{}", 0, false},
+        // Some 480 bytes a second, under the least rate of a kilobyte: cut within the loop, where half that rate would
+        // keep it for half a minute.
+        {BodyToCome(100000), std::string(100000, ' '), 120, false},
         {engine::Format("POST /api/home/home HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: velmar {}\r\n"
                         "Content-Length: {}\r\n\r\n",
                         Token, slowBody.size()),
