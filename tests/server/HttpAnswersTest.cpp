@@ -269,6 +269,7 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
         int receiveBuffer = 4096; // the kernel's own when 0, which takes some megabytes of an answer on loopback
     } readers[] = {
         {"a trickle", 8 * 1024 * 1024, 128, false},
+        {"a reader under the least rate", 3 * 1024 * 1024, 250, false},
         {"a poor link", 48 * 1024, 1600, true},
         {"a link asking twice at once", 2 * 1024 * 1024, 40 * 1024, true, 2, 0},
     };
