@@ -238,6 +238,38 @@ TEST(HashingSlots, ALineOfNetworksWithNoTurnsGivesANewcomerTheNewestsPlace)
         slots.Leave();
 }
 
+// A turn taken at a free slot weighs as much as one taken after a wait: the network that hashes in all four slots and
+// waits in the line gives its waiting place up to a newcomer before the newest of the networks that have had no turn.
+TEST(HashingSlots, TurnsTakenAtOnceWeighAgainstTheirNetworkInTheLine)
+{
+    using Slots = server::HashingSlots;
+    Slots slots;
+    const auto partyOf = [](int network) { return server::PartyOfClient(engine::Format("127.{}.0.9", network)); };
+    for (int i = 0; i < Slots::Slots; ++i)
+        ASSERT_TRUE(slots.Enter(partyOf(1)));
+    std::vector<std::atomic<int>> results(Slots::Waiters + 1);
+    std::vector<std::jthread> waiters;
+    // The first waiting is the hashing network's; the last of them is the newcomer.
+    for (int waiter = 0; waiter <= Slots::Waiters; ++waiter)
+    {
+        waiters.emplace_back([&, waiter] { results[waiter] = slots.Enter(partyOf(1 + waiter)) ? 1 : -1; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const auto start = std::chrono::steady_clock::now();
+         results[0] == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(1);)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(results[0], -1) << "the network that hashes kept its waiting place";
+    for (int waiter = 1; waiter <= Slots::Waiters; ++waiter)
+        EXPECT_EQ(results[waiter], 0) << waiter;
+    for (int i = 0; i < Slots::Slots; ++i)
+        slots.Leave();
+    waiters.clear();
+    for (int waiter = 1; waiter <= Slots::Waiters; ++waiter)
+        EXPECT_EQ(results[waiter], 1) << waiter;
+    for (int i = 0; i < Slots::Waiters; ++i)
+        slots.Leave();
+}
+
 // A crowd of 3,000 networks that keeps the line full, each asking again at once when told that the server is busy and
 // few of them with a turn yet, lets each player through at its first try: every refusal weighs against the crowd's
 // network as a turn would, so that the player takes the place of one that has asked before, and the crowd's networks
