@@ -571,3 +571,20 @@ TEST(Allowance, ManyClientsStillSpendingTheirTurnsCostAUseLittle)
                                        << std::chrono::duration<double>(firstTook).count() << " s";
     }
 }
+
+// A network has twice its address's burst at twice the pace, and a turn given back is given back at every level: once
+// two of its addresses have spent theirs, a third is let in as the network's pace comes round, and not before.
+TEST(Allowance, ANetworkHasTwiceItsAddresssBurstAtTwiceThePace)
+{
+    server::NestedAllowance addresses({2, 60});
+    const auto at = [](int address) { return server::PartyOfClient(engine::Format("127.7.0.{}", address)); };
+    for (int address = 1; address <= 2; ++address)
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(addresses.Take(at(address), 0)) << address << " " << i;
+    EXPECT_FALSE(addresses.Take(at(3), 0));
+    EXPECT_FALSE(addresses.Take(at(3), 29));
+    EXPECT_TRUE(addresses.Take(at(3), 30));
+    EXPECT_FALSE(addresses.Take(at(4), 30));
+    addresses.GiveBack(at(3));
+    EXPECT_TRUE(addresses.Take(at(4), 30));
+}
