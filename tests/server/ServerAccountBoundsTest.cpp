@@ -750,11 +750,13 @@ TEST_F(ServerPlayerlessDevices, ANetworkOneShortOfTheHeaviestTakesNoPlaceFromIt)
 }
 
 // A file made before devices without a player were counted counts them at start, as one network and the oldest of
-// all, and leaves out every device that has a player.
+// all, whatever addresses made them, and leaves out every device that has a player.
 TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThoseThatHaveAPlayer)
 {
     const std::string older = LoopbackAddress(1250);
     const std::string device = RegisterAt(older, SecretOf("古い空の端末")).As<api::RegisterReply>().device_id;
+    const std::string another =
+        RegisterAt(LoopbackAddress(1750), SecretOf("古い別の空の端末")).As<api::RegisterReply>().device_id;
     Token = SignUp("古い人");
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
@@ -762,12 +764,13 @@ TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThos
               "TABLE playerless_networks; DROP TABLE playerless_totals; DROP INDEX devices_playerless_by_network; DROP "
               "INDEX "
               "devices_playerless_by_age; ALTER TABLE devices DROP COLUMN playerless; ALTER TABLE devices DROP COLUMN "
-              "network; ALTER TABLE devices DROP COLUMN made_at");
-    Start({"--debug-api", "--playerless-devices", "2"});
+              "network; ALTER TABLE devices DROP COLUMN made_at; ALTER TABLE devices DROP COLUMN address");
+    Start({"--debug-api", "--playerless-devices", "3"});
     SetClock("2026-03-01 12:01:00");
     ASSERT_EQ(RegisterAt(LoopbackAddress(250), SecretOf("新しい空の端末")).Status, 200);
     SetClock("2026-03-01 12:15:00");
     EXPECT_EQ(RegisterAt(LoopbackAddress(500), SecretOf("後の空の端末")).Status, 200);
     EXPECT_FALSE(IsKnown(device, SecretOf("古い空の端末")));
+    EXPECT_TRUE(IsKnown(another, SecretOf("古い別の空の端末")));
     EXPECT_EQ(Ask<api::HomeReply>("/api/home/home").player->name, "古い人");
 }

@@ -512,9 +512,9 @@ protected:
     }
 };
 
-// Once the rows are full, the network that holds them all is told the server is busy and counts nothing more, while
-// each newcomer's try takes the place of that network's oldest unlocked rows: a lock that the crowd earned outlasts its
-// plain counts, and the owner's right password still moves the account.
+// Once the rows are full, the party that holds them all is told the server is busy and counts nothing more, while a
+// neighbour in its network takes the places of its oldest unlocked rows, as each newcomer from elsewhere does: a lock
+// that the crowd earned outlasts its plain counts, and the owner's right password still moves the account.
 TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedRows)
 {
     const auto [target, path] = StartOwnerWithSecret("満杯の的", false, "full@example.org");
@@ -533,7 +533,8 @@ TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedR
     EXPECT_EQ(MigrateFrom(crowd, guesser, "wrong1234", path, another()).Code(), server::code::Busy);
     const std::string neighbour = LoopbackAddress(1251);
     EXPECT_EQ(MigrateFrom(neighbour, NewDeviceAt(neighbour, "満杯の隣人"), "wrong1234", path, another()).Code(),
-              server::code::Busy);
+              "VME004");
+    EXPECT_EQ(KeptRows(), Rows);
 
     // Newcomers from networks of their own, until the crowd holds little more than any of them.
     for (int n = 1; n < Rows / RowsATry; ++n)
@@ -551,9 +552,9 @@ TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedR
 }
 
 // In a full table a network that holds its share is refused even against one that holds its rows and one try more,
-// since taking them would only turn the two round; a newcomer's rows come from the heaviest networks, the oldest rows
-// of those that hold alike first.
-TEST_F(ServerKeyTries, AFullTableTakesNoTurnsBetweenNeighboursAndTakesTheOldestOfNetworksAlike)
+// since taking them would only turn the two round; a newcomer's rows come from the heaviest networks, among those that
+// hold alike the newest first, as in every pool that strangers share.
+TEST_F(ServerKeyTries, AFullTableTakesNoTurnsBetweenNeighboursAndTakesTheNewestOfNetworksAlikeFirst)
 {
     int name = 0;
     const auto tryFrom = [&](int network, const Device& device, int times) {
@@ -593,11 +594,11 @@ TEST_F(ServerKeyTries, AFullTableTakesNoTurnsBetweenNeighboursAndTakesTheOldestO
               server::code::Busy);
     EXPECT_EQ(KeptRows(), Rows);
 
-    // A fresh network's three rows: the older network's oldest, then the newer's, then the older's again.
+    // A fresh network's three rows: the newer network's oldest, then the older's, then the newer's again.
     tryFrom(2000, NewDeviceAt(LoopbackAddress(2000), "空きを待つ網"), 1);
     EXPECT_EQ(KeptRows(), Rows);
-    EXPECT_EQ(rowsOf(older), 7);
-    EXPECT_EQ(rowsOf(newer), 8);
+    EXPECT_EQ(rowsOf(older), 8);
+    EXPECT_EQ(rowsOf(newer), 7);
 }
 
 // Whether an address has a membership account, or a player has published a migration code, cannot be told from the

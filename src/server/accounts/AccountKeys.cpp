@@ -46,7 +46,7 @@ std::string Stretch(const std::string& salt, const std::string& password)
 // held back as one party.
 Database::TryLimits Limits(const Call& call, const std::string& deviceId)
 {
-    Database::TryLimits limits{.LockUntil = call.Seconds() + LockSeconds};
+    Database::TryLimits limits{.LockUntil = call.Seconds() + LockSeconds, .Address = call.Address, .Device = deviceId};
     const Party party = call.Party().WithAccount("device:" + deviceId);
     const auto& levels = party.Levels();
     int tries = TriesBeforeLock << (levels.size() - 1);

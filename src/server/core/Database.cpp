@@ -69,9 +69,6 @@ constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 // The players that one new player may remove at most, when a file holds more who have never fought than it may now
 // (its bound was lowered): the surplus goes over the next new players.
 constexpr int64_t MostRemovedForOne = 64;
-// How many players the fair share may name for one new player before the heaviest other network's idlest is taken
-// instead: each one named that was seen since its idleness was read is put back in its place among its party's.
-constexpr int UnfoughtJudgings = 16;
 
 // The players who have never fought, counted by the network that signed each up (the widest level of its party), in
 // the same writes as the players themselves, so that the heaviest network is found by the index on the count. A row
@@ -134,6 +131,12 @@ std::string TriggersOf(const NetworkCount& count)
     return filled(triggers);
 }
 
+const NetworkCount UnfoughtCount{"players",  "unfought_networks", "players", "unfought_totals",
+                                 "unfought", "unfought",          "fought"};
+const NetworkCount PlayerlessCount{"devices",    "playerless_networks", "devices", "playerless_totals",
+                                   "playerless", "playerless",          "played"};
+const NetworkCount KeyTryCount{"key_tries", "key_try_networks", "tries", "key_try_totals", "key_try", "", ""};
+
 // The triggers that keep those counts and their totals. A file whose counts were kept without the totals has its
 // triggers made again with them.
 std::string UnfoughtTotals()
@@ -144,7 +147,7 @@ std::string UnfoughtTotals()
     DROP TRIGGER IF EXISTS unfought_removed;
     DROP TRIGGER IF EXISTS unfought_fought;
     CREATE TABLE unfought_totals (players INTEGER NOT NULL, networks INTEGER NOT NULL);
-    )" + TriggersOf({"players", "unfought_networks", "players", "unfought_totals", "unfought", "unfought", "fought"}) +
+    )" + TriggersOf(UnfoughtCount) +
            R"(
     INSERT INTO unfought_totals SELECT total(players), count(*) FROM unfought_networks;
 )";
@@ -190,9 +193,7 @@ std::string PlayerlessNetworks()
     CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX playerless_networks_by_count ON playerless_networks (devices);
     CREATE TABLE playerless_totals (devices INTEGER NOT NULL, networks INTEGER NOT NULL);
-    )" +
-           TriggersOf({"devices", "playerless_networks", "devices", "playerless_totals", "playerless", "playerless",
-                       "played"}) +
+    )" + TriggersOf(PlayerlessCount) +
            R"(
     UPDATE devices SET playerless = 1 WHERE NOT EXISTS (SELECT 1 FROM players WHERE players.device_id = devices.id);
     INSERT INTO playerless_networks (network, devices)
@@ -209,7 +210,7 @@ std::string KeyTryNetworks()
     CREATE TABLE key_try_networks (network TEXT PRIMARY KEY, tries INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX key_try_networks_by_count ON key_try_networks (tries);
     CREATE TABLE key_try_totals (tries INTEGER NOT NULL, networks INTEGER NOT NULL);
-    )" + TriggersOf({"key_tries", "key_try_networks", "tries", "key_try_totals", "key_try", "", ""}) +
+    )" + TriggersOf(KeyTryCount) +
            R"(
     INSERT INTO key_try_networks (network, tries) SELECT network, count(*) FROM key_tries GROUP BY network;
     INSERT INTO key_try_totals SELECT total(tries), count(*) FROM key_try_networks;
@@ -379,7 +380,8 @@ TrierCount SelectTrierCount(Database::Connection& sql, const std::string& kind, 
 
 // An update of a row that is there, so that the counts by network see a row added only once.
 void SaveTrierCount(Database::Connection& sql, const std::string& kind, const std::string& name,
-                    const std::string& trier, const std::string& network, const TrierCount& count, int64_t now)
+                    const std::string& trier, const std::string& network, const Database::TryLimits& limits,
+                    const TrierCount& count, int64_t now)
 {
     if (count.Failures == 0 && count.LockedUntil <= now)
     {
@@ -387,10 +389,10 @@ void SaveTrierCount(Database::Connection& sql, const std::string& kind, const st
         return;
     }
     Execute(sql,
-            "INSERT INTO key_tries (kind, name, trier, failures, locked_until, counted_at, network) VALUES (?, ?, ?, "
-            "?, ?, ?, ?) ON CONFLICT (kind, name, trier) DO UPDATE SET failures = excluded.failures, locked_until = "
-            "excluded.locked_until, counted_at = excluded.counted_at",
-            kind, name, trier, count.Failures, count.LockedUntil, now, network);
+            "INSERT INTO key_tries (kind, name, trier, failures, locked_until, counted_at, network, address, device) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (kind, name, trier) DO UPDATE SET failures = "
+            "excluded.failures, locked_until = excluded.locked_until, counted_at = excluded.counted_at",
+            kind, name, trier, count.Failures, count.LockedUntil, now, network, limits.Address, limits.Device);
 }
 
 template <class... Values>
@@ -400,65 +402,45 @@ int64_t CountOf(Database::Connection& sql, const char* query, const Values&... v
     return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
 }
 
-// Room for `wanted` more rows of `network`'s, as every pool that strangers share makes it: the oldest row of the
-// heaviest other network goes, unlocked rows first and among locks the one that ends soonest, when that network holds
-// more than this one would with them, or, this one holding nothing, more than its share. False, with nothing removed,
-// when no room can be made so.
-bool MakeRoomForTries(Database::Connection& sql, const std::string& network, int64_t wanted, size_t bound)
+// Where none of the rows that the shares name may go: the first row that may of the heaviest network beside
+// `network`'s, by the counts of rows by network, when that one holds more than one more than `network`'s, or,
+// `network`'s holding nothing, more than its share (so that a crowd of networks holding one each takes turns). One
+// network holding the most is read by `ofOne` (its network, then the `since` that a row must be as old as); many
+// alike by `ofTied` (`since`, the network left out, their count), oldest first. The row's id, or 0.
+int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkCount& count, const std::string& network,
+                                       int64_t since, const std::string& ofOne, const std::string& ofTied)
 {
-    const int64_t total = CountOf(sql, "SELECT tries FROM key_try_totals");
-    // A file that holds more than it may now (its bound was lowered) sheds the surplus over the next tries.
-    int64_t surplus = std::min(total + wanted - int64_t(bound), MostRemovedForOne);
-    if (wanted == 0 || surplus <= 0)
-        return true;
-    const int64_t own = CountOf(sql, "SELECT tries FROM key_try_networks WHERE network = ?", network);
-    const int64_t networks = CountOf(sql, "SELECT networks FROM key_try_totals") + (own == 0);
-    const auto heaviestOther = [&] {
-        return CountOf(
-            sql, "SELECT max(tries) FROM key_try_networks INDEXED BY key_try_networks_by_count WHERE network != ?",
-            network);
-    };
-    // Judged before anything goes, so that a refused try leaves every count as it was.
-    const int64_t heaviest = heaviestOther();
-    if (!(heaviest > own + wanted || (own == 0 && heaviest * networks > total)))
-        return false;
-    for (; surplus > 0; --surplus)
+    const int64_t total = CountOf(sql, engine::Format("SELECT {} FROM {}", count.unit, count.totals).c_str());
+    const int64_t own =
+        CountOf(sql, engine::Format("SELECT {} FROM {} WHERE network = ?", count.unit, count.counts).c_str(), network);
+    const int64_t heaviest = CountOf(sql,
+                                     engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_count WHERE network != ?",
+                                                    count.unit, count.counts, count.counts)
+                                         .c_str(),
+                                     network);
+    const int64_t networks = CountOf(sql, engine::Format("SELECT networks FROM {}", count.totals).c_str()) + (own == 0);
+    if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > total)))
+        return 0;
+    std::vector<std::string> heaviestNetworks;
     {
-        const int64_t most = heaviestOther();
-        if (most == 0)
-            return false;
-        std::vector<std::string> heaviestNetworks;
-        {
-            Bound statement(sql,
-                            "SELECT network FROM key_try_networks INDEXED BY key_try_networks_by_count WHERE tries = ? "
-                            "AND network != ? LIMIT 2",
-                            most, network);
-            while (statement->executeStep())
-                heaviestNetworks.push_back(statement->getColumn(0).getString());
-        }
-        // One network holding the most is looked up by its own index; many alike are walked oldest first.
-        const int64_t row =
-            heaviestNetworks.size() == 1
-                ? CountOf(sql,
-                          "SELECT rowid FROM key_tries INDEXED BY key_tries_by_network WHERE network = ? ORDER BY "
-                          "locked_until, counted_at LIMIT 1",
-                          heaviestNetworks.front())
-                : CountOf(sql,
-                          "SELECT rowid FROM key_tries INDEXED BY key_tries_by_lock WHERE network != ? AND EXISTS "
-                          "(SELECT 1 FROM key_try_networks WHERE key_try_networks.network = key_tries.network AND "
-                          "key_try_networks.tries = ?) ORDER BY locked_until, counted_at LIMIT 1",
-                          network, most);
-        if (row == 0)
-            return false;
-        Execute(sql, "DELETE FROM key_tries WHERE rowid = ?", row);
+        Bound statement(sql,
+                        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? "
+                                       "LIMIT 2",
+                                       count.counts, count.counts, count.unit),
+                        heaviest, network);
+        while (statement->executeStep())
+            heaviestNetworks.push_back(statement->getColumn(0).getString());
     }
-    return true;
+    if (heaviestNetworks.size() == 1)
+        return CountOf(sql, ofOne.c_str(), heaviestNetworks.front(), since);
+    return CountOf(sql, ofTied.c_str(), since, network, heaviest);
 }
 
 // The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
 // forgotten as long after its last try as a lock lasts.
 Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::string& kind, const std::string& name,
-                                        const Database::TryLimits& limits, int64_t now, size_t bound)
+                                        const Database::TryLimits& limits, int64_t now,
+                                        const std::function<bool(int64_t wanted)>& makeRoom)
 {
     return OnRows(engine::Format("account_keys, row of name {}", name), [&] {
         const int64_t memory = limits.LockUntil - now;
@@ -481,7 +463,7 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
         int64_t newRows = 0;
         for (const TrierCount& count : counts)
             newRows += !count.IsKept;
-        if (!MakeRoomForTries(sql, network, newRows, bound))
+        if (!makeRoom(newRows))
         {
             counted.IsFull = true;
             return counted;
@@ -494,7 +476,7 @@ Database::CountedTry CountAccountKeyTry(Database::Connection& sql, const std::st
             count.Failures = number >= limits.Levels[i].Tries ? 0 : number;
             if (number >= limits.Levels[i].Tries)
                 count.LockedUntil = counted.LockedUntil = limits.LockUntil;
-            SaveTrierCount(sql, kind, name, limits.Levels[i].Trier, network, count, now);
+            SaveTrierCount(sql, kind, name, limits.Levels[i].Trier, network, limits, count, now);
         }
         return counted;
     });
@@ -663,20 +645,162 @@ private:
     std::unordered_map<int64_t, size_t> _Places;
 };
 
-// The players who have never fought, each a holding of the party that signed it up, at every level of its nesting, so
-// that a newcomer is judged as in every pool that strangers share; kept beside the table by the writer, read from it
-// only once the bound is reached, and read afresh after a write that was taken back. Their idleness is the time each
-// was last seen when read, corrected as the judging finds a player seen since. The bound itself is judged on the
-// table's count, and whether the one named may go on its row.
-class Database::UnfoughtShares
+// Rows of a table that strangers add, each a holding of the party that made it at every level of its nesting
+// (`FairShare`), so that a full table makes room as every pool that strangers share does. The writer's own temporary
+// triggers tell the shares of every row that comes, changes or goes, whatever statement of the writer's wrote it; the
+// shares are read from the table only once its bound is reached, and read afresh after a write that was taken back
+// (any row that the write touched marks it, also before the shares were read, since shares read later in the same
+// request or batch see the table as that write left it). The bound itself is judged on the table's count, and whether
+// a row named may go on the row.
+class Database::RowShares
 {
 public:
+    // What a table's rows are to the shares. Each text names a row's columns as `$column`, which the triggers read
+    // from the row as it is after a change, or before a removal, and the reads from the table itself.
+    struct Rows
+    {
+        std::string name;
+        std::string table;
+        // Which rows are held.
+        std::string held;
+        // The columns whose change may change a row's holding.
+        std::string watched;
+        // The party that holds a row: the client's address as the bounds on one client name it, the network that it
+        // counts under, and the account within the address, if any ("device:<id>").
+        std::string address;
+        std::string network;
+        std::string account;
+        // An order among a party's rows, the first to go first: when it was last seen, or made.
+        std::string order;
+        // The index that the rows are read whole by, in their order.
+        std::string readBy;
+    };
+
+    // What a row named may do: go, or stay, where it holds nothing any more or goes later in its party's order than it
+    // was held by (`Stay`, at `order`).
+    struct Verdict
+    {
+        enum class Kind
+        {
+            Go,
+            Gone,
+            Stay,
+        };
+        Kind kind = Kind::Go;
+        int64_t order = 0;
+    };
+
+    struct Named
+    {
+        // The rows that may go, in the order named.
+        std::vector<int64_t> rows;
+        // Whether the share named any row at all, whether or not it could go.
+        bool isAnyNamed = false;
+    };
+
     bool IsStale = true;
     bool IsChanged = false;
 
+    explicit RowShares(Rows rows) : _Rows(std::move(rows)) {}
+
+    // Has the writer's connection tell the shares of every change to the table's rows that it makes.
+    void Follow(Connection& writer)
+    {
+        const std::string function = "shares_of_" + _Rows.name;
+        if (sqlite3_create_function_v2(writer.Sql.getHandle(), function.c_str(), 6, SQLITE_UTF8, this, &Changed,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error("the shares of " + _Rows.table + " cannot follow it");
+        const std::string trigger = "shares_" + _Rows.name;
+        const std::string on = " ON main." + _Rows.table;
+        writer.Sql.exec(engine::Format(
+            "CREATE TEMP TRIGGER {}_added AFTER INSERT{} WHEN {} BEGIN SELECT {}(NEW.rowid, 1, {}); END; "
+            "CREATE TEMP TRIGGER {}_changed AFTER UPDATE OF {}{} WHEN {} OR {} BEGIN SELECT {}(NEW.rowid, "
+            "{}, {}); END; CREATE TEMP TRIGGER {}_removed AFTER DELETE{} WHEN {} BEGIN SELECT {}(OLD.rowid, "
+            "0, '', '', '', 0); END;",
+            trigger, on, Of(_Rows.held, "NEW."), function, Columns("NEW."), trigger, _Rows.watched, on,
+            Of(_Rows.held, "OLD."), Of(_Rows.held, "NEW."), function, Of(_Rows.held, "NEW."), Columns("NEW."), trigger,
+            on, Of(_Rows.held, "OLD."), function));
+    }
+
+    FairShare& Share(Connection& sql)
+    {
+        if (IsStale)
+            Load(sql);
+        return *_Share;
+    }
+
+    // The rows whose places a newcomer of `party` takes, as many as it may of `count`, the first `wanted` of them
+    // counted as the newcomer's once taken; each named row is judged by `mayGo`, and where it stays the share is
+    // asked again, a few times at most. A newcomer whose network holds nothing takes its places as one turn, each
+    // named as for a network holding nothing: among a crowd of networks that each hold what one newcomer adds, it
+    // would otherwise be refused its second place. The shares are left as the table is: the caller removes the rows.
+    Named Name(Connection& sql, const Party& party, size_t wanted, size_t count,
+               const std::function<Verdict(int64_t row)>& mayGo)
+    {
+        FairShare& share = Share(sql);
+        if (share.HeldBy(party.Levels().front().key) == 0)
+            wanted = 0;
+        Named named;
+        // What is taken out of the shares to judge the next place, to be put back.
+        std::vector<std::uint64_t> standIns;
+        std::vector<int64_t> taken;
+        for (size_t place = 0; place < count; ++place)
+        {
+            std::optional<std::uint64_t> found;
+            std::optional<std::uint64_t> last;
+            for (int judging = 0; judging < Judgings && !found; ++judging)
+            {
+                const std::optional<std::uint64_t> victim = share.VictimOf(party);
+                // Named again as it is: none of its party's may go yet.
+                if (!victim || victim == last)
+                    break;
+                last = victim;
+                named.isAnyNamed = true;
+                const Verdict verdict = mayGo(int64_t(*victim));
+                if (verdict.kind == Verdict::Kind::Go)
+                    found = victim;
+                else if (verdict.kind == Verdict::Kind::Gone)
+                    share.Release(*victim);
+                else
+                    share.Touch(*victim, At(verdict.order));
+            }
+            if (!found)
+                break;
+            named.rows.push_back(int64_t(*found));
+            // The next place is judged as the newcomer will stand with this one taken.
+            if (place + 1 < count)
+            {
+                share.Release(*found);
+                taken.push_back(int64_t(*found));
+                if (place < wanted)
+                {
+                    standIns.push_back(StandIn | place);
+                    share.Admit(party, standIns.back(), At(std::numeric_limits<int64_t>::max()));
+                }
+            }
+        }
+        for (const std::uint64_t standIn : standIns)
+            share.Release(standIn);
+        for (const int64_t row : taken)
+            Reread(sql, row);
+        return named;
+    }
+
     // The party of a row: its address, or the network of a row that kept only that, or for one that kept neither, as
-    // requests made within the process, a party apart from every client.
-    static Party PartyOf(const std::string& address, const std::string& network)
+    // requests made within the process, a party apart from every client; with its account within it, if any.
+    static Party PartyOf(const std::string& address, const std::string& network, const std::string& account)
+    {
+        const Party party = AddressPartyOf(address, network);
+        return account.empty() ? party : party.WithAccount(account);
+    }
+
+private:
+    // Beyond any row's id.
+    static constexpr std::uint64_t StandIn = std::uint64_t{1} << 63;
+    // How many rows the share may name for one place before giving up.
+    static constexpr int Judgings = 16;
+
+    static Party AddressPartyOf(const std::string& address, const std::string& network)
     {
         if (!address.empty() || network.empty())
             return PartyOfClient(address);
@@ -688,55 +812,87 @@ public:
         return PartyOfClient(network.substr(begin + 1, end - begin - 1));
     }
 
-    FairShare& Share(Connection& sql)
+    // An order, not a time: the shares compare the values alone.
+    static FairShare::Clock::time_point At(int64_t order)
     {
-        if (IsStale)
-            Load(sql);
-        return *_Share;
+        return FairShare::Clock::time_point(FairShare::Clock::duration(order));
     }
 
-    void Hold(int64_t row, const Party& party, int64_t seenAt)
+    static std::string Of(const std::string& text, const std::string& row)
     {
-        IsChanged = true;
-        if (!IsStale)
-            _Share->Admit(party, std::uint64_t(row), At(seenAt));
+        std::string filled = text;
+        for (size_t at = filled.find('$'); at != std::string::npos; at = filled.find('$', at + row.size()))
+            filled.replace(at, 1, row);
+        return filled;
     }
 
-    // Before the player is removed, or marked as having fought; nothing to look up until the shares are read. Marked
-    // as a change either way: shares read later in the same request or batch see the release in the table, and must
-    // be read again should it be taken back.
-    void ReleasePlayer(Connection& sql, const std::string& playerId)
+    std::string Columns(const std::string& row) const
     {
-        if (IsStale)
+        return Of(_Rows.address + ", " + _Rows.network + ", " + _Rows.account + ", " + _Rows.order, row);
+    }
+
+    // Called by the triggers with a row's id, whether it is held, its address, network, account and order.
+    static void Changed(sqlite3_context* context, int, sqlite3_value** values)
+    {
+        auto& self = *static_cast<RowShares*>(sqlite3_user_data(context));
+        try
         {
-            IsChanged = true;
-            return;
+            self.IsChanged = true;
+            if (!self.IsStale)
+            {
+                const auto row = std::uint64_t(sqlite3_value_int64(values[0]));
+                if (sqlite3_value_int(values[1]) != 0)
+                    self._Share->Admit(PartyOf(Text(values[2]), Text(values[3]), Text(values[4])), row,
+                                       At(sqlite3_value_int64(values[5])));
+                else
+                    self._Share->Release(row);
+            }
+            sqlite3_result_null(context);
         }
-        database::Bound row(sql, "SELECT rowid FROM players WHERE id = ? AND unfought = 1", playerId);
-        if (!row->executeStep())
-            return;
-        IsChanged = true;
-        _Share->Release(std::uint64_t(row->getColumn(0).getInt64()));
+        catch (const std::exception& error)
+        {
+            sqlite3_result_error(context, error.what(), -1);
+        }
     }
 
-    static FairShare::Clock::time_point At(int64_t second)
+    static std::string Text(sqlite3_value* value)
     {
-        return FairShare::Clock::time_point(std::chrono::seconds(second));
+        const unsigned char* text = sqlite3_value_text(value);
+        return text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_value_bytes(value)))
+                    : std::string();
     }
 
-private:
+    void Hold(database::Bound& statement)
+    {
+        _Share->Admit(PartyOf(statement->getColumn(1).getString(), statement->getColumn(2).getString(),
+                              statement->getColumn(3).getString()),
+                      std::uint64_t(statement->getColumn(0).getInt64()), At(statement->getColumn(4).getInt64()));
+    }
+
     void Load(Connection& sql)
     {
         // Never full: the bound is the table's count.
         _Share = std::make_unique<FairShare>(std::numeric_limits<size_t>::max());
-        database::Bound statement(sql, "SELECT rowid, address, network, seen_at FROM players INDEXED BY "
-                                       "players_unfought_by_seen WHERE unfought = 1 ORDER BY seen_at, rowid");
+        database::Bound statement(sql,
+                                  engine::Format("SELECT rowid, {} FROM {} {} WHERE {} ORDER BY {}, rowid", Columns(""),
+                                                 _Rows.table, _Rows.readBy, Of(_Rows.held, ""), Of(_Rows.order, "")));
         while (statement->executeStep())
-            _Share->Admit(PartyOf(statement->getColumn(1).getString(), statement->getColumn(2).getString()),
-                          std::uint64_t(statement->getColumn(0).getInt64()), At(statement->getColumn(3).getInt64()));
+            Hold(statement);
         IsStale = false;
     }
 
+    // Holds the row again as the table has it.
+    void Reread(Connection& sql, int64_t row)
+    {
+        database::Bound statement(sql,
+                                  engine::Format("SELECT rowid, {} FROM {} WHERE rowid = ? AND {}", Columns(""),
+                                                 _Rows.table, Of(_Rows.held, "")),
+                                  row);
+        if (statement->executeStep())
+            Hold(statement);
+    }
+
+    const Rows _Rows;
     std::unique_ptr<FairShare> _Share;
 };
 
@@ -744,7 +900,37 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
                    size_t keyTries, size_t playerlessDevices)
     : _File(file), _UnfoughtPlayers(unfoughtPlayers), _LongLogPages(longLogPages),
       _KeyTries(std::max<size_t>(1, keyTries)), _PlayerlessDevices(std::max<size_t>(1, playerlessDevices)),
-      _Replies(std::make_unique<ReplyShares>(replyBytes)), _Unfought(std::make_unique<UnfoughtShares>())
+      _Replies(std::make_unique<ReplyShares>(replyBytes)),
+      _Unfought(std::make_unique<RowShares>(RowShares::Rows{.name = "unfought",
+                                                            .table = "players",
+                                                            .held = "$unfought = 1",
+                                                            .watched = "unfought, seen_at, network, address",
+                                                            .address = "$address",
+                                                            .network = "$network",
+                                                            .account = "''",
+                                                            .order = "$seen_at",
+                                                            .readBy = "INDEXED BY players_unfought_by_seen"})),
+      _Playerless(std::make_unique<RowShares>(RowShares::Rows{.name = "playerless",
+                                                              .table = "devices",
+                                                              .held = "$playerless = 1",
+                                                              .watched = "playerless, made_at, network, address",
+                                                              .address = "$address",
+                                                              .network = "$network",
+                                                              .account = "''",
+                                                              .order = "$made_at",
+                                                              .readBy = "INDEXED BY devices_playerless_by_age"})),
+      // A party's plain counts go before its locks, and among locks the one that ends soonest, since every lock lasts
+      // alike from the try that closed it.
+      _Tries(std::make_unique<RowShares>(
+          RowShares::Rows{.name = "tries",
+                          .table = "key_tries",
+                          .held = "1",
+                          .watched = "counted_at, locked_until",
+                          .address = "$address",
+                          .network = "$network",
+                          .account = "CASE WHEN $device = '' THEN '' ELSE 'device:' || $device END",
+                          .order = "$counted_at + CASE WHEN $locked_until > $counted_at THEN 1099511627776 ELSE 0 END",
+                          .readBy = ""}))
 {
     database::RequireDatabaseFile(file);
     _Writer = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -805,6 +991,9 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN network TEXT NOT NULL DEFAULT ''");
         if (!hasDeviceColumn("made_at"))
             _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN made_at INTEGER NOT NULL DEFAULT 0");
+        // Devices of a file made before they kept their address count at their network's first address.
+        if (!hasDeviceColumn("address"))
+            _Writer->Sql.exec("ALTER TABLE devices ADD COLUMN address TEXT NOT NULL DEFAULT ''");
         _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS devices_playerless_by_network ON devices (network, made_at) "
                           "WHERE playerless = 1; CREATE INDEX IF NOT EXISTS devices_playerless_by_age ON devices "
                           "(made_at, network) WHERE playerless = 1");
@@ -812,9 +1001,19 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             0)
             _Writer->Sql.exec(database::PlayerlessNetworks());
         // Files made before the tries were counted by network count theirs as one network's.
-        if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_table_info('key_tries') WHERE name = 'network'")
-                .getInt() == 0)
+        const auto hasTryColumn = [this](const char* name) {
+            return _Writer->Sql
+                       .execAndGet(engine::Format(
+                           "SELECT count(*) FROM pragma_table_info('key_tries') WHERE name = '{}'", name))
+                       .getInt() != 0;
+        };
+        if (!hasTryColumn("network"))
             _Writer->Sql.exec("ALTER TABLE key_tries ADD COLUMN network TEXT NOT NULL DEFAULT ''");
+        // Tries of a file made before they kept their address and device count as their network's first address.
+        if (!hasTryColumn("address"))
+            _Writer->Sql.exec("ALTER TABLE key_tries ADD COLUMN address TEXT NOT NULL DEFAULT ''");
+        if (!hasTryColumn("device"))
+            _Writer->Sql.exec("ALTER TABLE key_tries ADD COLUMN device TEXT NOT NULL DEFAULT ''");
         // The sweep of lapsed tries reads their age and their lock from one index, so that the index by lock, which
         // holds both too, is never walked from its every unlocked row instead; files made before keep only the age.
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM pragma_index_info('key_tries_by_age')").getInt() < 2)
@@ -831,6 +1030,10 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
         // before the batch commits.
         _Writer->Sql.exec(database::WriterCache);
+        // After the store of temporary tables is chosen, which drops every temporary trigger made before.
+        _Unfought->Follow(*_Writer);
+        _Playerless->Follow(*_Writer);
+        _Tries->Follow(*_Writer);
         // A log that restarts at its long length keeps its file allocated for its next round, which so costs the
         // writers no growing of the file; one that a burst ran past is cut off by its restart (`RestartLog`), and
         // should a commit restart it first, that commit cuts it back to the restart's length.
@@ -1040,19 +1243,29 @@ void Database::WakeNextWriter()
 
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
-    bool isBatchChanged = false;
-    bool isUnfoughtChanged = false;
-    _Replies->IsChanged = false;
-    _Unfought->IsChanged = false;
+    // The shares kept beside the tables, each marked as changed by what a request writes: a request taken back leaves
+    // them to be read again, and a batch that fails, those that any of its requests changed.
+    const struct
+    {
+        bool* isStale;
+        bool* isChanged;
+    } shares[] = {{&_Replies->IsStale, &_Replies->IsChanged},
+                  {&_Unfought->IsStale, &_Unfought->IsChanged},
+                  {&_Playerless->IsStale, &_Playerless->IsChanged},
+                  {&_Tries->IsStale, &_Tries->IsChanged}};
+    bool isBatchChanged[std::size(shares)] = {};
+    for (const auto& share : shares)
+        *share.isChanged = false;
     try
     {
         SQLite::Transaction transaction(_Writer->Sql, SQLite::TransactionBehavior::IMMEDIATE);
         for (QueuedWrites* queued : batch)
         {
-            isBatchChanged = isBatchChanged || _Replies->IsChanged;
-            _Replies->IsChanged = false;
-            isUnfoughtChanged = isUnfoughtChanged || _Unfought->IsChanged;
-            _Unfought->IsChanged = false;
+            for (size_t i = 0; i < std::size(shares); ++i)
+            {
+                isBatchChanged[i] = isBatchChanged[i] || *shares[i].isChanged;
+                *shares[i].isChanged = false;
+            }
             _Writer->Exec("SAVEPOINT request");
             try
             {
@@ -1064,8 +1277,8 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
             {
                 queued->Error = std::current_exception();
                 _Writer->Exec("ROLLBACK TO request");
-                _Replies->IsStale = _Replies->IsStale || _Replies->IsChanged;
-                _Unfought->IsStale = _Unfought->IsStale || _Unfought->IsChanged;
+                for (const auto& share : shares)
+                    *share.isStale = *share.isStale || *share.isChanged;
             }
             _Writer->Exec("RELEASE request");
         }
@@ -1073,8 +1286,8 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
     }
     catch (const std::exception&)
     {
-        _Replies->IsStale = _Replies->IsStale || isBatchChanged || _Replies->IsChanged;
-        _Unfought->IsStale = _Unfought->IsStale || isUnfoughtChanged || _Unfought->IsChanged;
+        for (size_t i = 0; i < std::size(shares); ++i)
+            *shares[i].isStale = *shares[i].isStale || isBatchChanged[i] || *shares[i].isChanged;
         for (QueuedWrites* queued : batch)
             if (!queued->Error)
                 queued->Error = std::current_exception();
@@ -1102,70 +1315,60 @@ std::string Database::RegisterDevice(const std::string& secretKey, const std::st
         return *known;
     std::string device = engine::NewGuid();
     std::string network = PartyOfClient(address).Levels().front().key;
-    Later([this, device, hash, network = std::move(network), now](Connection& sql) {
-        MakeRoomForAPlayerless(sql, network, now);
+    Later([this, device, hash, address, network = std::move(network), now](Connection& sql) {
+        MakeRoomForAPlayerless(sql, address, now);
         database::Execute(sql,
-                          "INSERT INTO devices (id, secret_hash, playerless, network, made_at) VALUES (?, ?, 1, ?, ?)",
-                          device, hash, network, now);
+                          "INSERT INTO devices (id, secret_hash, playerless, network, made_at, address) VALUES (?, ?, "
+                          "1, ?, ?, ?)",
+                          device, hash, network, now, address);
     });
     return device;
 }
 
-// As for the players who never fought: the oldest device without a player of the heaviest other network is forgotten
-// when that one holds more than one more than the newcomer's, or, the newcomer's network holding nothing, more than its
-// share. It holds nothing but its tokens and stored replies, which go with it; only a device made
+// As for the players who never fought: the oldest device without a player of the heaviest party goes, at the first
+// level where the newcomer's party and another differ and it holds less than its share (`FairShare`), so that within a
+// crowded network the address holding most gives way first; where that one may not go, the oldest that may of the
+// heaviest other network. It holds nothing but its tokens and stored replies, which go with it; only a device made
 // `PlayerlessLeastAgeSeconds` ago is taken, so that one on its way to signing up keeps its place.
-void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now)
+void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& address, int64_t now)
 {
     const auto total = size_t(database::CountOf(sql, "SELECT devices FROM playerless_totals"));
     if (total < _PlayerlessDevices)
         return;
-    const int64_t surplus = std::min(int64_t(total - _PlayerlessDevices) + 1, database::MostRemovedForOne);
+    const auto surplus = size_t(std::min(int64_t(total - _PlayerlessDevices) + 1, database::MostRemovedForOne));
     const int64_t madeBefore = now - PlayerlessLeastAgeSeconds;
-    const int64_t own = database::CountOf(sql, "SELECT devices FROM playerless_networks WHERE network = ?", network);
-    const int64_t networks = database::CountOf(sql, "SELECT networks FROM playerless_totals") + (own == 0);
-    std::vector<std::string> victims;
-    for (int64_t i = 0; i < surplus; ++i)
-    {
-        const int64_t heaviest = database::CountOf(sql,
-                                                   "SELECT max(devices) FROM playerless_networks INDEXED BY "
-                                                   "playerless_networks_by_count WHERE network != ?",
-                                                   network);
-        if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
-            break;
-        std::vector<std::string> heaviestNetworks;
-        {
-            database::Bound statement(sql,
-                                      "SELECT network FROM playerless_networks INDEXED BY playerless_networks_by_count "
-                                      "WHERE devices = ? AND network != ? LIMIT 2",
-                                      heaviest, network);
-            while (statement->executeStep())
-                heaviestNetworks.push_back(statement->getColumn(0).getString());
-        }
-        // One network holding the most is looked up by its own index; many alike are walked oldest first.
-        const std::optional<std::string> victim =
-            heaviestNetworks.size() == 1
-                ? database::SelectText(
-                      sql,
-                      "SELECT id FROM devices INDEXED BY devices_playerless_by_network WHERE "
-                      "playerless = 1 AND network = ? AND made_at <= ? ORDER BY made_at, rowid LIMIT 1",
-                      heaviestNetworks.front(), madeBefore)
-                : database::SelectText(sql,
-                                       "SELECT id FROM devices INDEXED BY devices_playerless_by_age WHERE playerless = "
-                                       "1 AND made_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM "
-                                       "playerless_networks WHERE playerless_networks.network = devices.network AND "
-                                       "playerless_networks.devices = ?) ORDER BY made_at, rowid LIMIT 1",
-                                       madeBefore, network, heaviest);
-        if (!victim)
-            break;
-        _Replies->DropDevice(sql, *victim);
-        database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", *victim);
-        database::Execute(sql, "DELETE FROM devices WHERE id = ?", *victim);
-        victims.push_back(*victim);
-    }
+    const Party party = PartyOfClient(address);
+    std::vector<int64_t> victims;
+    const RowShares::Named named = _Playerless->Name(sql, party, 1, surplus, [&](int64_t row) -> RowShares::Verdict {
+        const int64_t madeAt =
+            database::CountOf(sql, "SELECT made_at FROM devices WHERE rowid = ? AND playerless = 1", row);
+        if (madeAt > madeBefore)
+            return {RowShares::Verdict::Kind::Stay, madeAt};
+        return {};
+    });
+    victims = named.rows;
+    if (victims.empty() && named.isAnyNamed)
+        if (const int64_t row = database::FirstOfTheHeaviestOtherNetwork(
+                sql, database::PlayerlessCount, party.Levels().front().key, madeBefore,
+                "SELECT rowid FROM devices INDEXED BY devices_playerless_by_network WHERE playerless = 1 AND network = "
+                "? AND made_at <= ? ORDER BY made_at, rowid LIMIT 1",
+                "SELECT rowid FROM devices INDEXED BY devices_playerless_by_age WHERE playerless = 1 AND made_at <= ? "
+                "AND network != ? AND EXISTS (SELECT 1 FROM playerless_networks WHERE playerless_networks.network = "
+                "devices.network AND playerless_networks.devices = ?) ORDER BY made_at, rowid LIMIT 1"))
+            victims.push_back(row);
     if (victims.empty())
         throw Refusal{code::Busy, "The server holds as many new devices as it can; try again later.",
                       status::Unavailable};
+    for (const int64_t row : victims)
+    {
+        const std::optional<std::string> victim =
+            database::SelectText(sql, "SELECT id FROM devices WHERE rowid = ?", row);
+        if (!victim)
+            continue;
+        _Replies->DropDevice(sql, *victim);
+        database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", *victim);
+        database::Execute(sql, "DELETE FROM devices WHERE id = ?", *victim);
+    }
 }
 
 bool Database::IsDeviceSecret(const std::string& deviceId, const std::string& secretKey)
@@ -1209,7 +1412,6 @@ void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std
                           "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network, address) "
                           "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
                           playerId, shortId, deviceId, state, now, network, address);
-        _Unfought->Hold(sql.Sql.getLastInsertRowid(), PartyOfClient(address), now);
     });
 }
 
@@ -1234,9 +1436,8 @@ std::vector<std::pair<std::string, std::string>> PlayersAndDevices(Database::Con
 // the place of the idlest of the heaviest party's at the first level where its own and another differ and it holds
 // less than its share (`FairShare`): a crowd's network gives up its own players, the address holding most of them
 // first, and a crowd of many networks takes turns among its own. Only a player idle `UnfoughtLeastIdleSeconds`, with
-// no order, is taken so: where the one named has been seen since, its idleness is corrected and the rule asked again,
-// and where none of those named may go, the idlest who may of the heaviest other network, as when the networks alone
-// were judged.
+// no order, is taken so: where the one named may not go, its party's next is asked for, and where none of those named
+// may go, the idlest who may of the heaviest other network, as when the networks alone were judged.
 void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now)
 {
     const auto total = size_t(database::CountOf(sql, "SELECT players FROM unfought_totals"));
@@ -1253,35 +1454,33 @@ void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address
     {
         const Party party = PartyOfClient(address);
         const int64_t idleSince = now - UnfoughtLeastIdleSeconds;
-        FairShare& share = _Unfought->Share(sql);
         std::vector<std::pair<std::string, std::string>> taken;
-        std::optional<std::uint64_t> lastNamed;
-        for (int tries = 0; tries < database::UnfoughtJudgings && taken.empty(); ++tries)
-        {
-            const std::optional<std::uint64_t> named = share.VictimOf(party);
-            // Named again as it is: none of its party's may go yet.
-            if (!named || named == lastNamed)
-                break;
-            lastNamed = named;
-            database::Bound row(sql,
-                                "SELECT id, device_id, seen_at, unfought, EXISTS (SELECT 1 FROM orders WHERE "
-                                "orders.player_id = players.id) FROM players WHERE rowid = ?",
-                                int64_t(*named));
+        const RowShares::Named named = _Unfought->Name(sql, party, 1, 1, [&](int64_t row) -> RowShares::Verdict {
+            database::Bound player(sql,
+                                   "SELECT id, device_id, seen_at, unfought, EXISTS (SELECT 1 FROM orders WHERE "
+                                   "orders.player_id = players.id) FROM players WHERE rowid = ?",
+                                   row);
             // Gone or fought since it was read: it holds nothing.
-            if (!row->executeStep() || row->getColumn(3).getInt() == 0)
-            {
-                share.Release(*named);
-                continue;
-            }
-            const int64_t seenAt = row->getColumn(2).getInt64();
-            const bool hasOrder = row->getColumn(4).getInt() != 0;
-            if (seenAt <= idleSince && !hasOrder)
-                taken.emplace_back(row->getColumn(0).getString(), row->getColumn(1).getString());
-            else
-                share.Touch(*named, UnfoughtShares::At(hasOrder ? now : seenAt));
-        }
-        if (taken.empty() && lastNamed)
-            taken = IdlestOfTheHeaviestOtherNetwork(sql, party.Levels().front().key, total, idleSince);
+            if (!player->executeStep() || player->getColumn(3).getInt() == 0)
+                return {RowShares::Verdict::Kind::Gone};
+            const int64_t seenAt = player->getColumn(2).getInt64();
+            const bool hasOrder = player->getColumn(4).getInt() != 0;
+            if (seenAt > idleSince || hasOrder)
+                return {RowShares::Verdict::Kind::Stay, hasOrder ? now : seenAt};
+            taken.emplace_back(player->getColumn(0).getString(), player->getColumn(1).getString());
+            return {};
+        });
+        if (taken.empty() && named.isAnyNamed)
+            if (const int64_t row = database::FirstOfTheHeaviestOtherNetwork(
+                    sql, database::UnfoughtCount, party.Levels().front().key, idleSince,
+                    "SELECT rowid FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 AND network "
+                    "= ? AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = players.id) "
+                    "ORDER BY seen_at, rowid LIMIT 1",
+                    "SELECT rowid FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND seen_at <= ? "
+                    "AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE unfought_networks.network = "
+                    "players.network AND unfought_networks.players = ?) AND NOT EXISTS (SELECT 1 FROM orders WHERE "
+                    "orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1"))
+                taken = PlayersAndDevices(sql, "SELECT id, device_id FROM players WHERE rowid = ?", row);
         if (taken.empty())
             throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
                           status::Unavailable};
@@ -1289,44 +1488,6 @@ void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address
     }
     for (const auto& [playerId, deviceId] : victims)
         RemovePlayer(sql, playerId, deviceId);
-}
-
-std::vector<std::pair<std::string, std::string>> Database::IdlestOfTheHeaviestOtherNetwork(Connection& sql,
-                                                                                           const std::string& network,
-                                                                                           size_t total,
-                                                                                           int64_t idleSince)
-{
-    const int64_t own = database::CountOf(sql, "SELECT players FROM unfought_networks WHERE network = ?", network);
-    const int64_t heaviest = database::CountOf(
-        sql, "SELECT max(players) FROM unfought_networks INDEXED BY unfought_networks_by_count WHERE network != ?",
-        network);
-    const int64_t networks = database::CountOf(sql, "SELECT networks FROM unfought_totals") + (own == 0);
-    if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > int64_t(total))))
-        return {};
-    // One network holding the most is looked up by its own index; many alike are walked idlest first.
-    std::vector<std::string> heaviestNetworks;
-    {
-        database::Bound statement(sql,
-                                  "SELECT network FROM unfought_networks INDEXED BY unfought_networks_by_count "
-                                  "WHERE players = ? AND network != ? LIMIT 2",
-                                  heaviest, network);
-        while (statement->executeStep())
-            heaviestNetworks.push_back(statement->getColumn(0).getString());
-    }
-    if (heaviestNetworks.size() == 1)
-        return PlayersAndDevices(sql,
-                                 "SELECT id, device_id FROM players INDEXED BY players_unfought_by_network "
-                                 "WHERE unfought = 1 AND network = ? AND seen_at <= ? AND NOT EXISTS (SELECT "
-                                 "1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid "
-                                 "LIMIT 1",
-                                 heaviestNetworks.front(), idleSince);
-    return PlayersAndDevices(
-        sql,
-        "SELECT id, device_id FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND "
-        "seen_at <= ? AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE "
-        "unfought_networks.network = players.network AND unfought_networks.players = ?) AND NOT EXISTS "
-        "(SELECT 1 FROM orders WHERE orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1",
-        idleSince, network, heaviest);
 }
 
 // Everything that the player and its device added: its device can only register anew.
@@ -1340,15 +1501,12 @@ void Database::RemovePlayer(Connection& sql, const std::string& playerId, const 
     _Replies->DropDevice(sql, deviceId);
     database::Execute(sql, "DELETE FROM tokens WHERE device_id = ?", deviceId);
     database::Execute(sql, "DELETE FROM devices WHERE id = ?", deviceId);
-    _Unfought->ReleasePlayer(sql, playerId);
     database::Execute(sql, "DELETE FROM players WHERE id = ?", playerId);
 }
 
 // Once a player has fought it is no longer counted among those who have not, whatever it does after.
 void Database::SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now)
 {
-    if (activeAt > 0)
-        Later([this, playerId](Connection& sql) { _Unfought->ReleasePlayer(sql, playerId); });
     Later(database::Deferred("UPDATE players SET state = ?, changed_at = ?, seen_at = ?, unfought = CASE WHEN ? > 0 "
                              "THEN 0 ELSE unfought END WHERE id = ?",
                              state, activeAt, now, activeAt, playerId));
@@ -1444,8 +1602,33 @@ Database::CountedTry Database::CountTry(const std::string& kind, const std::stri
     CountedTry counted;
     // Not kept for the end of the request, as its other writes are: a try that waited for them would be judged
     // against a count that the tries beside it have not raised yet.
-    Commit({[&](Connection& sql) { counted = database::CountAccountKeyTry(sql, kind, name, limits, now, _KeyTries); }});
+    Commit({[&](Connection& sql) {
+        counted = database::CountAccountKeyTry(sql, kind, name, limits, now,
+                                               [&](int64_t wanted) { return MakeRoomForTries(sql, limits, wanted); });
+    }});
     return counted;
+}
+
+// Room for `wanted` more rows of the try's party, as every pool that strangers share makes it: the places of the
+// heaviest party's oldest rows at the first level where the try's party and another differ, its plain counts before
+// its locks, each judged as the try's party will stand with the rows before it taken. Judged whole before anything
+// goes, so that a refused try leaves every count as it was.
+bool Database::MakeRoomForTries(Connection& sql, const TryLimits& limits, int64_t wanted)
+{
+    const int64_t total = database::CountOf(sql, "SELECT tries FROM key_try_totals");
+    // A file that holds more than it may now (its bound was lowered) sheds the surplus over the next tries.
+    const int64_t surplus = std::min(total + wanted - int64_t(_KeyTries), database::MostRemovedForOne);
+    if (wanted == 0 || surplus <= 0)
+        return true;
+    const Party party = RowShares::PartyOf(limits.Address, limits.Levels.empty() ? "" : limits.Levels.front().Trier,
+                                           limits.Device.empty() ? "" : "device:" + limits.Device);
+    const RowShares::Named named =
+        _Tries->Name(sql, party, size_t(wanted), size_t(surplus), [](int64_t) { return RowShares::Verdict{}; });
+    if (named.rows.size() < size_t(surplus))
+        return false;
+    for (const int64_t row : named.rows)
+        database::Execute(sql, "DELETE FROM key_tries WHERE rowid = ?", row);
+    return true;
 }
 
 int64_t Database::LockOfTry(const std::string& kind, const std::string& name, const TryLimits& limits, int64_t now)

@@ -72,6 +72,10 @@ public:
     {
         std::vector<TryLevel> Levels;
         int64_t LockUntil = 0;
+        // The client that tries, as the bounds on one client name it, and its device: the party whose rows a try's
+        // new counts are, at every level of its nesting, when the rows of all tries are shared.
+        std::string Address;
+        std::string Device;
     };
 
     // One try of a key's password, as it was counted before the password was judged. Tries are counted for the party
@@ -129,16 +133,14 @@ public:
     // restart.
     static constexpr int64_t LongLogPages = 8192;
     // The rows of wrong tries that the file keeps, each a party's count on one key at one level of the party (one to
-    // four a try), some 300 bytes each with their indexes and 760 at the longest names: 30 to 76 MB. The networks
-    // that tried share them
-    // (`FairShare`'s rule): once they are full, a try takes the place of the oldest row of the network that holds the
-    // most, unlocked rows before locked ones, when that one holds more than the try's network would; else it is
-    // refused as busy and counts nothing.
+    // four a try), some 300 bytes each with their indexes and 760 at the longest names: 30 to 76 MB. The parties whose
+    // tries made them share them at every level (`FairShare`): once they are full, a try takes the places of the
+    // heaviest party's oldest rows, unlocked rows before locked ones; else it is refused as busy and counts nothing.
     static constexpr size_t KeyTries = 100'000;
     // The devices without a player that the file keeps, some 330 bytes each and 1.4 KB with four live tokens: 17 to
-    // 70 MB. Beyond
-    // them a new device takes the place of the oldest of the network that holds the most (`FairShare`'s rule), once
-    // that one is `PlayerlessLeastAgeSeconds` old, and is refused as busy while none may give way.
+    // 70 MB. Beyond them a new device takes the place of the oldest of the heaviest party at every level of the
+    // registering clients' parties (`FairShare`), once that one is `PlayerlessLeastAgeSeconds` old, and is refused as
+    // busy while none may give way.
     static constexpr size_t PlayerlessDevices = 50'000;
     static constexpr int64_t PlayerlessLeastAgeSeconds = 10 * 60;
 
@@ -215,7 +217,7 @@ public:
 private:
     struct Session;
     class ReplyShares;
-    class UnfoughtShares;
+    class RowShares;
     using Write = std::function<void(Connection& sql)>;
 
     Connection& Reader();
@@ -236,13 +238,11 @@ private:
     void WakeNextWriter();
     // In the writer, before a player who has not fought is added.
     void MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now);
-    // The idlest who may go of the heaviest network beside `network`'s, when that holds more than one more than it,
-    // or it holds nothing and that one more than its share; else none.
-    std::vector<std::pair<std::string, std::string>> IdlestOfTheHeaviestOtherNetwork(Connection& sql,
-                                                                                     const std::string& network,
-                                                                                     size_t total, int64_t idleSince);
     // In the writer, before a device is added.
-    void MakeRoomForAPlayerless(Connection& sql, const std::string& network, int64_t now);
+    void MakeRoomForAPlayerless(Connection& sql, const std::string& address, int64_t now);
+    // In the writer, before a try adds `wanted` rows of its counts: false, with nothing removed, when no room can be
+    // made for them.
+    bool MakeRoomForTries(Connection& sql, const TryLimits& limits, int64_t wanted);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
     // `quietAt` is the count of commits after which no write has come for a while, when none has: the log's file is
@@ -263,7 +263,9 @@ private:
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;
-    std::unique_ptr<UnfoughtShares> _Unfought;
+    std::unique_ptr<RowShares> _Unfought;
+    std::unique_ptr<RowShares> _Playerless;
+    std::unique_ptr<RowShares> _Tries;
     std::mutex _QueueMutex;
     // For the checkpoints, which wait until the writer is free.
     std::condition_variable _QueueChanged;

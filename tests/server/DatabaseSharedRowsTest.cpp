@@ -1,0 +1,166 @@
+#include "engine/platform/Digest.h"
+#include "server/core/ClientBounds.h"
+#include "server/core/Database.h"
+#include "server/core/Refusal.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The rows that strangers add to a file of a bounded size (wrong passwords' counts, devices without a player), judged
+// at every level of the party that added them, and read again from the file when the server starts again.
+class DatabaseSharedRows : public testing::Test
+{
+protected:
+    static constexpr int64_t Start = 1'000'000;
+
+    void SetUp() override
+    {
+        Folder = std::filesystem::temp_directory_path() / ("vantorin-shared-rows-" + engine::NewGuid());
+        std::filesystem::create_directories(Folder);
+    }
+    void TearDown() override
+    {
+        Store.reset();
+        std::filesystem::remove_all(Folder);
+    }
+
+    // Opens the file again, as a server that starts again does.
+    void Open(size_t keyTries, size_t playerlessDevices)
+    {
+        Store.reset();
+        Store = std::make_unique<server::Database>(Folder / "server.db", server::Database::ReplyBytes,
+                                                   server::Database::UnfoughtPlayers, server::Database::LongLogPages,
+                                                   keyTries, playerlessDevices);
+    }
+
+    // A wrong password of `device` at `address` on the code `name`: a new count at each level of its party that has
+    // none on that code yet, and none locked.
+    server::Database::CountedTry TryAt(const std::string& address, const std::string& device, const std::string& name,
+                                       int64_t now)
+    {
+        server::Database::TryLimits limits{.LockUntil = now + 24 * 60 * 60, .Address = address, .Device = device};
+        const server::Party party = server::PartyOfClient(address).WithAccount("device:" + device);
+        for (const server::Party::Level& level : party.Levels())
+            limits.Levels.push_back({level.key, 100});
+        server::Database::CountedTry counted;
+        Store->InTransaction([&] { counted = Store->CountTry("code", name, limits, now); });
+        return counted;
+    }
+
+    int64_t RowsOf(const std::string& name)
+    {
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement count(sql, "SELECT count(*) FROM key_tries WHERE name = ?");
+        count.bind(1, name);
+        return count.executeStep() ? count.getColumn(0).getInt64() : -1;
+    }
+
+    std::string RegisterAt(const std::string& address, const std::string& secret, int64_t now)
+    {
+        std::string device;
+        Store->InTransaction([&] { device = Store->RegisterDevice(secret, address, now); });
+        return device;
+    }
+
+    bool IsKnown(const std::string& secret)
+    {
+        bool isKnown = false;
+        Store->InTransaction([&] { isKnown = Store->DeviceOfSecret(secret).has_value(); });
+        return isKnown;
+    }
+
+    std::filesystem::path Folder;
+    std::unique_ptr<server::Database> Store;
+};
+
+// Within the network that holds every row, the address that holds most of them gives way to a stranger, though its
+// neighbour's rows are older; and so again, as the shares follow the rows that come and go after they were read.
+TEST_F(DatabaseSharedRows, WithinACrowdedNetworkTheAddressHoldingMostGivesWayFirstForTries)
+{
+    Open(12, server::Database::PlayerlessDevices);
+    ASSERT_EQ(TryAt("198.51.100.2", "older", "k0", Start).Number, 1);
+    for (int key = 1; key <= 3; ++key)
+        ASSERT_EQ(TryAt("198.51.100.1", "heavier", "k" + std::to_string(key), Start + key).Number, 1);
+    Open(12, server::Database::PlayerlessDevices);
+    // The party holding most is refused, as the shares are read again.
+    ASSERT_TRUE(TryAt("198.51.100.1", "heavier", "k9", Start + 10).IsFull);
+
+    EXPECT_EQ(TryAt("203.0.113.9", "stranger", "s1", Start + 20).Number, 1);
+    EXPECT_EQ(RowsOf("k0"), 3) << "the older rows of the address holding fewer went";
+    EXPECT_EQ(RowsOf("k1"), 0);
+    EXPECT_EQ(TryAt("192.0.2.9", "another", "s2", Start + 30).Number, 1);
+    EXPECT_EQ(RowsOf("k0"), 3);
+    EXPECT_EQ(RowsOf("k2"), 0);
+    EXPECT_EQ(RowsOf("k3"), 3);
+    EXPECT_EQ(RowsOf("s1") + RowsOf("s2"), 6);
+}
+
+// A fresh address in a network that holds its share starts with that network's share, not a clean slate: it takes
+// its rows from its own network's heaviest address, and none from the heavier network beside it.
+TEST_F(DatabaseSharedRows, AFreshAddressInACrowdedNetworkDoesNotStartAfreshForTries)
+{
+    Open(24, server::Database::PlayerlessDevices);
+    for (int key = 0; key < 4; ++key)
+        ASSERT_EQ(TryAt("192.0.2.1", "heaviest", "m" + std::to_string(key), Start + key).Number, 1);
+    // Its address's second device adds a row of its own on each code.
+    for (const char* device : {"first", "second"})
+        for (const char* key : {"n0", "n1"})
+            ASSERT_EQ(TryAt("198.51.100.1", device, key, Start + 10).Number, 1);
+    for (const char* device : {"first", "second"})
+        ASSERT_EQ(TryAt("203.0.113.1", device, "l0", Start + 20).Number, 1);
+    Open(24, server::Database::PlayerlessDevices);
+
+    const server::Database::CountedTry fresh = TryAt("198.51.100.2", "fresh", "b0", Start + 30);
+    EXPECT_FALSE(fresh.IsFull);
+    EXPECT_EQ(fresh.Number, 1);
+    for (int key = 0; key < 4; ++key)
+        EXPECT_EQ(RowsOf("m" + std::to_string(key)), 3) << "the heavier network gave way to a fresh address beside it";
+    EXPECT_EQ(RowsOf("n0") + RowsOf("n1"), 5);
+    EXPECT_EQ(RowsOf("l0"), 4);
+}
+
+// Devices without a player: within the network that holds them all the address holding two gives way before its
+// neighbour's older one, also after the file is opened again, and then the newest of two addresses holding one each.
+TEST_F(DatabaseSharedRows, WithinACrowdedNetworkTheAddressHoldingMostGivesWayFirstForDevices)
+{
+    Open(server::Database::KeyTries, 3);
+    RegisterAt("198.51.100.2", "older", Start);
+    RegisterAt("198.51.100.1", "heavier-1", Start + 60);
+    RegisterAt("198.51.100.1", "heavier-2", Start + 120);
+    Open(server::Database::KeyTries, 3);
+    const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 120;
+    EXPECT_THROW(RegisterAt("198.51.100.1", "heavier-3", later), server::Refusal);
+
+    RegisterAt("203.0.113.9", "stranger", later);
+    EXPECT_TRUE(IsKnown("older")) << "the oldest, alone at its address, went before the address holding two";
+    EXPECT_FALSE(IsKnown("heavier-1"));
+    EXPECT_TRUE(IsKnown("heavier-2"));
+    RegisterAt("192.0.2.9", "another", later);
+    EXPECT_TRUE(IsKnown("older"));
+    EXPECT_FALSE(IsKnown("heavier-2"));
+    EXPECT_TRUE(IsKnown("stranger"));
+}
+
+TEST_F(DatabaseSharedRows, AFreshAddressInACrowdedNetworkDoesNotStartAfreshForDevices)
+{
+    Open(server::Database::KeyTries, 6);
+    for (int i = 0; i < 3; ++i)
+        RegisterAt("192.0.2.1", "heaviest-" + std::to_string(i), Start + i);
+    RegisterAt("198.51.100.1", "first", Start + 10);
+    RegisterAt("198.51.100.1", "second", Start + 11);
+    RegisterAt("203.0.113.1", "alone", Start + 20);
+    Open(server::Database::KeyTries, 6);
+
+    RegisterAt("198.51.100.2", "fresh", Start + server::Database::PlayerlessLeastAgeSeconds + 60);
+    EXPECT_TRUE(IsKnown("fresh"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(IsKnown("heaviest-" + std::to_string(i)))
+            << "the heavier network gave way to a fresh address beside it";
+    EXPECT_FALSE(IsKnown("first"));
+    EXPECT_TRUE(IsKnown("second"));
+    EXPECT_TRUE(IsKnown("alone"));
+}
