@@ -167,3 +167,53 @@ TEST(ReadyWork, AHurriedNewcomersWaitingStepGoesAheadOfTheCrowdOnce)
     // Behind the turn that ran the crowd's next step at most.
     EXPECT_LE(std::ranges::find(order, "closed") - order.begin(), 3);
 }
+
+// Steps posted from several threads at once, to known clients and newcomers alike, all run, also once the posting
+// stops: a turn that finds the line it looks at empty, another turn having taken the step it was counted for, runs
+// the one that waits in the other line rather than leaving it there with no turn to come.
+TEST(ReadyWork, EveryStepPostedAmongManyThreadsRunsOnceThePostingStops)
+{
+    using namespace std::chrono_literals;
+    constexpr int Threads = 4;
+    boost::asio::io_context context(Threads);
+    ReadyWork work(context, Threads);
+    auto guard = boost::asio::make_work_guard(context);
+    std::vector<std::jthread> serving;
+    for (int i = 0; i < Threads; ++i)
+        serving.emplace_back([&context] { context.run(); });
+    const std::vector<std::shared_ptr<ReadyWork::Standing>> standings = {
+        StandingOf("127.1.0.1", true), StandingOf("127.2.0.1", true), StandingOf("127.3.0.1", true),
+        StandingOf("127.4.0.1", false)};
+    std::atomic<int> ran = 0;
+    int posted = 0;
+    int stranded = 0;
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < 2s && stranded == 0)
+    {
+        // A short burst from each poster, then a wait for the lines to empty.
+        constexpr int Burst = 64;
+        {
+            std::vector<std::jthread> posters;
+            for (int p = 0; p < Threads; ++p)
+                posters.emplace_back([&, p] {
+                    // Mostly known work, a newcomer's now and then, each alone in the lines for a moment.
+                    for (int i = 0; i < Burst; ++i)
+                    {
+                        const auto& standing =
+                            standings[i % 16 == p ? standings.size() - 1 : p % (standings.size() - 1)];
+                        boost::asio::post(work.ExecutorFor(standing), [&ran] { ++ran; });
+                        std::this_thread::yield();
+                    }
+                });
+        }
+        posted += Threads * Burst;
+        const auto burst = std::chrono::steady_clock::now();
+        while (ran < posted && std::chrono::steady_clock::now() - burst < 1s)
+            std::this_thread::yield();
+        stranded = posted - ran;
+    }
+    guard.reset();
+    context.stop();
+    serving.clear();
+    EXPECT_EQ(stranded, 0) << "of " << posted << " steps posted, some were left in their lines";
+}

@@ -100,17 +100,23 @@ void ReadyWork::Turn()
     // Every step counted is in a line already, so one is there for each turn that took a count.
     if (waiting == 0)
         return;
-    // Now and then a newcomer goes first, so that known work that never lets up holds none of them for ever: a
-    // refused or displaced connection waiting there to close may be holding its acceptor back.
-    if (++_KnownInARow > MostKnownInARow && _Newcomers->RunNext())
+    // But not always in the line that this turn looks at: between its looks at the two, another turn may take the
+    // step of the second, while the step counted last goes into the first, where it would wait with no count and no
+    // turn until some other step came. So this turn looks again until it has run one.
+    for (;;)
     {
+        // Now and then a newcomer goes first, so that known work that never lets up holds none of them for ever: a
+        // refused or displaced connection waiting there to close may be holding its acceptor back.
+        if (++_KnownInARow > MostKnownInARow && _Newcomers->RunNext())
+        {
+            _KnownInARow = 0;
+            return;
+        }
+        if (_Known->RunNext())
+            return;
         _KnownInARow = 0;
-        return;
-    }
-    if (!_Known->RunNext())
-    {
-        _KnownInARow = 0;
-        _Newcomers->RunNext();
+        if (_Newcomers->RunNext())
+            return;
     }
 }
 
