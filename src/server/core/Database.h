@@ -133,9 +133,10 @@ public:
     // restart.
     static constexpr int64_t LongLogPages = 8192;
     // The rows of wrong tries that the file keeps, each a party's count on one key at one level of the party (one to
-    // four a try), some 315 bytes each with their indexes and 840 at the longest names: 32 to 84 MB. The parties whose
-    // tries made them share them at every level (`FairShare`): once they are full, a try takes the places of the
-    // heaviest party's oldest rows, unlocked rows before locked ones; else it is refused as busy and counts nothing.
+    // four a try), some 450 to 535 bytes each with their indexes once a crowd has turned them over, and 1,280 at the
+    // longest names: 45 to 128 MB. The parties whose tries made them share them at every level (`FairShare`): once
+    // they are full, a try takes the places of the heaviest party's oldest rows, unlocked rows before locked ones; else
+    // it is refused as busy and counts nothing.
     static constexpr size_t KeyTries = 100'000;
     // The devices without a player that the file keeps, some 350 bytes each and 1.4 KB with four live tokens: 17 to
     // 72 MB. Beyond them a new device takes the place of the oldest of the heaviest party at every level of the
