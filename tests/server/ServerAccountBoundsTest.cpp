@@ -36,6 +36,13 @@ protected:
             .access_token;
     }
 
+    // A new player signed up from the address, on a device registered there.
+    Answer NewPlayerAt(const std::string& address, const std::string& name)
+    {
+        return PostAt(address, "/api/player/signup", server::ToText(api::SignupSend{"新人", true}),
+                      TokenAt(address, SecretOf(name)));
+    }
+
     static bool IsBusy(const Answer& answer) { return answer.Status == 503 && answer.Code() == server::code::Busy; }
     // Busy, and saying which bound refused: the client's own pace, or what all clients have made.
     static bool IsBusySaying(const Answer& answer, const std::string& text)
@@ -153,9 +160,10 @@ TEST_F(ServerAccountBounds, PlayersWhoNeverFoughtAreNotRecommended)
         EXPECT_FALSE(records::Contains(list, id)) << forgery;
 }
 
-// The new accounts of an hour for all clients, through the routes that make them, on a server that allows 40: one
+// The new accounts of an hour for all clients, through the route that makes them, on a server that allows 40: one
 // network that made the hour's worth is refused more, and a newcomer from another takes the place of its oldest. A new
-// player counts against the address that signs it up, wherever its device was made.
+// player counts against the address that signs it up, wherever its device was made; a device counts only once it
+// grows a player.
 class ServerAccountsOfAnHour : public ServerAccountBounds
 {
 protected:
@@ -182,14 +190,15 @@ TEST_F(ServerAccountsOfAnHour, ANetworkThatMadeTheHoursWorthGivesPlacesToANewcom
     std::vector<std::string> tokens;
     for (int i = 0; i < Hour - 1; ++i)
         tokens.push_back(TokenAt(crowd(i), SecretOf("群" + std::to_string(i))));
-    EXPECT_TRUE(IsBusySaying(RegisterAt(crowd(Hour), SecretOf("群の次")), "Many new devices have been asked for"));
     const std::string newcomer = LoopbackAddress(2000);
     const std::string newToken = TokenAt(newcomer, SecretOf("新顔"));
     ASSERT_FALSE(newToken.empty());
 
     for (int i = 0; i < Hour - 1; ++i)
         ASSERT_EQ(SignUpAt(crowd(i), tokens[i]).Status, 200) << i;
-    EXPECT_TRUE(IsBusySaying(SignUpAt(crowd(Hour), newToken), "Many new players have been asked for"));
+    EXPECT_TRUE(IsBusySaying(SignUpAt(crowd(Hour), newToken), "Many new players have been made of late"));
+    // The network still registers a device, as the phone that one of its players moves to would.
+    EXPECT_FALSE(TokenAt(crowd(Hour), SecretOf("群の次")).empty());
     EXPECT_EQ(SignUpAt(newcomer, newToken).Status, 200);
 }
 
@@ -210,19 +219,20 @@ protected:
 
 TEST_F(ServerAccountsOfABusyHour, ARefusalByTheHoursPoolSpendsNothingOfTheAddresssPace)
 {
+    // Devices made in two other networks, signed up by the maker: a refused sign-up leaves its device as it was.
+    std::vector<std::string> tokens;
+    for (int i = 0; i <= 2 * Hour; ++i)
+        tokens.push_back(TokenAt(LoopbackAddress(500 + i % 2 * 250), SecretOf("端末" + std::to_string(i))));
     const std::string maker = LoopbackAddress(1250);
-    const auto make = [&](const std::string& round, int tries) {
-        int made = 0;
-        for (int i = 0; i < tries; ++i)
-            made += RegisterAt(maker, SecretOf(round + std::to_string(i))).Status == 200;
-        return made;
-    };
-    EXPECT_EQ(make("一時目", Hour), Hour);
+    const auto signUp = [&](int i) { return SignUpAt(maker, tokens.at(i)); };
+    for (int i = 0; i < Hour; ++i)
+        ASSERT_EQ(signUp(i).Status, 200) << i;
     for (int i = 0; i < Burst; ++i)
-        ASSERT_TRUE(IsBusy(RegisterAt(maker, SecretOf("断られる" + std::to_string(i))))) << i;
+        ASSERT_TRUE(IsBusy(signUp(Hour))) << i;
     // The hour's places have lapsed; the address has regained an hour's worth of its pace, fewer than the pool's.
     SetClock("2026-03-01 13:01:00");
-    EXPECT_EQ(make("二時目", Hour), Hour);
+    for (int i = Hour; i < 2 * Hour; ++i)
+        EXPECT_EQ(signUp(i).Status, 200) << i;
 }
 
 // The hour's new accounts cannot all be made in one minute: a crowd of networks, each well within its own pace, makes
@@ -242,48 +252,90 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksMakesOnlyAMinutesWorthInAMinute)
 {
     constexpr int Minute = 200;
     constexpr int Networks = 10;
-    // One address in each of ten /24s, each asking for 40 devices in turn.
+    // One address in each of ten /24s, each asking for 40 players in turn.
     const auto maker = [](int network) { return LoopbackAddress(250 * (network + 1)); };
     const auto makeRound = [&](const std::string& round) {
         int made = 0;
         for (int i = 0; i < 2 * Minute; ++i)
-            made += RegisterAt(maker(i % Networks), SecretOf(round + std::to_string(i))).Status == 200;
+            made += NewPlayerAt(maker(i % Networks), round + std::to_string(i)).Status == 200;
         return made;
     };
     EXPECT_EQ(makeRound("群"), Minute);
-    EXPECT_EQ(RegisterAt(LoopbackAddress(250 * (Networks + 1)), SecretOf("新顔")).Status, 200);
+    EXPECT_EQ(NewPlayerAt(LoopbackAddress(250 * (Networks + 1)), "新顔").Status, 200);
 
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(makeRound("次の群"), Minute);
 }
 
-// The minute's 200 new devices beside a crowd of networks asking as fast as it may: each network holds no more than its
+// The minute's 200 new players beside a crowd of networks asking as fast as it may: each network holds no more than its
 // share, so a crowd one network short of the minute's places leaves a newcomer from a fresh network a place at its
 // first try, and the crowd is refused more. A crowd of as many networks as places, each holding one, holds the minute:
-// a newcomer is told the server is busy (SRV002), and its retry once the minute has passed gets in.
+// a newcomer's sign-up is told the server is busy (SRV002), and its retry once the minute has passed gets in.
 TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksHoldsNoMoreThanItsSharesOfTheMinute)
 {
     constexpr int Minute = 200;
     // A /24 each.
     const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
-    const auto crowdRegisters = [&](const std::string& round, int networks) {
+    const auto crowdSignsUp = [&](const std::string& round, int networks) {
         int made = 0;
         for (int i = 0; i < networks; ++i)
-            made += RegisterAt(network(i), SecretOf(round + std::to_string(i))).Status == 200;
+            made += NewPlayerAt(network(i), round + std::to_string(i)).Status == 200;
         return made;
     };
-    EXPECT_EQ(crowdRegisters("群", Minute - 1), Minute - 1);
-    ASSERT_EQ(RegisterAt(network(0), SecretOf("群の二つ目")).Status, 200);
-    EXPECT_EQ(crowdRegisters("群の次", Minute - 1), 0);
-    EXPECT_EQ(RegisterAt(network(Minute + 10), SecretOf("新顔")).Status, 200);
-    EXPECT_EQ(crowdRegisters("群の三つ目", Minute - 1), 0);
+    EXPECT_EQ(crowdSignsUp("群", Minute - 1), Minute - 1);
+    ASSERT_EQ(NewPlayerAt(network(0), "群の二つ目").Status, 200);
+    EXPECT_EQ(crowdSignsUp("群の次", Minute - 1), 0);
+    EXPECT_EQ(NewPlayerAt(network(Minute + 10), "新顔").Status, 200);
+    EXPECT_EQ(crowdSignsUp("群の三つ目", Minute - 1), 0);
 
     SetClock("2026-03-01 12:01:00");
-    EXPECT_EQ(crowdRegisters("満ちた群", Minute), Minute);
+    EXPECT_EQ(crowdSignsUp("満ちた群", Minute), Minute);
     const std::string late = network(Minute + 20);
-    EXPECT_TRUE(IsBusy(RegisterAt(late, SecretOf("遅れた新顔"))));
+    const std::string lateToken = TokenAt(late, SecretOf("遅れた新顔"));
+    EXPECT_TRUE(IsBusy(SignUpAt(late, lateToken)));
     SetClock("2026-03-01 12:02:00");
-    EXPECT_EQ(RegisterAt(late, SecretOf("遅れた新顔")).Status, 200);
+    EXPECT_EQ(SignUpAt(late, lateToken).Status, 200);
+}
+
+// A player moving to a new phone while a crowd of as many networks as the minute has places holds the minute's new
+// accounts, one each: the new phone's device grows no player, so it registers, and takes the player over by its
+// migration code at the first try, while a newcomer's new player beside it is told that the server is busy.
+TEST_F(ServerAccountsOfAMinute, APlayerMovesToANewPhoneWhileACrowdHoldsTheMinute)
+{
+    constexpr int Minute = 200;
+    constexpr const char* Password = "abc12345";
+    const std::string oldSecret = SecretOf("旅人");
+    Token = SignUp("旅人");
+    const std::string oldDevice = RegisterAt("127.0.0.1", oldSecret).As<api::RegisterReply>().device_id;
+    const int64_t shortId = Home().player->short_id;
+    const std::string code = std::to_string(shortId);
+    ASSERT_EQ(Post("/auth/email/register", api::EmailRegisterSend{true, code, Password, oldDevice, oldSecret}).Status,
+              200);
+
+    SetClock("2026-03-01 12:01:00");
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    for (int i = 0; i < Minute; ++i)
+        ASSERT_EQ(NewPlayerAt(network(i), "群" + std::to_string(i)).Status, 200) << i;
+    EXPECT_TRUE(
+        IsBusySaying(NewPlayerAt(network(Minute + 10), "新顔"), "all clients together make a minute's worth at most"));
+
+    // The new phone registers, is issued a token and signs in as the game's first start does, then moves the player.
+    const std::string phone = network(Minute + 11);
+    const std::string newSecret = SecretOf("新しい電話");
+    const Answer registered = RegisterAt(phone, newSecret);
+    ASSERT_EQ(registered.Status, 200) << registered.Body;
+    const std::string newDevice = registered.As<api::RegisterReply>().device_id;
+    const auto tokenOf = [&](const std::string& device) {
+        return PostAt(phone, "/auth/accesstoken",
+                      server::ToText(api::AccessTokenSend{.device_id = device, .secret_key = newSecret}));
+    };
+    ASSERT_EQ(tokenOf(newDevice).Status, 200);
+    const Answer moved =
+        PostAt(phone, "/auth/email/migrate", server::ToText(api::MigrateSend{code, Password, newDevice, newSecret}));
+    ASSERT_EQ(moved.Status, 200) << moved.Body;
+    EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, oldDevice);
+    Token = tokenOf(oldDevice).As<api::AccessTokenReply>().access_token;
+    EXPECT_EQ(Home().player->short_id, shortId);
 }
 
 // The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
@@ -362,7 +414,7 @@ TEST_F(ServerTokensOfAMinute, ARefusalByTheMinutesPoolSpendsNothingOfTheDevicesP
     };
     EXPECT_EQ(ask(Minute), Minute);
     for (int i = 0; i < DeviceBurst; ++i)
-        ASSERT_TRUE(IsBusySaying(IssueTo(device), "Many new tokens have been asked for")) << i;
+        ASSERT_TRUE(IsBusySaying(IssueTo(device), "Many new tokens have been made of late")) << i;
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(ask(Minute), Minute);
 }

@@ -18,34 +18,45 @@ constexpr size_t LongestName = 10;
 constexpr int64_t FirstShortId = 100'000'000;
 constexpr int64_t ShortIdCount = 900'000'000;
 
+[[noreturn]] void RefusePace(const std::string& made)
+{
+    throw Refusal{code::Busy, "This address has asked for many new " + made + " of late; try again later.",
+                  status::Unavailable};
+}
+
 // One more row of something that clients make: within the client's own pace at every level of its party, and within
-// its share of what all clients together make in an hour. A refusal by either spends nothing of the other, and says
-// which refused: the client's own pace, or what all clients have made.
+// its share of what all clients together make in a while. A refusal by either spends nothing of the other, and says
+// which refused: the client's own pace, or the pool of all clients, whose bounds `pooled` states.
 // The pool's share may be judged for a device or a player within its address: `account` names it. One `beyondPace`
 // takes a turn of the client's pace if one is left, and is judged by the pool alone if not.
-void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made,
+void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made, const std::string& pooled,
                 const std::string& account = "", bool beyondPace = false)
 {
     const Party party = call.Party();
     const bool paced = pace.Take(party, call.Seconds());
     if (!paced && !beyondPace)
-        throw Refusal{code::Busy, "This address has asked for many new " + made + " of late; try again later.",
-                      status::Unavailable};
+        RefusePace(made);
     if (pool.Admit(account.empty() ? party : party.WithAccount(account), call.Seconds()))
         return;
     if (paced)
         pace.GiveBack(party);
-    throw Refusal{code::Busy, "Many new " + made + " have been asked for of late; try again later.",
+    throw Refusal{code::Busy, "Many new " + made + " have been made of late: " + pooled + "; try again later.",
                   status::Unavailable};
 }
 
+// A new device grows no player yet, and may never: the game registers one on its first start, before the player
+// chooses between a new game and taking a player over by a migration code. So it is held back only by its address's
+// pace and by the devices without a player that the file keeps, which their networks share; it takes its place among
+// the new accounts of all clients when it signs up, so that a crowd that holds those leaves a player moving to a new
+// phone its move.
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
 {
     Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisHour, "devices");
+    if (!call.Bounds.NewDevices.Take(call.Party(), call.Seconds()))
+        RefusePace("devices");
     return {call.Store.RegisterDevice(send.secret_key, call.Address, call.Seconds())};
 }
 
@@ -63,7 +74,9 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
                       status::Unavailable};
     try
     {
-        TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "tokens", "device:" + send.device_id, idle);
+        TakeGrowth(call, call.Bounds.Tokens, call.Bounds.TokensThisMinute, "tokens",
+                   "all devices together are issued a minute's worth, each party its share", "device:" + send.device_id,
+                   idle);
     }
     catch (const Refusal&)
     {
@@ -159,7 +172,9 @@ api::SignupReply Signup(Call& call, const api::SignupSend& send)
     const bool isNew = !call.Account;
     if (isNew)
     {
-        TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour, "players");
+        TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour, "players",
+                   "all clients together make a minute's worth at most, each network its share of the minute's and "
+                   "the hour's");
         CreatePlayer(call, send.name);
     }
     call.Me().Account.name = send.name;

@@ -252,8 +252,7 @@ struct ClientBounds
     static constexpr size_t BeyondTheAddressSweptAbove = 20'000;
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute)
-        : DevicesThisHour(SpansOf(newAccountsAnHour)), PlayersThisHour(SpansOf(newAccountsAnHour)),
-          TokensThisMinute(tokensAMinute, 60)
+        : PlayersThisHour(SpansOf(newAccountsAnHour)), TokensThisMinute(tokensAMinute, 60)
     {
     }
 
@@ -269,8 +268,10 @@ struct ClientBounds
     // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
     NestedAllowance NewDevices{{200, 60}};
     NestedAllowance NewPlayers{{200, 60}};
-    // New devices and new players of all clients together in an hour, and in a minute, each some 20 KB of rows.
-    GrowthPool DevicesThisHour;
+    // New players of all clients together in an hour, and in a minute, each some 20 KB of rows with its device. A
+    // device counts here only once it grows a player: one that takes a player over by a migration code grows none,
+    // and until it signs up a device is one of the devices without a player that the file keeps
+    // (`Database::PlayerlessDevices`), which their networks share in the same way.
     GrowthPool PlayersThisHour;
     // Tokens that one device may be issued: a game asks for one each time it starts and once a day, and a player may
     // start it again and again in an evening; a client that asks in a loop is slowed to one every 6 seconds. The rows

@@ -177,7 +177,7 @@ int main(int argumentCount, char** arguments)
                      "Accept /api/debug/ commands, which grant anything and set the clock");
     command
         .add_option("--new-accounts-an-hour", options.NewAccountsAnHour,
-                    "New devices, and as many new players, that all clients together may make in an hour")
+                    "New players, each with its device, that all clients together may make in an hour")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command

@@ -87,24 +87,46 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
     EXPECT_TRUE(outcome->IsSuccess);
 }
 
-// A crowd of networks holding the minute's new devices, one each: the game's first start is told that the server is
-// busy, asks again by itself, then says it could not get through and offers a retry, which registers the device once
-// the minute has passed.
+// A crowd of networks holding the minute's new accounts, one each: the game's first start registers its device all the
+// same, since a device grows no player until it signs up (and a player moving to this phone signs up nothing); its
+// sign-up is told that the server is busy and asks again by itself, each time a little later, until the minute has
+// passed and it gets in.
 class SessionOfABusyMinute : public Session
 {
 protected:
-    // 200 new devices in a minute.
+    // 200 new players in a minute.
     std::vector<std::string> ServerArguments() const override { return {"--new-accounts-an-hour", "4000"}; }
 };
 
-TEST_F(SessionOfABusyMinute, AFirstStartToldTheServerIsBusyRegistersOnARetryAfterTheMinute)
+TEST_F(SessionOfABusyMinute, AFirstStartRegistersBesideACrowdAndSignsUpOnARetryAfterTheMinute)
 {
     Command("set_clock", R"({"now":"2026-03-01 12:00:00"})");
+    const auto post = [&](const std::string& address, const std::string& path, const std::string& body,
+                          const std::string& token = "") {
+        const auto answer = PostFromAddress(Server->Url(), address, path, body, token);
+        EXPECT_TRUE(answer && answer->status == 200) << path << ' ' << (answer ? answer->body : "no answer");
+        return answer ? answer->body : "";
+    };
+    // A text field of an answer, as the server writes it.
+    const auto field = [](const std::string& body, const std::string& name) {
+        const std::string label = '"' + name + "\":\"";
+        const size_t from = body.find(label);
+        return from == std::string::npos
+                   ? ""
+                   : body.substr(from + label.size(), body.find('"', from + label.size()) - from - label.size());
+    };
     for (int i = 0; i < 200; ++i)
     {
-        const auto made = PostFromAddress(Server->Url(), LoopbackAddress(250 * (i + 1)), "/auth/register",
-                                          engine::Format(R"({{"secret_key":"crowd-device-{:04}"}})", i));
-        ASSERT_TRUE(made && made->status == 200) << i;
+        const std::string address = LoopbackAddress(250 * (i + 1));
+        const std::string secret = engine::Format("crowd-device-{:04}-secret", i);
+        const std::string device =
+            field(post(address, "/auth/register", engine::Format(R"({{"secret_key":"{}"}})", secret)), "device_id");
+        const std::string token =
+            field(post(address, "/auth/accesstoken",
+                       engine::Format(R"({{"device_id":"{}","secret_key":"{}"}})", device, secret)),
+                  "access_token");
+        post(address, "/api/player/signup", R"({"name":"crowd","is_tutorial_clear":true})", token);
+        ASSERT_FALSE(HasFailure()) << i;
     }
 
     const auto auth = NewAuthSystem::Instance();
@@ -112,14 +134,14 @@ TEST_F(SessionOfABusyMinute, AFirstStartToldTheServerIsBusyRegistersOnARetryAfte
     auth->Initialize();
     UserDataSystem::Instance()->Initialize();
     auth->StartAuth();
-    ASSERT_TRUE(AwaitDialog("通信に失敗しました"));
-    EXPECT_FALSE(auth->IsAuthRegistered());
-    EXPECT_GE(PacketSystem::Instance()->SentCount("/auth/register"), 4);
+    ASSERT_TRUE(RunUntil([&] { return auth->NeedSignUp(); }));
+    EXPECT_EQ(PacketSystem::Instance()->SentCount("/auth/register"), 1);
+    auth->RequestSignup("テスト");
+    ASSERT_TRUE(RunUntil([] { return PacketSystem::Instance()->SentCount("/api/player/signup") >= 4; }, 3000));
+    EXPECT_FALSE(auth->IsReady());
 
     Command("set_clock", R"({"now":"2026-03-01 12:01:00"})");
-    Dialog()->OkButton->OnClick.Raise();
-    ASSERT_TRUE(RunUntil([&] { return auth->NeedSignUp(); }));
-    EXPECT_TRUE(auth->IsAuthRegistered());
+    ASSERT_TRUE(RunUntil([&] { return auth->IsReady(); }, 3000));
 }
 
 TEST_F(Session, ARefusalReachesTheCaller)
