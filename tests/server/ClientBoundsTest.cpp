@@ -530,6 +530,68 @@ TEST(GrowthPool, ACrowdOfNetworksHoldsTheMinuteOnlyAsLongAsTheHourLetsIt)
     }
 }
 
+// The hour's places are a share among networks, not a bound over all of them: a network that takes a heavier one's
+// place in a full hour leaves that one's account made, so a crowd of many networks makes more than the hour's worth.
+// What bounds all of them together is the minute's places: on pools of 10 a minute and 200 an hour, over two hours,
+// no 60 minutes make more than 60 minutes' worth of the minute's places, whether the crowd is a few networks or many
+// asking as fast as they may, or a few that ask twice at each minute's start while fresh networks come between, taking
+// the minute's places of the few.
+TEST(GrowthPool, NoHourMakesMoreThanTheMinutesPlacesFromAnyCrowd)
+{
+    constexpr int Minute = 10;
+    constexpr int Hour = 200;
+    constexpr int Minutes = 120;
+    struct Case
+    {
+        const char* name;
+        int networks;
+        int fresh; // networks never seen before, each minute
+    };
+    const Case cases[] = {
+        {"a few", 2, 0}, {"some", 10, 0}, {"many", 40, 0}, {"a crowd", 400, 0}, {"a few and fresh", 5, 10}};
+    for (const Case& test : cases)
+    {
+        server::GrowthPool pool({{.Places = Minute, .Seconds = 60}, {.Places = Hour, .Seconds = 60 * 60}});
+        const std::vector<server::Party> crowd = NetworksOfACrowd(test.networks);
+        std::vector<int> made(Minutes, 0);
+        int freshSoFar = 0;
+        for (int minute = 0; minute < Minutes; ++minute)
+        {
+            const int64_t now = 1'000 + 60 * minute;
+            // Every network asks again until a whole round is refused, or a pool that took turns among them has
+            // let them far past the minute's places.
+            if (test.fresh == 0)
+                for (bool anyMade = true; anyMade && made[minute] <= 10 * Minute;)
+                {
+                    anyMade = false;
+                    for (const server::Party& network : crowd)
+                        if (pool.Admit(network, now))
+                        {
+                            anyMade = true;
+                            ++made[minute];
+                        }
+                }
+            else
+            {
+                for (int twice = 0; twice < 2; ++twice)
+                    for (const server::Party& network : crowd)
+                        made[minute] += pool.Admit(network, now);
+                for (int i = 0; i < test.fresh; ++i, ++freshSoFar)
+                    made[minute] += pool.Admit(
+                        server::PartyOfClient(engine::Format("10.{}.{}.1", freshSoFar / 250, freshSoFar % 250)),
+                        now + 30);
+            }
+        }
+        for (int first = 0; first + 60 <= Minutes; ++first)
+        {
+            int inTheHour = 0;
+            for (int minute = first; minute < first + 60; ++minute)
+                inTheHour += made[minute];
+            EXPECT_LE(inTheHour, 60 * Minute) << test.name << ", the hour from minute " << first;
+        }
+    }
+}
+
 // A crowd of clients that are all still spending their turns does not make each use walk them all: a use costs about
 // as much among 150,000 remembered clients as among a few. (A sweep that finds nothing to forget and runs again on the
 // next use takes milliseconds a use from 100,000 on, and this runs out of its time within a few thousand.)
