@@ -41,7 +41,7 @@ struct ApiResponse
 class GameApi
 {
 public:
-    // `newAccountsAnHour` is how many new devices, and as many new players, all clients together may make in an hour;
+    // `newAccountsAnHour` is how many new players, each with its device, all clients together may make in an hour;
     // `tokensAMinute` how many tokens all devices together may be issued in a minute.
     GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
             bool withDebugRoutes, size_t newAccountsAnHour = ClientBounds::NewAccountsAnHour,
