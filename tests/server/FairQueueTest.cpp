@@ -1,8 +1,11 @@
 #include "server/core/FairQueue.h"
+#include "engine/platform/TextFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 namespace
 {
@@ -92,4 +95,67 @@ TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesIsServedFirst)
     {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"stayer", "gone", "newcomer", "stayer"}));
+}
+
+// Threads that run the jobs themselves take the queue's lock once to post a job and once to take it, and none to find
+// the queue empty, since a job they ran is counted done at the lock's next taking rather than under one of its own.
+TEST(FairQueue, JobsRunByTheCallersThreadTakeTheLockOnceToBePostedAndOnceToBeTaken)
+{
+    server::FairQueue queue(0);
+    int ran = 0;
+    const std::uint64_t before = queue.LockTakings();
+    constexpr int Steps = 300;
+    for (int n = 0; n < Steps; ++n)
+    {
+        queue.Post(server::Party::Of(boost::asio::ip::make_address(engine::Format("127.{}.0.1", n % 30))),
+                   [&ran] { ++ran; });
+        ASSERT_TRUE(queue.RunNext());
+        EXPECT_FALSE(queue.RunNext());
+    }
+    EXPECT_EQ(ran, Steps);
+    EXPECT_LE(queue.LockTakings() - before, 2u * Steps);
+}
+
+// A job counted done without the lock is counted before the next choice all the same, however many threads finish
+// jobs of one party at once: after a crowd of threads, of two parties with jobs waiting the one served longest ago goes
+// first, and not the one that ran fewer, as lost counts would leave it.
+TEST(FairQueue, JobsFinishedWithoutTheLockAreCountedBeforeTheNextChoice)
+{
+    const auto of = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
+    server::FairQueue queue(0);
+    {
+        const std::vector<server::Party> parties{of("127.0.0.1"), of("127.0.0.2"), of("127.1.0.1")};
+        std::atomic<int> ran = 0;
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&, t] {
+                for (int n = 0; n < 5000; ++n)
+                {
+                    queue.Post(parties[static_cast<size_t>(n + t) % parties.size()], [&ran] { ++ran; });
+                    queue.RunNext();
+                }
+            });
+        threads.clear();
+        while (queue.RunNext())
+        {
+        }
+        ASSERT_EQ(ran, 20000);
+    }
+    std::vector<std::string> order;
+    const auto post = [&](const char* address) {
+        queue.Post(of(address), [&order, address] { order.push_back(address); });
+    };
+    post("127.0.0.1");
+    post("127.0.0.1");
+    post("127.0.0.1");
+    EXPECT_TRUE(queue.RunNext());
+    EXPECT_TRUE(queue.RunNext());
+    post("127.1.0.1");
+    post("127.1.0.1");
+    EXPECT_TRUE(queue.RunNext());
+    // Both wait and neither runs, and the first was served longer ago, though more often.
+    while (queue.RunNext())
+    {
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "127.1.0.1", "127.0.0.1", "127.1.0.1"}));
 }

@@ -47,6 +47,10 @@ struct FairQueue::Node : ReadyHook
     std::deque<std::function<void()>> jobs;
     // The party's own leaf, beneath its narrowest level.
     std::unique_ptr<Node> self;
+    // A leaf's jobs finished without the lock that its counts do not show yet, and the next leaf with such jobs while
+    // it has any.
+    std::atomic<size_t> unfinished = 0;
+    Node* nextFinished = nullptr;
 
     // Made anew for another group or party, as one forgotten is; what it holds (its key's and its jobs' room) stays.
     void Renew(Node* parentNode, std::uint64_t serialNumber, bool isLeaf)
@@ -90,10 +94,17 @@ FairQueue::Node& FairQueue::GroupFor(const std::string& key, Node& parent)
     return made;
 }
 
+std::unique_lock<std::mutex> FairQueue::Lock() const
+{
+    std::unique_lock lock(_Mutex);
+    ++_LockTakings;
+    return lock;
+}
+
 void FairQueue::Join()
 {
     {
-        std::lock_guard lock(_Mutex);
+        const auto lock = Lock();
         _IsJoining = true;
     }
     _Posted.notify_all();
@@ -104,8 +115,13 @@ void FairQueue::Join()
 
 size_t FairQueue::Waiting() const
 {
+    return _Waiting;
+}
+
+std::uint64_t FairQueue::LockTakings() const
+{
     const std::lock_guard lock(_Mutex);
-    return _Root->waiting;
+    return _LockTakings;
 }
 
 template <class Change>
@@ -135,7 +151,8 @@ void FairQueue::Update(Node& node, Change change)
 void FairQueue::Post(const Party& party, std::function<void()> job)
 {
     {
-        std::lock_guard lock(_Mutex);
+        const auto lock = Lock();
+        CatchUpLocked();
         Node* parent = _Root.get();
         for (const Party::Level& level : party.Levels())
             parent = &GroupFor(level.key, *parent);
@@ -154,12 +171,14 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
         leaf->jobs.push_back(std::move(job));
         for (Node* at = leaf; at; at = at->parent)
             Update(*at, [](Node& node) { ++node.waiting; });
+        _Waiting = _Root->waiting;
     }
     _Posted.notify_one();
 }
 
 std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
 {
+    CatchUpLocked();
     Node* leaf = _Root.get();
     while (!leaf->leaf)
         leaf = &*leaf->ready.begin();
@@ -172,23 +191,47 @@ std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
             ++node.running;
             node.servedAt = turn;
         });
+    _Waiting = _Root->waiting;
     return {leaf, std::move(job)};
 }
 
-void FairQueue::FinishLocked(Node* leaf)
+void FairQueue::FinishLocked(Node* leaf, size_t count)
 {
     for (Node* at = leaf; at;)
     {
         // A node that has nothing left is forgotten by its update, so its parent is taken first.
         Node* parent = at->parent;
-        Update(*at, [](Node& node) { --node.running; });
+        Update(*at, [count](Node& node) { node.running -= count; });
         at = parent;
+    }
+}
+
+// A leaf is linked once, by the job that finds none of its jobs waiting to be counted done, and stays while any does:
+// those are still counted running, so the leaf is not forgotten before they are counted.
+void FairQueue::FinishLater(Node* leaf)
+{
+    if (leaf->unfinished.fetch_add(1) != 0)
+        return;
+    leaf->nextFinished = _Finished.load();
+    while (!_Finished.compare_exchange_weak(leaf->nextFinished, leaf))
+    {
+    }
+}
+
+void FairQueue::CatchUpLocked()
+{
+    for (Node* at = _Finished.exchange(nullptr); at;)
+    {
+        // Once its count is taken the leaf may be linked again, and once counted done it may be forgotten.
+        Node* next = at->nextFinished;
+        FinishLocked(at, at->unfinished.exchange(0));
+        at = next;
     }
 }
 
 void FairQueue::Work()
 {
-    std::unique_lock lock(_Mutex);
+    auto lock = Lock();
     for (;;)
     {
         _Posted.wait(lock, [this] { return _Root->waiting != 0 || _IsJoining; });
@@ -200,13 +243,17 @@ void FairQueue::Work()
         // The job's captures go before the counts do, on this thread.
         job = nullptr;
         lock.lock();
+        ++_LockTakings;
         FinishLocked(leaf);
     }
 }
 
 bool FairQueue::RunNext()
 {
-    std::unique_lock lock(_Mutex);
+    // A thread that looks in every line for work takes no lock for an empty one.
+    if (_Waiting == 0)
+        return false;
+    auto lock = Lock();
     if (_Root->waiting == 0)
         return false;
     auto [leaf, job] = TakeLocked();
@@ -220,8 +267,7 @@ bool FairQueue::RunNext()
         ~Finish()
         {
             job = nullptr;
-            const std::lock_guard lock(queue._Mutex);
-            queue.FinishLocked(leaf);
+            queue.FinishLater(leaf);
         }
     } finish{*this, leaf, job};
     job();

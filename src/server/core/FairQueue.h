@@ -2,6 +2,7 @@
 
 #include "server/core/Party.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,8 @@ namespace server
 /// workers busy, delays its own jobs and not a newcomer's, and 256 /64s of one /56 are one group at that level.
 ///
 /// A queue of no workers of its own is served by threads that the caller runs (`RunNext`), such as an I/O context's.
+/// Those threads take its lock once to post a job and once to take one: a job run so is counted done without the lock,
+/// and its counts change under the lock's next taking, before the next job is chosen, so that the choice is the same.
 class FairQueue
 {
 public:
@@ -39,6 +42,8 @@ public:
     void Join();
     /// The jobs posted that no worker has taken yet, for one that must know what waits before it lets workers go.
     size_t Waiting() const;
+    /// How often the queue's lock has been taken, to weigh what its threads wait on.
+    std::uint64_t LockTakings() const;
 
 private:
     struct Node;
@@ -46,7 +51,12 @@ private:
     void Work();
     // The next job, counted as running, from a queue that has one waiting; `Finish` counts it done.
     std::pair<Node*, std::function<void()>> TakeLocked();
-    void FinishLocked(Node* leaf);
+    void FinishLocked(Node* leaf, size_t count = 1);
+    // Counts done a job that `RunNext` ran, without the lock, for the next that takes it.
+    void FinishLater(Node* leaf);
+    // Counts done, under the lock, the jobs finished without it.
+    void CatchUpLocked();
+    std::unique_lock<std::mutex> Lock() const;
     // Changes a node's counts, keeping its place among its parent's groups with jobs waiting in order, and forgets it
     // once it has nothing running or waiting.
     template <class Change>
@@ -55,6 +65,11 @@ private:
     Node& GroupFor(const std::string& key, Node& parent);
 
     mutable std::mutex _Mutex;
+    mutable std::uint64_t _LockTakings = 0;
+    // Jobs posted and not yet taken, as `_Root` counts them, read without the lock by a thread that looks for work.
+    std::atomic<size_t> _Waiting = 0;
+    // Leaves with jobs finished that their counts do not show yet, each once, linked through the leaves.
+    std::atomic<Node*> _Finished = nullptr;
     std::condition_variable _Posted;
     std::unique_ptr<Node> _Root;
     std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
