@@ -10,19 +10,25 @@
 namespace
 {
 
-// The order in which one worker, busy when they are posted, runs jobs of these addresses.
-std::vector<std::string> OrderOf(const std::vector<std::string>& addresses)
+// The order in which one worker, busy when they are posted, runs jobs of these addresses; or a thread of the caller's
+// that runs them after they are all posted.
+std::vector<std::string> OrderOf(const std::vector<std::string>& addresses, bool byCallersThread = false)
 {
     std::vector<std::string> order;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     {
-        server::FairQueue queue(1);
-        queue.Post(server::Party::Of(boost::asio::ip::make_address("127.5.0.250")), [released] { released.wait(); });
+        server::FairQueue queue(byCallersThread ? 0 : 1);
+        if (!byCallersThread)
+            queue.Post(server::Party::Of(boost::asio::ip::make_address("127.5.0.250")),
+                       [released] { released.wait(); });
         for (const std::string& address : addresses)
             queue.Post(server::Party::Of(boost::asio::ip::make_address(address)),
                        [&order, address] { order.push_back(address); });
         release.set_value();
+        while (queue.RunNext())
+        {
+        }
     }
     return order;
 }
@@ -33,10 +39,13 @@ std::vector<std::string> OrderOf(const std::vector<std::string>& addresses)
 // and many /64s of one /56 are one group beside a stranger; within a party jobs keep their order.
 TEST(FairQueue, TheNextJobIsTheLightestGroups)
 {
-    EXPECT_EQ(OrderOf({"127.0.0.1", "127.0.0.1", "127.0.0.2", "127.1.0.1", "2001:db8::1"}),
-              (std::vector<std::string>{"127.0.0.1", "127.1.0.1", "2001:db8::1", "127.0.0.2", "127.0.0.1"}));
-    EXPECT_EQ(OrderOf({"2001:db8:1:1::1", "2001:db8:1:2::1", "2001:db8:1:3::1", "2001:db8:2::1"}),
-              (std::vector<std::string>{"2001:db8:1:1::1", "2001:db8:2::1", "2001:db8:1:2::1", "2001:db8:1:3::1"}));
+    for (const bool byCallersThread : {false, true})
+    {
+        EXPECT_EQ(OrderOf({"127.0.0.1", "127.0.0.1", "127.0.0.2", "127.1.0.1", "2001:db8::1"}, byCallersThread),
+                  (std::vector<std::string>{"127.0.0.1", "127.1.0.1", "2001:db8::1", "127.0.0.2", "127.0.0.1"}));
+        EXPECT_EQ(OrderOf({"2001:db8:1:1::1", "2001:db8:1:2::1", "2001:db8:1:3::1", "2001:db8:2::1"}, byCallersThread),
+                  (std::vector<std::string>{"2001:db8:1:1::1", "2001:db8:2::1", "2001:db8:1:2::1", "2001:db8:1:3::1"}));
+    }
 }
 
 // A party that holds more workers than another waits behind it for the next one, even when the other was served more
@@ -97,9 +106,10 @@ TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesIsServedFirst)
     EXPECT_EQ(order, (std::vector<std::string>{"stayer", "gone", "newcomer", "stayer"}));
 }
 
-// Threads that run the jobs themselves take the queue's lock once to post a job and once to take it, and none to find
-// the queue empty, since a job they ran is counted done at the lock's next taking rather than under one of its own.
-TEST(FairQueue, JobsRunByTheCallersThreadTakeTheLockOnceToBePostedAndOnceToBeTaken)
+// Threads that run the jobs themselves take the queue's lock once a job, to take it, and none to post it or to find the
+// queue empty: a job posted, and one they ran, wait to be counted at the lock's next taking rather than under their
+// own.
+TEST(FairQueue, JobsRunByTheCallersThreadTakeTheLockOnceAJob)
 {
     server::FairQueue queue(0);
     int ran = 0;
@@ -113,7 +123,7 @@ TEST(FairQueue, JobsRunByTheCallersThreadTakeTheLockOnceToBePostedAndOnceToBeTak
         EXPECT_FALSE(queue.RunNext());
     }
     EXPECT_EQ(ran, Steps);
-    EXPECT_LE(queue.LockTakings() - before, 2u * Steps);
+    EXPECT_LE(queue.LockTakings() - before, static_cast<std::uint64_t>(Steps));
 }
 
 // A job counted done without the lock is counted before the next choice all the same, however many threads finish

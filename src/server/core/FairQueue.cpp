@@ -2,7 +2,10 @@
 
 #include <boost/intrusive/set.hpp>
 
+#include <ranges>
+#include <span>
 #include <tuple>
+#include <utility>
 
 namespace server
 {
@@ -18,6 +21,9 @@ using ReadyHook = bi::set_base_hook<bi::optimize_size<true>, bi::link_mode<bi::n
 // nothing else waiting for nearly every one they run, so that taking a node from the heap and giving it back again,
 // under the queue's lock, would be most of what the lock is held for.
 constexpr size_t MostSpareNodes = 64;
+// And places of jobs posted without the lock: a thread that takes the lock puts all those posted meanwhile in their
+// lines, which under a storm is a few for each thread that posts.
+constexpr size_t MostSparePosted = 16;
 
 } // namespace
 
@@ -62,6 +68,16 @@ struct FairQueue::Node : ReadyHook
     }
 };
 
+// A job posted to a queue served by the caller's threads, waiting to be put in its party's line.
+struct FairQueue::Posted
+{
+    // The party's keys, widest first, in the room of those of a party posted before: the first `levels` of them.
+    std::vector<std::string> keys;
+    size_t levels = 0;
+    std::function<void()> job;
+    Posted* next = nullptr;
+};
+
 FairQueue::FairQueue(int workerCount) : _Root(std::make_unique<Node>())
 {
     for (int i = 0; i < workerCount; ++i)
@@ -71,6 +87,8 @@ FairQueue::FairQueue(int workerCount) : _Root(std::make_unique<Node>())
 FairQueue::~FairQueue()
 {
     Join();
+    for (Posted* posted = _Inbox.exchange(nullptr); posted;)
+        delete std::exchange(posted, posted->next);
 }
 
 FairQueue::Node& FairQueue::GroupFor(const std::string& key, Node& parent)
@@ -148,37 +166,84 @@ void FairQueue::Update(Node& node, Change change)
     }
 }
 
+// The spares are taken by any thread that posts, and given back by the lock's takers, under a hold of their own that
+// lasts a move of a pointer or a few: too short to be worth sleeping on.
+void FairQueue::HoldSpares()
+{
+    while (_SparesHeld.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
+}
+
+void FairQueue::LetSparesGo()
+{
+    _SparesHeld.clear(std::memory_order_release);
+}
+
 void FairQueue::Post(const Party& party, std::function<void()> job)
 {
+    if (_Workers.empty())
+    {
+        // Left for the next taker of the lock to put in its line before it chooses, so that what it chooses is the
+        // same; counted as waiting once it is linked, so that a thread that finds it counted finds it there.
+        std::unique_ptr<Posted> posted;
+        HoldSpares();
+        if (!_SparePosted.empty())
+        {
+            posted = std::move(_SparePosted.back());
+            _SparePosted.pop_back();
+        }
+        LetSparesGo();
+        if (!posted)
+            posted = std::make_unique<Posted>();
+        const auto& levels = party.Levels();
+        if (posted->keys.size() < levels.size())
+            posted->keys.resize(levels.size());
+        for (size_t n = 0; n < levels.size(); ++n)
+            posted->keys[n] = levels[n].key;
+        posted->levels = levels.size();
+        posted->job = std::move(job);
+        posted->next = _Inbox.load();
+        while (!_Inbox.compare_exchange_weak(posted->next, posted.get()))
+        {
+        }
+        posted.release();
+        ++_Waiting;
+        return;
+    }
     {
         const auto lock = Lock();
         CatchUpLocked();
-        Node* parent = _Root.get();
-        for (const Party::Level& level : party.Levels())
-            parent = &GroupFor(level.key, *parent);
-        if (!parent->self)
-        {
-            if (_SpareLeaves.empty())
-                parent->self = std::make_unique<Node>();
-            else
-            {
-                parent->self = std::move(_SpareLeaves.back());
-                _SpareLeaves.pop_back();
-            }
-            parent->self->Renew(parent, _NextSerial++, true);
-        }
-        Node* leaf = parent->self.get();
-        leaf->jobs.push_back(std::move(job));
-        for (Node* at = leaf; at; at = at->parent)
-            Update(*at, [](Node& node) { ++node.waiting; });
-        _Waiting = _Root->waiting;
+        PostLocked(party.Levels() | std::views::transform(&Party::Level::key), std::move(job));
+        ++_Waiting;
     }
     _Posted.notify_one();
 }
 
+template <class Keys>
+void FairQueue::PostLocked(const Keys& keys, std::function<void()> job)
+{
+    Node* parent = _Root.get();
+    for (const std::string& key : keys)
+        parent = &GroupFor(key, *parent);
+    if (!parent->self)
+    {
+        if (_SpareLeaves.empty())
+            parent->self = std::make_unique<Node>();
+        else
+        {
+            parent->self = std::move(_SpareLeaves.back());
+            _SpareLeaves.pop_back();
+        }
+        parent->self->Renew(parent, _NextSerial++, true);
+    }
+    Node* leaf = parent->self.get();
+    leaf->jobs.push_back(std::move(job));
+    for (Node* at = leaf; at; at = at->parent)
+        Update(*at, [](Node& node) { ++node.waiting; });
+}
+
 std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
 {
-    CatchUpLocked();
     Node* leaf = _Root.get();
     while (!leaf->leaf)
         leaf = &*leaf->ready.begin();
@@ -191,7 +256,7 @@ std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
             ++node.running;
             node.servedAt = turn;
         });
-    _Waiting = _Root->waiting;
+    --_Waiting;
     return {leaf, std::move(job)};
 }
 
@@ -227,6 +292,27 @@ void FairQueue::CatchUpLocked()
         FinishLocked(at, at->unfinished.exchange(0));
         at = next;
     }
+    // The newest was linked first.
+    Posted* newestFirst = _Inbox.exchange(nullptr);
+    Posted* oldestFirst = nullptr;
+    while (newestFirst)
+    {
+        Posted* next = newestFirst->next;
+        newestFirst->next = oldestFirst;
+        oldestFirst = newestFirst;
+        newestFirst = next;
+    }
+    for (Posted* posted = oldestFirst; posted; posted = posted->next)
+    {
+        PostLocked(std::span(posted->keys).first(posted->levels), std::move(posted->job));
+        posted->job = nullptr;
+    }
+    HoldSpares();
+    while (oldestFirst && _SparePosted.size() < MostSparePosted)
+        _SparePosted.emplace_back(std::exchange(oldestFirst, oldestFirst->next));
+    LetSparesGo();
+    while (oldestFirst)
+        delete std::exchange(oldestFirst, oldestFirst->next);
 }
 
 void FairQueue::Work()
@@ -237,6 +323,7 @@ void FairQueue::Work()
         _Posted.wait(lock, [this] { return _Root->waiting != 0 || _IsJoining; });
         if (_Root->waiting == 0)
             return;
+        CatchUpLocked();
         auto [leaf, job] = TakeLocked();
         lock.unlock();
         job();
@@ -254,6 +341,7 @@ bool FairQueue::RunNext()
     if (_Waiting == 0)
         return false;
     auto lock = Lock();
+    CatchUpLocked();
     if (_Root->waiting == 0)
         return false;
     auto [leaf, job] = TakeLocked();

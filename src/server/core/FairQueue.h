@@ -24,8 +24,8 @@ namespace server
 /// workers busy, delays its own jobs and not a newcomer's, and 256 /64s of one /56 are one group at that level.
 ///
 /// A queue of no workers of its own is served by threads that the caller runs (`RunNext`), such as an I/O context's.
-/// Those threads take its lock once to post a job and once to take one: a job run so is counted done without the lock,
-/// and its counts change under the lock's next taking, before the next job is chosen, so that the choice is the same.
+/// Those threads take its lock only to take a job: a job posted to such a queue, and one run so and done, wait without
+/// the lock to be counted by its next taking, before the next job is chosen, so that the choice is the same.
 class FairQueue
 {
 public:
@@ -47,6 +47,7 @@ public:
 
 private:
     struct Node;
+    struct Posted;
 
     void Work();
     // The next job, counted as running, from a queue that has one waiting; `Finish` counts it done.
@@ -54,8 +55,13 @@ private:
     void FinishLocked(Node* leaf, size_t count = 1);
     // Counts done a job that `RunNext` ran, without the lock, for the next that takes it.
     void FinishLater(Node* leaf);
-    // Counts done, under the lock, the jobs finished without it.
+    // Counts done, under the lock, the jobs finished without it, and puts what was posted without it in its lines.
     void CatchUpLocked();
+    // Puts a job in the line of the party of these keys, widest first.
+    template <class Keys>
+    void PostLocked(const Keys& keys, std::function<void()> job);
+    void HoldSpares();
+    void LetSparesGo();
     std::unique_lock<std::mutex> Lock() const;
     // Changes a node's counts, keeping its place among its parent's groups with jobs waiting in order, and forgets it
     // once it has nothing running or waiting.
@@ -66,8 +72,13 @@ private:
 
     mutable std::mutex _Mutex;
     mutable std::uint64_t _LockTakings = 0;
-    // Jobs posted and not yet taken, as `_Root` counts them, read without the lock by a thread that looks for work.
+    // Jobs posted and not yet taken, read without the lock by a thread that looks for work.
     std::atomic<size_t> _Waiting = 0;
+    // Jobs posted without the lock, the newest first.
+    std::atomic<Posted*> _Inbox = nullptr;
+    // Jobs' places put in their lines, kept for the next that are posted.
+    std::vector<std::unique_ptr<Posted>> _SparePosted;
+    std::atomic_flag _SparesHeld;
     // Leaves with jobs finished that their counts do not show yet, each once, linked through the leaves.
     std::atomic<Node*> _Finished = nullptr;
     std::condition_variable _Posted;
