@@ -164,3 +164,24 @@ TEST_F(DatabaseSharedRows, AFreshAddressInACrowdedNetworkDoesNotStartAfreshForDe
     EXPECT_TRUE(IsKnown("second"));
     EXPECT_TRUE(IsKnown("alone"));
 }
+
+// A device that signs up after the shares were read leaves them with the count: a newcomer that finds the file full
+// never takes the place of a device that now has a player, which would be forgotten with its player's tokens.
+TEST_F(DatabaseSharedRows, ADeviceThatSignsUpAfterTheSharesWereReadIsNeverForgotten)
+{
+    Open(server::Database::KeyTries, 3);
+    const std::string signsUp = RegisterAt("198.51.100.1", "signs-up", Start);
+    RegisterAt("198.51.100.1", "heavier", Start + 60);
+    RegisterAt("203.0.113.9", "other", Start + 120);
+    const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 120;
+    // Refused, and the shares have been read.
+    ASSERT_THROW(RegisterAt("198.51.100.1", "refused", later), server::Refusal);
+
+    Store->InTransaction([&] { Store->AddPlayer("player", 1, signsUp, "198.51.100.1", "{}", later); });
+    RegisterAt("192.0.2.9", "stranger", later);
+    // A network of its own, beside three holding one each.
+    RegisterAt("100.64.0.1", "newcomer", later + 1);
+    EXPECT_TRUE(IsKnown("signs-up")) << "a device with a player was forgotten";
+    EXPECT_TRUE(IsKnown("newcomer"));
+    Store->InTransaction([&] { EXPECT_TRUE(Store->PlayerOfDevice(signsUp)); });
+}
