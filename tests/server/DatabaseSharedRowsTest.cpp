@@ -185,3 +185,20 @@ TEST_F(DatabaseSharedRows, ADeviceThatSignsUpAfterTheSharesWereReadIsNeverForgot
     EXPECT_TRUE(IsKnown("newcomer"));
     Store->InTransaction([&] { EXPECT_TRUE(Store->PlayerOfDevice(signsUp)); });
 }
+
+// A try refused after the shares named some of the rows it needed leaves those rows held in the shares: were they
+// left out, each refusal would hide more of its neighbour's rows, which then no newcomer could take.
+TEST_F(DatabaseSharedRows, ATryRefusedPartWayLeavesTheRowsItNamedHeld)
+{
+    Open(3, server::Database::PlayerlessDevices);
+    ASSERT_EQ(TryAt("198.51.100.1", "first", "k", Start).Number, 1);
+    // Its neighbour needs two rows: the shares name one of the first address's, then none, and it is refused.
+    for (int again = 0; again < 3; ++again)
+        ASSERT_TRUE(TryAt("198.51.100.2", "neighbour", "k", Start + 10 + again).IsFull);
+
+    // A network holding nothing takes the crowded network's three rows.
+    const server::Database::CountedTry stranger = TryAt("203.0.113.9", "stranger", "s", Start + 20);
+    EXPECT_FALSE(stranger.IsFull) << "the rows named by the refused tries were no longer held";
+    EXPECT_EQ(RowsOf("s"), 3);
+    EXPECT_EQ(RowsOf("k"), 0);
+}
