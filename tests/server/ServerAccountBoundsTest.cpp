@@ -338,6 +338,48 @@ TEST_F(ServerAccountsOfAMinute, APlayerMovesToANewPhoneWhileACrowdHoldsTheMinute
     EXPECT_EQ(Home().player->short_id, shortId);
 }
 
+// The new devices of all clients together in a minute, on a server that keeps 60 devices without a player and
+// registers 4 new devices a minute: a crowd of networks registering as fast as their addresses' pace allows makes
+// its shares of each minute, never the file's worth of devices too young to give way, so a newcomer from a network
+// of its own registers at its first try minute after minute, the ten minutes of the devices' least age too; and
+// the crowd, refused by the minute, keeps its pace for the next.
+class ServerDevicesOfAMinute : public ServerAccountBounds
+{
+protected:
+    static constexpr int Kept = 60;
+    static constexpr int Minute = 4;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--playerless-devices", std::to_string(Kept), "--devices-a-minute",
+               std::to_string(Minute)});
+        SetClock("2026-03-01 12:00:00");
+    }
+};
+
+TEST_F(ServerDevicesOfAMinute, ACrowdOfNetworksCannotHoldANewcomersDeviceOutPastAMinute)
+{
+    constexpr int Networks = 3;
+    constexpr int TriesEach = 30;
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    for (int minute = 0; minute <= 11; ++minute)
+    {
+        SetClock(engine::Format("2026-03-01 12:{:02}:00", minute));
+        int made = 0;
+        int refusedByTheMinute = 0;
+        for (int i = 0; i < Networks * TriesEach; ++i)
+        {
+            const Answer answer = RegisterAt(network(i % Networks), SecretOf(engine::Format("群{}-{}", minute, i)));
+            made += answer.Status == 200;
+            refusedByTheMinute += IsBusySaying(answer, "all clients together make a minute's worth at most");
+        }
+        EXPECT_EQ(made, Minute) << minute;
+        EXPECT_EQ(refusedByTheMinute, Networks * TriesEach - Minute) << minute;
+        const Answer newcomer = RegisterAt(network(Networks + minute), SecretOf(engine::Format("新顔{}", minute)));
+        EXPECT_EQ(newcomer.Status, 200) << minute << ' ' << newcomer.Body;
+    }
+}
+
 // The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
 // well within its own pace and its address's, is issued the minute's worth, a device of another network still gets
 // its own, and the crowd is issued more once the minute has passed.

@@ -45,18 +45,19 @@ void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::
 }
 
 // A new device grows no player yet, and may never: the game registers one on its first start, before the player
-// chooses between a new game and taking a player over by a migration code. So it is held back only by its address's
-// pace and by the devices without a player that the file keeps, which their networks share; it takes its place among
-// the new accounts of all clients when it signs up, so that a crowd that holds those leaves a player moving to a new
-// phone its move.
+// chooses between a new game and taking a player over by a migration code. So it is held back by its address's pace,
+// by its share of the devices that all clients make in a minute, and by the devices without a player that the file
+// keeps, which their networks share; it takes its place among the new accounts of all clients when it signs up, so
+// that a crowd that holds those leaves a player moving to a new phone its move. The minute's devices are too few to
+// fill the file with devices too young to give way, so a crowd cannot hold it for others.
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
 {
     Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    if (!call.Bounds.NewDevices.Take(call.Party(), call.Seconds()))
-        RefusePace("devices");
+    TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisMinute, "devices",
+               "all clients together make a minute's worth at most, each network its share");
     return {call.Store.RegisterDevice(send.secret_key, call.Address, call.Seconds())};
 }
 

@@ -251,8 +251,16 @@ struct ClientBounds
     // hash pass some 16,000 in 2 minutes, for both together.
     static constexpr size_t BeyondTheAddressSweptAbove = 20'000;
 
-    explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute)
-        : PlayersThisHour(SpansOf(newAccountsAnHour)), TokensThisMinute(tokensAMinute, 60)
+    // New devices of all clients together in a minute: four fifths of the devices without a player that the file
+    // keeps (`Database::PlayerlessDevices`, 50,000) over the ten minutes that none of them is given up
+    // (`Database::PlayerlessLeastAgeSeconds`), so that a crowd can never fill the file with devices too young to
+    // give way, and the fifth left over takes the newcomers that their share lets in beyond a full minute.
+    static constexpr size_t DevicesAMinute = 4'000;
+
+    explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute,
+                          size_t devicesAMinute = DevicesAMinute)
+        : DevicesThisMinute(devicesAMinute, 60), PlayersThisHour(SpansOf(newAccountsAnHour)),
+          TokensThisMinute(tokensAMinute, 60)
     {
     }
 
@@ -268,6 +276,10 @@ struct ClientBounds
     // a client that makes accounts in a loop is slowed to one a minute, and each network around it to twice as many.
     NestedAllowance NewDevices{{200, 60}};
     NestedAllowance NewPlayers{{200, 60}};
+    // New devices of all clients together in a minute, each network and address its share (`DevicesAMinute`). A
+    // device that a crowd cannot make cannot hold the devices without a player full: to keep every newcomer out of a
+    // minute, a crowd must hold each of its places with a network of its own, minute after minute.
+    GrowthPool DevicesThisMinute;
     // New players of all clients together in an hour, and in a minute, each some 20 KB of rows with its device. A
     // device counts here only once it grows a player: one that takes a player over by a migration code grows none,
     // and until it signs up a device is one of the devices without a player that the file keeps

@@ -31,9 +31,9 @@ bool HasPlayed(const Player& player)
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-                 bool withDebugRoutes, size_t newAccountsAnHour, size_t tokensAMinute)
+                 bool withDebugRoutes, size_t newAccountsAnHour, size_t tokensAMinute, size_t devicesAMinute)
     : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)},
-      _Bounds(newAccountsAnHour, tokensAMinute)
+      _Bounds(newAccountsAnHour, tokensAMinute, devicesAMinute)
 {
     for (const auto addRoutes :
          {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,

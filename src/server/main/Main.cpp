@@ -43,6 +43,11 @@ void StopOnSignals()
         sigaction(signal, &action, nullptr);
 }
 
+// The minute's new devices over the least age of a device without a player leave a fifth of the file's room to the
+// newcomers that their share lets in beyond a full minute.
+static_assert(server::ClientBounds::DevicesAMinute * server::Database::PlayerlessLeastAgeSeconds / 60 <=
+              server::Database::PlayerlessDevices * 4 / 5);
+
 struct Options
 {
     std::filesystem::path Data;
@@ -60,6 +65,7 @@ struct Options
     size_t UnfoughtPlayers = server::Database::UnfoughtPlayers;
     size_t KeyTries = server::Database::KeyTries;
     size_t PlayerlessDevices = server::Database::PlayerlessDevices;
+    size_t DevicesAMinute = server::ClientBounds::DevicesAMinute;
     size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
@@ -93,7 +99,7 @@ int Serve(const Options& options)
     server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20, options.UnfoughtPlayers,
                            server::Database::LongLogPages, options.KeyTries, options.PlayerlessDevices);
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour,
-                        options.TokensAMinute);
+                        options.TokensAMinute, options.DevicesAMinute);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
@@ -207,6 +213,13 @@ int main(int argumentCount, char** arguments)
         .add_option("--stored-replies-mib", options.StoredRepliesMiB,
                     "The disk that the replies kept for clients that ask again may take, in MiB")
         ->check(CLI::Range(1, 1 << 20))
+        ->capture_default_str();
+    command
+        .add_option("--devices-a-minute", options.DevicesAMinute,
+                    "New devices that all clients together may register in a minute; keep ten minutes' worth within "
+                    "four fifths of --playerless-devices, so that a crowd cannot fill those with devices too young to "
+                    "give way")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(command, argumentCount, arguments);
 
