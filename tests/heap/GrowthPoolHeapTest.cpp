@@ -38,4 +38,31 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
 }
 
+// The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the
+// costliest party for it to remember, and then again by as many others once the minute has passed. What it holds is
+// the budget's line for it (4 MiB); the bound is a little above what was measured full (3.3
+// MiB, 860 bytes a place).
+TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
+{
+    constexpr size_t Places = server::ClientBounds::DevicesAMinute;
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally full;
+    heap_tally::Tally churned;
+    {
+        server::GrowthPool pool(Places, 60);
+        for (int i = 0; i < int(Places); ++i)
+            ASSERT_TRUE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 0));
+        full = heap_tally::Now() - before;
+        size_t admitted = 0;
+        for (int i = int(Places); i < int(2 * Places); ++i)
+            admitted += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 61);
+        EXPECT_EQ(admitted, Places);
+        churned = heap_tally::Now() - before;
+        EXPECT_EQ(pool.Remembered(), Places);
+    }
+    EXPECT_LE(full.bytes, 4 << 20);
+    EXPECT_LE(churned.bytes, 4 << 20);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+}
+
 } // namespace growth_pool_heap_test
