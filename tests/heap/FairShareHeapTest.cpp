@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace fair_share_heap_test
 {
 using server::FairShare;
@@ -43,6 +45,8 @@ TEST(FairShareHeap, APlaceCostsABlockForEachOfItsGroupsAndLittleMore)
             churned = heap_tally::Now() - before;
         }
         const heap_tally::Tally left = heap_tally::Now() - before;
+        RecordProperty(std::string(test.name) + " bytes a place", std::to_string(double(full.bytes) / size));
+        RecordProperty(std::string(test.name) + " blocks a place", std::to_string(double(full.blocks) / size));
         EXPECT_LE(static_cast<double>(full.blocks) / size, test.blocks) << test.name;
         EXPECT_LE(static_cast<double>(full.bytes) / size, test.bytes) << test.name;
         EXPECT_LE(static_cast<double>(churned.bytes) / size, test.bytes) << test.name << ", churned";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace growth_pool_heap_test
 {
 
@@ -36,6 +38,7 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
     EXPECT_LE(full.bytes, 13 << 20);
     EXPECT_LE(churned.bytes, 13 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    RecordProperty("bytes a place", std::to_string(double(full.bytes) / Places));
 }
 
 // The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the

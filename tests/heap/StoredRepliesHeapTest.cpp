@@ -6,6 +6,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -63,6 +65,7 @@ TEST(StoredRepliesHeap, AFullBudgetOfRepliesEachFromANetworkOfItsOwnFitsItsLine)
         std::filesystem::remove_all(folder);
         // Every reply was kept, each in a place of its own, so the budget is full.
         EXPECT_EQ(rows, places) << test.name;
+        RecordProperty(std::string(test.name) + " bytes a place", std::to_string(double(full.bytes) / (places - 1)));
         EXPECT_LE(static_cast<double>(full.blocks) / (places - 1), test.blocks) << test.name;
         EXPECT_LE(static_cast<double>(full.bytes) / (places - 1), test.bytes) << test.name;
         EXPECT_LE(full.bytes, line) << test.name;
