@@ -26,7 +26,10 @@ struct FairShare::Node : RankHook
     // What it holds, its weights counted, by which it is judged; and the places among it, which may be taken.
     size_t held = 0;
     size_t places = 0;
-    bool leaf = false;
+
+    // Whether it is a party's own leaf rather than a group: told by its parent, so that a group, which every level of
+    // every party brings, keeps to the allocator's next smaller block.
+    bool IsLeaf() const;
 
     // Those that hold only weights come before those that hold a place, so that the heaviest that may give one up is
     // found at once; then the lighter before the heavier, the older before the newer.
@@ -88,6 +91,11 @@ struct FairShare::Group : Node
     // The party's own leaf, when this is a party's narrowest level and it holds something itself.
     std::unique_ptr<Leaf> self;
 };
+
+bool FairShare::Node::IsLeaf() const
+{
+    return parent != nullptr && parent->self.get() == this;
+}
 
 FairShare::FairShare(size_t size) : FairShare(size, Caps{}) {}
 
@@ -224,13 +232,13 @@ const FairShare::Holding* FairShare::VictimFor(const Party& party) const
             // goes, and every place turns in order.
             if (_Idlest && heaviest->held <= own + 1)
                 return _Idlest->order.begin()->holding;
-            while (!heaviest->leaf)
+            while (!heaviest->IsLeaf())
                 heaviest = HeaviestWithAPlace(static_cast<const Group*>(heaviest)->children,
                                               static_cast<const Node*>(nullptr));
             return &*static_cast<const Leaf*>(heaviest)->holdings.begin();
         }
         // At its share here: judged among its own group's members, whose total does not change by a swap within it.
-        if (mine == nullptr || mine->leaf)
+        if (mine == nullptr || mine->IsLeaf())
             return nullptr;
         at = static_cast<const Group*>(mine);
     }
@@ -257,7 +265,6 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
     {
         parent->self = std::make_unique<Leaf>();
         parent->self->parent = parent;
-        parent->self->leaf = true;
         parent->self->serial = _NextSerial++;
         parent->children.insert(*parent->self);
     }
@@ -266,8 +273,7 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
     holding.party = &leaf;
     holding.id = id;
     holding.touched = now;
-    holding.weight = weight;
-    holding.isPlace = isPlace;
+    holding.weight = isPlace ? 0 : weight;
     if (isPlace)
     {
         if (_Idlest)
@@ -280,8 +286,8 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
 void FairShare::Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding)
 {
     Leaf& leaf = *holding->second.party;
-    const bool isPlace = holding->second.isPlace;
-    const auto weight = static_cast<std::ptrdiff_t>(holding->second.weight);
+    const bool isPlace = holding->second.IsPlace();
+    const auto weight = static_cast<std::ptrdiff_t>(holding->second.Counts());
     if (isPlace)
     {
         Unlink(holding->second);
@@ -303,7 +309,7 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)
         at->places += placesBy;
         if (at->held != 0)
             parent->children.insert(*at);
-        else if (at->leaf)
+        else if (at->IsLeaf())
             parent->self.reset();
         else
             _Nodes.erase(_Nodes.find(*static_cast<Group*>(at)->key));
@@ -317,7 +323,7 @@ void FairShare::Touch(std::uint64_t id, Clock::time_point now)
 {
     std::lock_guard lock(_Mutex);
     const auto held = _Holdings.find(id);
-    if (held == _Holdings.end() || !held->second.isPlace)
+    if (held == _Holdings.end() || !held->second.IsPlace())
         return;
     Unlink(held->second);
     held->second.touched = now;

@@ -149,13 +149,16 @@ private:
         Leaf* party;
         std::uint64_t id;
         Clock::time_point touched;
-        // What it counts toward its groups: one for a place.
+        // What a weight counts toward its groups; 0 for a place, which counts one. A weight is never 0 (`Weigh`), so
+        // the one field tells both, and a holding stays small enough for the allocator's next smaller block.
         size_t weight;
-        bool isPlace;
         // A place's link among its party's places, idlest first.
         boost::intrusive::set_member_hook<boost::intrusive::optimize_size<true>,
                                           boost::intrusive::link_mode<boost::intrusive::normal_link>>
             idle;
+
+        bool IsPlace() const { return weight == 0; }
+        size_t Counts() const { return IsPlace() ? 1 : weight; }
     };
     struct PoolOrder;
 
