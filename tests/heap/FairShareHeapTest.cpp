@@ -14,8 +14,9 @@ using server::FairShare;
 // the party's own holdings and one for the place, and no more for the orders that the rule keeps among them. Counted
 // over a full pool, each place held by a party in a network of its own, and again once that pool has been churned
 // through by as many again, each newcomer taking the place of another network's; the bounds are a little above what
-// was measured (IPv4 5 blocks and 566 bytes, IPv6 with a player 10 and 1,011; before the orders were threaded through
-// the groups, 12 and 1,085, 24 and 1,939).
+// was measured (IPv4 5 blocks and 518 bytes, IPv6 with a player 10 and 931; 566 and 1,011 while a group and a holding
+// each kept a flag that took them past the allocator's smaller block; before the orders were threaded through the
+// groups, 12 and 1,085, 24 and 1,939).
 TEST(FairShareHeap, APlaceCostsABlockForEachOfItsGroupsAndLittleMore)
 {
     struct Case
@@ -27,8 +28,8 @@ TEST(FairShareHeap, APlaceCostsABlockForEachOfItsGroupsAndLittleMore)
         double bytes;
     };
     const int size = 4096;
-    for (const Case& test : {Case{"IPv4", false, false, 5.5, 650}, Case{"IPv4 with a player", false, true, 7.5, 900},
-                             Case{"IPv6", true, false, 8.5, 900}, Case{"IPv6 with a player", true, true, 10.5, 1150}})
+    for (const Case& test : {Case{"IPv4", false, false, 5.5, 540}, Case{"IPv4 with a player", false, true, 7.5, 760},
+                             Case{"IPv6", true, false, 8.5, 770}, Case{"IPv6 with a player", true, true, 10.5, 970}})
     {
         const auto partyOf = [&](int i) { return heap_tally::InItsOwnNetwork(i, test.isIPv6, test.withPlayer); };
         const heap_tally::Tally before = heap_tally::Now();

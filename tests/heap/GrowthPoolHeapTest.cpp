@@ -11,8 +11,9 @@ namespace growth_pool_heap_test
 
 // The minute's pool of tokens, full: each place held by a device within an IPv6 /64 of a /48 of its own, the costliest
 // party for it to remember, and then again by as many other devices once the minute has passed, each taking a lapsed
-// place. What it holds is the budget's line for it (13 MiB); the bound is a little above what was measured full (12.8
-// MiB, 1,119 bytes a place).
+// place. What it holds is the budget's line for it (12 MiB); the bound is a little above what was measured full (11.9
+// MiB, 1,039 bytes a place; 12.8 MiB, 1,119 bytes, while a group and a holding each kept a flag that took them past
+// the allocator's smaller block).
 TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::TokensAMinute;
@@ -35,8 +36,8 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
     }
-    EXPECT_LE(full.bytes, 13 << 20);
-    EXPECT_LE(churned.bytes, 13 << 20);
+    EXPECT_LE(full.bytes, 12 << 20);
+    EXPECT_LE(churned.bytes, 12 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
     RecordProperty("bytes a place", std::to_string(double(full.bytes) / Places));
 }

@@ -19,8 +19,8 @@ using server::Database;
 // are reached: each row a holding of the party that made it, with that party's groups, read whole from the table as
 // the first newcomer finds it full. Counted on 8,192 rows, the costliest way to fill each table, and judged a row at a
 // time against the line of the default bound. What SQLite keeps of the tables is its own cache, taken by `malloc`
-// and not counted here. The bounds are a little above what was measured: a row of tries 420 bytes of an IPv4 party,
-// 436 of an IPv6 one, 41.6 MiB at the default bound; a device 567 and 805 bytes, 38.4 MiB.
+// and not counted here. The bounds are a little above what was measured: a row of tries 388 bytes of an IPv4 party,
+// 404 of an IPv6 one, 38.6 MiB at the default bound; a device 519 and 740 bytes, 35.3 MiB.
 constexpr int Rows = 8192;
 
 struct Case
@@ -54,8 +54,8 @@ double BytesARow(size_t keyTries, size_t playerless, const std::function<void(Da
 // ends the counting).
 TEST(SharedRowsHeap, ARowOfWrongTriesCostsItsPartysGroupsOnceTheBoundIsReached)
 {
-    const std::int64_t line = std::int64_t{46} << 20;
-    for (const Case& test : {Case{"IPv4", false, 480}, Case{"IPv6", true, 480}})
+    const std::int64_t line = std::int64_t{42} << 20;
+    for (const Case& test : {Case{"IPv4", false, 415}, Case{"IPv6", true, 415}})
     {
         const std::string address = heap_tally::ClientAddressInItsOwnNetwork(1, test.isIPv6);
         const auto tryOf = [&](Database& store, int device) {
@@ -86,8 +86,8 @@ TEST(SharedRowsHeap, ARowOfWrongTriesCostsItsPartysGroupsOnceTheBoundIsReached)
 // /64 in its own /48).
 TEST(SharedRowsHeap, ADeviceWithoutAPlayerCostsItsPartysGroupsOnceTheBoundIsReached)
 {
-    const std::int64_t line = std::int64_t{42} << 20;
-    for (const Case& test : {Case{"IPv4", false, 620}, Case{"IPv6", true, 860}})
+    const std::int64_t line = std::int64_t{38} << 20;
+    for (const Case& test : {Case{"IPv4", false, 545}, Case{"IPv6", true, 775}})
     {
         const auto registerOf = [&](Database& store, int i, int64_t now) {
             store.InTransaction([&] {

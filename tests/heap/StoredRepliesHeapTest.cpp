@@ -20,7 +20,7 @@ using server::Database;
 // server as it starts, each of its places held by a reply of its own device behind an address in a network of its
 // own (an IPv4 address in its own /24, an IPv6 /64 in its own /48), the costliest way to fill it. What SQLite keeps
 // of the table is its own cache, taken by `malloc` and not counted here. The bounds are a little above what was
-// measured (IPv4 8.4 blocks and 873 bytes a place, 54.5 MiB in all; IPv6 11 and 1,080, 67.5 MiB), and the whole
+// measured (IPv4 8.4 blocks and 809 bytes a place, 50.5 MiB in all; IPv6 11 and 1,000, 62.5 MiB), and the whole
 // holds the budget's line.
 TEST(StoredRepliesHeap, AFullBudgetOfRepliesEachFromANetworkOfItsOwnFitsItsLine)
 {
@@ -33,10 +33,10 @@ TEST(StoredRepliesHeap, AFullBudgetOfRepliesEachFromANetworkOfItsOwnFitsItsLine)
     };
     const int places = int(Database::ReplyBytes / Database::ReplyPlaceBytes);
     ASSERT_EQ(places, 65536);
-    const std::int64_t line = std::int64_t{68} << 20;
+    const std::int64_t line = std::int64_t{64} << 20;
     const std::string body(200, 'r');
     const std::string hash = engine::Sha256Hex("the request");
-    for (const Case& test : {Case{"IPv4", false, 9, 950}, Case{"IPv6", true, 11.5, 1150}})
+    for (const Case& test : {Case{"IPv4", false, 9, 840}, Case{"IPv6", true, 11.5, 1040}})
     {
         const auto addressOf = [&](int i) { return heap_tally::ClientAddressInItsOwnNetwork(i, test.isIPv6); };
         const auto idOf = heap_tally::IdOf;

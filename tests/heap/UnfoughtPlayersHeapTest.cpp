@@ -18,8 +18,8 @@ using server::Database;
 // holding of the party that signed it up, with that party's groups. Counted on a bound of 8,192, each player behind
 // an address in a network of its own (an IPv4 address in its own /24, an IPv6 /64 in its own /48), the costliest way
 // to fill it, and judged a player at a time against the line of the default bound. What SQLite keeps of the table is
-// its own cache, taken by `malloc` and not counted here. The bounds are a little above what was measured (IPv4 568
-// bytes a player, 27 MiB at the default bound; IPv6 806 bytes, 38.4 MiB).
+// its own cache, taken by `malloc` and not counted here. The bounds are a little above what was measured (IPv4 519
+// bytes a player, 24.7 MiB at the default bound; IPv6 740 bytes, 35.3 MiB).
 TEST(UnfoughtPlayersHeap, APlayerWhoNeverFoughtCostsItsPartysGroupsOnceTheBoundIsReached)
 {
     struct Case
@@ -29,8 +29,8 @@ TEST(UnfoughtPlayersHeap, APlayerWhoNeverFoughtCostsItsPartysGroupsOnceTheBoundI
         double bytes;
     };
     constexpr int Players = 8192;
-    const std::int64_t line = std::int64_t{42} << 20;
-    for (const Case& test : {Case{"IPv4", false, 620}, Case{"IPv6", true, 860}})
+    const std::int64_t line = std::int64_t{38} << 20;
+    for (const Case& test : {Case{"IPv4", false, 545}, Case{"IPv6", true, 775}})
     {
         const auto addressOf = [&](int i) { return heap_tally::ClientAddressInItsOwnNetwork(i, test.isIPv6); };
         const auto idOf = heap_tally::IdOf;
