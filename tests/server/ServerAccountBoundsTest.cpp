@@ -825,6 +825,28 @@ TEST_F(ServerPlayerlessDevices, ANewDeviceTakesThePlaceOfTheHeaviestNetworksOlde
     EXPECT_TRUE(IsKnown(devices[2], SecretOf("空の端末2")));
 }
 
+// Where the devices that the share names are all too young to go, the oldest old enough of the heaviest other
+// networks goes instead, rather than the newcomer being refused.
+TEST_F(ServerPlayerlessDevices, TooYoungDevicesNamedLeaveThePlaceToTheOldestOfTheHeaviestOtherNetworks)
+{
+    std::vector<std::string> devices;
+    for (const auto& [address, name, at] : {std::tuple{250, "古い網", "2026-03-01 12:00:00"},
+                                            {500, "若い網0", "2026-03-01 12:10:00"},
+                                            {750, "若い網1", "2026-03-01 12:10:00"}})
+    {
+        SetClock(at);
+        const Answer made = RegisterAt(LoopbackAddress(address), SecretOf(name));
+        ASSERT_EQ(made.Status, 200) << made.Body;
+        devices.push_back(made.As<api::RegisterReply>().device_id);
+    }
+    SetClock("2026-03-01 12:12:00");
+    const Answer newcomer = RegisterAt(LoopbackAddress(1000), SecretOf("新顔"));
+    EXPECT_EQ(newcomer.Status, 200) << newcomer.Body;
+    EXPECT_FALSE(IsKnown(devices[0], SecretOf("古い網")));
+    EXPECT_TRUE(IsKnown(devices[1], SecretOf("若い網0")));
+    EXPECT_TRUE(IsKnown(devices[2], SecretOf("若い網1")));
+}
+
 // A network that holds one device fewer than the heaviest is refused rather than turned round with it: the two would
 // only take each other's places.
 TEST_F(ServerPlayerlessDevices, ANetworkOneShortOfTheHeaviestTakesNoPlaceFromIt)
