@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -86,6 +87,38 @@ private:
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
 // and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
 // together hold at most half the API's 16 workers, however many passwords are tried.
+// A client idle for the seconds given that uses many turns at the same moment is found idle by one of them only, the
+// rest taking their turns as any client's; then it is found idle again once it has been.
+TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
+{
+    using Turn = server::Allowance::Turn;
+    constexpr int Threads = 8;
+    constexpr int Clients = 2000;
+    constexpr int64_t Idle = 60;
+    server::Allowance allowance(200, 6);
+    std::vector<std::vector<Turn>> turns(Clients, std::vector<Turn>(Threads));
+    std::barrier together(Threads);
+    {
+        std::vector<std::jthread> takers;
+        for (int thread = 0; thread < Threads; ++thread)
+            takers.emplace_back([&, thread] {
+                for (int client = 0; client < Clients; ++client)
+                {
+                    together.arrive_and_wait();
+                    turns[client][thread] = allowance.TakeAfterIdle(std::to_string(client), 1000, Idle);
+                }
+            });
+    }
+    for (int client = 0; client < Clients; ++client)
+    {
+        ASSERT_EQ(std::ranges::count(turns[client], Turn::TakenAfterIdle), 1) << client;
+        ASSERT_EQ(std::ranges::count(turns[client], Turn::Taken), Threads - 1) << client;
+    }
+    // Its burst back at 1000 + 8 * 6, and idle a minute after that.
+    EXPECT_EQ(allowance.TakeAfterIdle("0", 1000 + Threads * 6 + Idle - 1, Idle), Turn::Taken);
+    EXPECT_EQ(allowance.TakeAfterIdle("1", 1000 + Threads * 6 + Idle, Idle), Turn::TakenAfterIdle);
+}
+
 TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
 {
     using Slots = server::HashingSlots;

@@ -10,6 +10,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fstream>
+#include <latch>
+#include <thread>
 
 // What the server keeps in its database, and what it does with a database that it cannot trust.
 class ServerStorage : public ServerProcess
@@ -424,7 +426,7 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
 
 // A client that spends its address's tokens in a loop, from many devices, holds back its own devices and not a player
 // who starts the game behind the same address: a device that has asked for nothing for a while is issued its token,
-// and asking again at once it is held back with the rest.
+// and asking again at once it is held back with the rest, also when it asks many times at once.
 TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOwn)
 {
     const auto registered = [&](const std::string& name) {
@@ -450,6 +452,26 @@ TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOw
     const Answer again = Post("/auth/accesstoken", player);
     EXPECT_EQ(again.Status, 503);
     EXPECT_EQ(again.Code(), server::code::Busy);
+
+    // Idle devices that each ask many times at the same moment, more than the server has workers.
+    constexpr int AtOnce = 48;
+    for (int round = 0; round < 4; ++round)
+    {
+        const std::string body = server::ToText(registered("急ぐ客" + std::to_string(round)));
+        std::vector<int> statuses(AtOnce);
+        std::latch ready(AtOnce);
+        {
+            std::vector<std::jthread> askers;
+            for (int i = 0; i < AtOnce; ++i)
+                askers.emplace_back([&, i] {
+                    ready.arrive_and_wait();
+                    const auto result = PostFromAddress(Url, "127.0.0.1", "/auth/accesstoken", body);
+                    statuses[i] = result ? result->status : 0;
+                });
+        }
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1) << round;
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), AtOnce - 1) << round;
+    }
 }
 
 // An address's devices together are issued their address's burst and no more, however many devices it has, while a

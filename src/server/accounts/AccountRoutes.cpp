@@ -67,10 +67,12 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
         throw Refusal{code::Unauthorized, "The device is unknown.", status::Unauthorized};
     // A device's own bound first, so that a device that asks in a loop spends nothing of its address's; a refusal by
     // the address or by all devices' pool spends nothing of the device's. A device idle for a while is not held back
-    // by what the others behind its address have spent.
-    const bool idle =
-        call.Bounds.TokensPerDevice.IsIdle(send.device_id, call.Seconds(), ClientBounds::TokensIdleSeconds);
-    if (!call.Bounds.TokensPerDevice.Take(send.device_id, call.Seconds()))
+    // by what the others behind its address have spent, once: its turn is taken in the same step as it is found idle,
+    // so that of many requests at once only one is issued beyond its address's pace.
+    const Allowance::Turn turn =
+        call.Bounds.TokensPerDevice.TakeAfterIdle(send.device_id, call.Seconds(), ClientBounds::TokensIdleSeconds);
+    const bool idle = turn == Allowance::Turn::TakenAfterIdle;
+    if (turn == Allowance::Turn::Refused)
         throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",
                       status::Unavailable};
     try

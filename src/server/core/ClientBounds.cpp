@@ -9,6 +9,21 @@ namespace server
 bool Allowance::Take(const std::string& client, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
+    return TakeLocked(client, now);
+}
+
+Allowance::Turn Allowance::TakeAfterIdle(const std::string& client, int64_t now, int64_t seconds)
+{
+    const std::scoped_lock lock(_Mutex);
+    const auto found = _FullAt.find(client);
+    const bool idle = found == _FullAt.end() || found->second + seconds <= now;
+    if (!TakeLocked(client, now))
+        return Turn::Refused;
+    return idle ? Turn::TakenAfterIdle : Turn::Taken;
+}
+
+bool Allowance::TakeLocked(const std::string& client, int64_t now)
+{
     if (_FullAt.size() >= _SweepAt && !_FullAt.contains(client))
     {
         std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
@@ -20,13 +35,6 @@ bool Allowance::Take(const std::string& client, int64_t now)
         return false;
     fullAt = from + _SecondsPerUse;
     return true;
-}
-
-bool Allowance::IsIdle(const std::string& client, int64_t now, int64_t seconds)
-{
-    const std::scoped_lock lock(_Mutex);
-    const auto found = _FullAt.find(client);
-    return found == _FullAt.end() || found->second + seconds <= now;
 }
 
 Party PartyOfClient(const std::string& address)

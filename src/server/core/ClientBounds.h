@@ -34,12 +34,24 @@ public:
     bool Take(const std::string& client, int64_t now);
     // Returns a turn that was taken for something that did not happen after all.
     void GiveBack(const std::string& client);
-    // Whether the client has had its whole burst back for `seconds` at `now`: one forgotten has.
-    bool IsIdle(const std::string& client, int64_t now, int64_t seconds);
+    // What `TakeAfterIdle` did.
+    enum class Turn
+    {
+        Refused,
+        Taken,
+        // Taken by a client that had had its whole burst back for the seconds given: one forgotten has.
+        TakenAfterIdle,
+    };
+    // Uses one of the client's turns as `Take` does, and tells in the same step whether the client was idle for
+    // `seconds` before it: of many uses at once by one idle client, only the first finds it idle.
+    Turn TakeAfterIdle(const std::string& client, int64_t now, int64_t seconds);
 
 private:
     // Beyond this many clients, those that have their burst back are forgotten before a new one is added.
     static constexpr size_t SweptAbove = 100'000;
+
+    // `Take` with the mutex held.
+    bool TakeLocked(const std::string& client, int64_t now);
 
     const int _Burst;
     const int64_t _SecondsPerUse;
