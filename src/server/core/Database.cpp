@@ -714,12 +714,12 @@ public:
         const std::string on = " ON main." + _Rows.table;
         writer.Sql.exec(engine::Format(
             "CREATE TEMP TRIGGER {}_added AFTER INSERT{} WHEN {} BEGIN SELECT {}(NEW.rowid, 1, {}); END; "
-            "CREATE TEMP TRIGGER {}_changed AFTER UPDATE OF {}{} WHEN {} OR {} BEGIN SELECT {}(NEW.rowid, "
+            "CREATE TEMP TRIGGER {}_changed AFTER UPDATE OF {}{} WHEN ({} OR {}) AND ({}) BEGIN SELECT {}(NEW.rowid, "
             "{}, {}); END; CREATE TEMP TRIGGER {}_removed AFTER DELETE{} WHEN {} BEGIN SELECT {}(OLD.rowid, "
             "0, '', '', '', 0); END;",
             trigger, on, Of(_Rows.held, "NEW."), function, Columns("NEW."), trigger, _Rows.watched, on,
-            Of(_Rows.held, "OLD."), Of(_Rows.held, "NEW."), function, Of(_Rows.held, "NEW."), Columns("NEW."), trigger,
-            on, Of(_Rows.held, "OLD."), function));
+            Of(_Rows.held, "OLD."), Of(_Rows.held, "NEW."), WatchedChange(), function, Of(_Rows.held, "NEW."),
+            Columns("NEW."), trigger, on, Of(_Rows.held, "OLD."), function));
     }
 
     FairShare& Share(Connection& sql)
@@ -824,6 +824,22 @@ private:
         for (size_t at = filled.find('$'); at != std::string::npos; at = filled.find('$', at + row.size()))
             filled.replace(at, 1, row);
         return filled;
+    }
+
+    // Whether an update changed the value of a watched column: one that only names them, as a save that sets them as
+    // they were does, tells the shares nothing, and so leaves them current when it is taken back.
+    std::string WatchedChange() const
+    {
+        std::string change;
+        for (size_t from = 0; from < _Rows.watched.size();)
+        {
+            const size_t comma = std::min(_Rows.watched.find(',', from), _Rows.watched.size());
+            const size_t start = _Rows.watched.find_first_not_of(' ', from);
+            const std::string column = _Rows.watched.substr(start, comma - start);
+            change += (change.empty() ? "" : " OR ") + ("OLD." + column + " IS NOT NEW." + column);
+            from = comma + 1;
+        }
+        return change;
     }
 
     std::string Columns(const std::string& row) const
