@@ -503,6 +503,22 @@ TEST(Rooms, ACrowdEndingSuddenBattlesLeavesAnHonestHostsEnd)
     EXPECT_FALSE(rooms.TakeSuddenEnd(1000, std::array{crowds.front()}).has_value());
 }
 
+// A sudden battle's end waits an hour for its host and its guest to claim their bonuses, and no longer: one claimed
+// within the hour is paid, one claimed after it is not.
+TEST(Rooms, ASuddenBattlesEndIsKeptForAnHour)
+{
+    Clock::time_point now = Clock::now();
+    Rooms rooms(7, Rooms::MostRooms, Rooms::MostSuddenEnds, [&] { return now; });
+    const std::array claimed{EndASuddenBattle(rooms, Address(256), 1001, 2001)};
+    const std::array lapsed{EndASuddenBattle(rooms, Address(512), 1002, 2002)};
+    now += 59min;
+    EXPECT_TRUE(rooms.TakeSuddenEnd(1001, claimed).has_value()) << "the host's end was forgotten within the hour";
+    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(2001, claimed).has_value()) << "the guest's end was forgotten within the hour";
+    now += 2min;
+    EXPECT_FALSE(rooms.TakeSuddenEnd(1002, lapsed).has_value()) << "the host's end outlived the hour";
+    EXPECT_FALSE(rooms.TakeSuddenGuestEnd(2002, lapsed).has_value()) << "the guest's end outlived the hour";
+}
+
 // The table seats whatever short id the matching server hands it: with a player's short id seated as a guest in many
 // rooms whose battles go on, a guest's report of its end, sent before its host has left, waits for its own battle
 // alone, and is let go as its host leaves, while the crowd's battles go on; one whose own battle is over is not held at

@@ -85,9 +85,9 @@ bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key, int
 // up breaks up under its members, so the table takes no turns among a crowd of more networks than places, each holding
 // one: each newcomer's room would last only until the crowd's next create, however seated, and its members would be
 // told a moment after they sat down that it broke up; a newcomer is told that the server is full instead.
-Rooms::Rooms(uint64_t seed, size_t mostRooms, size_t mostSuddenEnds)
-    : _Share(mostRooms, {}, FairShare::Displacing::EndsALink), _Random(static_cast<uint32_t>(seed)),
-      _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
+Rooms::Rooms(uint64_t seed, size_t mostRooms, size_t mostSuddenEnds, Now now)
+    : _Now(std::move(now)), _Share(mostRooms, {}, FairShare::Displacing::EndsALink),
+      _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
 {
 }
 
@@ -158,7 +158,7 @@ void Rooms::SweepLapsed(Clock::time_point now)
 void Rooms::Sweep()
 {
     const std::scoped_lock lock(_Lock);
-    SweepLapsed(Clock::now());
+    SweepLapsed(_Now());
 }
 
 void Rooms::Reserve(Room& room, Seat& seat, Seat reserved)
@@ -239,7 +239,7 @@ void Rooms::Disband(Room& room)
 Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     SweepLapsed(now);
     const auto address = std::ranges::find(maker.Levels(), Party::Kind::Address, &Party::Level::kind);
     const std::string& makerAddress = address != maker.Levels().end() ? address->key : maker.Key();
@@ -284,7 +284,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
 Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     Room* room = nullptr;
     if (number == 0)
     {
@@ -336,7 +336,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
     // A reservation that has run out is no longer held, and a room whose host's has is no more.
-    if (room && room->Time == time && !Prune(*room, Clock::now()))
+    if (room && room->Time == time && !Prune(*room, _Now()))
     {
         Close(number);
         room = nullptr;
@@ -350,7 +350,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     if (userId == room->HostId)
     {
         SetAwaited(*room, false);
-        _Share.Touch(number, Clock::now() + SeatedStanding);
+        _Share.Touch(number, _Now() + SeatedStanding);
     }
     Reoffer(*room);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
@@ -369,7 +369,7 @@ void Rooms::Leave(uint32_t number, uint32_t userId)
         return;
     if (room->Type == CREATE_TYPE::IKINARI_MULTI && room->Status == SESSION_STATUS::PLAYING_GAME && !room->IsEnded)
     {
-        const auto now = Clock::now();
+        const auto now = _Now();
         if (userId == room->StartedHost.UserId)
             EndSudden(*room, now);
         else if (const auto guest = std::ranges::find(room->StartedGuests, userId, &Starter::UserId);
@@ -468,7 +468,7 @@ void Rooms::ForgetSuddenEnd(uint64_t serial)
 std::optional<Rooms::SuddenEnd> Rooms::TakeNewestSuddenEnd(SuddenIndex& index, int64_t shortId,
                                                            std::span<const uint64_t> keys)
 {
-    ForgetLapsedSuddenEnds(Clock::now());
+    ForgetLapsedSuddenEnds(_Now());
     // The serials grow with time, so the newest is the one of the highest serial. A room's key names one battle, so
     // each key holds one end, or a few when a number came round again within its second.
     const bool isGuests = &index == &_SuddenGuestEnds;
@@ -527,7 +527,7 @@ std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenGuestEnd(int64_t guestShortId, 
 std::optional<Rooms::SuddenEnd> Rooms::TakeSuddenEnd(int64_t hostShortId, std::span<const uint64_t> keys)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     // The host's report may come before its connection's end has been read.
     for (const uint64_t key : keys)
     {
@@ -578,7 +578,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
     Reoffer(*room);
-    _Share.Touch(number, Clock::now() + SeatedStanding);
+    _Share.Touch(number, _Now() + SeatedStanding);
     if (room->Type == CREATE_TYPE::IKINARI_MULTI)
     {
         room->StartedGuests.clear();

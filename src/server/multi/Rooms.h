@@ -141,8 +141,11 @@ public:
         int32_t WorldId = 0;
     };
 
+    /// What the table reads the time from: the steady clock, or a test's own.
+    using Now = std::function<Clock::time_point()>;
+
     explicit Rooms(uint64_t seed = std::random_device()(), size_t mostRooms = MostRooms,
-                   size_t mostSuddenEnds = MostSuddenEnds);
+                   size_t mostSuddenEnds = MostSuddenEnds, Now now = Clock::now);
 
     /// A room made in a full table in place of another party's breaks that one up: its members hear `BREAK`.
     Ticket Create(const session_wire::SessionRequest& request, const Party& maker);
@@ -226,6 +229,7 @@ private:
     // Every relayed frame takes this lock, so nothing under it walks the whole table: the counts and the reservations
     // that will lapse are kept as rooms come and go.
     mutable std::mutex _Lock;
+    const Now _Now;
     std::map<uint32_t, Room> _Rooms;
     /// Every room of the table, by number, held by its maker's party.
     FairShare _Share;
