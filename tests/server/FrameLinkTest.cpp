@@ -142,7 +142,8 @@ private:
 };
 
 // A member that keeps sending within any allowance fills a slow reader's queue; it is the one cut, its frames are
-// dropped, and the reader, which keeps up with the others' traffic, stays and goes on hearing them.
+// dropped, those still on their way too, and the reader, which keeps up with the others' traffic, stays and goes on
+// hearing them.
 TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
 {
     constexpr FrameLink::Sender Griefer = 7;
@@ -193,11 +194,16 @@ TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
         const std::scoped_lock held(lock);
         EXPECT_EQ(cut, std::vector<FrameLink::Sender>{Griefer});
     }
-    // The host's frames still come, after what the kernel's buffers still hold of the griefer's (some 50 KB).
+    // The griefer is remembered: what it sent that is still on its way, relayed before its own link has closed, is
+    // dropped. The host's frames still come, after what the kernel's buffers still hold of the griefer's earlier ones
+    // (some 50 KB).
+    for (int i = 0; i < 8; ++i)
+        reader.Link->Pass(Bytes(1000, 0x66), Griefer);
     reader.Link->Pass(Bytes(40, 0xBB), Host);
     seen.clear();
     EXPECT_FALSE(ReadAt(reader.Peer, 1000000, 10s, &seen, [&] { return std::ranges::find(seen, 0xBB) != seen.end(); }));
     EXPECT_NE(std::ranges::find(seen, 0xBB), seen.end()) << seen.size() << " bytes read";
+    EXPECT_EQ(std::ranges::find(seen, 0x66), seen.end()) << "the cut griefer's frames came through again";
     EXPECT_FALSE(reader.IsClosed);
 }
 
