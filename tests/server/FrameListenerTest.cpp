@@ -149,4 +149,97 @@ TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomer
     EXPECT_LT(ClosedBeforeServed, Crowd / 10) << ClosedBeforeServed << " of the crowd's links were closed first";
 }
 
+// A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a
+// word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
+// two together never hold more than the listener's descriptors: once a crowd of networks, one link each, fills the
+// served part, each further newcomer waits for its request in a refusal's place, or is closed at once beyond them; a
+// newcomer that asks is told the owner's word, and closed.
+TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfItsDescriptors)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr size_t Links = 64;
+    constexpr int Served = 62;
+    constexpr int Refused = 2;
+    constexpr int Beyond = 6;
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    server::NetworkFront front(1);
+    FrameListener listener(
+        front.Ready(), Key,
+        {.Links = Links, .LinksPerAddress = 64, .MostPartialBytes = 1 << 20, .MostQueuedBytes = 1 << 20});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       // Served links outlast the test however long a loaded machine takes.
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                   },
+                                   [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
+                                   [&](const SocketData&) {
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::optional<SocketData>(word);
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    // Stopped on every way out of the test, before the listener goes.
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        ~Running()
+        {
+            stop = true;
+            thread.join();
+        }
+    } running;
+    running.thread = std::thread([&] { front.Run(running.stop); });
+
+    // One link from each of as many networks as the listener has descriptors, and a few more, none of them asking.
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    const auto opening = std::chrono::steady_clock::now();
+    for (int i = 0; i < static_cast<int>(Links) + Beyond; ++i)
+        crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
+    // A link closed at once is seen so within a moment; a refused one waits for its request for `RefusalLife`, and a
+    // served one for far longer.
+    const auto waitFor = FrameListener::RefusalLife + 5s;
+    std::vector<std::optional<std::chrono::steady_clock::duration>> closedAfter(crowd.size());
+    while (std::chrono::steady_clock::now() - opening < waitFor)
+    {
+        for (size_t i = 0; i < crowd.size(); ++i)
+            if (!closedAfter[i] && crowd[i]->IsClosedByPeer())
+                closedAfter[i] = std::chrono::steady_clock::now() - opening;
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto late = FrameListener::RefusalLife - 100ms;
+    const auto count = [&](const auto& isOf) { return std::ranges::count_if(closedAfter, isOf); };
+    EXPECT_EQ(opened, Served);
+    EXPECT_EQ(count([](const auto& closed) { return !closed; }), Served);
+    EXPECT_EQ(count([&](const auto& closed) { return closed && *closed >= late; }), Refused)
+        << "refused newcomers held for their request";
+    EXPECT_EQ(count([&](const auto& closed) { return closed && *closed < late; }), Beyond)
+        << "newcomers closed at once";
+
+    // A newcomer that asks, now that the refusals' places are free, is told the owner's word and closed.
+    RawConnection asking(*port, from(static_cast<int>(Links) + Beyond));
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    ASSERT_TRUE(asking.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
+    const std::string heard = asking.ReceiveUntilClosed(5);
+    EXPECT_TRUE(asking.WasClosedByPeer());
+    SocketData word;
+    word.data.assign(heard.begin(), heard.end());
+    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
+    ASSERT_TRUE(word.checkCrc());
+    word.decode(Key);
+    const auto payload = word.Payload();
+    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+}
+
 } // namespace frame_listener_test
