@@ -280,6 +280,36 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
     EXPECT_FALSE(back.IsUnmarked) << "the forgotten party came back clean";
 }
 
+// A full memory that no fair share makes room in (each network holding one, the newcomer's among them) makes room for
+// a clean newcomer by forgetting a marked party that loses nothing but its mark, though another was marked longer ago:
+// a guesser whose own line still holds it back keeps its count, and does not come back with its wrong numbers
+// forgotten.
+TEST(GuessGuard, AFullMemoryForgetsAMarkedPartyWithNothingElseToLoseBeforeAGuesser)
+{
+    GuessGuard guard(4);
+    const Party guesser = At("10.1.0.1");
+    // The longest marked: more wrong numbers than are forgiven while the test runs, and its line booked ahead.
+    for (int i = 0; i < 40; ++i)
+    {
+        guard.Turn(guesser);
+        guard.Missed(guesser);
+        guard.Judged(guesser);
+    }
+    // Two marked after it with one wrong number each, which is forgiven before the newcomer comes, and a neighbour of
+    // the newcomer's whose join is being judged.
+    GuessOnce(guard, {At("10.2.0.1"), At("10.3.0.1")});
+    ASSERT_TRUE(guard.Turn(At("10.4.0.1")).IsUnmarked);
+    std::this_thread::sleep_for(GuessGuard::Forgiveness + std::chrono::milliseconds(200));
+
+    const Party newcomer = At("10.4.0.2");
+    EXPECT_TRUE(guard.Turn(newcomer).IsUnmarked);
+    guard.Judged(newcomer);
+    // The guesser's line is still its own: of two joins at once, the second waits its turn or is told to come back.
+    guard.Turn(guesser);
+    const auto next = guard.Turn(guesser);
+    EXPECT_NE(next.Wait, GuessGuard::Clock::duration::zero()) << "the guesser was forgotten and came back afresh";
+}
+
 // The compact record holds a mark for its life and no longer, tells a second mark from a first, and holds few keys it
 // was never given.
 TEST(MarkRecord, HoldsAMarkForItsLifeAndRarelyAKeyNeverMarked)
