@@ -13,6 +13,7 @@ set(test_costs
     "^journey\\.faulty_story$" 44
     "^MultiSweep\\.EveryDeviceAgreesWithTheHostAfterEveryTurn/crab_wood_2$" 45
     "^MultiKill\\." 36
+    "^HttpAnswers\\.AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads$" 34
     "^MultiSkillSweep\\." 30
     "^MultiLacking\\." 30
     "^MultiSweepSession\\.StampsCrossAndASecondIdleCountdownEndsTheSession$" 30

@@ -318,3 +318,50 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
             EXPECT_LT(seen[i].closedAfter, server::HttpServer::WriteSeconds / 2.0);
     }
 }
+
+// An answer is written within 30 s, however fast its client takes it: two clients read a large answer well above the
+// least rate, too slowly to take it whole in that time, and then take what is left as fast as they can. One that
+// hurries some seconds before the deadline gets all of it; one that hurries some seconds after it has been cut, with
+// what the kernel still held of the answer, and no more.
+TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
+{
+    using namespace std::chrono_literals;
+    // More than the kernel's buffers on both ends take (4 MB at the most for the server's) and what is read before
+    // either hurries; both fit the places for answers at once. They are read at ten times the least rate.
+    constexpr size_t Answer = 7 * 1024 * 1024;
+    constexpr size_t BytesPerTenth = 4 * 1024;
+    struct Reader
+    {
+        const char* name;
+        std::chrono::seconds hurriesAfter;
+        bool isWhole;
+        size_t received = 0;
+    } readers[] = {{"hurrying before the deadline", 27s, true}, {"hurrying after the deadline", 33s, false}};
+    std::vector<std::thread> reading;
+    for (size_t i = 0; i < std::size(readers); ++i)
+        reading.emplace_back([&, i] {
+            Reader& reader = readers[i];
+            RawConnection client(Port, engine::Format("127.31.{}.2", i), 64 * 1024);
+            if (!client.Send(AnswerRequest(Answer)))
+                return;
+            const auto start = Clock::now();
+            while (Clock::now() - start < reader.hurriesAfter && !client.WasClosedByPeer())
+            {
+                for (size_t read = 0, some = 1; read < BytesPerTenth && some != 0; read += some)
+                {
+                    some = client.ReceiveAtMost(BytesPerTenth - read, 0).size();
+                    reader.received += some;
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+            reader.received += client.ReceiveUntilClosed(10).size();
+        });
+    for (std::thread& thread : reading)
+        thread.join();
+    for (const Reader& reader : readers)
+    {
+        SCOPED_TRACE(reader.name);
+        // The answer's header comes before its body.
+        EXPECT_EQ(reader.received > Answer, reader.isWhole) << reader.received;
+    }
+}
