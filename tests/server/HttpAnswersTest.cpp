@@ -321,13 +321,15 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
 
 // An answer is written within 30 s, however fast its client takes it: two clients read a large answer well above the
 // least rate, too slowly to take it whole in that time, and then take what is left as fast as they can. One that
-// hurries some seconds before the deadline gets all of it; one that hurries some seconds after it has been cut, with
-// what the kernel still held of the answer, and no more.
+// hurries some seconds before the deadline gets all of it; one that hurries some seconds after it has been reset,
+// what the server's kernel still held of the answer dropped (some 4 MB of it on loopback), and gets no more than its
+// own end had taken in.
 TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
 {
     using namespace std::chrono_literals;
     // More than the kernel's buffers on both ends take (4 MB at the most for the server's) and what is read before
-    // either hurries; both fit the places for answers at once. They are read at ten times the least rate.
+    // either hurries; both fit the places for answers at once. They are read at ten times the least rate, through a
+    // buffer of 64 KiB at the client's end.
     constexpr size_t Answer = 7 * 1024 * 1024;
     constexpr size_t BytesPerTenth = 4 * 1024;
     struct Reader
@@ -336,6 +338,7 @@ TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
         std::chrono::seconds hurriesAfter;
         bool isWhole;
         size_t received = 0;
+        size_t beforeHurrying = 0;
     } readers[] = {{"hurrying before the deadline", 27s, true}, {"hurrying after the deadline", 33s, false}};
     std::vector<std::thread> reading;
     for (size_t i = 0; i < std::size(readers); ++i)
@@ -354,6 +357,7 @@ TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
                 }
                 std::this_thread::sleep_for(100ms);
             }
+            reader.beforeHurrying = reader.received;
             reader.received += client.ReceiveUntilClosed(10).size();
         });
     for (std::thread& thread : reading)
@@ -363,5 +367,7 @@ TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
         SCOPED_TRACE(reader.name);
         // The answer's header comes before its body.
         EXPECT_EQ(reader.received > Answer, reader.isWhole) << reader.received;
+        if (!reader.isWhole)
+            EXPECT_LT(reader.received - reader.beforeHurrying, 1024 * 1024) << "what the kernel held was sent on";
     }
 }

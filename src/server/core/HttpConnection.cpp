@@ -199,7 +199,10 @@ void HttpConnection::Send(boost::beast::http::message_generator answer)
         const bool keepAlive = answer.keep_alive() && !self->_Server.IsStopping() && !self->_IsDisplaced;
         // The answer is made: what it was made from is no longer needed.
         self->_Request = {};
-        self->_Stream.expires_after(std::chrono::seconds(HttpServer::WriteSeconds));
+        // The watch judges the deadline, and resets; the stream's own expiry, which would close the socket and leave
+        // the kernel to send what it holds, only stands behind it.
+        self->_Stream.expires_after(std::chrono::seconds(HttpServer::WriteSeconds) +
+                                    http_connection::WriteWatchPeriod * 4);
         self->_WriteStart = Clock::now();
         self->_AcknowledgedAtStart = self->Acknowledged();
         self->JudgeWriteRate();
@@ -244,7 +247,8 @@ size_t HttpConnection::Acknowledged()
 
 // Past its grace, the client's end must have acknowledged bytes at the least rate since the answer began. Those of
 // answers before it count: a client that pipelined its requests takes what the kernel still holds of the previous
-// answers first, and is as quick a reader for that.
+// answers first, and is as quick a reader for that. An answer that the kernel has not taken whole by the deadline is
+// cut as one below the rate is, so that what the kernel still holds of it is dropped rather than sent on.
 void HttpConnection::JudgeWriteRate()
 {
     _WriteWatch.expires_after(http_connection::WriteWatchPeriod);
@@ -258,7 +262,7 @@ void HttpConnection::JudgeWriteRate()
             since > grace ? static_cast<size_t>((since - grace).count()) * LeastAnswerBytesPerSecond / 1000 : 0;
         const size_t acknowledged = self->Acknowledged();
         const size_t taken = acknowledged - std::min(acknowledged, self->_AcknowledgedAtStart);
-        if (taken < owed)
+        if (taken < owed || since >= std::chrono::seconds(HttpServer::WriteSeconds))
             return self->Abort();
         self->JudgeWriteRate();
     });
