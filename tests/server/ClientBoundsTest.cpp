@@ -84,9 +84,6 @@ private:
 };
 } // namespace
 
-// Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
-// and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
-// together hold at most half the API's 16 workers, however many passwords are tried.
 // A client idle for the seconds given that uses many turns at the same moment is found idle by one of them only, the
 // rest taking their turns as any client's; then it is found idle again once it has been.
 TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
@@ -119,6 +116,9 @@ TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
     EXPECT_EQ(allowance.TakeAfterIdle("1", 1000 + Threads * 6 + Idle, Idle), Turn::TakenAfterIdle);
 }
 
+// Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
+// and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
+// together hold at most half the API's 16 workers, however many passwords are tried.
 TEST(HashingSlots, FourHashAtOnceFourWaitAndTheRestAreRefusedAtOnce)
 {
     using Slots = server::HashingSlots;
