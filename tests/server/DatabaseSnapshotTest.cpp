@@ -7,13 +7,35 @@
 #include <latch>
 #include <thread>
 
+namespace
+{
+
+// A folder of its own for a test's database, removed with whatever the test left in it, also when the test stops
+// early.
+struct StoreFolder
+{
+    StoreFolder() { std::filesystem::create_directories(Folder); }
+    ~StoreFolder() { std::filesystem::remove_all(Folder); }
+
+    const std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("vantorin-snapshot-" + engine::NewGuid());
+    const std::filesystem::path File = Folder / "server.db";
+    const std::filesystem::path Log = Folder / "server.db-wal";
+};
+
+// The log restarts at 64 pages in the tests of its file's length: that many pages of 16 KiB and their frames' headers,
+// beside the log's header.
+constexpr int64_t RestartPages = 64;
+constexpr auto RestartBytes = uintmax_t{32 + RestartPages * (24 + 16384)};
+
+} // namespace
+
 // A request that waits, for a slot of the hashing say, lets go of its snapshot meanwhile: the log can start again from
 // its beginning, which would otherwise wait for the request and hold every write behind it.
 TEST(DatabaseSnapshot, ARequestThatWaitsAwayFromItsSnapshotHoldsNoRestartOfTheLogBack)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-snapshot-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "server.db";
+    const StoreFolder folder;
+    const auto& file = folder.File;
     {
         server::Database store(file);
         store.InTransaction([&] { store.RegisterDevice("the secret of the first device", "127.0.0.1", 0); });
@@ -43,7 +65,6 @@ TEST(DatabaseSnapshot, ARequestThatWaitsAwayFromItsSnapshotHoldsNoRestartOfTheLo
         // The request's reads after the wait see what was written meanwhile.
         EXPECT_TRUE(seenAfter.has_value());
     }
-    std::filesystem::remove_all(folder);
 }
 
 // A burst of writes may run the log past the length at which it restarts, but the disk does not keep that peak: once
@@ -54,14 +75,12 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
     for (const bool isWritingAfter : {true, false})
     {
         SCOPED_TRACE(isWritingAfter ? "writes after the burst" : "silence after the burst");
-        const auto folder = std::filesystem::temp_directory_path() / ("vantorin-log-" + engine::NewGuid());
-        std::filesystem::create_directories(folder);
-        const auto file = folder / "server.db";
-        const auto log = folder / "server.db-wal";
-        constexpr int64_t restartPages = 64;
-        constexpr auto bound = uintmax_t{32 + restartPages * (24 + 16384)};
+        const StoreFolder folder;
+        const auto& file = folder.File;
+        const auto& log = folder.Log;
+        constexpr auto bound = RestartBytes;
         {
-            server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
+            server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, RestartPages);
             std::string deviceId;
             store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
             // One commit of some 4 MB: a burst that no restart can cut short.
@@ -88,7 +107,6 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
             server::Database store(file);
             store.InTransaction([&] { EXPECT_EQ(store.PlayerById("the player")->State, "the last state"); });
         }
-        std::filesystem::remove_all(folder);
     }
 }
 
@@ -98,14 +116,12 @@ TEST(DatabaseSnapshot, TheLogsFileShrinksBackOnceARestartFollowsABurst)
 // quiet is emptied.
 TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-log-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "server.db";
-    const auto log = folder / "server.db-wal";
-    constexpr int64_t restartPages = 64;
-    constexpr auto bound = uintmax_t{32 + restartPages * (24 + 16384)};
+    const StoreFolder folder;
+    const auto& log = folder.Log;
+    constexpr auto bound = RestartBytes;
     {
-        server::Database store(file, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, restartPages);
+        server::Database store(folder.File, server::Database::ReplyBytes, server::Database::UnfoughtPlayers,
+                               RestartPages);
         std::string deviceId;
         store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
         store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
@@ -138,5 +154,4 @@ TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
         // Eight pages a commit at least.
         EXPECT_LT(3 * longest, uintmax_t(commits) * 8 * 16384) << "the log was never restarted";
     }
-    std::filesystem::remove_all(folder);
 }
