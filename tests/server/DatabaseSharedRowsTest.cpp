@@ -165,6 +165,33 @@ TEST_F(DatabaseSharedRows, AFreshAddressInACrowdedNetworkDoesNotStartAfreshForDe
     EXPECT_TRUE(IsKnown("alone"));
 }
 
+// Where the heaviest network's devices are all too young to go, a newcomer takes the place of the oldest of the next
+// heaviest that holds more than its share, rather than being refused: else one network's burst of fresh devices,
+// heavier than any other, would hold every newcomer out for as long as its devices stay young.
+TEST_F(DatabaseSharedRows, AHeaviestNetworkOfYoungDevicesLeavesThePlaceToTheNextOverItsShare)
+{
+    Open(server::Database::KeyTries, 6);
+    RegisterAt("198.51.100.1", "older-1", Start);
+    RegisterAt("198.51.100.2", "older-2", Start + 1);
+    RegisterAt("203.0.113.1", "alone", Start + 2);
+    const int64_t young = Start + server::Database::PlayerlessLeastAgeSeconds;
+    for (int i = 0; i < 3; ++i)
+        RegisterAt("192.0.2.1", "young-" + std::to_string(i), young + i);
+
+    // 3 young, 2 old and 1 old of 6 in three networks, a newcomer's fourth: the two are over its share.
+    EXPECT_NO_THROW(RegisterAt("100.64.0.1", "newcomer", young + 60));
+    EXPECT_TRUE(IsKnown("newcomer"));
+    EXPECT_FALSE(IsKnown("older-1"));
+    EXPECT_TRUE(IsKnown("older-2"));
+    EXPECT_TRUE(IsKnown("alone"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(IsKnown("young-" + std::to_string(i)));
+    // A network holding no more than its share keeps its device: the next newcomer is refused until the young age.
+    EXPECT_THROW(RegisterAt("100.64.1.1", "refused", young + 61), server::Refusal);
+    EXPECT_TRUE(IsKnown("older-2"));
+    EXPECT_TRUE(IsKnown("alone"));
+}
+
 // A device that signs up after the shares were read leaves them with the count: a newcomer that finds the file full
 // never takes the place of a device that now has a player, which would be forgotten with its player's tokens.
 TEST_F(DatabaseSharedRows, ADeviceThatSignsUpAfterTheSharesWereReadIsNeverForgotten)

@@ -402,38 +402,60 @@ int64_t CountOf(Database::Connection& sql, const char* query, const Values&... v
     return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
 }
 
+// How many counts of networks, the heaviest first, are looked through for a row that may go.
+constexpr int MostCountsJudged = 16;
+
 // Where none of the rows that the shares name may go: the first row that may of the heaviest network beside
 // `network`'s, by the counts of rows by network, when that one holds more than one more than `network`'s, or,
 // `network`'s holding nothing, more than its share (so that a crowd of networks holding one each takes turns). One
 // network holding the most is read by `ofOne` (its network, then the `since` that a row must be as old as); many
-// alike by `ofTied` (`since`, the network left out, their count), oldest first. The row's id, or 0.
+// alike by `ofTied` (`since`, the network left out, their count), oldest first. Where none of those has a row that
+// may go (every row of a network's burst too young), the next count down is judged the same way, so that the
+// newcomer is not refused while a network that holds more than it may still gives a row up: a few counts at most,
+// and only one of them walked by `ofTied`, which reads every row old enough when none of the networks alike has one.
+// The row's id, or 0.
 int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkCount& count, const std::string& network,
                                        int64_t since, const std::string& ofOne, const std::string& ofTied)
 {
     const int64_t total = CountOf(sql, engine::Format("SELECT {} FROM {}", count.unit, count.totals).c_str());
     const int64_t own =
         CountOf(sql, engine::Format("SELECT {} FROM {} WHERE network = ?", count.unit, count.counts).c_str(), network);
-    const int64_t heaviest = CountOf(sql,
-                                     engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_count WHERE network != ?",
-                                                    count.unit, count.counts, count.counts)
-                                         .c_str(),
-                                     network);
     const int64_t networks = CountOf(sql, engine::Format("SELECT networks FROM {}", count.totals).c_str()) + (own == 0);
-    if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > total)))
-        return 0;
-    std::vector<std::string> heaviestNetworks;
+    const std::string heaviestBelow =
+        engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_count WHERE network != ? AND {} < ?", count.unit,
+                       count.counts, count.counts, count.unit);
+    const std::string holdingIt =
+        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? LIMIT 2",
+                       count.counts, count.counts, count.unit);
+    bool isTiedWalked = false;
+    int64_t below = std::numeric_limits<int64_t>::max();
+    for (int judged = 0; judged < MostCountsJudged; ++judged)
     {
-        Bound statement(sql,
-                        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? "
-                                       "LIMIT 2",
-                                       count.counts, count.counts, count.unit),
-                        heaviest, network);
-        while (statement->executeStep())
-            heaviestNetworks.push_back(statement->getColumn(0).getString());
+        const int64_t heaviest = CountOf(sql, heaviestBelow.c_str(), network, below);
+        if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > total)))
+            return 0;
+        std::vector<std::string> heaviestNetworks;
+        {
+            Bound statement(sql, holdingIt, heaviest, network);
+            while (statement->executeStep())
+                heaviestNetworks.push_back(statement->getColumn(0).getString());
+        }
+        if (heaviestNetworks.size() == 1)
+        {
+            if (const int64_t row = CountOf(sql, ofOne.c_str(), heaviestNetworks.front(), since))
+                return row;
+        }
+        else
+        {
+            if (isTiedWalked)
+                return 0;
+            isTiedWalked = true;
+            if (const int64_t row = CountOf(sql, ofTied.c_str(), since, network, heaviest))
+                return row;
+        }
+        below = heaviest;
     }
-    if (heaviestNetworks.size() == 1)
-        return CountOf(sql, ofOne.c_str(), heaviestNetworks.front(), since);
-    return CountOf(sql, ofTied.c_str(), since, network, heaviest);
+    return 0;
 }
 
 // The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
@@ -1347,8 +1369,9 @@ std::string Database::RegisterDevice(const std::string& secretKey, const std::st
 // As for the players who never fought: the oldest device without a player of the heaviest party goes, at the first
 // level where the newcomer's party and another differ and it holds less than its share (`FairShare`), so that within a
 // crowded network the address holding most gives way first; where that one may not go, the oldest that may of the
-// heaviest other network. It holds nothing but its tokens and stored replies, which go with it; only a device made
-// `PlayerlessLeastAgeSeconds` ago is taken, so that one on its way to signing up keeps its place.
+// heaviest other network that has one and holds more than the newcomer's may take. It holds nothing but its tokens and
+// stored replies, which go with it; only a device made `PlayerlessLeastAgeSeconds` ago is taken, so that one on its way
+// to signing up keeps its place.
 void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& address, int64_t now)
 {
     const auto total = size_t(database::CountOf(sql, "SELECT devices FROM playerless_totals"));
@@ -1456,7 +1479,7 @@ std::vector<std::pair<std::string, std::string>> PlayersAndDevices(Database::Con
 // less than its share (`FairShare`): a crowd's network gives up its own players, the address holding most of them
 // first, and a crowd of many networks takes turns among its own. Only a player idle `UnfoughtLeastIdleSeconds`, with
 // no order, is taken so: where the one named may not go, its party's next is asked for, and where none of those named
-// may go, the idlest who may of the heaviest other network, as when the networks alone were judged.
+// may go, the idlest who may of the heaviest other network that has one, as when the networks alone were judged.
 void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address, int64_t now)
 {
     const auto total = size_t(database::CountOf(sql, "SELECT players FROM unfought_totals"));
