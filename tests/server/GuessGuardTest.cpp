@@ -116,11 +116,21 @@ TEST(GuessGuard, GuessersFromManyNetworksTakeTurnsFromTheServersLine)
 }
 
 // A join that could wait no longer than it is given (its connection about to end) is told to come back later when its
-// turn is further off, and takes no turn: the line's next turn stays where it was.
+// turn is further off, and takes no turn: the line's next turn stays where it was. One that waits for nothing is judged
+// however little time it has.
 TEST(GuessGuard, AJoinRefusedForTheTimeItHasLeftTakesNoTurn)
 {
     using namespace std::chrono_literals;
     GuessGuard guard;
+    const Party marked = At("198.51.100.10");
+    guard.Turn(marked);
+    guard.Missed(marked);
+    guard.Judged(marked);
+    // Marked, with guesses to spare: no line holds it back.
+    const auto atOnce = guard.Turn(marked, -1ms).Wait;
+    ASSERT_TRUE(atOnce) << "a join that waits for nothing was refused for its time";
+    EXPECT_EQ(*atOnce, GuessGuard::Clock::duration::zero());
+
     const Party guesser = At("198.51.100.9");
     for (int i = 0; i < static_cast<int>(GuessGuard::FreeGuesses) + 1; ++i)
     {

@@ -282,7 +282,8 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
         turn = std::max(turn, group->GroupTurn);
     if (isServerSpent)
         turn = std::max(turn, _Server.NextTurn);
-    if (turn - now > std::min(longest, LongestWait))
+    // A join whose turn is now waits for nothing, and is judged however little time it is given.
+    if (turn > now && turn - now > std::min(longest, LongestWait))
         return {};
     if (isOwnSpent)
         record->NextTurn = turn + Spacing;

@@ -90,7 +90,7 @@ public:
 
     /// How long the party's next numbered join is to wait before it is judged: zero for a clean party, and while the
     /// party, its groups and the server have guesses to spare; none when the wait would be longer than `LongestWait`
-    /// or `longest`, which takes no turn of any line.
+    /// or `longest` (a turn now is given whatever `longest` is), which takes no turn of any line.
     Verdict Turn(const Party& party, Clock::duration longest = LongestWait);
     /// The join that a clean party was let through with has been judged (`Missed` came first if it was wrong).
     void Judged(const Party& party);
