@@ -474,6 +474,45 @@ TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOw
     }
 }
 
+// A device is idle for its token only once it has asked for nothing for a minute after its own pace came back: a second
+// short of that it is held back with its address's other devices, and at the minute it is issued its own.
+TEST_F(ServerStorage, ADeviceIsIdleForItsOwnTokenAMinuteAfterItsPaceCameBack)
+{
+    const auto registered = [&](const std::string& name) {
+        const std::string secret = SecretOf(name);
+        return api::AccessTokenSend{
+            .device_id = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id,
+            .secret_key = secret};
+    };
+    const api::AccessTokenSend early = registered("一秒早い客");
+    const api::AccessTokenSend onTime = registered("一分待った客");
+    std::vector<api::AccessTokenSend> crowd;
+    for (int i = 0; i < 11; ++i)
+        crowd.push_back(registered("荒らし" + std::to_string(i)));
+    // The crowd asks until its address is refused, as it would again at any moment.
+    const auto spendTheAddress = [&] {
+        for (const api::AccessTokenSend& device : crowd)
+            for (int asked = 0; asked < 200; ++asked)
+                if (Post("/auth/accesstoken", device).Body.find("This address has asked") != std::string::npos)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(spendTheAddress());
+    // Never seen, so idle: each has its pace back 6 seconds on, at 12:00:06.
+    for (const api::AccessTokenSend& device : {early, onTime})
+        ASSERT_EQ(Post("/auth/accesstoken", device).Status, 200);
+
+    SetClock("2026-03-01 12:01:05");
+    ASSERT_TRUE(spendTheAddress());
+    const Answer held = Post("/auth/accesstoken", early);
+    EXPECT_EQ(held.Status, 503);
+    EXPECT_NE(held.Body.find("This address has asked"), std::string::npos) << held.Body;
+    SetClock("2026-03-01 12:01:06");
+    ASSERT_TRUE(spendTheAddress());
+    const Answer issued = Post("/auth/accesstoken", onTime);
+    EXPECT_EQ(issued.Status, 200) << issued.Body;
+}
+
 // An address's devices together are issued their address's burst and no more, however many devices it has, while a
 // device of another network is issued its own.
 TEST_F(ServerStorage, AnAddresssDevicesShareItsTokens)
