@@ -749,6 +749,52 @@ TEST_F(ServerMigration, TriesToldTheServerIsBusySpendNothingOfTheirAddresssShare
     EXPECT_LE(judged, busy + 2);
 }
 
+// Nor does it spend a device's one try beyond its address's share: devices of an address whose share is spent, trying
+// at once, more than the hashing takes, each have their try judged when they ask again if they were told that the
+// server was busy, and are held back if theirs was judged.
+TEST_F(ServerMigration, ATryBeyondTheAddressToldTheServerIsBusyIsGivenBack)
+{
+    constexpr int PerAddress = 30;
+    constexpr int AtOnce = 24;
+    const std::string address = LoopbackAddress(3750);
+    int key = 0;
+    const auto nextBody = [&](const Device& device) {
+        return server::ToText(
+            api::MigrateSend{std::to_string(key++) + "@example.org", "wrong1234", device.Id, device.Secret});
+    };
+    const auto codeOf = [](const httplib::Result& result) {
+        return result ? server::FromText<api::MigrationError>(result->body).code : std::string("no answer");
+    };
+    const Device spender = NewDeviceAt(address, "使い切る人");
+    for (int i = 0; i < PerAddress; ++i)
+        ASSERT_EQ(codeOf(PostFromAddress(Url, address, MemberPath, nextBody(spender))), "VME004") << i;
+    std::vector<Device> devices;
+    std::vector<std::string> bodies;
+    for (int i = 0; i < AtOnce; ++i)
+    {
+        devices.push_back(NewDeviceAt(address, "その先の一回" + std::to_string(i)));
+        bodies.push_back(nextBody(devices.back()));
+    }
+    std::vector<std::string> first(AtOnce);
+    std::latch ready(AtOnce);
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < AtOnce; ++i)
+            senders.emplace_back([&, i] {
+                ready.arrive_and_wait();
+                first[i] = codeOf(PostFromAddress(Url, address, MemberPath, bodies[i]));
+            });
+    }
+    const auto busy = std::ranges::count(first, std::string(server::code::Busy));
+    ASSERT_GT(busy, 0) << "the hashing took all " << AtOnce << " tries at once";
+    ASSERT_EQ(busy + std::ranges::count(first, std::string("VME004")), AtOnce);
+
+    for (int i = 0; i < AtOnce; ++i)
+        EXPECT_EQ(codeOf(PostFromAddress(Url, address, MemberPath, nextBody(devices[i]))),
+                  first[i] == server::code::Busy ? "VME004" : server::code::Busy)
+            << i << " was first told " << first[i];
+}
+
 // A try that waits for a slot of the hashing, or hashes, holds no snapshot of the database: while more tries come than
 // the slots take, the log can start again from its beginning at any moment, as the server's own restart of a long log
 // does, rather than wait for them, and every write with it.
@@ -959,6 +1005,44 @@ TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
 
     SetClock("2026-03-01 12:10:00");
     EXPECT_EQ(publish(owners[0], address), 200);
+}
+
+// A device whose own codes are spent spends nothing of its one code beyond its address's share when it is refused:
+// once its own pace gives it a code back, it publishes beyond the address that the others spent.
+TEST_F(ServerMigration, APublishRefusedByTheDevicesOwnPaceGivesItsTurnBeyondTheAddressBack)
+{
+    constexpr int PerDevice = 5;
+    constexpr int PerAddress = 20;
+    struct Owner
+    {
+        Device Own;
+        std::string Code;
+    };
+    std::vector<Owner> owners;
+    for (int i = 0; i <= PerAddress / PerDevice; ++i)
+    {
+        StartOwner("返す人" + std::to_string(i));
+        owners.push_back({Old, UserCode});
+    }
+    const std::string address = LoopbackAddress(0);
+    const auto publish = [&](const Owner& owner) {
+        const auto result = PostFromAddress(
+            Url, address, "/auth/email/register",
+            server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret}));
+        return result ? result->status : 0;
+    };
+    const Owner& refused = owners.front();
+    for (int i = 0; i < PerDevice; ++i)
+        ASSERT_EQ(publish(refused), 200) << i;
+    // The device's first code comes back 10 minutes on; a second before, the others spend the address's whole share.
+    SetClock("2026-03-01 12:09:59");
+    for (size_t n = 1; n < owners.size(); ++n)
+        for (int i = 0; i < PerDevice; ++i)
+            ASSERT_EQ(publish(owners[n]), 200) << n << " " << i;
+    EXPECT_EQ(publish(refused), 503);
+    SetClock("2026-03-01 12:10:00");
+    EXPECT_EQ(publish(refused), 200);
+    EXPECT_EQ(publish(refused), 503);
 }
 
 // A new code starts with no tries counted: every address's count of the old one, and its lock, are gone.
