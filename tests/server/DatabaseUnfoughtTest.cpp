@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -35,6 +38,69 @@ TEST(DatabaseUnfought, ASharesRefillAfterAWriteTakenBackCountsThePlayerItsWriteR
 
         // A newcomer from a third network an hour on: the crowd holds two, more than one more than it, and gives up
         // its idlest.
+        add("newcomer", 5, "192.0.2.1", start + 3600);
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(store.PlayerById("crowd-2"));
+            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Files of the process may grow no longer than a bound while this lives, as on a disk that is full: a write past it
+// fails, and the process goes on.
+class FileSizeBound
+{
+public:
+    explicit FileSizeBound(rlim_t bytes) : _Signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_Was);
+        rlimit bound = _Was;
+        bound.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &bound);
+    }
+    ~FileSizeBound()
+    {
+        setrlimit(RLIMIT_FSIZE, &_Was);
+        std::signal(SIGXFSZ, _Signal);
+    }
+    FileSizeBound(const FileSizeBound&) = delete;
+    FileSizeBound& operator=(const FileSizeBound&) = delete;
+
+private:
+    rlimit _Was{};
+    void (*_Signal)(int);
+};
+
+// A batch whose commit fails, as on a full disk, is taken back whole after each of its requests' writes went through:
+// the shares that those changed are read again, as for a request taken back, or a player whose fight was never kept
+// would stay out of them.
+TEST(DatabaseUnfought, SharesChangedByABatchWhoseCommitFailsAreReadAgain)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    std::filesystem::create_directories(folder);
+    {
+        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
+        const int64_t start = 1'000'000;
+        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
+            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
+        };
+        add("crowd-1", 1, "198.51.100.7", start);
+        add("crowd-2", 2, "198.51.100.7", start + 1);
+        add("other", 3, "203.0.113.9", start + 2);
+        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
+
+        // The first of the crowd fights, with a record longer than the disk has room for: the write goes through in
+        // the writer's cache, and its commit fails.
+        {
+            const FileSizeBound full(1 << 20);
+            EXPECT_ANY_THROW(store.InTransaction(
+                [&] { store.SavePlayer("crowd-1", std::string(4 << 20, 's'), start + 4, start + 4); }));
+        }
+        store.InTransaction([&] { EXPECT_EQ(store.PlayerById("crowd-1")->State, "{}"); });
+
         add("newcomer", 5, "192.0.2.1", start + 3600);
         store.InTransaction([&] {
             EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
