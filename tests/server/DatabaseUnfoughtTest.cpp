@@ -1,3 +1,4 @@
+#include "engine/object/Log.h"
 #include "engine/platform/Digest.h"
 #include "server/core/Database.h"
 #include "server/core/Refusal.h"
@@ -6,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <vector>
@@ -210,6 +212,51 @@ TEST(DatabaseUnfought, ANamedPlayerThatMayNotGoLeavesTheRuleToNameTheNext)
             EXPECT_TRUE(store.PlayerById("named"));
             EXPECT_FALSE(store.PlayerById("next")) << "the crowded address's next idlest was kept";
             EXPECT_TRUE(store.PlayerById("elsewhere")) << "the network's idlest elsewhere gave way";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+}
+
+// Every request of a player who never fought moves when it was last seen, which the shares do not follow: a save that
+// moves only that and is taken back leaves them current, so that the next newcomer at the bound is judged without the
+// writer reading them whole again; one that marks a fight and is taken back does leave them to be read.
+TEST(DatabaseUnfought, ASaveTakenBackThatMovesOnlyWhenThePlayerWasSeenLeavesTheSharesCurrent)
+{
+    const struct
+    {
+        const char* Why;
+        int64_t ActiveAt;
+        int Reads;
+    } cases[] = {{"seen", 0, 0}, {"fought", UnfoughtFile::Start + 5, 1}};
+    for (const auto& [why, activeAt, reads] : cases)
+    {
+        SCOPED_TRACE(why);
+        UnfoughtFile file;
+        server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+        constexpr int64_t Start = UnfoughtFile::Start;
+        file.Add(store, "crowd-1", "198.51.100.7", Start);
+        file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
+        file.Add(store, "other", "203.0.113.9", Start + 2);
+        // At the bound, and nobody idle long enough: refused, and the shares have been read.
+        EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
+        const server::Database::AccountKey key{.Kind = "code", .Name = "1", .PlayerId = "other"};
+        const server::Refusal clash{.Code = "clash"};
+        store.InTransaction([&] { store.AddAccountKey(key, clash); });
+        std::atomic<int> read = 0;
+        const engine::Log::Listener listener([&](engine::Log::Level, const std::string& line) {
+            read += line.find("shares of the unfought rows were read whole") != std::string::npos;
+        });
+        // The save goes through in the writer, and the request is taken back whole by a clash after it.
+        EXPECT_THROW(store.InTransaction([&] {
+            store.SavePlayer("crowd-1", "{}", activeAt, Start + 5);
+            store.AddAccountKey(key, clash);
+        }),
+                     server::Refusal);
+
+        file.Add(store, "newcomer", "100.64.0.1", Start + 3600);
+        EXPECT_EQ(read, reads);
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
             EXPECT_TRUE(store.PlayerById("newcomer"));
         });
     }

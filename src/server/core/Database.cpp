@@ -914,9 +914,12 @@ private:
         database::Bound statement(sql,
                                   engine::Format("SELECT rowid, {} FROM {} {} WHERE {} ORDER BY {}, rowid", Columns(""),
                                                  _Rows.table, _Rows.readBy, Of(_Rows.held, ""), Of(_Rows.order, "")));
-        while (statement->executeStep())
+        size_t rows = 0;
+        for (; statement->executeStep(); ++rows)
             Hold(statement);
         IsStale = false;
+        // The writer holds every request back meanwhile, some tens of milliseconds at a full table's bound.
+        engine::Log::Info("the shares of the {} rows were read whole: {} rows", _Rows.name, rows);
     }
 
     // Holds the row again as the table has it.
