@@ -152,8 +152,8 @@ TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomer
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a
 // word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
 // two together never hold more than the listener's descriptors: once a crowd of networks, one link each, fills the
-// served part, each further newcomer waits for its request in a refusal's place, or is closed at once beyond them; a
-// newcomer that asks is told the owner's word, and closed.
+// served part, each further newcomer waits for its request in a refusal's place, or beyond them is told the owner's
+// word at once, before it asks, and closed; a newcomer that asks is told the owner's word, and closed.
 TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfItsDescriptors)
 {
     constexpr uint32_t Key = 0x1234;
@@ -208,13 +208,28 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     // served one for far longer.
     const auto waitFor = FrameListener::RefusalLife + 5s;
     std::vector<std::optional<std::chrono::steady_clock::duration>> closedAfter(crowd.size());
+    std::vector<std::string> heard(crowd.size());
     while (std::chrono::steady_clock::now() - opening < waitFor)
     {
         for (size_t i = 0; i < crowd.size(); ++i)
-            if (!closedAfter[i] && crowd[i]->IsClosedByPeer())
+        {
+            if (closedAfter[i])
+                continue;
+            heard[i] += crowd[i]->ReceiveAtMost(4096, 0);
+            if (crowd[i]->WasClosedByPeer())
                 closedAfter[i] = std::chrono::steady_clock::now() - opening;
+        }
         std::this_thread::sleep_for(10ms);
     }
+    const auto wordOf = [&](const std::string& bytes) {
+        SocketData word;
+        word.data.assign(bytes.begin(), bytes.end());
+        if (word.data.size() < size_t{MULTI_DATA::EMPTY_FRAME_SIZE} || !word.checkCrc())
+            return std::vector<uint8_t>();
+        word.decode(Key);
+        const auto payload = word.Payload();
+        return std::vector<uint8_t>(payload.begin(), payload.end());
+    };
     const auto late = FrameListener::RefusalLife - 100ms;
     const auto count = [&](const auto& isOf) { return std::ranges::count_if(closedAfter, isOf); };
     EXPECT_EQ(opened, Served);
@@ -223,6 +238,11 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
         << "refused newcomers held for their request";
     EXPECT_EQ(count([&](const auto& closed) { return closed && *closed < late; }), Beyond)
         << "newcomers closed at once";
+    for (size_t i = 0; i < crowd.size(); ++i)
+    {
+        if (closedAfter[i] && *closedAfter[i] < late)
+            EXPECT_EQ(wordOf(heard[i]), crowdedWord) << "a newcomer beyond the refusals was dropped unanswered";
+    }
 
     // A newcomer that asks, now that the refusals' places are free, is told the owner's word and closed.
     RawConnection asking(*port, from(static_cast<int>(Links) + Beyond));
@@ -231,15 +251,8 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     request.encode(Key);
     request.setCrc();
     ASSERT_TRUE(asking.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
-    const std::string heard = asking.ReceiveUntilClosed(5);
+    EXPECT_EQ(wordOf(asking.ReceiveUntilClosed(5)), crowdedWord);
     EXPECT_TRUE(asking.WasClosedByPeer());
-    SocketData word;
-    word.data.assign(heard.begin(), heard.end());
-    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
-    ASSERT_TRUE(word.checkCrc());
-    word.decode(Key);
-    const auto payload = word.Payload();
-    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
 }
 
 } // namespace frame_listener_test

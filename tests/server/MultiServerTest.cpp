@@ -963,11 +963,15 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     const auto opened = std::chrono::steady_clock::now();
     EXPECT_TRUE(silent.AwaitClosed(6s)) << "a refused link that asked nothing was kept";
     EXPECT_GT(std::chrono::steady_clock::now() - opened, 2s);
-    // An address has four refusals held at once; a fifth beyond them is closed there and then.
+    // An address has four refusals held at once; a fifth beyond them is answered there and then, before it has asked,
+    // and closed.
     std::vector<Peer> refused;
     for (int i = 0; i < 4; ++i)
         refused.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
     SessionPeer fifth(SessionPort, Keys.first);
+    const auto toldAtOnce = fifth.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 2s);
+    ASSERT_TRUE(toldAtOnce) << "a fifth refusal of one address was dropped unanswered";
+    EXPECT_EQ(BitConv::ToUInt16(toldAtOnce->Payload(), 0), Code(NET_ERROR::SESSION_SERVER_FULL1));
     EXPECT_TRUE(fifth.AwaitClosed(1s)) << "a fifth refusal of one address was held";
     for (const Peer& held : refused)
         EXPECT_FALSE(HasEnded(*held));
@@ -1128,6 +1132,72 @@ TEST_F(MultiServer, APartyOfThirtyBehindOneAddressSitsDownOnAFewDescriptors)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
     // Every one of them is still there: the last room's host hears its guests.
     EXPECT_TRUE(AwaitMembers(*seated[28], 2));
+}
+
+// More networks than the session listener has places for, seats and refusals together, each holding one silent link
+// and opening it again whenever the server closes it: 30 players at a LAN party behind one address, each with its room
+// made, ask for their seats at once, and every one is answered, seated or told that the server is crowded, rather
+// than finding its connection dropped (26 of 30 were, from outside, beside 8,400 networks).
+TEST_F(MultiServer, ALanPartyBesideMoreNetworksThanTheSessionListenerHoldsIsAnsweredEveryOne)
+{
+    constexpr int Players = 30;
+    const char* const party = "127.50.0.1";
+    Restart(1024, 1024);
+    const size_t places = server::DescriptorBudget::Of(1024).Session;
+    std::vector<std::unique_ptr<SessionPeer>> tickets;
+    for (int i = 0; i < Players; ++i)
+    {
+        tickets.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, party));
+        const auto made = tickets.back()->Ask(MULTI_DATA_TYPE::CREATE_SESSION, Keys.value);
+        ASSERT_TRUE(made && made->result == session_wire::Success) << i;
+    }
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> reopened = 0;
+    std::jthread crowd([&] {
+        const auto network = [](size_t n) { return engine::Format("127.{}.{}.1", 60 + n / 256, n % 256); };
+        // What the server answers the crowd is read and dropped, so that its end is seen.
+        const auto isGone = [](const SessionPeer& peer) {
+            std::array<uint8_t, 256> piece{};
+            ssize_t received = 0;
+            while ((received = recv(peer.Descriptor(), piece.data(), piece.size(), MSG_DONTWAIT)) > 0)
+            {
+            }
+            return received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        };
+        std::vector<Peer> held;
+        for (size_t n = 0; n < places * 3 / 2; ++n)
+            held.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first, network(n).c_str()));
+        while (isFlooding)
+        {
+            for (size_t n = 0; n < held.size() && isFlooding; ++n)
+            {
+                if (!isGone(*held[n]))
+                    continue;
+                held[n] = std::make_unique<SessionPeer>(SessionPort, Keys.first, network(n).c_str());
+                ++reopened;
+            }
+        }
+    });
+    std::this_thread::sleep_for(1s);
+    std::vector<Peer> members;
+    for (const auto& ticket : tickets)
+    {
+        members.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first, party));
+        members.back()->Connect(*ticket);
+    }
+    std::vector<int> results;
+    for (const Peer& member : members)
+    {
+        const auto answer = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        results.push_back(answer ? BitConv::ToUInt16(answer->Payload(), 0) : -1);
+    }
+    // Only once the crowd has stopped may a failure end the test.
+    isFlooding = false;
+    crowd.join();
+    ASSERT_GT(reopened, 0) << "the crowd never filled the listener";
+    for (size_t i = 0; i < results.size(); ++i)
+        EXPECT_TRUE(results[i] == session_wire::Success || results[i] == Code(NET_ERROR::SESSION_SERVER_FULL1))
+            << "player " << i << ": " << (results[i] < 0 ? "dropped unanswered" : std::to_string(results[i]));
 }
 
 // More networks than the session server has seats for on a few descriptors, each holding one: a newcomer from a fresh

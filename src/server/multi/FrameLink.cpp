@@ -348,6 +348,44 @@ void FrameLink::CloseWhenSent()
     });
 }
 
+void FrameLink::RefuseAtOnce(const std::function<std::optional<SocketData>(const SocketData& first)>& refuse)
+{
+    // One that has had its answer closes once it is written.
+    if (_IsClosed || _IsEnding)
+        return;
+    boost::system::error_code error;
+    _Socket.non_blocking(true, error);
+    std::array<uint8_t, frame_link::ReadStep> come{};
+    const size_t received = error ? 0 : _Socket.read_some(asio::buffer(come), error);
+    SocketData first;
+    if (!error && _Inbox.empty() && received >= frame_link::PrefixSize)
+    {
+        const auto size = BitConv::ToUInt16(std::span(come).first(received), MULTI_DATA::HEADER_DATA_SIZE);
+        if (size >= MULTI_DATA::EMPTY_FRAME_SIZE && size <= received)
+        {
+            first.data.assign(come.begin(), come.begin() + size);
+            if (first.checkCrc())
+                first.decode(_Key);
+            else
+                first = {};
+        }
+    }
+    if (const auto answer = refuse(first))
+    {
+        SocketData sealed = *answer;
+        sealed.encode(_Key);
+        sealed.setCrc();
+        boost::system::error_code ignored;
+        _Socket.send(asio::buffer(sealed.data), 0, ignored);
+    }
+    // A few reads at most: a peer that keeps sending is reset.
+    constexpr int MostDrains = 4;
+    int drains = 0;
+    while (!error && drains++ < MostDrains)
+        _Socket.read_some(asio::buffer(come), error);
+    Close();
+}
+
 void FrameLink::After(std::chrono::steady_clock::duration wait, std::function<void()> step)
 {
     const auto timer = std::make_shared<asio::steady_timer>(_Socket.get_executor(), wait);

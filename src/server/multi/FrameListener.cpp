@@ -73,6 +73,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                                                 Limits.Frames, Budget, standing);
         std::shared_ptr<FrameLink> displaced;
         bool isRefused = false;
+        bool isAnsweredAtOnce = false;
         uint64_t id = 0;
         {
             const std::scoped_lock lock(Lock);
@@ -86,9 +87,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 isRefused = true;
                 standing->isKnown = false;
                 admission = Refused.Admit(party, id, now);
-                // Beyond even the answers that its party may have, the connection is closed at once.
-                if (!admission.Admitted())
-                    return;
+                // Beyond even the answers that its party may have, the connection is answered in this one step.
+                isAnsweredAtOnce = !admission.Admitted();
             }
             if (admission.outcome == FairShare::Admission::Outcome::Displaced)
             {
@@ -98,9 +98,15 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                     Links.erase(found);
                 }
             }
-            Links.emplace(id, link);
+            if (!isAnsweredAtOnce)
+                Links.emplace(id, link);
         }
-        if (displaced)
+        if (isAnsweredAtOnce)
+            return link->RefuseAtOnce(Refuse);
+        // A refused newcomer that gives its place up is answered all the same.
+        if (displaced && isRefused)
+            asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->RefuseAtOnce(refuse); });
+        else if (displaced)
             asio::post(displaced->Executor(), [displaced] { displaced->Close(); });
         const auto forget = [weak = weak_from_this(), id, onClose = isRefused ? nullptr : OnClose](FrameLink& closed) {
             if (onClose)

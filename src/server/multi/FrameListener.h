@@ -51,7 +51,8 @@ public:
     /// The port taken, or none.
     std::optional<int> Bind(const std::string& address, int port);
     using Wire = std::shared_ptr<const std::vector<uint8_t>>;
-    /// The answer to a refused newcomer's first frame, or none to close it unanswered.
+    /// The answer to a refused newcomer's first frame, or none to close it unanswered. A newcomer beyond even the
+    /// refusals' places is answered as it is accepted, its frame empty when it has not come whole by then.
     using Refusal = std::function<std::optional<SocketData>(const SocketData& first)>;
 
     /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as

@@ -25,10 +25,11 @@ SocketData ResultFrame(bool isJoin, const session_wire::SessionResult& result)
 }
 
 // What a newcomer is told when the listener holds its share already: as the game tells a player when the server is
-// crowded.
+// crowded. One whose request has not come yet is told as a room's maker is, which the game shows alike.
 std::optional<SocketData> Refusal(const SocketData& first)
 {
-    const MULTI_DATA_TYPE kind = session_wire::KindOf(first.getDataType());
+    const MULTI_DATA_TYPE kind =
+        first.data.empty() ? MULTI_DATA_TYPE::CREATE_SESSION : session_wire::KindOf(first.getDataType());
     if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
         return std::nullopt;
     const bool isJoin = kind == MULTI_DATA_TYPE::JOIN_SESSION;

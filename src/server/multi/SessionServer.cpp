@@ -65,10 +65,11 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
 
 namespace session_server
 {
-// What a newcomer is told when the listener holds its share already.
+// What a newcomer is told when the listener holds its share already: its only request is for its seat, so one whose
+// request has not come yet is told the same.
 std::optional<SocketData> Refusal(const SocketData& first)
 {
-    if (session_wire::KindOf(first.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
+    if (!first.data.empty() && session_wire::KindOf(first.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
         return std::nullopt;
     session_wire::ConnectSessionResult refusal{.result = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1)};
     SocketData reply = session_wire::Frame(refusal);
