@@ -1045,30 +1045,57 @@ TEST_F(ServerMigration, APublishRefusedByTheDevicesOwnPaceGivesItsTurnBeyondTheA
     EXPECT_EQ(publish(refused), 503);
 }
 
-// A new code starts with no tries counted: every address's count of the old one, and its lock, are gone.
-TEST_F(ServerMigration, PublishingANewCodeClearsEveryAddresssCount)
+// A new code starts with no tries counted from the publisher's own network, where the owner's new phone most likely is:
+// its count and its lock are gone. A stranger's elsewhere go on, as on a code never published, so that no one who
+// counted or locked itself out on a player's code learns from its next answer that the player has just published one.
+TEST_F(ServerMigration, PublishingANewCodeClearsItsOwnNetworksCountsAndTellsNoStranger)
 {
+    const std::string unpublished = UserCode;
+    StartOwner("公開する人");
     ASSERT_EQ(Publish(Password).Status, 200);
-    const std::string counting = LoopbackAddress(0);
-    const std::string locked = LoopbackAddress(250);
-    const Device first = NewDeviceAt(counting, "数える人");
-    const Device second = NewDeviceAt(locked, "締め出された人");
-    const auto tryFrom = [&](const std::string& address, const Device& device) {
-        return MigrateFrom(address, device, "wrong1234", CodePath, UserCode).As<api::MigrationError>();
+    // The owner publishes from the loopback's first /24; LoopbackAddress(250) is another.
+    const std::string own = LoopbackAddress(0);
+    const std::string elsewhere = LoopbackAddress(250);
+    const Device newPhone = NewDeviceAt(own, "新しい電話");
+    const Device counting = NewDeviceAt(elsewhere, "数える人");
+    const Device locked = NewDeviceAt(elsewhere, "締め出された人");
+    const auto tryFrom = [&](const std::string& address, const Device& device, const std::string& code) {
+        return MigrateFrom(address, device, "wrong1234", CodePath, code).As<api::MigrationError>();
     };
-    for (int i = 0; i < 2; ++i)
-        tryFrom(counting, first);
     for (int i = 0; i < server::TriesBeforeLock; ++i)
-        tryFrom(locked, second);
-    ASSERT_EQ(tryFrom(locked, second).code, "002");
+        tryFrom(own, newPhone, UserCode);
+    for (const std::string& code : {UserCode, unpublished})
+    {
+        tryFrom(elsewhere, counting, code);
+        for (int i = 0; i < server::TriesBeforeLock; ++i)
+            tryFrom(elsewhere, locked, code);
+    }
+    ASSERT_EQ(tryFrom(own, newPhone, UserCode).code, "002");
 
     ASSERT_EQ(Publish("new12345").Status, 200);
-    for (const auto& [address, device] : {std::pair{counting, first}, std::pair{locked, second}})
-    {
-        const auto error = tryFrom(address, device);
-        EXPECT_EQ(error.code, "001") << address;
-        EXPECT_EQ(error.trial_counter, 1) << address;
-    }
+    const auto error = tryFrom(own, newPhone, UserCode);
+    EXPECT_EQ(error.code, "001");
+    EXPECT_EQ(error.trial_counter, 1);
+    // The one that counted one try on each is told of its next, the one locked out of each is still locked out; and
+    // so again once the owner's new phone has taken the account, which deletes the code.
+    const auto strangersAreToldAlike = [&](int counted) {
+        const struct
+        {
+            const Device& Trier;
+            const char* Code;
+            int TrialCounter;
+        } strangers[] = {{counting, "001", counted}, {locked, "002", 0}};
+        for (const auto& [trier, code, trialCounter] : strangers)
+            for (const std::string& name : {UserCode, unpublished})
+            {
+                const auto answer = tryFrom(elsewhere, trier, name);
+                EXPECT_EQ(answer.code, code) << trier.Id << " " << name;
+                EXPECT_EQ(answer.trial_counter, trialCounter) << trier.Id << " " << name;
+            }
+    };
+    strangersAreToldAlike(2);
+    ASSERT_EQ(MigrateFrom(own, newPhone, "new12345", CodePath, UserCode).Status, 200);
+    strangersAreToldAlike(3);
 }
 
 // Players who link one new address at once, each from an address of its own: one is linked and told so, and every

@@ -72,7 +72,8 @@ void RequireDevice(Call& call, const std::string& deviceId, const std::string& s
         RefuseCode(code::Unauthorized);
 }
 
-// Sets the password of the caller's own user code; a new one replaces the old, and ends a lock.
+// Sets the password of the caller's own user code; a new one replaces the old, and ends the locks of the caller's own
+// network.
 void Publish(Call& call, const api::EmailRegisterSend& send)
 {
     RequireDevice(call, send.device_id, send.secret_key);
@@ -109,7 +110,8 @@ void Publish(Call& call, const api::EmailRegisterSend& send)
                                .ExpiresAt = call.Seconds() + CodeLifetimeSeconds,
                                .Failures = 0,
                                .LockedUntil = 0,
-                               .Label = send.email});
+                               .Label = send.email},
+                              call.Party().Levels().front().key);
 }
 
 // Whose account a user code names, if any.
@@ -150,7 +152,7 @@ api::MigrateReply Migrate(Call& call, const api::MigrateSend& send)
         Refuse({.code = "000"}, true);
     }
 
-    call.Store.DeleteAccountKey(CodeKind, key.Name);
+    call.Store.DeleteAccountKey(CodeKind, key.Name, call.Party().Levels().front().key);
     return {MoveAccount(call, key, send.device_id, send.secret_key)};
 }
 

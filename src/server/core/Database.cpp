@@ -1607,10 +1607,13 @@ std::optional<Database::AccountKey> Database::AccountKeyOfPlayer(const std::stri
     return database::SelectAccountKey(Reader(), "player_id", kind, playerId);
 }
 
-// A new key starts with no tries counted, and so ends every lock of the old one.
-void Database::SaveAccountKey(const AccountKey& key)
+// A new key starts with no tries counted from the network that saves it, where its owner's new device most likely is,
+// and so ends every lock of the old one there. Elsewhere the counts go on: ending them would tell whoever had counted
+// or locked itself out on a name, at no cost, that a key had just been saved for it.
+void Database::SaveAccountKey(const AccountKey& key, const std::string& network)
 {
-    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ?", key.Kind, key.Name));
+    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ? AND network = ?", key.Kind, key.Name,
+                             network));
     Later(database::Deferred("INSERT OR REPLACE INTO account_keys VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", key.Kind,
                              key.Name, key.PlayerId, key.SecretHash, key.Salt, key.ExpiresAt, key.Failures,
                              key.LockedUntil, key.Label));
@@ -1634,9 +1637,9 @@ void Database::AddAccountKey(const AccountKey& key, const Refusal& clash)
     });
 }
 
-void Database::DeleteAccountKey(const std::string& kind, const std::string& name)
+void Database::DeleteAccountKey(const std::string& kind, const std::string& name, const std::string& network)
 {
-    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ?", kind, name));
+    Later(database::Deferred("DELETE FROM key_tries WHERE kind = ? AND name = ? AND network = ?", kind, name, network));
     Later(database::Deferred("DELETE FROM account_keys WHERE kind = ? AND name = ?", kind, name));
 }
 

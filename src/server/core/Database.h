@@ -185,12 +185,16 @@ public:
 
     std::optional<AccountKey> FindAccountKey(const std::string& kind, const std::string& name);
     std::optional<AccountKey> AccountKeyOfPlayer(const std::string& kind, const std::string& playerId);
-    // Replaces the key of that name and any other key of that kind of the same player.
-    void SaveAccountKey(const AccountKey& key);
+    // Replaces the key of that name and any other key of that kind of the same player. The new key ends the counts
+    // and locks on its name of the tries made from `network`, the widest level of the party that saves it, and of no
+    // other network: a stranger's counts carry on as they would on a name with no key, so that they tell nobody that
+    // a key was saved.
+    void SaveAccountKey(const AccountKey& key, const std::string& network);
     // Adds a key whose name and player have none of that kind yet. Two requests that add clashing keys at once are
     // both let through by their snapshots; the second to be written is refused whole with `clash`.
     void AddAccountKey(const AccountKey& key, const Refusal& clash);
-    void DeleteAccountKey(const std::string& kind, const std::string& name);
+    // Deletes the key, and the counts on its name of the tries made from `network`, as a saved key does.
+    void DeleteAccountKey(const std::string& kind, const std::string& name, const std::string& network);
     // Counts a try of the key's password by the party at each level, whether or not the key exists; an expired key
     // counts as none. A level whose count reaches its `Tries` is locked out of the key until `LockUntil`, and its count
     // starts again. The counts and the locks are one write, committed before this returns and kept whatever the
