@@ -1098,6 +1098,30 @@ TEST_F(ServerMigration, PublishingANewCodeClearsItsOwnNetworksCountsAndTellsNoSt
     strangersAreToldAlike(3);
 }
 
+// An address linked already is told so only as late as a link is made: answered before the hashing, it let any
+// player learn which addresses have a membership account, some forty times faster than a link.
+TEST_F(ServerMigration, AnAddressLinkedAlreadyIsToldSoAsLateAsALinkIsMade)
+{
+    const auto linkTook = [&](const std::string& address, int status) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{address, Password, true, Old.Id}).Status,
+                  status)
+            << address;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    };
+    double fastestLink = 1e9;
+    double fastestTaken = 1e9;
+    for (int i = 0; i < 3; ++i)
+    {
+        StartOwner("連携する人" + std::to_string(i));
+        fastestLink = std::min(fastestLink, linkTook("taken" + std::to_string(i) + "@example.org", 200));
+        StartOwner("探る人" + std::to_string(i));
+        fastestTaken = std::min(fastestTaken, linkTook("taken" + std::to_string(i) + "@example.org", 400));
+    }
+    // The fastest of three still varies by half on a busy machine, so the bound tells only the hashing's absence.
+    EXPECT_GT(fastestTaken, fastestLink / 4) << fastestLink << " ms for a link";
+}
+
 // Players who link one new address at once, each from an address of its own: one is linked and told so, and every
 // other is told that the address is taken.
 TEST_F(ServerMigration, PlayersLinkingOneAddressAtOnceAreEachToldTheTruth)

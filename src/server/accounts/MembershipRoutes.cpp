@@ -62,16 +62,20 @@ api::MembersConnectReply Connect(Call& call, const api::MembersConnectSend& send
     const size_t letters = engine::utf8::Length(send.password);
     if (!IsAddress(send.email) || letters < ShortestPassword || letters > LongestPassword)
         Refuse("VME004", "The address or the password is not right.");
+    // The password is hashed before the address is looked up, so that an address linked already is told so as late
+    // as a link is made, and within the hashing's share: answered at once, it let any player learn which addresses
+    // have a membership account, some 2,000 a second on one connection.
+    const std::string salt = NewSalt();
+    const std::string hash = HashPassword(call, salt, send.password, Busy());
     if (call.Store.FindAccountKey(MemberKind, KeyOf(send.email)) ||
         call.Store.AccountKeyOfPlayer(MemberKind, call.Me().Account.id))
         Refuse("VME023", "The address is linked already.");
     // The snapshot's look above lets through every player who links the same new address at once; the write lets
     // only the first, and tells the others as it would have.
-    const std::string salt = NewSalt();
     call.Store.AddAccountKey({.Kind = MemberKind,
                               .Name = KeyOf(send.email),
                               .PlayerId = call.Me().Account.id,
-                              .SecretHash = HashPassword(call, salt, send.password, Busy()),
+                              .SecretHash = hash,
                               .Salt = salt,
                               .ExpiresAt = 0,
                               .Failures = 0,
