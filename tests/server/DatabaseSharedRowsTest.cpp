@@ -28,6 +28,13 @@ protected:
         std::filesystem::remove_all(Folder);
     }
 
+    // A new folder, for a case of a table.
+    void Renew()
+    {
+        TearDown();
+        SetUp();
+    }
+
     // Opens the file again, as a server that starts again does.
     void Open(size_t keyTries, size_t playerlessDevices)
     {
@@ -190,6 +197,45 @@ TEST_F(DatabaseSharedRows, AHeaviestNetworkOfYoungDevicesLeavesThePlaceToTheNext
     EXPECT_THROW(RegisterAt("100.64.1.1", "refused", young + 61), server::Refusal);
     EXPECT_TRUE(IsKnown("older-2"));
     EXPECT_TRUE(IsKnown("alone"));
+}
+
+// However many networks of young devices tie as the heaviest, and whether the lighter networks over their share tie
+// too, the newcomer takes the place of the oldest device among those that may go: a crowd of fresh networks bursting
+// the same count never holds every newcomer out while lighter networks hold more than their share.
+TEST_F(DatabaseSharedRows, NetworksOfYoungDevicesTiedAsTheHeaviestLeaveThePlaceToTheLighterOverTheirShare)
+{
+    const struct
+    {
+        int Young;
+        int Old;
+    } cases[] = {{2, 1}, {3, 1}, {2, 2}, {3, 2}};
+    // Each young network holds 4, each old one 3, and one network 1: every old network holds more than its share. The
+    // last old network holds the oldest devices.
+    for (const auto& [young, old] : cases)
+    {
+        SCOPED_TRACE(std::to_string(young) + " young, " + std::to_string(old) + " old");
+        Open(server::Database::KeyTries, size_t(4 * young + 3 * old + 1));
+        for (int network = 0; network < old; ++network)
+            for (int i = 0; i < 3; ++i)
+                RegisterAt("198.51." + std::to_string(network) + ".1", "old-" + std::to_string(network * 3 + i),
+                           Start + (old - 1 - network) * 3 + i);
+        RegisterAt("203.0.113.1", "alone", Start + 10);
+        const int64_t fresh = Start + server::Database::PlayerlessLeastAgeSeconds;
+        for (int network = 0; network < young; ++network)
+            for (int i = 0; i < 4; ++i)
+                RegisterAt("10." + std::to_string(network) + ".0.1", "young-" + std::to_string(network * 4 + i),
+                           fresh + network * 4 + i);
+
+        EXPECT_NO_THROW(RegisterAt("100.64.0.1", "newcomer", fresh + 60));
+        EXPECT_TRUE(IsKnown("newcomer"));
+        const int oldest = (old - 1) * 3;
+        for (int i = 0; i < 3 * old; ++i)
+            EXPECT_EQ(IsKnown("old-" + std::to_string(i)), i != oldest) << i;
+        EXPECT_TRUE(IsKnown("alone"));
+        for (int i = 0; i < 4 * young; ++i)
+            EXPECT_TRUE(IsKnown("young-" + std::to_string(i))) << i;
+        Renew();
+    }
 }
 
 // A device that signs up after the shares were read leaves them with the count: a newcomer that finds the file full

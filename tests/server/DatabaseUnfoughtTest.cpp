@@ -286,3 +286,33 @@ TEST(DatabaseUnfought, NoneOfTheOwnNetworksMayGoAndANeighbourOneAheadKeepsItsPla
             EXPECT_TRUE(store.PlayerById(kept)) << kept;
     });
 }
+
+// As for the devices without a player: networks of players seen of late, tied as the heaviest, leave the newcomer the
+// idlest player of the lighter networks over their share, tied too, and it is the idlest of them all that goes.
+TEST(DatabaseUnfought, NetworksOfPlayersSeenOfLateTiedAsTheHeaviestLeaveThePlaceToTheLighterOverTheirShare)
+{
+    UnfoughtFile file;
+    // Two networks of 4 seen of late, two of 3 idle, and one of 1.
+    server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 4 * 2 + 3 * 2 + 1);
+    constexpr int64_t Start = UnfoughtFile::Start;
+    for (int network = 0; network < 2; ++network)
+        for (int i = 0; i < 3; ++i)
+            file.Add(store, "idle-" + std::to_string(network * 3 + i), "198.51." + std::to_string(network) + ".1",
+                     Start + (1 - network) * 3 + i);
+    file.Add(store, "alone", "203.0.113.1", Start + 10);
+    const int64_t late = Start + server::Database::UnfoughtLeastIdleSeconds;
+    for (int network = 0; network < 2; ++network)
+        for (int i = 0; i < 4; ++i)
+            file.Add(store, "late-" + std::to_string(network * 4 + i), "10." + std::to_string(network) + ".0.1",
+                     late + network * 4 + i);
+
+    file.Add(store, "newcomer", "100.64.0.1", late + 60);
+    store.InTransaction([&] {
+        EXPECT_TRUE(store.PlayerById("newcomer"));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(store.PlayerById("idle-" + std::to_string(i)).has_value(), i != 3) << i;
+        EXPECT_TRUE(store.PlayerById("alone"));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(store.PlayerById("late-" + std::to_string(i))) << i;
+    });
+}

@@ -402,20 +402,20 @@ int64_t CountOf(Database::Connection& sql, const char* query, const Values&... v
     return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
 }
 
-// How many counts of networks, the heaviest first, are looked through for a row that may go.
-constexpr int MostCountsJudged = 16;
+// How many networks, the heaviest first, are asked at most for a row that may go: each costs one probe of its
+// network's index, so that a newcomer that finds no row costs the writer the same however large the file.
+constexpr int MostNetworksProbed = 64;
 
 // Where none of the rows that the shares name may go: the first row that may of the heaviest network beside
 // `network`'s, by the counts of rows by network, when that one holds more than one more than `network`'s, or,
-// `network`'s holding nothing, more than its share (so that a crowd of networks holding one each takes turns). One
-// network holding the most is read by `ofOne` (its network, then the `since` that a row must be as old as); many
-// alike by `ofTied` (`since`, the network left out, their count), oldest first. Where none of those has a row that
-// may go (every row of a network's burst too young), the next count down is judged the same way, so that the
-// newcomer is not refused while a network that holds more than it may still gives a row up: a few counts at most,
-// and only one of them walked by `ofTied`, which reads every row old enough when none of the networks alike has one.
-// The row's id, or 0.
+// `network`'s holding nothing, more than its share (so that a crowd of networks holding one each takes turns). Each
+// network is asked by `ofOne` (its network, then the `since` that a row must be as old as), which gives the row's id
+// and its age from the network's own index; of many networks alike, the oldest row of those asked goes. Where none of
+// them has a row that may go (every row of a burst too young), the next count down is judged the same way, so that
+// the newcomer is not refused while a network that holds more than it may still gives a row up, as long as no more
+// than `MostNetworksProbed` networks are asked in all. The row's id, or 0.
 int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkCount& count, const std::string& network,
-                                       int64_t since, const std::string& ofOne, const std::string& ofTied)
+                                       int64_t since, const std::string& ofOne)
 {
     const int64_t total = CountOf(sql, engine::Format("SELECT {} FROM {}", count.unit, count.totals).c_str());
     const int64_t own =
@@ -425,34 +425,32 @@ int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkC
         engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_count WHERE network != ? AND {} < ?", count.unit,
                        count.counts, count.counts, count.unit);
     const std::string holdingIt =
-        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? LIMIT 2",
+        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? LIMIT ?",
                        count.counts, count.counts, count.unit);
-    bool isTiedWalked = false;
+    int probed = 0;
     int64_t below = std::numeric_limits<int64_t>::max();
-    for (int judged = 0; judged < MostCountsJudged; ++judged)
+    while (probed < MostNetworksProbed)
     {
         const int64_t heaviest = CountOf(sql, heaviestBelow.c_str(), network, below);
         if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > total)))
             return 0;
-        std::vector<std::string> heaviestNetworks;
+        std::vector<std::string> alike;
         {
-            Bound statement(sql, holdingIt, heaviest, network);
+            Bound statement(sql, holdingIt, heaviest, network, MostNetworksProbed - probed);
             while (statement->executeStep())
-                heaviestNetworks.push_back(statement->getColumn(0).getString());
+                alike.push_back(statement->getColumn(0).getString());
         }
-        if (heaviestNetworks.size() == 1)
+        std::optional<std::pair<int64_t, int64_t>> oldest;
+        for (const std::string& each : alike)
         {
-            if (const int64_t row = CountOf(sql, ofOne.c_str(), heaviestNetworks.front(), since))
-                return row;
+            Bound statement(sql, ofOne, each, since);
+            if (statement->executeStep())
+                oldest = std::min(oldest.value_or(std::pair{std::numeric_limits<int64_t>::max(), int64_t(0)}),
+                                  std::pair{statement->getColumn(1).getInt64(), statement->getColumn(0).getInt64()});
         }
-        else
-        {
-            if (isTiedWalked)
-                return 0;
-            isTiedWalked = true;
-            if (const int64_t row = CountOf(sql, ofTied.c_str(), since, network, heaviest))
-                return row;
-        }
+        if (oldest)
+            return oldest->second;
+        probed += int(alike.size());
         below = heaviest;
     }
     return 0;
@@ -1395,11 +1393,8 @@ void Database::MakeRoomForAPlayerless(Connection& sql, const std::string& addres
     if (victims.empty() && named.isAnyNamed)
         if (const int64_t row = database::FirstOfTheHeaviestOtherNetwork(
                 sql, database::PlayerlessCount, party.Levels().front().key, madeBefore,
-                "SELECT rowid FROM devices INDEXED BY devices_playerless_by_network WHERE playerless = 1 AND network = "
-                "? AND made_at <= ? ORDER BY made_at, rowid LIMIT 1",
-                "SELECT rowid FROM devices INDEXED BY devices_playerless_by_age WHERE playerless = 1 AND made_at <= ? "
-                "AND network != ? AND EXISTS (SELECT 1 FROM playerless_networks WHERE playerless_networks.network = "
-                "devices.network AND playerless_networks.devices = ?) ORDER BY made_at, rowid LIMIT 1"))
+                "SELECT rowid, made_at FROM devices INDEXED BY devices_playerless_by_network WHERE playerless = 1 AND "
+                "network = ? AND made_at <= ? ORDER BY made_at, rowid LIMIT 1"))
             victims.push_back(row);
     if (victims.empty())
         throw Refusal{code::Busy, "The server holds as many new devices as it can; try again later.",
@@ -1518,13 +1513,9 @@ void Database::MakeRoomForAnUnfought(Connection& sql, const std::string& address
         if (taken.empty() && named.isAnyNamed)
             if (const int64_t row = database::FirstOfTheHeaviestOtherNetwork(
                     sql, database::UnfoughtCount, party.Levels().front().key, idleSince,
-                    "SELECT rowid FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 AND network "
-                    "= ? AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = players.id) "
-                    "ORDER BY seen_at, rowid LIMIT 1",
-                    "SELECT rowid FROM players INDEXED BY players_unfought_by_seen WHERE unfought = 1 AND seen_at <= ? "
-                    "AND network != ? AND EXISTS (SELECT 1 FROM unfought_networks WHERE unfought_networks.network = "
-                    "players.network AND unfought_networks.players = ?) AND NOT EXISTS (SELECT 1 FROM orders WHERE "
-                    "orders.player_id = players.id) ORDER BY seen_at, rowid LIMIT 1"))
+                    "SELECT rowid, seen_at FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 AND "
+                    "network = ? AND seen_at <= ? AND NOT EXISTS (SELECT 1 FROM orders WHERE orders.player_id = "
+                    "players.id) ORDER BY seen_at, rowid LIMIT 1"))
                 taken = PlayersAndDevices(sql, "SELECT id, device_id FROM players WHERE rowid = ?", row);
         if (taken.empty())
             throw Refusal{code::Busy, "The server holds as many new players as it can; try again later.",
