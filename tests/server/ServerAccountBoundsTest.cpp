@@ -380,6 +380,52 @@ TEST_F(ServerDevicesOfAMinute, ACrowdOfNetworksCannotHoldANewcomersDeviceOutPast
     }
 }
 
+// A registration refused by the full file of devices without a player, on a server that keeps 11 and registers 4 new
+// devices a minute: it gives its place of the minute back, so that a crowd of as many networks as the minute has
+// places, each at its share of the file, cannot hold the minute against a newcomer that the file would take; and it
+// keeps its turn of its address's pace, so that the crowd's refusals come no faster than that.
+class ServerDevicesOfAFullFile : public ServerAccountBounds
+{
+protected:
+    void SetUp() override
+    {
+        Start({"--debug-api", "--playerless-devices", "11", "--devices-a-minute", "4"});
+        SetClock("2026-03-01 12:00:00");
+    }
+};
+
+TEST_F(ServerDevicesOfAFullFile, ARegistrationRefusedByTheFileGivesItsPlaceOfTheMinuteBack)
+{
+    constexpr int Crowd = 4;
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    // The older network's 3, old enough to go by 12:10:30; each of the crowd's 2, too young.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(RegisterAt(network(Crowd), SecretOf("古い" + std::to_string(i))).Status, 200);
+    for (int i = 0; i < Crowd; ++i)
+    {
+        SetClock(i < 2 ? "2026-03-01 12:08:00" : "2026-03-01 12:09:00");
+        for (int each = 0; each < 2; ++each)
+            ASSERT_EQ(RegisterAt(network(i), SecretOf(engine::Format("群{}-{}", i, each))).Status, 200) << i;
+    }
+
+    SetClock("2026-03-01 12:10:30");
+    const std::string fileIsFull = "The server holds as many new devices as it can";
+    for (int i = 0; i < Crowd; ++i)
+        EXPECT_TRUE(IsBusySaying(RegisterAt(network(i), SecretOf(engine::Format("群{}-2", i))), fileIsFull)) << i;
+    const Answer newcomer = RegisterAt(network(Crowd + 1), SecretOf("新顔"));
+    EXPECT_EQ(newcomer.Status, 200) << newcomer.Body;
+
+    // The crowd's first address has its 200 back by now, less its one refusal above: its refusals by the file spend the
+    // rest, and the next is refused by its pace.
+    int refusedByTheFile = 0;
+    Answer answer;
+    while ((answer = RegisterAt(network(0), SecretOf("群0-" + std::to_string(3 + refusedByTheFile)))).Status == 503 &&
+           answer.Body.find(fileIsFull) != std::string::npos && refusedByTheFile < Burst)
+        ++refusedByTheFile;
+    EXPECT_EQ(refusedByTheFile, Burst - 1);
+    EXPECT_TRUE(IsBusySaying(answer, "This address has asked for many new devices")) << answer.Body;
+}
+
 // The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
 // well within its own pace and its address's, is issued the minute's worth, a device of another network still gets
 // its own, and the crowd is issued more once the minute has passed.

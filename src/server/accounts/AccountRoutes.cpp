@@ -28,16 +28,17 @@ constexpr int64_t ShortIdCount = 900'000'000;
 // its share of what all clients together make in a while. A refusal by either spends nothing of the other, and says
 // which refused: the client's own pace, or the pool of all clients, whose bounds `pooled` states.
 // The pool's share may be judged for a device or a player within its address: `account` names it. One `beyondPace`
-// takes a turn of the client's pace if one is left, and is judged by the pool alone if not.
-void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made, const std::string& pooled,
-                const std::string& account = "", bool beyondPace = false)
+// takes a turn of the client's pace if one is left, and is judged by the pool alone if not. The place taken in the
+// pool, for `GrowthPool::GiveBack`.
+uint64_t TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::string& made,
+                    const std::string& pooled, const std::string& account = "", bool beyondPace = false)
 {
     const Party party = call.Party();
     const bool paced = pace.Take(party, call.Seconds());
     if (!paced && !beyondPace)
         RefusePace(made);
-    if (pool.Admit(account.empty() ? party : party.WithAccount(account), call.Seconds()))
-        return;
+    if (const uint64_t place = pool.Take(account.empty() ? party : party.WithAccount(account), call.Seconds()))
+        return place;
     if (paced)
         pace.GiveBack(party);
     throw Refusal{code::Busy, "Many new " + made + " have been made of late: " + pooled + "; try again later.",
@@ -49,16 +50,20 @@ void TakeGrowth(Call& call, NestedAllowance& pace, GrowthPool& pool, const std::
 // by its share of the devices that all clients make in a minute, and by the devices without a player that the file
 // keeps, which their networks share; it takes its place among the new accounts of all clients when it signs up, so
 // that a crowd that holds those leaves a player moving to a new phone its move. The minute's devices are too few to
-// fill the file with devices too young to give way, so a crowd cannot hold it for others.
+// fill the file with devices too young to give way, so a crowd cannot hold it for others. A registration that the full
+// file refuses gives its place of the minute back, since it made nothing: else a crowd of networks refused by the file
+// would hold the minute's places against newcomers that the file would take. It keeps its turn of the address's pace,
+// so that those refusals, each a write of the one writer, come no faster than its pace allows.
 api::RegisterReply Register(Call& call, const api::RegisterSend& send)
 {
     Require(send.secret_key.size() >= ShortestSecret, code::BadRequest, "The secret key is too short.");
     // A device that registers again is told its id whatever its address has made.
     if (const auto known = call.Store.DeviceOfSecret(send.secret_key))
         return {*known};
-    TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisMinute, "devices",
-               "all clients together make a minute's worth at most, each network its share");
-    return {call.Store.RegisterDevice(send.secret_key, call.Address, call.Seconds())};
+    const uint64_t place = TakeGrowth(call, call.Bounds.NewDevices, call.Bounds.DevicesThisMinute, "devices",
+                                      "all clients together make a minute's worth at most, each network its share");
+    return {call.Store.RegisterDevice(send.secret_key, call.Address, call.Seconds(),
+                                      [&minute = call.Bounds.DevicesThisMinute, place] { minute.GiveBack(place); })};
 }
 
 api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)

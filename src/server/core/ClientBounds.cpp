@@ -110,7 +110,7 @@ GrowthPool::GrowthPool(const std::vector<Span>& spans)
         _Windows.push_back(std::make_unique<Window>(span));
 }
 
-bool GrowthPool::Admit(const Party& party, int64_t now)
+uint64_t GrowthPool::Take(const Party& party, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
     const uint64_t id = ++_NextId;
@@ -133,13 +133,21 @@ bool GrowthPool::Admit(const Party& party, int64_t now)
                 (*given)->Places.Release(id);
                 (*given)->Taken.erase(id);
             }
-            return false;
+            return 0;
         }
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
             taken.erase(admission.displaced);
         taken.emplace(id, now);
     }
-    return true;
+    return id;
+}
+
+void GrowthPool::GiveBack(uint64_t place)
+{
+    const std::scoped_lock lock(_Mutex);
+    for (const std::unique_ptr<Window>& window : _Windows)
+        if (window->Taken.erase(place) != 0)
+            window->Places.Release(place);
 }
 
 size_t GrowthPool::Remembered() const

@@ -121,7 +121,12 @@ public:
     // Narrowest first.
     explicit GrowthPool(const std::vector<Span>& spans);
 
-    bool Admit(const Party& party, int64_t now);
+    bool Admit(const Party& party, int64_t now) { return Take(party, now) != 0; }
+    // As `Admit`, telling the place taken, or 0 when refused.
+    uint64_t Take(const Party& party, int64_t now);
+    // Gives back a place of `Take` for something that was not made after all. A place that it took from another party
+    // stays taken from that one, as any forgotten place does.
+    void GiveBack(uint64_t place);
     // The places that the longest span remembers, each until its window has passed or it is given away.
     size_t Remembered() const;
 

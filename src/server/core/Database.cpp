@@ -1350,15 +1350,26 @@ void Database::Later(Write write)
 }
 
 // Without a device for the secret, a new one; two at once for one secret clash on its uniqueness, and one is refused.
-std::string Database::RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now)
+std::string Database::RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now,
+                                     std::function<void()> refused)
 {
     const std::string hash = engine::Sha256Hex(secretKey);
     if (auto known = database::SelectText(Reader(), "SELECT id FROM devices WHERE secret_hash = ?", hash))
         return *known;
     std::string device = engine::NewGuid();
     std::string network = PartyOfClient(address).Levels().front().key;
-    Later([this, device, hash, address, network = std::move(network), now](Connection& sql) {
-        MakeRoomForAPlayerless(sql, address, now);
+    Later([this, device, hash, address, network = std::move(network), now,
+           refused = std::move(refused)](Connection& sql) {
+        try
+        {
+            MakeRoomForAPlayerless(sql, address, now);
+        }
+        catch (const Refusal&)
+        {
+            if (refused)
+                refused();
+            throw;
+        }
         database::Execute(sql,
                           "INSERT INTO devices (id, secret_hash, playerless, network, made_at, address) VALUES (?, ?, "
                           "1, ?, ?, ?)",

@@ -158,8 +158,10 @@ public:
 
     // The same secret always gives the same device, so a repeated registration makes no second one. A new one, made
     // from `address`, is refused with `code::Busy` when the file holds as many devices without a player as it may and
-    // none may make room for it (`PlayerlessDevices`).
-    std::string RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now);
+    // none may make room for it (`PlayerlessDevices`): `refused` is then called, by the writer, before the refusal
+    // reaches the caller.
+    std::string RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now,
+                               std::function<void()> refused = {});
     bool IsDeviceSecret(const std::string& deviceId, const std::string& secretKey);
     std::optional<std::string> DeviceOfSecret(const std::string& secretKey);
     std::string IssueToken(const std::string& deviceId, int64_t now, int64_t lifetime);
