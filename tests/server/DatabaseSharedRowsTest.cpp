@@ -5,10 +5,112 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// Interrupts one statement of a database's writer, as a failing disk or a full memory fails one: the writer is the
+// first connection that the database opens on the thread that opens it, caught as SQLite opens it.
+class StoppedWriter
+{
+public:
+    StoppedWriter() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Opened)); }
+    ~StoppedWriter() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Opened)); }
+    StoppedWriter(const StoppedWriter&) = delete;
+    StoppedWriter& operator=(const StoppedWriter&) = delete;
+
+    // Before a database is opened, whose writer is the next connection.
+    void Forget()
+    {
+        const std::scoped_lock lock(Mutex);
+        Connections.clear();
+    }
+
+    // Runs the work with the writer's `statement`th statement from now (from 1, a trigger's counted too) interrupted
+    // at its first step; tells whether one was.
+    bool Stopping(int statement, const std::function<void()>& work)
+    {
+        sqlite3* writer = nullptr;
+        {
+            const std::scoped_lock lock(Mutex);
+            const auto mine = std::ranges::find(Connections, std::this_thread::get_id(), &Opening::thread);
+            writer = mine == Connections.end() ? nullptr : mine->connection;
+        }
+        if (writer == nullptr)
+        {
+            ADD_FAILURE() << "no database was opened";
+            return false;
+        }
+        State state{.left = statement};
+        sqlite3_trace_v2(writer, SQLITE_TRACE_STMT, &Traced, &state);
+        sqlite3_progress_handler(writer, 1, &Stepped, &state);
+        try
+        {
+            work();
+        }
+        catch (...)
+        {
+            // Refused, as the request would be.
+        }
+        sqlite3_progress_handler(writer, 0, nullptr, nullptr);
+        sqlite3_trace_v2(writer, 0, nullptr, nullptr);
+        return state.isStopped;
+    }
+
+private:
+    struct State
+    {
+        int left = 0;
+        bool isDue = false;
+        bool isStopped = false;
+    };
+
+    static int Opened(sqlite3* connection, const char**, const sqlite3_api_routines*)
+    {
+        const std::scoped_lock lock(Mutex);
+        Connections.push_back({connection, std::this_thread::get_id()});
+        return SQLITE_OK;
+    }
+
+    static int Traced(unsigned, void* context, void*, void*)
+    {
+        auto& state = *static_cast<State*>(context);
+        if (state.left > 0 && --state.left == 0)
+            state.isDue = true;
+        return 0;
+    }
+
+    static int Stepped(void* context)
+    {
+        auto& state = *static_cast<State*>(context);
+        if (!state.isDue)
+            return 0;
+        state.isDue = false;
+        state.isStopped = true;
+        return 1;
+    }
+
+    struct Opening
+    {
+        sqlite3* connection;
+        std::thread::id thread;
+    };
+
+    static inline std::mutex Mutex;
+    static inline std::vector<Opening> Connections;
+};
+
+} // namespace
 
 // The rows that strangers add to a file of a bounded size (wrong passwords' counts, devices without a player), judged
 // at every level of the party that added them, and read again from the file when the server starts again.
@@ -71,6 +173,12 @@ protected:
         std::string device;
         Store->InTransaction([&] { device = Store->RegisterDevice(secret, address, now); });
         return device;
+    }
+
+    int64_t Playerless()
+    {
+        SQLite::Database sql((Folder / "server.db").string(), SQLite::OPEN_READONLY);
+        return sql.execAndGet("SELECT count(*) FROM devices WHERE playerless = 1").getInt64();
     }
 
     bool IsKnown(const std::string& secret)
@@ -274,4 +382,40 @@ TEST_F(DatabaseSharedRows, ATryRefusedPartWayLeavesTheRowsItNamedHeld)
     EXPECT_FALSE(stranger.IsFull) << "the rows named by the refused tries were no longer held";
     EXPECT_EQ(RowsOf("s"), 3);
     EXPECT_EQ(RowsOf("k"), 0);
+}
+
+// A statement of the writer that fails while the shares name the rows that go, as a failing disk or a full memory
+// fails one, leaves the shares as the file has them: what they held only to judge the next place (the newcomer's
+// stand-in for the place it took, the row taken out) would otherwise stay, and a stand-in named later for another
+// newcomer would let it in with nothing gone, each time it was named. Every statement of the write is stopped in turn.
+TEST_F(DatabaseSharedRows, AWriteStoppedPartWayLeavesTheSharesAsTheFileHasThem)
+{
+    StoppedWriter stopped;
+    const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 60;
+    for (int statement = 1;; ++statement)
+    {
+        SCOPED_TRACE("stopped at statement " + std::to_string(statement));
+        ASSERT_LT(statement, 500) << "the write never ran whole";
+        Store.reset();
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        Open(server::Database::KeyTries, 6);
+        RegisterAt("192.0.2.1", "light", Start);
+        for (int i = 0; i < 5; ++i)
+            RegisterAt("198.51.100.1", "heavy-" + std::to_string(i), Start + 1 + i);
+        // One more than the file may hold now: the newcomer, whose network holds one, takes two places, the second
+        // judged as it will stand with the first taken.
+        stopped.Forget();
+        Open(server::Database::KeyTries, 5);
+        const bool isStopped = stopped.Stopping(statement, [&] { RegisterAt("192.0.2.2", "newcomer", later); });
+
+        for (int i = 0; i < 8; ++i)
+        {
+            const int64_t at = later + (i + 1) * server::Database::PlayerlessLeastAgeSeconds;
+            RegisterAt("100.64." + std::to_string(i) + ".1", "stranger-" + std::to_string(i), at);
+            ASSERT_LE(Playerless(), 5) << "a newcomer was let in with nothing gone, after stranger " << i;
+        }
+        if (!isStopped)
+            break;
+    }
 }

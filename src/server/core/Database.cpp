@@ -670,8 +670,8 @@ private:
 // triggers tell the shares of every row that comes, changes or goes, whatever statement of the writer's wrote it; the
 // shares are read from the table only once its bound is reached, and read afresh after a write that was taken back
 // (any row that the write touched marks it, also before the shares were read, since shares read later in the same
-// request or batch see the table as that write left it). The bound itself is judged on the table's count, and whether
-// a row named may go on the row.
+// request or batch see the table as that write left it), and after a statement that failed while they named the rows
+// that go. The bound itself is judged on the table's count, and whether a row named may go on the row.
 class Database::RowShares
 {
 public:
@@ -757,6 +757,36 @@ public:
     Named Name(Connection& sql, const Party& party, size_t wanted, size_t count,
                const std::function<Verdict(int64_t row)>& mayGo)
     {
+        // A statement that fails on the way (the disk, the memory) would leave the stand-ins held and the rows taken
+        // out, so that the shares would answer on counts that the table does not have: they are read again instead.
+        try
+        {
+            return NameOnShares(sql, party, wanted, count, mayGo);
+        }
+        catch (...)
+        {
+            IsStale = true;
+            throw;
+        }
+    }
+
+    // The party of a row: its address, or the network of a row that kept only that, or for one that kept neither, as
+    // requests made within the process, a party apart from every client; with its account within it, if any.
+    static Party PartyOf(const std::string& address, const std::string& network, const std::string& account)
+    {
+        const Party party = AddressPartyOf(address, network);
+        return account.empty() ? party : party.WithAccount(account);
+    }
+
+private:
+    // Beyond any row's id.
+    static constexpr std::uint64_t StandIn = std::uint64_t{1} << 63;
+    // How many rows the share may name for one place before giving up.
+    static constexpr int Judgings = 16;
+
+    Named NameOnShares(Connection& sql, const Party& party, size_t wanted, size_t count,
+                       const std::function<Verdict(int64_t row)>& mayGo)
+    {
         FairShare& share = Share(sql);
         if (share.HeldBy(party.Levels().front().key) == 0)
             wanted = 0;
@@ -805,20 +835,6 @@ public:
             Reread(sql, row);
         return named;
     }
-
-    // The party of a row: its address, or the network of a row that kept only that, or for one that kept neither, as
-    // requests made within the process, a party apart from every client; with its account within it, if any.
-    static Party PartyOf(const std::string& address, const std::string& network, const std::string& account)
-    {
-        const Party party = AddressPartyOf(address, network);
-        return account.empty() ? party : party.WithAccount(account);
-    }
-
-private:
-    // Beyond any row's id.
-    static constexpr std::uint64_t StandIn = std::uint64_t{1} << 63;
-    // How many rows the share may name for one place before giving up.
-    static constexpr int Judgings = 16;
 
     static Party AddressPartyOf(const std::string& address, const std::string& network)
     {
