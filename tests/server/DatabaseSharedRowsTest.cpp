@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <barrier>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,15 +20,24 @@
 namespace
 {
 
-// Interrupts one statement of a database's writer, as a failing disk or a full memory fails one: the writer is the
-// first connection that the database opens on the thread that opens it, caught as SQLite opens it.
-class StoppedWriter
+// Watches a database's writer at work: it interrupts one of its statements, as a failing disk or a full memory fails
+// one, or counts its steps, what it costs to run. The writer is the first connection that the database opens on the
+// thread that opens it, caught as SQLite opens it.
+class WriterProbe
 {
 public:
-    StoppedWriter() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Opened)); }
-    ~StoppedWriter() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Opened)); }
-    StoppedWriter(const StoppedWriter&) = delete;
-    StoppedWriter& operator=(const StoppedWriter&) = delete;
+    WriterProbe()
+    {
+        Forget();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Opened));
+    }
+    ~WriterProbe()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Opened));
+        Forget();
+    }
+    WriterProbe(const WriterProbe&) = delete;
+    WriterProbe& operator=(const WriterProbe&) = delete;
 
     // Before a database is opened, whose writer is the next connection.
     void Forget()
@@ -40,6 +50,30 @@ public:
     // at its first step; tells whether one was.
     bool Stopping(int statement, const std::function<void()>& work)
     {
+        State state{.left = statement};
+        Watching(state, work);
+        return state.isStopped;
+    }
+
+    // The steps of the writer's statements that the work takes, as SQLite's progress handler counts them.
+    int64_t Steps(const std::function<void()>& work)
+    {
+        State state;
+        Watching(state, work);
+        return state.steps;
+    }
+
+private:
+    struct State
+    {
+        int left = 0;
+        bool isDue = false;
+        bool isStopped = false;
+        int64_t steps = 0;
+    };
+
+    void Watching(State& state, const std::function<void()>& work)
+    {
         sqlite3* writer = nullptr;
         {
             const std::scoped_lock lock(Mutex);
@@ -49,9 +83,8 @@ public:
         if (writer == nullptr)
         {
             ADD_FAILURE() << "no database was opened";
-            return false;
+            return;
         }
-        State state{.left = statement};
         sqlite3_trace_v2(writer, SQLITE_TRACE_STMT, &Traced, &state);
         sqlite3_progress_handler(writer, 1, &Stepped, &state);
         try
@@ -64,16 +97,7 @@ public:
         }
         sqlite3_progress_handler(writer, 0, nullptr, nullptr);
         sqlite3_trace_v2(writer, 0, nullptr, nullptr);
-        return state.isStopped;
     }
-
-private:
-    struct State
-    {
-        int left = 0;
-        bool isDue = false;
-        bool isStopped = false;
-    };
 
     static int Opened(sqlite3* connection, const char**, const sqlite3_api_routines*)
     {
@@ -93,6 +117,7 @@ private:
     static int Stepped(void* context)
     {
         auto& state = *static_cast<State*>(context);
+        ++state.steps;
         if (!state.isDue)
             return 0;
         state.isDue = false;
@@ -390,7 +415,7 @@ TEST_F(DatabaseSharedRows, ATryRefusedPartWayLeavesTheRowsItNamedHeld)
 // newcomer would let it in with nothing gone, each time it was named. Every statement of the write is stopped in turn.
 TEST_F(DatabaseSharedRows, AWriteStoppedPartWayLeavesTheSharesAsTheFileHasThem)
 {
-    StoppedWriter stopped;
+    WriterProbe stopped;
     const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 60;
     for (int statement = 1;; ++statement)
     {
@@ -418,4 +443,51 @@ TEST_F(DatabaseSharedRows, AWriteStoppedPartWayLeavesTheSharesAsTheFileHasThem)
         if (!isStopped)
             break;
     }
+}
+
+// A registration whose write is taken back (two of one secret at once, the second clashing on it after it made room)
+// gives back what it changed of the shares: read again from the table instead, they cost the one writer, ahead of
+// every request behind it, a walk of all the devices without a player: 54 to 80 ms at 50,000, optimised.
+TEST_F(DatabaseSharedRows, AWriteTakenBackLeavesTheNextNoDearer)
+{
+    constexpr int Devices = 400;
+    WriterProbe probe;
+    Open(server::Database::KeyTries, Devices);
+    // A crowd's address holds them all, its oldest named first.
+    for (int i = 0; i < Devices; ++i)
+        RegisterAt("10.0.0.1", "held-" + std::to_string(i), Start + i);
+    const int64_t later = Start + Devices + server::Database::PlayerlessLeastAgeSeconds;
+    RegisterAt("192.0.2.1", "reads-the-shares", later);
+    const int64_t current = probe.Steps([&] { RegisterAt("198.18.0.1", "current", later); });
+
+    std::barrier both(2);
+    bool isRefused[2] = {};
+    {
+        std::vector<std::jthread> clashing;
+        for (int i = 0; i < 2; ++i)
+            clashing.emplace_back([&, i] {
+                try
+                {
+                    Store->InTransaction([&] {
+                        Store->RegisterDevice("clash", "198.51.100." + std::to_string(i + 1), later);
+                        both.arrive_and_wait();
+                    });
+                }
+                catch (const server::Refusal&)
+                {
+                    isRefused[i] = true;
+                }
+                catch (const std::exception&)
+                {
+                    isRefused[i] = true;
+                }
+            });
+    }
+    ASSERT_NE(isRefused[0], isRefused[1]) << "the two registrations of one secret did not clash";
+
+    const int64_t after = probe.Steps([&] { RegisterAt("203.0.113.1", "after", later); });
+    EXPECT_LT(after, 2 * current) << "the shares were read from the table again, " << current << " steps before";
+    for (const char* secret : {"current", "clash", "after"})
+        EXPECT_TRUE(IsKnown(secret)) << secret;
+    EXPECT_LE(Playerless(), Devices);
 }

@@ -219,16 +219,16 @@ TEST(DatabaseUnfought, ANamedPlayerThatMayNotGoLeavesTheRuleToNameTheNext)
 
 // Every request of a player who never fought moves when it was last seen, which the shares do not follow: a save that
 // moves only that and is taken back leaves them current, so that the next newcomer at the bound is judged without the
-// writer reading them whole again; one that marks a fight and is taken back does leave them to be read.
+// writer reading them whole again; one that marks a fight and is taken back gives the player back to them as it was,
+// and leaves them current too.
 TEST(DatabaseUnfought, ASaveTakenBackThatMovesOnlyWhenThePlayerWasSeenLeavesTheSharesCurrent)
 {
     const struct
     {
         const char* Why;
         int64_t ActiveAt;
-        int Reads;
-    } cases[] = {{"seen", 0, 0}, {"fought", UnfoughtFile::Start + 5, 1}};
-    for (const auto& [why, activeAt, reads] : cases)
+    } cases[] = {{"seen", 0}, {"fought", UnfoughtFile::Start + 5}};
+    for (const auto& [why, activeAt] : cases)
     {
         SCOPED_TRACE(why);
         UnfoughtFile file;
@@ -254,7 +254,7 @@ TEST(DatabaseUnfought, ASaveTakenBackThatMovesOnlyWhenThePlayerWasSeenLeavesTheS
                      server::Refusal);
 
         file.Add(store, "newcomer", "100.64.0.1", Start + 3600);
-        EXPECT_EQ(read, reads);
+        EXPECT_EQ(read, 0);
         store.InTransaction([&] {
             EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
             EXPECT_TRUE(store.PlayerById("newcomer"));

@@ -667,10 +667,12 @@ private:
 
 // Rows of a table that strangers add, each a holding of the party that made it at every level of its nesting
 // (`FairShare`), so that a full table makes room as every pool that strangers share does. The writer's own temporary
-// triggers tell the shares of every row that comes, changes or goes, whatever statement of the writer's wrote it; the
-// shares are read from the table only once its bound is reached, and read afresh after a write that was taken back
-// (any row that the write touched marks it, also before the shares were read, since shares read later in the same
-// request or batch see the table as that write left it), and after a statement that failed while they named the rows
+// triggers tell the shares of every row that comes, changes or goes, whatever statement of the writer's wrote it, with
+// the row as it was; the shares are read from the table only once its bound is reached. A request whose writes are
+// taken back gives each row that it changed back as it was, the last change first (also the changes made before the
+// shares were read, since shares read later in the request see the table as those left it): read afresh instead, they
+// would cost the one writer a walk of the whole table for every registration that a client makes clash with its own.
+// They are read afresh after a batch that failed whole, and after a statement that failed while they named the rows
 // that go. The bound itself is judged on the table's count, and whether a row named may go on the row.
 class Database::RowShares
 {
@@ -723,23 +725,56 @@ public:
 
     explicit RowShares(Rows rows) : _Rows(std::move(rows)) {}
 
-    // Has the writer's connection tell the shares of every change to the table's rows that it makes.
+    // Has the writer's connection tell the shares of every change to the table's rows that it makes, with the row as
+    // it was before, so that a change taken back can be given back.
     void Follow(Connection& writer)
     {
         const std::string function = "shares_of_" + _Rows.name;
-        if (sqlite3_create_function_v2(writer.Sql.getHandle(), function.c_str(), 6, SQLITE_UTF8, this, &Changed,
-                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_create_function_v2(writer.Sql.getHandle(), function.c_str(), 2 * ColumnsOfAState + 1, SQLITE_UTF8,
+                                       this, &Changed, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error("the shares of " + _Rows.table + " cannot follow it");
         const std::string trigger = "shares_" + _Rows.name;
         const std::string on = " ON main." + _Rows.table;
+        const std::string none = "0, '', '', '', 0";
+        const std::string before = "(" + Of(_Rows.held, "OLD.") + "), " + Columns("OLD.");
+        const std::string after = "(" + Of(_Rows.held, "NEW.") + "), " + Columns("NEW.");
         writer.Sql.exec(engine::Format(
-            "CREATE TEMP TRIGGER {}_added AFTER INSERT{} WHEN {} BEGIN SELECT {}(NEW.rowid, 1, {}); END; "
+            "CREATE TEMP TRIGGER {}_added AFTER INSERT{} WHEN {} BEGIN SELECT {}(NEW.rowid, {}, {}); END; "
             "CREATE TEMP TRIGGER {}_changed AFTER UPDATE OF {}{} WHEN ({} OR {}) AND ({}) BEGIN SELECT {}(NEW.rowid, "
-            "{}, {}); END; CREATE TEMP TRIGGER {}_removed AFTER DELETE{} WHEN {} BEGIN SELECT {}(OLD.rowid, "
-            "0, '', '', '', 0); END;",
-            trigger, on, Of(_Rows.held, "NEW."), function, Columns("NEW."), trigger, _Rows.watched, on,
-            Of(_Rows.held, "OLD."), Of(_Rows.held, "NEW."), WatchedChange(), function, Of(_Rows.held, "NEW."),
-            Columns("NEW."), trigger, on, Of(_Rows.held, "OLD."), function));
+            "{}, {}); END; CREATE TEMP TRIGGER {}_removed AFTER DELETE{} WHEN {} BEGIN SELECT {}(OLD.rowid, {}, {}); "
+            "END;",
+            trigger, on, Of(_Rows.held, "NEW."), function, after, none, trigger, _Rows.watched, on,
+            Of(_Rows.held, "OLD."), Of(_Rows.held, "NEW."), WatchedChange(), function, after, before, trigger, on,
+            Of(_Rows.held, "OLD."), function, none, before));
+    }
+
+    // Before each request of a batch: what it changes is noted from here, to be given back should it be taken back.
+    void BeginRequest()
+    {
+        _Before.clear();
+        _IsBeyondNotes = false;
+    }
+
+    // The request's writes were taken back: each row it changed is held again as it was before, the last change first,
+    // as reading the shares from the table again would find it but at the cost of a change, not of the whole table.
+    void TakeBack()
+    {
+        // A request that changed more than is noted (a sweep of many lapsed rows) is read again instead.
+        IsStale = IsStale || _IsBeyondNotes;
+        if (!IsStale)
+            try
+            {
+                for (auto was = _Before.rbegin(); was != _Before.rend(); ++was)
+                    if (was->isHeld)
+                        _Share->Admit(PartyOf(was->address, was->network, was->account), was->row, At(was->order));
+                    else
+                        _Share->Release(was->row);
+            }
+            catch (...)
+            {
+                IsStale = true;
+            }
+        _Before.clear();
     }
 
     FairShare& Share(Connection& sql)
@@ -883,16 +918,23 @@ private:
         return Of(_Rows.address + ", " + _Rows.network + ", " + _Rows.account + ", " + _Rows.order, row);
     }
 
-    // Called by the triggers with a row's id, whether it is held, its address, network, account and order.
+    // Called by the triggers with a row's id, then as it is and as it was: whether it is held, its address, network,
+    // account and order.
     static void Changed(sqlite3_context* context, int, sqlite3_value** values)
     {
         auto& self = *static_cast<RowShares*>(sqlite3_user_data(context));
         try
         {
             self.IsChanged = true;
+            const auto row = std::uint64_t(sqlite3_value_int64(values[0]));
+            sqlite3_value** const was = values + 1 + ColumnsOfAState;
+            if (self._Before.size() < MostNotedChanges)
+                self._Before.push_back({row, sqlite3_value_int(was[0]) != 0, Text(was[1]), Text(was[2]), Text(was[3]),
+                                        sqlite3_value_int64(was[4])});
+            else
+                self._IsBeyondNotes = true;
             if (!self.IsStale)
             {
-                const auto row = std::uint64_t(sqlite3_value_int64(values[0]));
                 if (sqlite3_value_int(values[1]) != 0)
                     self._Share->Admit(PartyOf(Text(values[2]), Text(values[3]), Text(values[4])), row,
                                        At(sqlite3_value_int64(values[5])));
@@ -947,8 +989,27 @@ private:
             Hold(statement);
     }
 
+    // A row as the triggers pass it: whether it is held, its address, network, account and order.
+    static constexpr int ColumnsOfAState = 5;
+    // The changes of one request noted to be given back, some 200 bytes each: a request is a few rows' changes, and
+    // only a sweep changes more.
+    static constexpr size_t MostNotedChanges = 4096;
+    struct Before
+    {
+        std::uint64_t row;
+        bool isHeld;
+        std::string address;
+        std::string network;
+        std::string account;
+        int64_t order;
+    };
+
     const Rows _Rows;
     std::unique_ptr<FairShare> _Share;
+    // The rows that the request being written has changed, as they were before each change, and whether it changed
+    // more than those.
+    std::vector<Before> _Before;
+    bool _IsBeyondNotes = false;
 };
 
 Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages,
@@ -1301,8 +1362,9 @@ void Database::WakeNextWriter()
 
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
-    // The shares kept beside the tables, each marked as changed by what a request writes: a request taken back leaves
-    // them to be read again, and a batch that fails, those that any of its requests changed.
+    // The shares kept beside the tables, each marked as changed by what a request writes: a request taken back gives
+    // back what it changed of the rows' shares, and leaves the replies' to be read again; a batch that fails leaves
+    // every share that any of its requests changed to be read again.
     const struct
     {
         bool* isStale;
@@ -1324,6 +1386,8 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
                 isBatchChanged[i] = isBatchChanged[i] || *shares[i].isChanged;
                 *shares[i].isChanged = false;
             }
+            for (RowShares* rows : {_Unfought.get(), _Playerless.get(), _Tries.get()})
+                rows->BeginRequest();
             _Writer->Exec("SAVEPOINT request");
             try
             {
@@ -1335,8 +1399,9 @@ void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
             {
                 queued->Error = std::current_exception();
                 _Writer->Exec("ROLLBACK TO request");
-                for (const auto& share : shares)
-                    *share.isStale = *share.isStale || *share.isChanged;
+                _Replies->IsStale = _Replies->IsStale || _Replies->IsChanged;
+                for (RowShares* rows : {_Unfought.get(), _Playerless.get(), _Tries.get()})
+                    rows->TakeBack();
             }
             _Writer->Exec("RELEASE request");
         }
