@@ -446,8 +446,9 @@ TEST_F(DatabaseSharedRows, AWriteStoppedPartWayLeavesTheSharesAsTheFileHasThem)
 }
 
 // A registration whose write is taken back (two of one secret at once, the second clashing on it after it made room)
-// gives back what it changed of the shares: read again from the table instead, they cost the one writer, ahead of
-// every request behind it, a walk of all the devices without a player: 54 to 80 ms at 50,000, optimised.
+// gives back what it changed of the shares, and leaves the replies' current, since the device it forgot kept none:
+// read again from the tables instead, they cost the one writer, ahead of every request behind it, a walk of all the
+// devices without a player (54 to 80 ms at 50,000, optimised) and then of all the replies.
 TEST_F(DatabaseSharedRows, AWriteTakenBackLeavesTheNextNoDearer)
 {
     constexpr int Devices = 400;
@@ -457,8 +458,18 @@ TEST_F(DatabaseSharedRows, AWriteTakenBackLeavesTheNextNoDearer)
     for (int i = 0; i < Devices; ++i)
         RegisterAt("10.0.0.1", "held-" + std::to_string(i), Start + i);
     const int64_t later = Start + Devices + server::Database::PlayerlessLeastAgeSeconds;
+    // And replies that devices with a player keep, whose shares are apart from the devices'.
+    const auto storeReply = [&](int reply) {
+        Store->InTransaction([&] {
+            Store->StoreReply("player-" + std::to_string(reply % 40), "203.0.113.9", "key-" + std::to_string(reply),
+                              {"hash", "{}"}, later);
+        });
+    };
+    for (int reply = 0; reply < Devices; ++reply)
+        storeReply(reply);
     RegisterAt("192.0.2.1", "reads-the-shares", later);
     const int64_t current = probe.Steps([&] { RegisterAt("198.18.0.1", "current", later); });
+    const int64_t replyCurrent = probe.Steps([&] { storeReply(Devices); });
 
     std::barrier both(2);
     bool isRefused[2] = {};
@@ -487,6 +498,8 @@ TEST_F(DatabaseSharedRows, AWriteTakenBackLeavesTheNextNoDearer)
 
     const int64_t after = probe.Steps([&] { RegisterAt("203.0.113.1", "after", later); });
     EXPECT_LT(after, 2 * current) << "the shares were read from the table again, " << current << " steps before";
+    const int64_t replyAfter = probe.Steps([&] { storeReply(Devices + 1); });
+    EXPECT_LT(replyAfter, 2 * replyCurrent) << "the replies' shares were read again, " << replyCurrent << " before";
     for (const char* secret : {"current", "clash", "after"})
         EXPECT_TRUE(IsKnown(secret)) << secret;
     EXPECT_LE(Playerless(), Devices);

@@ -635,11 +635,13 @@ private:
     }
 
 public:
-    // Forgets every reply of the device, as when its player is removed.
+    // Forgets every reply of the device, as when its player is removed. A device that kept none, as one without a
+    // player, changes nothing: a request taken back after it forgot such a device leaves the shares current.
     void DropDevice(Connection& sql, const std::string& deviceId)
     {
-        IsChanged = true;
-        for (const int64_t row : Select(sql, "SELECT rowid FROM replies WHERE device_id = ?", deviceId))
+        const std::vector<int64_t> rows = Select(sql, "SELECT rowid FROM replies WHERE device_id = ?", deviceId);
+        IsChanged = IsChanged || !rows.empty();
+        for (const int64_t row : rows)
             Drop(sql, row);
     }
 
