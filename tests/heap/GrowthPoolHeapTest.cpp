@@ -44,8 +44,8 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 
 // The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the
 // costliest party for it to remember, and then again by as many others once the minute has passed. What it holds is
-// the budget's line for it (4 MiB); the bound is a little above what was measured full (3.3
-// MiB, 860 bytes a place).
+// the budget's line for it (5 MiB), with the networks that took a place within two minutes, which decide who may be
+// given one beyond the minute's places; the bound is a little above what was measured.
 TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::DevicesAMinute;
@@ -53,7 +53,8 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
     heap_tally::Tally full;
     heap_tally::Tally churned;
     {
-        server::GrowthPool pool(Places, 60);
+        server::GrowthPool pool(
+            {{.Places = Places, .Seconds = 60, .GivesAway = server::ClientBounds::DevicesGivenAway(Places)}});
         for (int i = 0; i < int(Places); ++i)
             ASSERT_TRUE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 0));
         full = heap_tally::Now() - before;
@@ -64,9 +65,11 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
     }
-    EXPECT_LE(full.bytes, 4 << 20);
-    EXPECT_LE(churned.bytes, 4 << 20);
+    EXPECT_LE(full.bytes, 5 << 20);
+    EXPECT_LE(churned.bytes, 5 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    RecordProperty("bytes full", std::to_string(full.bytes));
+    RecordProperty("bytes churned", std::to_string(churned.bytes));
 }
 
 } // namespace growth_pool_heap_test

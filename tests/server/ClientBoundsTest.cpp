@@ -483,6 +483,29 @@ TEST(GrowthPool, ARefusalByOneSpanHoldsNoPlaceOfTheOther)
     EXPECT_FALSE(pool.Admit(party("10.0.0.1"), 100 + 60 * 3));
 }
 
+// A span that bounds what it gives away makes no more than its places and those within its window, however a crowd
+// takes turns: of as many networks as places, each asking twice in a row, two hold two places each, the next two take
+// one of them each, and the rest are refused, where without the bound each new network took one more from a network
+// holding two. The given places come back with their window.
+TEST(GrowthPool, ASpanMakesNoMoreThanItsPlacesAndWhatItMayGiveAwayInItsWindow)
+{
+    constexpr size_t Places = 8;
+    constexpr size_t GivesAway = 2;
+    server::GrowthPool pool({{.Places = Places, .Seconds = 60, .GivesAway = GivesAway}});
+    const auto network = [](int i) {
+        return server::Party::Of(boost::asio::ip::make_address("127.0." + std::to_string(i) + ".1"));
+    };
+    for (int64_t minute = 0; minute < 3; ++minute)
+    {
+        size_t made = 0;
+        for (int i = 0; i < int(Places); ++i)
+            for (int again = 0; again < 2; ++again)
+                made += pool.Admit(network(i), 100 + 60 * minute);
+        EXPECT_EQ(made, Places + GivesAway) << minute;
+        EXPECT_EQ(pool.Remembered(), Places) << minute;
+    }
+}
+
 // However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
 // is forgotten at once, while the fair share still decides who has one.
 TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)

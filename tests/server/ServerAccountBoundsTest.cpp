@@ -426,6 +426,43 @@ TEST_F(ServerDevicesOfAFullFile, ARegistrationRefusedByTheFileGivesItsPlaceOfThe
     EXPECT_TRUE(IsBusySaying(answer, "This address has asked for many new devices")) << answer.Body;
 }
 
+// A crowd that takes turns at the minute's places, on a server that keeps 50 devices without a player, four fifths of
+// it the minute's 4 over ten minutes: each minute one of three networks takes three places, another the fourth, and
+// the third, which took three the minute before, asks for one more. Without a bound on what the minute gives away,
+// the third and a newcomer each took one of the first's, six a minute filled the file with devices too young to give
+// way within nine minutes, and the newcomer was then refused by the file; with the bound alone, the crowd's third
+// spent it and the newcomer was refused by the minute. The minute gives one away, to a network that has had no place
+// for two minutes: never the crowd's after its first minute, and every newcomer at its first try; and once the file
+// is full the crowd, over its share of it, is refused by it.
+class ServerDevicesOfAMinuteAndTheirFile : public ServerDevicesOfAMinute
+{
+protected:
+    void SetUp() override
+    {
+        Start({"--debug-api", "--playerless-devices", "50", "--devices-a-minute", std::to_string(Minute)});
+        SetClock("2026-03-01 12:00:00");
+    }
+};
+
+TEST_F(ServerDevicesOfAMinuteAndTheirFile, ACrowdTakingTurnsLeavesTheMinutesGivenPlaceToANewcomerAndNeverFillsTheFile)
+{
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    for (int minute = 0; minute <= 11; ++minute)
+    {
+        SetClock(engine::Format("2026-03-01 12:{:02}:00", minute));
+        int made = 0;
+        int ask = 0;
+        for (const int turn : {0, 0, 0, 1, 2})
+            made +=
+                RegisterAt(network((minute + turn) % 3), SecretOf(engine::Format("群{}-{}", minute, ask++))).Status ==
+                200;
+        EXPECT_EQ(made, minute == 0 ? Minute + 1 : minute < 10 ? Minute : 0) << minute;
+        const Answer newcomer = RegisterAt(network(10 + minute), SecretOf(engine::Format("新顔{}", minute)));
+        if (minute > 0)
+            EXPECT_EQ(newcomer.Status, 200) << minute << ' ' << newcomer.Body;
+    }
+}
+
 // The tokens of all devices together in a minute, on a server that issues 40: a crowd of networks, each of its devices
 // well within its own pace and its address's, is issued the minute's worth, a device of another network still gets
 // its own, and the crowd is issued more once the minute has passed.

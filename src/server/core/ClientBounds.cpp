@@ -118,13 +118,34 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
     const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
     for (auto window = _Windows.begin(); window != _Windows.end(); ++window)
     {
-        std::map<uint64_t, int64_t>& taken = (*window)->Taken;
-        while (!taken.empty() && taken.begin()->second + (*window)->Seconds <= now)
-        {
-            (*window)->Places.Release(taken.begin()->first);
-            taken.erase(taken.begin());
-        }
-        const FairShare::Admission admission = (*window)->Places.Admit(party, id, at);
+        Window& span = **window;
+        const auto forgetLapsed = [&](std::map<uint64_t, int64_t>& places, bool held) {
+            while (!places.empty() && places.begin()->second + span.Seconds <= now)
+            {
+                if (held)
+                    span.Places.Release(places.begin()->first);
+                places.erase(places.begin());
+            }
+        };
+        forgetLapsed(span.Taken, true);
+        forgetLapsed(span.GivenAway, false);
+        const bool boundsGiving = span.GivesAway != std::numeric_limits<size_t>::max();
+        const std::string& network = party.Levels().front().key;
+        if (boundsGiving)
+            while (!span.TakenLately.empty() && span.TakenLately.front().first + 2 * span.Seconds <= now)
+            {
+                const auto& [taken, by] = span.TakenLately.front();
+                if (const auto last = span.LastTaken.find(by); last != span.LastTaken.end() && last->second == taken)
+                    span.LastTaken.erase(last);
+                span.TakenLately.pop_front();
+            }
+        // A full span that has given away what it may within its window, or to a network that has had a place of
+        // late, refuses: a turn would make one more.
+        const bool mayGiveAway =
+            !boundsGiving || (span.GivenAway.size() < span.GivesAway && !span.LastTaken.contains(network));
+        const FairShare::Admission admission = mayGiveAway || span.Places.Held() < span.Places.Size()
+                                                   ? span.Places.Admit(party, id, at)
+                                                   : FairShare::Admission{};
         if (!admission.Admitted())
         {
             // What the spans before this one gave is given back: nothing was made.
@@ -136,8 +157,20 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
             return 0;
         }
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-            taken.erase(admission.displaced);
-        taken.emplace(id, now);
+        {
+            if (const auto displaced = span.Taken.find(admission.displaced); displaced != span.Taken.end())
+            {
+                if (boundsGiving)
+                    span.GivenAway.insert(*displaced);
+                span.Taken.erase(displaced);
+            }
+        }
+        span.Taken.emplace(id, now);
+        if (boundsGiving)
+        {
+            span.LastTaken[network] = now;
+            span.TakenLately.emplace_back(now, network);
+        }
     }
     return id;
 }

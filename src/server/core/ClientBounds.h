@@ -7,6 +7,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -105,7 +107,10 @@ private:
 // of each span are shared by the parties' fair shares (`FairShare`). A party under its share takes the place of the
 // heaviest party's oldest while a span is full, so that a crowd of strangers never holds it for the others; one at its
 // share is refused, and a refusal by one span keeps no place of another. A place given away is forgotten at once, so
-// that each span remembers no more places than its size, however many networks take turns in it. The spans are judged
+// that each span remembers no more places than its size, however many networks take turns in it; a span that bounds
+// what it gives away (`Span::GivesAway`) counts each given place until its window has passed, gives them only to
+// networks that have had none for two windows, and while full refuses everyone else, so that no window makes more than
+// its places and those. The spans are judged
 // narrowest first: a try that the minute refuses gives nothing of the hour away, and one that the hour refuses after
 // the minute gave a place away leaves that minute a place short of its count, within a minute while nothing is made.
 class GrowthPool
@@ -115,6 +120,12 @@ public:
     {
         size_t Places = 0;
         int64_t Seconds = 0;
+        // The places that the span may give to newcomers within its window while it is full, each counted until its
+        // window has passed: what it makes beyond its places. Given without a bound, a crowd of as many networks as
+        // places makes half again its places a minute and more, as its networks take turns at holding two. Where it is
+        // bounded, only a network that has taken no place for two windows is given one, so that a crowd's networks,
+        // whose places lapse and are taken again minute after minute, cannot spend it before a newcomer comes.
+        size_t GivesAway = std::numeric_limits<size_t>::max();
     };
 
     GrowthPool(size_t size, int64_t windowSeconds) : GrowthPool({{size, windowSeconds}}) {}
@@ -134,12 +145,23 @@ private:
     struct Window
     {
         // A place given away leaves its account made, so a crowd of more networks than places takes no turns here.
-        Window(Span span) : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds) {}
+        Window(Span span)
+            : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds),
+              GivesAway(span.GivesAway)
+        {
+        }
 
         FairShare Places;
         const int64_t Seconds;
+        const size_t GivesAway;
         // When each held place was taken, by its id: ids grow as places are taken, so the first is the oldest.
         std::map<uint64_t, int64_t> Taken;
+        // The places given away within the window, by id as `Taken`, where the span bounds them.
+        std::map<uint64_t, int64_t> GivenAway;
+        // Where it bounds them, the networks that took a place within two windows, with when each last did, and the
+        // places taken in that while in the order they were taken, by which the networks are forgotten.
+        std::unordered_map<std::string, int64_t> LastTaken;
+        std::deque<std::pair<int64_t, std::string>> TakenLately;
     };
 
     std::vector<std::unique_ptr<Window>> _Windows;
@@ -271,13 +293,16 @@ struct ClientBounds
     // New devices of all clients together in a minute: four fifths of the devices without a player that the file
     // keeps (`Database::PlayerlessDevices`, 50,000) over the ten minutes that none of them is given up
     // (`Database::PlayerlessLeastAgeSeconds`), so that a crowd can never fill the file with devices too young to
-    // give way, and the fifth left over takes the newcomers that their share lets in beyond a full minute.
+    // give way; and a tenth of them more for the newcomers that their share lets in beyond a full minute
+    // (`DevicesGivenAway`), so that ten minutes make 44,000 at most and the rest of the file holds devices old enough
+    // to give way.
     static constexpr size_t DevicesAMinute = 4'000;
+    static constexpr size_t DevicesGivenAway(size_t devicesAMinute) { return std::max<size_t>(devicesAMinute / 10, 1); }
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute,
                           size_t devicesAMinute = DevicesAMinute)
-        : DevicesThisMinute(devicesAMinute, 60), PlayersThisHour(SpansOf(newAccountsAnHour)),
-          TokensThisMinute(tokensAMinute, 60)
+        : DevicesThisMinute({{.Places = devicesAMinute, .Seconds = 60, .GivesAway = DevicesGivenAway(devicesAMinute)}}),
+          PlayersThisHour(SpansOf(newAccountsAnHour)), TokensThisMinute(tokensAMinute, 60)
     {
     }
 

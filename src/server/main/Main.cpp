@@ -44,9 +44,14 @@ void StopOnSignals()
 }
 
 // The minute's new devices over the least age of a device without a player leave a fifth of the file's room to the
-// newcomers that their share lets in beyond a full minute.
+// newcomers that their share lets in beyond a full minute, and the most that any minute makes, those counted, leaves
+// a tenth of it to devices old enough to give way.
 static_assert(server::ClientBounds::DevicesAMinute * server::Database::PlayerlessLeastAgeSeconds / 60 <=
               server::Database::PlayerlessDevices * 4 / 5);
+static_assert((server::ClientBounds::DevicesAMinute +
+               server::ClientBounds::DevicesGivenAway(server::ClientBounds::DevicesAMinute)) *
+                  server::Database::PlayerlessLeastAgeSeconds / 60 <=
+              server::Database::PlayerlessDevices * 9 / 10);
 
 struct Options
 {
