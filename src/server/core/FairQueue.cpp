@@ -2,7 +2,7 @@
 
 #include <boost/intrusive/set.hpp>
 
-#include <ranges>
+#include <deque>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -41,7 +41,9 @@ struct FairQueue::Node : ReadyHook
     };
 
     Node* parent = nullptr;
+    // A group's key, which its place in `_Nodes` views, and its hash.
     std::string key;
+    std::size_t hash = 0;
     std::uint64_t serial = 0;
     bool leaf = false;
     size_t running = 0;
@@ -71,8 +73,10 @@ struct FairQueue::Node : ReadyHook
 // A job posted to a queue served by the caller's threads, waiting to be put in its party's line.
 struct FairQueue::Posted
 {
-    // The party's keys, widest first, in the room of those of a party posted before: the first `levels` of them.
+    // The party's keys, widest first, in the room of those of a party posted before: the first `levels` of them, each
+    // hashed by the thread that posts it, before the lock.
     std::vector<std::string> keys;
+    std::vector<Key> hashed;
     size_t levels = 0;
     std::function<void()> job;
     Posted* next = nullptr;
@@ -91,23 +95,28 @@ FairQueue::~FairQueue()
         delete std::exchange(posted, posted->next);
 }
 
-FairQueue::Node& FairQueue::GroupFor(const std::string& key, Node& parent)
+FairQueue::Node& FairQueue::GroupFor(const Key& key, Node& parent)
 {
     if (const auto found = _Nodes.find(key); found != _Nodes.end())
         return *found->second;
+    // Its place views its own key, which stays where it is while the node is in `_Nodes`.
     if (_SpareGroups.empty())
     {
-        Node& made = *_Nodes.emplace(key, std::make_unique<Node>()).first->second;
-        made.key = key;
+        auto node = std::make_unique<Node>();
+        Node& made = *node;
+        made.key = key.text;
+        made.hash = key.hash;
         made.Renew(&parent, _NextSerial++, false);
+        _Nodes.emplace(Key{made.key, made.hash}, std::move(node));
         return made;
     }
     auto spare = std::move(_SpareGroups.back());
     _SpareGroups.pop_back();
-    spare.key() = key;
     Node& made = *spare.mapped();
-    made.key = key;
+    made.key = key.text;
+    made.hash = key.hash;
     made.Renew(&parent, _NextSerial++, false);
+    spare.key() = Key{made.key, made.hash};
     _Nodes.insert(std::move(spare));
     return made;
 }
@@ -161,7 +170,7 @@ void FairQueue::Update(Node& node, Change change)
                 _SpareLeaves.push_back(std::move(parent->self));
             parent->self.reset();
         }
-        else if (auto forgotten = _Nodes.extract(node.key); _SpareGroups.size() < MostSpareNodes)
+        else if (auto forgotten = _Nodes.extract(Key{node.key, node.hash}); _SpareGroups.size() < MostSpareNodes)
             _SpareGroups.push_back(std::move(forgotten));
     }
 }
@@ -198,8 +207,13 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
         const auto& levels = party.Levels();
         if (posted->keys.size() < levels.size())
             posted->keys.resize(levels.size());
+        if (posted->hashed.size() < levels.size())
+            posted->hashed.resize(levels.size());
         for (size_t n = 0; n < levels.size(); ++n)
+        {
             posted->keys[n] = levels[n].key;
+            posted->hashed[n] = Key::Of(posted->keys[n]);
+        }
         posted->levels = levels.size();
         posted->job = std::move(job);
         posted->next = _Inbox.load();
@@ -210,20 +224,23 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
         ++_Waiting;
         return;
     }
+    std::vector<Key> keys;
+    keys.reserve(party.Levels().size());
+    for (const Party::Level& level : party.Levels())
+        keys.push_back(Key::Of(level.key));
     {
         const auto lock = Lock();
         CatchUpLocked();
-        PostLocked(party.Levels() | std::views::transform(&Party::Level::key), std::move(job));
+        PostLocked(keys, std::move(job));
         ++_Waiting;
     }
     _Posted.notify_one();
 }
 
-template <class Keys>
-void FairQueue::PostLocked(const Keys& keys, std::function<void()> job)
+void FairQueue::PostLocked(std::span<const Key> keys, std::function<void()> job)
 {
     Node* parent = _Root.get();
-    for (const std::string& key : keys)
+    for (const Key& key : keys)
         parent = &GroupFor(key, *parent);
     if (!parent->self)
     {
@@ -304,7 +321,7 @@ void FairQueue::CatchUpLocked()
     }
     for (Posted* posted = oldestFirst; posted; posted = posted->next)
     {
-        PostLocked(std::span(posted->keys).first(posted->levels), std::move(posted->job));
+        PostLocked(std::span<const Key>(posted->hashed).first(posted->levels), std::move(posted->job));
         posted->job = nullptr;
     }
     HoldSpares();

@@ -5,12 +5,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +48,20 @@ public:
 private:
     struct Node;
     struct Posted;
+    // A group's key with its hash, worked out once for each level of a job posted; in `_Nodes`, a view of the group's
+    // own key, so that a group is found, made and forgotten under the lock without hashing its key or copying it again.
+    struct Key
+    {
+        std::string_view text;
+        std::size_t hash = 0;
+        bool operator==(const Key& other) const { return text == other.text; }
+        static Key Of(std::string_view text) { return {text, std::hash<std::string_view>{}(text)}; }
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const { return key.hash; }
+    };
+    using Nodes = std::unordered_map<Key, std::unique_ptr<Node>, KeyHash>;
 
     void Work();
     // The next job, counted as running, from a queue that has one waiting; `Finish` counts it done.
@@ -58,8 +72,7 @@ private:
     // Counts done, under the lock, the jobs finished without it, and puts what was posted without it in its lines.
     void CatchUpLocked();
     // Puts a job in the line of the party of these keys, widest first.
-    template <class Keys>
-    void PostLocked(const Keys& keys, std::function<void()> job);
+    void PostLocked(std::span<const Key> keys, std::function<void()> job);
     void HoldSpares();
     void LetSparesGo();
     std::unique_lock<std::mutex> Lock() const;
@@ -68,7 +81,7 @@ private:
     template <class Change>
     void Update(Node& node, Change change);
     // The group of this key within its parent, made when it has none, from a spare when one is kept.
-    Node& GroupFor(const std::string& key, Node& parent);
+    Node& GroupFor(const Key& key, Node& parent);
 
     mutable std::mutex _Mutex;
     mutable std::uint64_t _LockTakings = 0;
@@ -83,9 +96,9 @@ private:
     std::atomic<Node*> _Finished = nullptr;
     std::condition_variable _Posted;
     std::unique_ptr<Node> _Root;
-    std::unordered_map<std::string, std::unique_ptr<Node>> _Nodes;
+    Nodes _Nodes;
     // Groups and leaves forgotten, kept whole (a group with its place in `_Nodes`) for the next that are made.
-    std::vector<std::unordered_map<std::string, std::unique_ptr<Node>>::node_type> _SpareGroups;
+    std::vector<Nodes::node_type> _SpareGroups;
     std::vector<std::unique_ptr<Node>> _SpareLeaves;
     std::uint64_t _NextSerial = 0;
     std::uint64_t _Turn = 0;
