@@ -1,8 +1,8 @@
 #include "server/core/FairQueue.h"
 
+#include <boost/container/deque.hpp>
 #include <boost/intrusive/set.hpp>
 
-#include <deque>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -51,8 +51,8 @@ struct FairQueue::Node : ReadyHook
     std::uint64_t servedAt = 0;
     // The groups within this one that have jobs waiting, the next to be served first.
     bi::set<Node, bi::base_hook<ReadyHook>, bi::compare<ByRank>, bi::constant_time_size<false>> ready;
-    // A leaf's jobs, in the order they came.
-    std::deque<std::function<void()>> jobs;
+    // A leaf's jobs, in the order they came; a line that takes no room until a job comes, since a group has none.
+    boost::container::deque<std::function<void()>> jobs;
     // The party's own leaf, beneath its narrowest level.
     std::unique_ptr<Node> self;
     // A leaf's jobs finished without the lock that its counts do not show yet, and the next leaf with such jobs while
