@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace guess_guard_test
 {
@@ -270,7 +269,8 @@ TEST(GuessGuard, AGuesserBehindASharedAddressHoldsBackOnlyItself)
 // party that is forgotten so, after its one wrong number was forgiven, comes back marked by its network, not clean.
 TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
 {
-    GuessGuard guard(4);
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(4, [&] { return now; });
     const Party marked = At("10.1.1.9");
     // Its network holds three, the newest of them the marked one, and another network one: the others are remembered
     // while their joins are being judged.
@@ -280,7 +280,7 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
     guard.Missed(marked);
     guard.Judged(marked);
     guard.Turn(At("10.2.2.1"));
-    std::this_thread::sleep_for(GuessGuard::Forgiveness + std::chrono::milliseconds(200));
+    now += GuessGuard::Forgiveness;
 
     // A newcomer elsewhere takes the marked party's place.
     const Party newcomer = At("10.3.3.1");
@@ -296,7 +296,8 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
 // forgotten.
 TEST(GuessGuard, AFullMemoryForgetsAMarkedPartyWithNothingElseToLoseBeforeAGuesser)
 {
-    GuessGuard guard(4);
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(4, [&] { return now; });
     const Party guesser = At("10.1.0.1");
     // The longest marked: more wrong numbers than are forgiven while the test runs, and its line booked ahead.
     for (int i = 0; i < 40; ++i)
@@ -309,7 +310,7 @@ TEST(GuessGuard, AFullMemoryForgetsAMarkedPartyWithNothingElseToLoseBeforeAGuess
     // the newcomer's whose join is being judged.
     GuessOnce(guard, {At("10.2.0.1"), At("10.3.0.1")});
     ASSERT_TRUE(guard.Turn(At("10.4.0.1")).IsUnmarked);
-    std::this_thread::sleep_for(GuessGuard::Forgiveness + std::chrono::milliseconds(200));
+    now += GuessGuard::Forgiveness;
 
     const Party newcomer = At("10.4.0.2");
     EXPECT_TRUE(guard.Turn(newcomer).IsUnmarked);

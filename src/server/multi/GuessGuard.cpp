@@ -250,7 +250,7 @@ void GuessGuard::DropLapsed(Clock::time_point now)
 GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     DropLapsed(now);
     Forgive(_Server, ServerForgiveness, now);
     Record* record = PartyRecord(party, now);
@@ -300,7 +300,7 @@ void GuessGuard::Judged(const Party& party)
     if (Record* record = Find(party.Key()); record && record->Id != 0)
     {
         record->Unjudged = std::max(0, record->Unjudged - 1);
-        ForgetIfClean(*record, Clock::now());
+        ForgetIfClean(*record, _Now());
     }
 }
 
@@ -341,7 +341,7 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
 void GuessGuard::Missed(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     Count(party, now, false);
     Forgive(_Server, ServerForgiveness, now);
     _Server.Misses += 1;
@@ -350,7 +350,7 @@ void GuessGuard::Missed(const Party& party)
 GuessGuard::Clock::duration GuessGuard::MissedSeat(const Party& party)
 {
     const std::scoped_lock lock(_Lock);
-    const auto now = Clock::now();
+    const auto now = _Now();
     Count(party, now, true);
     const Record* record = Find(party.Key());
     if (!record || record->Id == 0)

@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace server::multi
@@ -78,7 +80,13 @@ public:
     /// Marked parties looked at, the longest marked first, for one that a clean newcomer may take the place of.
     static constexpr size_t MostLookedAt = 64;
 
-    explicit GuessGuard(size_t mostParties = MostParties) : _Memory(mostParties) {}
+    /// What the guard reads the time from: the steady clock, or a test's own.
+    using Now = std::function<Clock::time_point()>;
+
+    explicit GuessGuard(size_t mostParties = MostParties, Now now = Clock::now)
+        : _Now(std::move(now)), _Memory(mostParties), _Marks(MarkLife, _Now())
+    {
+    }
 
     /// What a numbered join is to do: wait this long before it is judged, or come back later when there is no wait.
     struct Verdict
@@ -152,6 +160,7 @@ private:
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
 
+    const Now _Now;
     std::mutex _Lock;
     std::unordered_map<std::string, Record> _Records;
     FairShare _Memory;
@@ -163,7 +172,7 @@ private:
     /// Remembered parties by when their mark lapses, when they may be forgotten if nothing else keeps them.
     std::multimap<Clock::time_point, uint64_t> _Lapsing;
     Record _Server;
-    MarkRecord _Marks{MarkLife};
+    MarkRecord _Marks;
 };
 
 } // namespace server::multi

@@ -48,8 +48,8 @@ void SetAll(std::vector<uint64_t>& filter, uint64_t hash, size_t bits)
 } // namespace
 
 // A slice spans a sixth of a life, so that the six slices before the one being filled cover a whole life.
-MarkRecord::MarkRecord(Clock::duration life)
-    : _Width(life / static_cast<int64_t>(Slices - 1)), _Origin(Clock::now()),
+MarkRecord::MarkRecord(Clock::duration life, Clock::time_point origin)
+    : _Width(life / static_cast<int64_t>(Slices - 1)), _Origin(origin),
       _Seed((uint64_t{std::random_device()()} << 32) | std::random_device()()), _Ring(Slices)
 {
     for (Slice& slice : _Ring)

@@ -26,7 +26,8 @@ public:
     static constexpr size_t TwiceBits = size_t{1} << 23;
     static constexpr int Probes = 8;
 
-    explicit MarkRecord(Clock::duration life);
+    /// Slices are counted from `origin`, which no mark comes before.
+    explicit MarkRecord(Clock::duration life, Clock::time_point origin = Clock::now());
 
     void Mark(std::string_view key, Clock::time_point now);
     /// Whether the key was marked within its life.
