@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -92,7 +93,7 @@ TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
     constexpr int Threads = 8;
     constexpr int Clients = 2000;
     constexpr int64_t Idle = 60;
-    server::Allowance allowance(200, 6);
+    server::Allowance allowance(200, 6, server::Allowance::SweptAbove, Idle);
     std::vector<std::vector<Turn>> turns(Clients, std::vector<Turn>(Threads));
     std::barrier together(Threads);
     {
@@ -102,7 +103,7 @@ TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
                 for (int client = 0; client < Clients; ++client)
                 {
                     together.arrive_and_wait();
-                    turns[client][thread] = allowance.TakeAfterIdle(std::to_string(client), 1000, Idle);
+                    turns[client][thread] = allowance.TakeAfterIdle(std::to_string(client), 1000);
                 }
             });
     }
@@ -112,8 +113,31 @@ TEST(Allowance, OfManyTurnsTakenAtOnceByAnIdleClientOnlyOneFindsItIdle)
         ASSERT_EQ(std::ranges::count(turns[client], Turn::Taken), Threads - 1) << client;
     }
     // Its burst back at 1000 + 8 * 6, and idle a minute after that.
-    EXPECT_EQ(allowance.TakeAfterIdle("0", 1000 + Threads * 6 + Idle - 1, Idle), Turn::Taken);
-    EXPECT_EQ(allowance.TakeAfterIdle("1", 1000 + Threads * 6 + Idle, Idle), Turn::TakenAfterIdle);
+    EXPECT_EQ(allowance.TakeAfterIdle("0", 1000 + Threads * 6 + Idle - 1), Turn::Taken);
+    EXPECT_EQ(allowance.TakeAfterIdle("1", 1000 + Threads * 6 + Idle), Turn::TakenAfterIdle);
+}
+
+// A crowd large enough to make the map be swept forgets the clients whose burst is back, but a client that used a
+// turn within the idle seconds is not found idle for it: it is idle a minute after its burst was back, as though it
+// had been kept, and a client never seen is idle at once.
+TEST(Allowance, AClientForgottenByASweepIsFoundIdleOnlyWhenItWouldHaveBeen)
+{
+    using Turn = server::Allowance::Turn;
+    constexpr size_t SweptAbove = 100;
+    constexpr int64_t Idle = 60;
+    server::Allowance allowance(200, 6, SweptAbove, Idle);
+    // Each has its burst back at 1006.
+    const std::vector<std::string> clients{"asks-again-soon", "asks-again-later", "asks-when-idle"};
+    for (const std::string& client : clients)
+        ASSERT_EQ(allowance.TakeAfterIdle(client, 1000), Turn::TakenAfterIdle);
+    for (size_t i = clients.size(); i < SweptAbove; ++i)
+        ASSERT_EQ(allowance.TakeAfterIdle("crowd-" + std::to_string(i), 1000), Turn::TakenAfterIdle);
+    // A newcomer sweeps all of them away.
+    EXPECT_EQ(allowance.TakeAfterIdle("newcomer", 1030), Turn::TakenAfterIdle);
+    EXPECT_EQ(allowance.TakeAfterIdle("asks-again-soon", 1031), Turn::Taken);
+    EXPECT_EQ(allowance.TakeAfterIdle("asks-again-later", 1006 + Idle - 1), Turn::Taken);
+    EXPECT_EQ(allowance.TakeAfterIdle("asks-when-idle", 1006 + Idle), Turn::TakenAfterIdle);
+    EXPECT_EQ(allowance.TakeAfterIdle("never-seen", 1031), Turn::TakenAfterIdle);
 }
 
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,

@@ -74,8 +74,7 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
     // the address or by all devices' pool spends nothing of the device's. A device idle for a while is not held back
     // by what the others behind its address have spent, once: its turn is taken in the same step as it is found idle,
     // so that of many requests at once only one is issued beyond its address's pace.
-    const Allowance::Turn turn =
-        call.Bounds.TokensPerDevice.TakeAfterIdle(send.device_id, call.Seconds(), ClientBounds::TokensIdleSeconds);
+    const Allowance::Turn turn = call.Bounds.TokensPerDevice.TakeAfterIdle(send.device_id, call.Seconds());
     const bool idle = turn == Allowance::Turn::TakenAfterIdle;
     if (turn == Allowance::Turn::Refused)
         throw Refusal{code::Busy, "This device has been issued many tokens of late; try again later.",

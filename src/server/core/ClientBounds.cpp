@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace server
 {
@@ -12,21 +13,57 @@ bool Allowance::Take(const std::string& client, int64_t now)
     return TakeLocked(client, now);
 }
 
-Allowance::Turn Allowance::TakeAfterIdle(const std::string& client, int64_t now, int64_t seconds)
+Allowance::Turn Allowance::TakeAfterIdle(const std::string& client, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
     const auto found = _FullAt.find(client);
-    const bool idle = found == _FullAt.end() || found->second + seconds <= now;
+    const std::optional<int64_t> fullAt =
+        found != _FullAt.end() ? std::optional(found->second) : ForgottenFullAt(client, now);
+    const bool idle = !fullAt || *fullAt + _IdleSeconds <= now;
     if (!TakeLocked(client, now))
         return Turn::Refused;
     return idle ? Turn::TakenAfterIdle : Turn::Taken;
+}
+
+void Allowance::DropIdleForgotten(int64_t now)
+{
+    while (!_Forgotten.empty() && _Forgotten.front().sweptAt + _IdleSeconds <= now)
+        _Forgotten.pop_front();
+}
+
+std::optional<int64_t> Allowance::ForgottenFullAt(const std::string& client, int64_t now)
+{
+    DropIdleForgotten(now);
+    const size_t hash = std::hash<std::string>()(client);
+    std::optional<int64_t> latest;
+    for (const Forgotten& swept : _Forgotten)
+    {
+        const auto found = std::ranges::lower_bound(swept.fullAt, hash, {}, &std::pair<size_t, int64_t>::first);
+        if (found != swept.fullAt.end() && found->first == hash)
+            latest = std::max(latest.value_or(found->second), found->second);
+    }
+    return latest;
 }
 
 bool Allowance::TakeLocked(const std::string& client, int64_t now)
 {
     if (_FullAt.size() >= _SweepAt && !_FullAt.contains(client))
     {
-        std::erase_if(_FullAt, [now](const auto& entry) { return entry.second <= now; });
+        // A client forgotten before it is idle would be found idle at once: its hash and its time are kept until it
+        // would have been, so that what it is issued does not depend on how many others asked.
+        DropIdleForgotten(now);
+        Forgotten swept{.sweptAt = now};
+        std::erase_if(_FullAt, [&](const auto& entry) {
+            if (entry.second > now)
+                return false;
+            if (entry.second + _IdleSeconds > now)
+                swept.fullAt.emplace_back(std::hash<std::string>()(entry.first), entry.second);
+            return true;
+        });
+        std::ranges::sort(swept.fullAt);
+        swept.fullAt.shrink_to_fit();
+        if (!swept.fullAt.empty())
+            _Forgotten.push_back(std::move(swept));
         _SweepAt = std::max(_SweptAbove, 2 * _FullAt.size());
     }
     int64_t& fullAt = _FullAt[client];

@@ -12,10 +12,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace server
@@ -26,9 +28,15 @@ namespace server
 class Allowance
 {
 public:
-    // Beyond `sweptAbove` clients, those that have their burst back are forgotten before a new one is added.
-    Allowance(int burst, int64_t secondsPerUse, size_t sweptAbove = SweptAbove)
-        : _Burst(burst), _SecondsPerUse(secondsPerUse), _SweptAbove(sweptAbove), _SweepAt(sweptAbove)
+    // Beyond this many clients, those that have their burst back are forgotten before a new one is added.
+    static constexpr size_t SweptAbove = 100'000;
+
+    // Beyond `sweptAbove` clients, those that have their burst back are forgotten before a new one is added. A client
+    // is idle once it has had its whole burst back for `idleSeconds` (`TakeAfterIdle`); one forgotten sooner is
+    // remembered until then, by a hash of its name and when its burst was back, some 16 bytes in place of its entry.
+    Allowance(int burst, int64_t secondsPerUse, size_t sweptAbove = SweptAbove, int64_t idleSeconds = 0)
+        : _Burst(burst), _SecondsPerUse(secondsPerUse), _SweptAbove(sweptAbove), _IdleSeconds(idleSeconds),
+          _SweepAt(sweptAbove)
     {
     }
 
@@ -41,26 +49,39 @@ public:
     {
         Refused,
         Taken,
-        // Taken by a client that had had its whole burst back for the seconds given: one forgotten has.
+        // Taken by a client that had had its whole burst back for the idle seconds: one never seen has.
         TakenAfterIdle,
     };
-    // Uses one of the client's turns as `Take` does, and tells in the same step whether the client was idle for
-    // `seconds` before it: of many uses at once by one idle client, only the first finds it idle.
-    Turn TakeAfterIdle(const std::string& client, int64_t now, int64_t seconds);
+    // Uses one of the client's turns as `Take` does, and tells in the same step whether the client was idle before
+    // it: of many uses at once by one idle client, only the first finds it idle.
+    Turn TakeAfterIdle(const std::string& client, int64_t now);
 
 private:
-    // Beyond this many clients, those that have their burst back are forgotten before a new one is added.
-    static constexpr size_t SweptAbove = 100'000;
+    // The clients that one sweep forgot before they were idle: by the hashes of their names, in order, each with when
+    // it had its burst back.
+    struct Forgotten
+    {
+        int64_t sweptAt = 0;
+        std::vector<std::pair<size_t, int64_t>> fullAt;
+    };
 
     // `Take` with the mutex held.
     bool TakeLocked(const std::string& client, int64_t now);
+    // When a client that the map no longer holds had its burst back, if a sweep forgot it before it was idle.
+    std::optional<int64_t> ForgottenFullAt(const std::string& client, int64_t now);
+    // Drops what the sweeps forgot of clients that are idle by now.
+    void DropIdleForgotten(int64_t now);
 
     const int _Burst;
     const int64_t _SecondsPerUse;
     const size_t _SweptAbove;
+    const int64_t _IdleSeconds;
     std::mutex _Mutex;
     // When each client will have its whole burst back.
     std::unordered_map<std::string, int64_t> _FullAt;
+    // What the sweeps of the last idle seconds forgot of clients not yet idle, the oldest first; a hash shared by two
+    // names only has the one never seen judged as not idle yet.
+    std::deque<Forgotten> _Forgotten;
     // How many clients the next sweep waits for: twice what the last one left, so that while most clients are still
     // spending their turns a sweep does not walk them all again on every use.
     size_t _SweepAt;
@@ -335,7 +356,7 @@ struct ClientBounds
     // address's turns in a loop holds back its own devices and not every player who starts the game behind that
     // address. Devices are made at their address's pace, so this adds at most one a minute for each of them.
     static constexpr int64_t TokensIdleSeconds = 60;
-    Allowance TokensPerDevice{200, 6};
+    Allowance TokensPerDevice{200, 6, Allowance::SweptAbove, TokensIdleSeconds};
     NestedAllowance Tokens{{2000, 3}};
     // The tokens of all devices together, shared by the asking parties, each device a party within its address.
     GrowthPool TokensThisMinute;
