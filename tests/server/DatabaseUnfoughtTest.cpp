@@ -8,8 +8,11 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <thread>
 #include <vector>
 
 // A request whose write is taken back after it marked a player as having fought leaves that player among those who
@@ -102,6 +105,67 @@ TEST(DatabaseUnfought, SharesChangedByABatchWhoseCommitFailsAreReadAgain)
                 [&] { store.SavePlayer("crowd-1", std::string(4 << 20, 's'), start + 4, start + 4); }));
         }
         store.InTransaction([&] { EXPECT_EQ(store.PlayerById("crowd-1")->State, "{}"); });
+
+        add("newcomer", 5, "192.0.2.1", start + 3600);
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(store.PlayerById("crowd-2"));
+            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The requests that wait while the writer is held are written together, in the order they came, and one commit fails
+// for all of them: the shares that an earlier request of the batch changed are read again as well as the last's, here
+// a fight before a save that changes nothing they watch.
+TEST(DatabaseUnfought, SharesChangedByAnEarlierRequestOfABatchWhoseCommitFailsAreReadAgain)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    std::filesystem::create_directories(folder);
+    {
+        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
+        const int64_t start = 1'000'000;
+        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
+            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
+        };
+        add("crowd-1", 1, "198.51.100.7", start);
+        add("crowd-2", 2, "198.51.100.7", start + 1);
+        add("other", 3, "203.0.113.9", start + 2);
+        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
+
+        // The first of the crowd fights; then the other network's player saves a record longer than the disk has room
+        // for, without a fight, and the commit of both fails.
+        const auto waitFor = [&](size_t waiting) {
+            while (store.WaitingWrites() < waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        store.HoldWrites();
+        std::atomic<int> failed = 0;
+        const auto save = [&](const std::string& id, const std::string& state, int64_t activeAt) {
+            return std::jthread([&, id, state, activeAt] {
+                try
+                {
+                    store.InTransaction([&] { store.SavePlayer(id, state, activeAt, start + 4); });
+                }
+                catch (const std::exception&)
+                {
+                    ++failed;
+                }
+            });
+        };
+        {
+            std::jthread fight = save("crowd-1", "{}", start + 4);
+            waitFor(1);
+            std::jthread large = save("other", std::string(4 << 20, 's'), 0);
+            waitFor(2);
+            const FileSizeBound full(1 << 20);
+            store.ReleaseWrites();
+            fight.join();
+            large.join();
+        }
+        ASSERT_EQ(failed, 2) << "the two requests were not written together";
 
         add("newcomer", 5, "192.0.2.1", start + 3600);
         store.InTransaction([&] {

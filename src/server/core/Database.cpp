@@ -1355,6 +1355,26 @@ void Database::Commit(const std::vector<Write>& writes)
         std::rethrow_exception(mine.Error);
 }
 
+void Database::HoldWrites()
+{
+    std::unique_lock lock(_QueueMutex);
+    _QueueChanged.wait(lock, [this] { return !_IsWriting; });
+    _IsWriting = true;
+}
+
+void Database::ReleaseWrites()
+{
+    const std::scoped_lock lock(_QueueMutex);
+    _IsWriting = false;
+    WakeNextWriter();
+}
+
+size_t Database::WaitingWrites()
+{
+    const std::scoped_lock lock(_QueueMutex);
+    return _Queue.size();
+}
+
 void Database::WakeNextWriter()
 {
     if (!_Queue.empty())

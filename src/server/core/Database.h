@@ -155,6 +155,12 @@ public:
     // Runs work that takes long and reads nothing, such as a wait, with the request's snapshot let go, so that it does
     // not hold the log's restart back; the request's reads after it see the latest commit. Its writes are kept.
     void AwayFromSnapshot(const std::function<void()>& work);
+    // Holds the writer back once it is done with what it writes, as a restart of the log does, until `ReleaseWrites`:
+    // the requests that come meanwhile wait, and are then written together in the order they came. So the tests form a
+    // batch of their own choosing; `WaitingWrites` tells how many wait.
+    void HoldWrites();
+    void ReleaseWrites();
+    size_t WaitingWrites();
 
     // The same secret always gives the same device, so a repeated registration makes no second one. A new one, made
     // from `address`, is refused with `code::Busy` when the file holds as many devices without a player as it may and
