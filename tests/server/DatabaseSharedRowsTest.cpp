@@ -11,6 +11,7 @@
 #include <barrier>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -503,4 +504,103 @@ TEST_F(DatabaseSharedRows, AWriteTakenBackLeavesTheNextNoDearer)
     for (const char* secret : {"current", "clash", "after"})
         EXPECT_TRUE(IsKnown(secret)) << secret;
     EXPECT_LE(Playerless(), Devices);
+}
+
+// A request taken back gives back every change it made to the shares, whatever the change and whenever the shares were
+// read: the newcomers that follow find the rows held as shares read afresh from the file would hold them. Each case
+// changes devices without a player in one request that a clash of short ids then takes back; a row left out or left
+// behind tips a choice, as the first newcomer, from the /24 of the rows added, is judged within it.
+TEST_F(DatabaseSharedRows, EveryChangeOfARequestTakenBackIsGivenBackAsTheFileHasIt)
+{
+    const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 60;
+    const std::vector<std::string> fixture = {"a0", "a1", "a2", "b0", "b1", "c0"};
+    // A player on a device of its own, and three networks holding three, two and one devices without a player, at
+    // the bound; no case takes the last row of a group.
+    std::map<std::string, std::string> devices;
+    const auto fill = [&] {
+        Open(server::Database::KeyTries, fixture.size());
+        devices["holder"] = RegisterAt("100.64.9.9", "holder", Start);
+        Store->InTransaction([&] { Store->AddPlayer("holder", 1, devices["holder"], "100.64.9.9", "{}", Start); });
+        const char* addresses[] = {"198.51.100.1", "198.51.100.1", "198.51.100.2",
+                                   "203.0.113.1",  "203.0.113.1",  "192.0.2.1"};
+        for (size_t i = 0; i < fixture.size(); ++i)
+            devices[fixture[i]] = RegisterAt(addresses[i], fixture[i], Start + 1 + int64_t(i));
+    };
+    // Which devices stay, and how many without a player, after each of a row of newcomers.
+    const auto newcomers = [&] {
+        std::vector<std::string> after;
+        for (int i = 0; i < 5; ++i)
+        {
+            const std::string address = i == 0 ? "192.0.2.2" : "10." + std::to_string(i) + ".0.1";
+            std::string step;
+            try
+            {
+                RegisterAt(address, "newcomer-" + std::to_string(i), later + 10 + i);
+            }
+            catch (const server::Refusal&)
+            {
+                step = "refused: ";
+            }
+            for (const std::string& secret : fixture)
+                if (IsKnown(secret))
+                    step += secret + " ";
+            after.push_back(step + "of " + std::to_string(Playerless()));
+        }
+        return after;
+    };
+    const auto clash = [&] { Store->AddPlayer("clash", 1, "no-device", "100.64.9.9", "{}", later); };
+
+    fill();
+    Open(server::Database::KeyTries, fixture.size());
+    const std::vector<std::string> afresh = newcomers();
+
+    const struct
+    {
+        const char* name;
+        // Whether the request reads the shares itself, after changing rows.
+        bool isReadInIt;
+        std::function<void()> request;
+    } cases[] = {
+        {"a registration, its room made", false,
+         [&] {
+             RegisterAt("192.0.2.1", "x", later);
+             clash();
+         }},
+        {"a device signing up", false,
+         [&] { Store->AddPlayer("clash", 1, devices["a1"], "198.51.100.1", "{}", later); }},
+        {"a device forgotten for a move", false,
+         [&] {
+             Store->MoveDevice(devices["holder"], devices["a1"], "moved");
+             clash();
+         }},
+        {"a device added and forgotten", false,
+         [&] {
+             Store->MoveDevice(devices["holder"], Store->RegisterDevice("x", "192.0.2.1", later), "x");
+             clash();
+         }},
+        {"a device added and signing up", false,
+         [&] {
+             Store->AddPlayer("x", 2, Store->RegisterDevice("x", "192.0.2.1", later), "192.0.2.1", "{}", later);
+             clash();
+         }},
+        {"changes before the shares are read", true,
+         [&] {
+             Store->AddPlayer("signs-up", 2, devices["a1"], "198.51.100.1", "{}", later);
+             Store->RegisterDevice("y", "192.0.2.1", later);
+             Store->RegisterDevice("z", "100.64.0.1", later);
+             clash();
+         }},
+    };
+    for (const auto& [name, isReadInIt, request] : cases)
+    {
+        SCOPED_TRACE(name);
+        Renew();
+        fill();
+        Open(server::Database::KeyTries, fixture.size());
+        // Refused, nobody being old enough: the shares are read.
+        if (!isReadInIt)
+            ASSERT_THROW(RegisterAt("100.64.0.1", "refused", Start + 10), server::Refusal);
+        EXPECT_ANY_THROW(Store->InTransaction(request)) << "the request was not taken back";
+        EXPECT_EQ(newcomers(), afresh);
+    }
 }
