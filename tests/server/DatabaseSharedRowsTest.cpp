@@ -604,3 +604,34 @@ TEST_F(DatabaseSharedRows, EveryChangeOfARequestTakenBackIsGivenBackAsTheFileHas
         EXPECT_EQ(newcomers(), afresh);
     }
 }
+
+// A request taken back that took the last row of a group, as a device signing up alone at its address does, leaves
+// that group as old as it was: come back as the newest, the address that has held its device longest would be the
+// first of its network to give one up, where shares read afresh keep it to the last.
+TEST_F(DatabaseSharedRows, AGroupEmptiedByARequestTakenBackKeepsItsAge)
+{
+    const int64_t later = Start + server::Database::PlayerlessLeastAgeSeconds + 60;
+    for (const bool isTakenBack : {false, true})
+    {
+        SCOPED_TRACE(isTakenBack ? "taken back" : "read afresh");
+        Renew();
+        Open(server::Database::KeyTries, 3);
+        const std::string holder = RegisterAt("100.64.9.9", "holder", Start);
+        Store->InTransaction([&] { Store->AddPlayer("holder", 1, holder, "100.64.9.9", "{}", Start); });
+        const std::string longest = RegisterAt("198.51.100.1", "longest", Start + 1);
+        RegisterAt("198.51.100.2", "newer", Start + 2);
+        RegisterAt("203.0.113.1", "other", Start + 3);
+        Open(server::Database::KeyTries, 3);
+        if (isTakenBack)
+        {
+            ASSERT_THROW(RegisterAt("100.64.0.1", "refused", Start + 10), server::Refusal);
+            EXPECT_ANY_THROW(
+                Store->InTransaction([&] { Store->AddPlayer("clash", 1, longest, "198.51.100.1", "{}", later); }));
+        }
+        // The network of two gives up the device of the newer of its two addresses.
+        RegisterAt("192.0.2.1", "newcomer", later);
+        EXPECT_TRUE(IsKnown("longest"));
+        EXPECT_FALSE(IsKnown("newer"));
+        EXPECT_TRUE(IsKnown("other"));
+    }
+}

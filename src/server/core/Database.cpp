@@ -755,10 +755,14 @@ public:
     {
         _Before.clear();
         _IsBeyondNotes = false;
+        if (_Share)
+            _Share->RememberAges();
     }
 
     // The request's writes were taken back: each row it changed is held again as it was before, the last change first,
-    // as reading the shares from the table again would find it but at the cost of a change, not of the whole table.
+    // as reading the shares from the table again would find it but at the cost of a change, not of the whole table. A
+    // group that the request emptied comes back as old as it was: as the newest, it would be the first to give a row up
+    // of those that hold alike, where the one that has held longest goes last.
     void TakeBack()
     {
         // A request that changed more than is noted (a sweep of many lapsed rows) is read again instead.
@@ -768,7 +772,7 @@ public:
             {
                 for (auto was = _Before.rbegin(); was != _Before.rend(); ++was)
                     if (was->isHeld)
-                        _Share->Admit(PartyOf(was->address, was->network, was->account), was->row, At(was->order));
+                        _Share->Restore(PartyOf(was->address, was->network, was->account), was->row, At(was->order));
                     else
                         _Share->Release(was->row);
             }
@@ -969,6 +973,7 @@ private:
     {
         // Never full: the bound is the table's count.
         _Share = std::make_unique<FairShare>(std::numeric_limits<size_t>::max());
+        _Share->RememberAges();
         database::Bound statement(sql,
                                   engine::Format("SELECT rowid, {} FROM {} {} WHERE {} ORDER BY {}, rowid", Columns(""),
                                                  _Rows.table, _Rows.readBy, Of(_Rows.held, ""), Of(_Rows.order, "")));

@@ -119,8 +119,21 @@ FairShare::Admission FairShare::AdmitReplacingOwn(const Party& party, std::uint6
     return AdmitLocked(party, id, now, true);
 }
 
+FairShare::Admission FairShare::Restore(const Party& party, std::uint64_t id, Clock::time_point now)
+{
+    std::lock_guard lock(_Mutex);
+    return AdmitLocked(party, id, now, false, true);
+}
+
+void FairShare::RememberAges()
+{
+    std::lock_guard lock(_Mutex);
+    _Ages.clear();
+    _IsRememberingAges = true;
+}
+
 FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now,
-                                            bool replacingOwn)
+                                            bool replacingOwn, bool isRestored)
 {
     if (const auto held = _Holdings.find(id); held != _Holdings.end())
         Drop(held);
@@ -133,7 +146,7 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
     }
     if (_Root->places < _Size)
     {
-        Hold(party, id, now, true);
+        Hold(party, id, now, true, 1, isRestored);
         return {Admission::Outcome::Admitted, 0, IsWithinShare(party)};
     }
     const Holding* victim = VictimFor(party);
@@ -145,7 +158,7 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
     // Held before the victim is dropped, so that a group that keeps holding through the swap (the victim's and the
     // newcomer's common one) never empties, and keeps its age among the groups that hold alike.
     const std::uint64_t displaced = victim->id;
-    Hold(party, id, now, true);
+    Hold(party, id, now, true, 1, isRestored);
     Drop(_Holdings.find(displaced));
     return {Admission::Outcome::Displaced, displaced, IsWithinShare(party)};
 }
@@ -245,7 +258,27 @@ const FairShare::Holding* FairShare::VictimFor(const Party& party) const
     return nullptr;
 }
 
-void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight)
+std::uint64_t FairShare::SerialOf(const std::string& age, bool isRestored)
+{
+    if (isRestored)
+        if (const auto remembered = _Ages.find(age); remembered != _Ages.end())
+            return remembered->second;
+    return _NextSerial++;
+}
+
+namespace
+{
+
+// Where a party's leaf remembers its age: its group's key after a character that begins no key.
+std::string LeafAgeOf(const std::string* groupKey)
+{
+    return std::string(1, '\0') + (groupKey ? *groupKey : std::string());
+}
+
+} // namespace
+
+void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight,
+                     bool isRestored)
 {
     Group* parent = _Root.get();
     for (const Party::Level& level : party.Levels())
@@ -256,7 +289,7 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
         {
             group.parent = parent;
             group.key = &slot->first;
-            group.serial = _NextSerial++;
+            group.serial = SerialOf(level.key, isRestored);
             parent->children.insert(group);
         }
         parent = &group;
@@ -265,7 +298,7 @@ void FairShare::Hold(const Party& party, std::uint64_t id, Clock::time_point now
     {
         parent->self = std::make_unique<Leaf>();
         parent->self->parent = parent;
-        parent->self->serial = _NextSerial++;
+        parent->self->serial = SerialOf(LeafAgeOf(parent->key), isRestored);
         parent->children.insert(*parent->self);
     }
     Leaf& leaf = *parent->self;
@@ -309,10 +342,16 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)
         at->places += placesBy;
         if (at->held != 0)
             parent->children.insert(*at);
-        else if (at->IsLeaf())
-            parent->self.reset();
         else
-            _Nodes.erase(_Nodes.find(*static_cast<Group*>(at)->key));
+        {
+            // The first age of the group is what a change taken back gives back.
+            if (_IsRememberingAges)
+                _Ages.try_emplace(at->IsLeaf() ? LeafAgeOf(parent->key) : *static_cast<Group*>(at)->key, at->serial);
+            if (at->IsLeaf())
+                parent->self.reset();
+            else
+                _Nodes.erase(_Nodes.find(*static_cast<Group*>(at)->key));
+        }
         at = parent;
     }
     at->held += by;

@@ -133,6 +133,12 @@ public:
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
     bool Release(std::uint64_t id);
+    /// From now on remembers how long each group that empties had been holding, forgetting what it remembered before:
+    /// for a pool whose changes may be taken back (`Restore`).
+    void RememberAges();
+    /// As `Admit`, a group that has emptied since `RememberAges` coming back as old as it was, not as the newest:
+    /// giving back what a change taken back had released leaves the groups that hold alike in the order they had.
+    Admission Restore(const Party& party, std::uint64_t id, Clock::time_point now);
 
     size_t Size() const { return _Size; }
     /// The places held, weights not counted.
@@ -162,10 +168,14 @@ private:
     };
     struct PoolOrder;
 
-    Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn);
+    Admission AdmitLocked(const Party& party, std::uint64_t id, Clock::time_point now, bool replacingOwn,
+                          bool isRestored = false);
     // The place that a newcomer of `party` may take in a full pool, or nullptr.
     const Holding* VictimFor(const Party& party) const;
-    void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1);
+    void Hold(const Party& party, std::uint64_t id, Clock::time_point now, bool isPlace, size_t weight = 1,
+              bool isRestored = false);
+    // A new group's or leaf's place among those that hold alike: the newest, or where it is restored, its old one.
+    std::uint64_t SerialOf(const std::string& age, bool isRestored);
     bool IsWithinShare(const Party& party) const;
     void Drop(std::unordered_map<std::uint64_t, Holding>::iterator holding);
     // Takes a place out of the orders of idleness, or puts it back, as it comes, goes or is touched.
@@ -187,6 +197,10 @@ private:
     std::unordered_map<std::string, Group> _Nodes;
     std::unordered_map<std::uint64_t, Holding> _Holdings;
     std::uint64_t _NextSerial = 0;
+    // The serials of the groups that emptied since `RememberAges`, by their keys, and of the leaves, by their groups'
+    // keys after a character that begins no key.
+    std::unordered_map<std::string, std::uint64_t> _Ages;
+    bool _IsRememberingAges = false;
 };
 
 } // namespace server
