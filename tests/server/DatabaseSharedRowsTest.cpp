@@ -446,6 +446,44 @@ TEST_F(DatabaseSharedRows, AWriteStoppedPartWayLeavesTheSharesAsTheFileHasThem)
     }
 }
 
+// Two registrations of one secret at once, each with a place of the minute's new devices: the second clashes on the
+// secret as it is written and makes nothing, so its place goes back, and the address still has the other place for its
+// next device. Held by the clash, the address would be told that the minute was full.
+TEST_F(DatabaseSharedRows, ARegistrationThatClashesOnItsSecretGivesItsPlaceOfTheMinuteBack)
+{
+    Open(server::Database::KeyTries, server::Database::PlayerlessDevices);
+    const std::string address = "198.51.100.7";
+    const server::Party party = server::PartyOfClient(address);
+    server::GrowthPool minute(2, 60);
+    std::barrier both(2);
+    int failed = 0;
+    {
+        std::mutex failing;
+        std::vector<std::jthread> clashing;
+        for (int i = 0; i < 2; ++i)
+            clashing.emplace_back([&] {
+                const uint64_t place = minute.Take(party, Start);
+                ASSERT_NE(place, 0U);
+                try
+                {
+                    Store->InTransaction([&] {
+                        Store->RegisterDevice("clash", address, Start, [&minute, place] { minute.GiveBack(place); });
+                        both.arrive_and_wait();
+                    });
+                }
+                catch (const std::exception&)
+                {
+                    const std::scoped_lock lock(failing);
+                    ++failed;
+                }
+            });
+    }
+    ASSERT_EQ(failed, 1) << "the two registrations of one secret did not clash";
+    EXPECT_TRUE(IsKnown("clash"));
+    EXPECT_NE(minute.Take(party, Start), 0U) << "the registration that made nothing kept its place";
+    EXPECT_EQ(minute.Take(party, Start), 0U);
+}
+
 // A registration whose write is taken back (two of one secret at once, the second clashing on it after it made room)
 // gives back what it changed of the shares, and leaves the replies' current, since the device it forgot kept none:
 // read again from the tables instead, they cost the one writer, ahead of every request behind it, a walk of all the

@@ -1468,20 +1468,22 @@ std::string Database::RegisterDevice(const std::string& secretKey, const std::st
     std::string network = PartyOfClient(address).Levels().front().key;
     Later([this, device, hash, address, network = std::move(network), now,
            refused = std::move(refused)](Connection& sql) {
+        // Whatever stops the device being made here, the room the full file refused or a registration of the same
+        // secret that was written first, leaves nothing made.
         try
         {
             MakeRoomForAPlayerless(sql, address, now);
+            database::Execute(sql,
+                              "INSERT INTO devices (id, secret_hash, playerless, network, made_at, address) VALUES "
+                              "(?, ?, 1, ?, ?, ?)",
+                              device, hash, network, now, address);
         }
-        catch (const Refusal&)
+        catch (...)
         {
             if (refused)
                 refused();
             throw;
         }
-        database::Execute(sql,
-                          "INSERT INTO devices (id, secret_hash, playerless, network, made_at, address) VALUES (?, ?, "
-                          "1, ?, ?, ?)",
-                          device, hash, network, now, address);
     });
     return device;
 }

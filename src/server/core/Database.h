@@ -165,7 +165,8 @@ public:
     // The same secret always gives the same device, so a repeated registration makes no second one. A new one, made
     // from `address`, is refused with `code::Busy` when the file holds as many devices without a player as it may and
     // none may make room for it (`PlayerlessDevices`): `refused` is then called, by the writer, before the refusal
-    // reaches the caller.
+    // reaches the caller, as it is when the device is not made for another reason found as it is written (another
+    // registration of the same secret written first).
     std::string RegisterDevice(const std::string& secretKey, const std::string& address, int64_t now,
                                std::function<void()> refused = {});
     bool IsDeviceSecret(const std::string& deviceId, const std::string& secretKey);
