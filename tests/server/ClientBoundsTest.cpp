@@ -140,6 +140,27 @@ TEST(Allowance, AClientForgottenByASweepIsFoundIdleOnlyWhenItWouldHaveBeen)
     EXPECT_EQ(allowance.TakeAfterIdle("never-seen", 1031), Turn::TakenAfterIdle);
 }
 
+// A turn given back after it found its client idle, say when the pool it was for was full, leaves the client idle, so
+// that its next ask within the minute is judged as idle again; unless the client took another turn meanwhile, which
+// shows it was not idle.
+TEST(Allowance, ATurnGivenBackAfterItFoundTheClientIdleLeavesItIdle)
+{
+    using Turn = server::Allowance::Turn;
+    constexpr int64_t Idle = 60;
+    server::Allowance allowance(200, 6, server::Allowance::SweptAbove, Idle);
+    const Turn alone = allowance.TakeAfterIdle("alone", 1000);
+    ASSERT_EQ(alone, Turn::TakenAfterIdle);
+    allowance.GiveBack("alone", alone, 1000);
+    EXPECT_EQ(allowance.TakeAfterIdle("alone", 1001), Turn::TakenAfterIdle);
+    EXPECT_EQ(allowance.TakeAfterIdle("alone", 1002), Turn::Taken);
+
+    const Turn first = allowance.TakeAfterIdle("twice", 1000);
+    ASSERT_EQ(first, Turn::TakenAfterIdle);
+    ASSERT_EQ(allowance.TakeAfterIdle("twice", 1000), Turn::Taken);
+    allowance.GiveBack("twice", first, 1000);
+    EXPECT_EQ(allowance.TakeAfterIdle("twice", 1001), Turn::Taken);
+}
+
 // Four requests hash at once and four more wait for a turn; one beyond them is told at once that the server is busy,
 // and each slot that is left goes to one that waits. The counts are the design's, not read from the class: the eight
 // together hold at most half the API's 16 workers, however many passwords are tried.

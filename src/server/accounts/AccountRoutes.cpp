@@ -87,7 +87,7 @@ api::AccessTokenReply AccessToken(Call& call, const api::AccessTokenSend& send)
     }
     catch (const Refusal&)
     {
-        call.Bounds.TokensPerDevice.GiveBack(send.device_id);
+        call.Bounds.TokensPerDevice.GiveBack(send.device_id, turn, call.Seconds());
         throw;
     }
     return {call.Store.IssueToken(send.device_id, call.Seconds(), TokenLifetimeSeconds), TokenLifetimeSeconds};

@@ -233,6 +233,18 @@ void Allowance::GiveBack(const std::string& client)
         found->second -= _SecondsPerUse;
 }
 
+void Allowance::GiveBack(const std::string& client, Turn turn, int64_t now)
+{
+    const std::scoped_lock lock(_Mutex);
+    const auto found = _FullAt.find(client);
+    if (found == _FullAt.end())
+        return;
+    found->second -= _SecondsPerUse;
+    // Its burst is whole again only when no other turn was taken since, and it was whole for the idle seconds before.
+    if (turn == Turn::TakenAfterIdle && found->second <= now)
+        found->second = std::min(found->second, now - _IdleSeconds);
+}
+
 RecentUses::RecentUses(FairShare& shares, size_t rows, Clock::duration span, std::uint64_t firstId)
     : _Shares(shares), _MostRows(std::max<size_t>(rows, 3)), _Half(span / 2), _NextId(firstId)
 {

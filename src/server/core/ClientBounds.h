@@ -55,6 +55,10 @@ public:
     // Uses one of the client's turns as `Take` does, and tells in the same step whether the client was idle before
     // it: of many uses at once by one idle client, only the first finds it idle.
     Turn TakeAfterIdle(const std::string& client, int64_t now);
+    // Returns a turn of `TakeAfterIdle` taken at `now`, as `GiveBack` does; one that found the client idle leaves it
+    // idle again, unless it has taken another turn since, so that a refusal of what the turn was for spends nothing of
+    // its idleness.
+    void GiveBack(const std::string& client, Turn turn, int64_t now);
 
 private:
     // The clients that one sweep forgot before they were idle: by the hashes of their names, in order, each with when
