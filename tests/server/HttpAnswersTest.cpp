@@ -327,10 +327,18 @@ TEST_F(HttpAnswers, AReaderBelowTheLeastRateIsCutAndAPoorLinksIsNot)
 TEST_F(HttpAnswers, AnAnswerIsCutAtItsDeadlineHoweverFastItsClientReads)
 {
     using namespace std::chrono_literals;
-    // More than the kernel's buffers on both ends take (4 MB at the most for the server's) and what is read before
+    // More than the kernel's buffers on both ends take (4 MiB at the most for the server's) and what is read before
     // either hurries; both fit the places for answers at once. They are read at ten times the least rate, through a
     // buffer of 64 KiB at the client's end.
     constexpr size_t Answer = 7 * 1024 * 1024;
+    // A kernel that lets a socket's send buffer grow further would take the answer whole before the deadline, and the
+    // server would have nothing left to cut; larger answers would not fit the places for two of them.
+    size_t leastSend = 0;
+    size_t defaultSend = 0;
+    size_t mostSend = 0;
+    if (std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> leastSend >> defaultSend >> mostSend &&
+        mostSend > 4 * 1024 * 1024)
+        GTEST_SKIP() << "the kernel lets a send buffer hold " << mostSend << " bytes, more than this test allows for";
     constexpr size_t BytesPerTenth = 4 * 1024;
     struct Reader
     {
