@@ -181,7 +181,7 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
                                    [&](const SocketData&) {
                                        SocketData word = SocketData::FromPayload(crowdedWord);
                                        word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::optional<SocketData>(word);
+                                       return std::vector<SocketData>{word};
                                    });
                            },
                        .Stop = [&] { listener.Stop(); }});

@@ -989,6 +989,22 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
         EXPECT_EQ(answer->result, Code(code));
         EXPECT_FALSE(NetError::Texts(code)[1].empty());
     }
+    // Beyond its four refusals held at once, a newcomer is answered before it has asked: told a maker's refusal and a
+    // joiner's, so that the game reads the one for what it asks, in its own words.
+    refused.clear();
+    for (int i = 0; i < 4; ++i)
+        refused.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, Crowd[1]));
+    SessionPeer beyondAll(MatchingPort, Keys.first, Crowd[1]);
+    for (const auto& [kind, code] : {std::pair{MULTI_DATA_TYPE::CREATE_SESSION_RESULT, NET_ERROR::SESSION_SERVER_FULL1},
+                                     std::pair{MULTI_DATA_TYPE::JOIN_SESSION_RESULT, NET_ERROR::NEW_FAILED2}})
+    {
+        const auto answer = beyondAll.Await(kind, 2s);
+        ASSERT_TRUE(answer) << "a newcomer beyond the address's refusals was not told the answer to its request";
+        EXPECT_EQ(session_wire::SessionResult::Read(answer->Payload())->result, Code(code));
+    }
+    EXPECT_TRUE(beyondAll.AwaitClosed(1s)) << "a newcomer beyond the address's refusals was held";
+    for (const Peer& held : refused)
+        EXPECT_FALSE(HasEnded(*held));
 
     // Another device is let in.
     SessionPeer guest(SessionPort, Keys.first, "127.0.0.2");

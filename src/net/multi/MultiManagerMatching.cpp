@@ -273,6 +273,12 @@ void MultiManager::HandleMatchingFrame(const SocketData& frame)
 
 void MultiManager::OnSessionResult(const SocketData& frame, bool isJoin)
 {
+    // A host asks to make a room and a guest to join one; the result of the other request answers nothing that this
+    // client asked. A crowded server tells a newcomer whose request it has not read both, each in its own words.
+    if (isJoin == _isHost)
+    {
+        return;
+    }
     const auto read = session_wire::SessionResult::Read(frame.Payload());
     if (!read)
     {

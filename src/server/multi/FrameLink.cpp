@@ -348,7 +348,7 @@ void FrameLink::CloseWhenSent()
     });
 }
 
-void FrameLink::RefuseAtOnce(const std::function<std::optional<SocketData>(const SocketData& first)>& refuse)
+void FrameLink::RefuseAtOnce(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse)
 {
     // One that has had its answer closes once it is written.
     if (_IsClosed || _IsEnding)
@@ -370,13 +370,17 @@ void FrameLink::RefuseAtOnce(const std::function<std::optional<SocketData>(const
                 first = {};
         }
     }
-    if (const auto answer = refuse(first))
+    std::vector<uint8_t> answer;
+    for (SocketData sealed : refuse(first))
     {
-        SocketData sealed = *answer;
         sealed.encode(_Key);
         sealed.setCrc();
+        answer.insert(answer.end(), sealed.data.begin(), sealed.data.end());
+    }
+    if (!answer.empty())
+    {
         boost::system::error_code ignored;
-        _Socket.send(asio::buffer(sealed.data), 0, ignored);
+        _Socket.send(asio::buffer(answer), 0, ignored);
     }
     // A few reads at most: a peer that keeps sending is reset.
     constexpr int MostDrains = 4;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace server::multi
 {
@@ -89,9 +90,9 @@ public:
     void Pass(const Wire& wire, Sender from) { Enqueue(wire, false, from); }
     /// Answers a newcomer that the listener has no place for, in the one step that refuses it, without starting the
     /// link: the first frame, if it has come whole, is read and given to `refuse` (an empty frame if it has not), the
-    /// answer is written if the socket takes it at once, what else has come is dropped so that the end is no reset
-    /// that could take the answer with it, and the link is closed.
-    void RefuseAtOnce(const std::function<std::optional<SocketData>(const SocketData& first)>& refuse);
+    /// answer's frames are written together if the socket takes them at once, what else has come is dropped so that
+    /// the end is no reset that could take the answer with it, and the link is closed.
+    void RefuseAtOnce(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse);
     /// Runs on the link's strand when a member that sends to this link is to be cut for filling its queue.
     void OnHeavySender(std::function<void(Sender)> cut) { _CutSender = std::move(cut); }
     /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends

@@ -139,9 +139,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             [refuse = Refuse](FrameLink& at, const SocketData& frame, const FrameLink::Wire&) {
                 if (at.Answers++ > 0)
                     return;
-                if (const auto answer = refuse ? refuse(frame) : std::nullopt)
-                    return at.SendAndClose(*answer);
-                at.Close();
+                const std::vector<SocketData> answer = refuse ? refuse(frame) : std::vector<SocketData>();
+                if (answer.empty())
+                    return at.Close();
+                for (size_t i = 0; i + 1 < answer.size(); ++i)
+                    at.Send(answer[i]);
+                at.SendAndClose(answer.back());
             },
             std::move(forget));
     }

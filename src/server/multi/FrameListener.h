@@ -52,8 +52,9 @@ public:
     std::optional<int> Bind(const std::string& address, int port);
     using Wire = std::shared_ptr<const std::vector<uint8_t>>;
     /// The answer to a refused newcomer's first frame, or none to close it unanswered. A newcomer beyond even the
-    /// refusals' places is answered as it is accepted, its frame empty when it has not come whole by then.
-    using Refusal = std::function<std::optional<SocketData>(const SocketData& first)>;
+    /// refusals' places is answered as it is accepted, its frame empty when it has not come whole by then: it is then
+    /// told the answer to each request that it may make, in frames that its peer tells apart.
+    using Refusal = std::function<std::vector<SocketData>(const SocketData& first)>;
 
     /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as
     /// it travelled.

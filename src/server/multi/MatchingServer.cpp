@@ -25,15 +25,19 @@ SocketData ResultFrame(bool isJoin, const session_wire::SessionResult& result)
 }
 
 // What a newcomer is told when the listener holds its share already: as the game tells a player when the server is
-// crowded. One whose request has not come yet is told as a room's maker is, which the game shows alike.
-std::optional<SocketData> Refusal(const SocketData& first)
+// crowded, a room's maker and a joiner each in its own words. One whose request has not come yet is told both, and the
+// game reads the one that answers what it asked.
+std::vector<SocketData> Refusal(const SocketData& first)
 {
-    const MULTI_DATA_TYPE kind =
-        first.data.empty() ? MULTI_DATA_TYPE::CREATE_SESSION : session_wire::KindOf(first.getDataType());
+    const auto told = [](bool isJoin) {
+        return ResultFrame(isJoin, {.result = Code(isJoin ? NET_ERROR::NEW_FAILED2 : NET_ERROR::SESSION_SERVER_FULL1)});
+    };
+    if (first.data.empty())
+        return {told(false), told(true)};
+    const MULTI_DATA_TYPE kind = session_wire::KindOf(first.getDataType());
     if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
-        return std::nullopt;
-    const bool isJoin = kind == MULTI_DATA_TYPE::JOIN_SESSION;
-    return ResultFrame(isJoin, {.result = Code(isJoin ? NET_ERROR::NEW_FAILED2 : NET_ERROR::SESSION_SERVER_FULL1)});
+        return {};
+    return {told(kind == MULTI_DATA_TYPE::JOIN_SESSION)};
 }
 } // namespace matching_server
 

@@ -67,16 +67,16 @@ namespace session_server
 {
 // What a newcomer is told when the listener holds its share already: its only request is for its seat, so one whose
 // request has not come yet is told the same.
-std::optional<SocketData> Refusal(const SocketData& first)
+std::vector<SocketData> Refusal(const SocketData& first)
 {
     if (!first.data.empty() && session_wire::KindOf(first.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
-        return std::nullopt;
+        return {};
     session_wire::ConnectSessionResult refusal{.result = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1)};
     SocketData reply = session_wire::Frame(refusal);
     reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
     reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
     reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
-    return reply;
+    return {reply};
 }
 } // namespace session_server
 

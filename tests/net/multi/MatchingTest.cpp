@@ -147,6 +147,39 @@ TEST_F(MultiMatching, RefusalsEndTheHandshakeWithTheServersCodeAndAGameStartMayB
     EXPECT_FALSE(Manager->matchingMessage->mesgamestart.getSocketData().data.empty());
 }
 
+// A crowded server that has not read what a newcomer asked tells it both a maker's refusal and a joiner's: a host and
+// a guest each end the handshake with the one that answers its own request, under its own title.
+TEST_F(MultiMatching, ARefusalOfTheOtherRequestAnswersNothingThisClientAsked)
+{
+    const auto result = [](MULTI_DATA_TYPE kind, NET_ERROR error) {
+        SocketData frame = SocketData::FromPayload(session_wire::SessionResult{.result = uint16_t(error)}.Pack());
+        frame.setDataType(session_wire::SystemType(kind));
+        return frame;
+    };
+    const struct
+    {
+        bool isHost;
+        MATCH_RNO waiting;
+        const char* error;
+        const char* title;
+    } roles[] = {{true, MATCH_RNO::MATCHING_CREATE_WAIT, "SESSION_SERVER_FULL1", "募集の開始をできませんでした"},
+                 {false, MATCH_RNO::MATCHING_JOIN_WAIT, "NEW_FAILED2", "参加できませんでした"}};
+    for (const auto& role : roles)
+    {
+        SCOPED_TRACE(role.error);
+        Manager->ClearError();
+        Manager->setHost(role.isHost);
+        Manager->mRno = role.waiting;
+        for (const auto& [kind, error] :
+             {std::pair{MULTI_DATA_TYPE::CREATE_SESSION_RESULT, NET_ERROR::SESSION_SERVER_FULL1},
+              std::pair{MULTI_DATA_TYPE::JOIN_SESSION_RESULT, NET_ERROR::NEW_FAILED2}})
+            Manager->HandleMatchingFrame(result(kind, error));
+        EXPECT_EQ(Manager->mRno, MATCH_RNO::INVALID);
+        EXPECT_EQ(Manager->ServerError(), role.error);
+        EXPECT_EQ(Manager->GetErrorString()[0], role.title);
+    }
+}
+
 TEST(MultiMatchingVersion, TakesTheDigitsBeforeTheLastDot)
 {
     for (const auto& [text, number] : std::vector<std::pair<std::string, uint32_t>>{
