@@ -127,6 +127,31 @@ protected:
         return isCode ? answer.As<api::MigrationError>().code : answer.Code();
     }
 
+    // Players who each publish their own code: the device that publishes it, and the user code.
+    struct Owner
+    {
+        Device Own;
+        std::string Code;
+    };
+    std::vector<Owner> StartOwners(const std::string& name, int count)
+    {
+        std::vector<Owner> owners;
+        for (int i = 0; i < count; ++i)
+        {
+            StartOwner(name + std::to_string(i));
+            owners.push_back({Old, UserCode});
+        }
+        return owners;
+    }
+    // The status of the owner's code published from the address, or 0 when nothing was answered.
+    int PublishFrom(const Owner& owner, const std::string& address)
+    {
+        const auto result = PostFromAddress(
+            Url, address, "/auth/email/register",
+            server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret}));
+        return result ? result->status : 0;
+    }
+
     static constexpr const char* CodePath = "/auth/email/migrate";
     static constexpr const char* MemberPath = "/auth/velmarmembers/migrate";
 
@@ -973,38 +998,22 @@ TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
 {
     constexpr int PerDevice = 5;
     constexpr int PerAddress = 20;
-    struct Owner
-    {
-        Device Own;
-        std::string Code;
-    };
-    std::vector<Owner> owners;
-    for (int i = 0; i <= PerAddress / PerDevice; ++i)
-    {
-        StartOwner("出す人" + std::to_string(i));
-        owners.push_back({Old, UserCode});
-    }
-    const auto publish = [&](const Owner& owner, const std::string& address) {
-        const auto result = PostFromAddress(
-            Url, address, "/auth/email/register",
-            server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret}));
-        return result ? result->status : 0;
-    };
+    const std::vector<Owner> owners = StartOwners("出す人", PerAddress / PerDevice + 1);
     const std::string address = LoopbackAddress(0);
     for (int i = 0; i < PerDevice; ++i)
-        ASSERT_EQ(publish(owners[0], address), 200) << i;
-    EXPECT_EQ(publish(owners[0], address), 503);
+        ASSERT_EQ(PublishFrom(owners[0], address), 200) << i;
+    EXPECT_EQ(PublishFrom(owners[0], address), 503);
     for (int n = 1; n < PerAddress / PerDevice; ++n)
         for (int i = 0; i < PerDevice; ++i)
-            ASSERT_EQ(publish(owners[n], address), 200) << n << " " << i;
+            ASSERT_EQ(PublishFrom(owners[n], address), 200) << n << " " << i;
     // Beyond its address's, a device publishes one per 2 minutes, so that the address's others hold back only
     // themselves.
-    EXPECT_EQ(publish(owners.back(), address), 200);
-    EXPECT_EQ(publish(owners.back(), address), 503);
-    EXPECT_EQ(publish(owners.back(), LoopbackAddress(250)), 200);
+    EXPECT_EQ(PublishFrom(owners.back(), address), 200);
+    EXPECT_EQ(PublishFrom(owners.back(), address), 503);
+    EXPECT_EQ(PublishFrom(owners.back(), LoopbackAddress(250)), 200);
 
     SetClock("2026-03-01 12:10:00");
-    EXPECT_EQ(publish(owners[0], address), 200);
+    EXPECT_EQ(PublishFrom(owners[0], address), 200);
 }
 
 // A device whose own codes are spent spends nothing of its one code beyond its address's share when it is refused:
@@ -1013,24 +1022,9 @@ TEST_F(ServerMigration, APublishRefusedByTheDevicesOwnPaceGivesItsTurnBeyondTheA
 {
     constexpr int PerDevice = 5;
     constexpr int PerAddress = 20;
-    struct Owner
-    {
-        Device Own;
-        std::string Code;
-    };
-    std::vector<Owner> owners;
-    for (int i = 0; i <= PerAddress / PerDevice; ++i)
-    {
-        StartOwner("返す人" + std::to_string(i));
-        owners.push_back({Old, UserCode});
-    }
+    const std::vector<Owner> owners = StartOwners("返す人", PerAddress / PerDevice + 1);
     const std::string address = LoopbackAddress(0);
-    const auto publish = [&](const Owner& owner) {
-        const auto result = PostFromAddress(
-            Url, address, "/auth/email/register",
-            server::ToText(api::EmailRegisterSend{true, owner.Code, Password, owner.Own.Id, owner.Own.Secret}));
-        return result ? result->status : 0;
-    };
+    const auto publish = [&](const Owner& owner) { return PublishFrom(owner, address); };
     const Owner& refused = owners.front();
     for (int i = 0; i < PerDevice; ++i)
         ASSERT_EQ(publish(refused), 200) << i;

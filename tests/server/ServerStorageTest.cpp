@@ -47,6 +47,15 @@ protected:
         SetClock("2026-03-01 12:00:00");
     }
 
+    // A device registered with the secret that the name gives, as it asks for its tokens.
+    api::AccessTokenSend Registered(const std::string& name)
+    {
+        const std::string secret = SecretOf(name);
+        return {.device_id =
+                    Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id,
+                .secret_key = secret};
+    }
+
     // Reads the server's log until a line holds the text.
     bool Logs(const std::string& text)
     {
@@ -429,17 +438,11 @@ TEST_F(ServerStorage, TokensAreIssuedToADeviceAtAGamesPace)
 // and asking again at once it is held back with the rest, also when it asks many times at once.
 TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOwn)
 {
-    const auto registered = [&](const std::string& name) {
-        const std::string secret = SecretOf(name);
-        return api::AccessTokenSend{
-            .device_id = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id,
-            .secret_key = secret};
-    };
-    const api::AccessTokenSend player = registered("隣の客");
+    const api::AccessTokenSend player = Registered("隣の客");
     Answer last;
     for (int i = 0; i < 11; ++i)
     {
-        const api::AccessTokenSend device = registered("荒らし" + std::to_string(i));
+        const api::AccessTokenSend device = Registered("荒らし" + std::to_string(i));
         for (int asked = 0; asked < 200; ++asked)
             last = Post("/auth/accesstoken", device);
     }
@@ -457,7 +460,7 @@ TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOw
     constexpr int AtOnce = 48;
     for (int round = 0; round < 4; ++round)
     {
-        const std::string body = server::ToText(registered("急ぐ客" + std::to_string(round)));
+        const std::string body = server::ToText(Registered("急ぐ客" + std::to_string(round)));
         std::vector<int> statuses(AtOnce);
         std::latch ready(AtOnce);
         {
@@ -478,17 +481,11 @@ TEST_F(ServerStorage, ADeviceIdleBehindAnAddressWhoseTokensAreSpentIsIssuedItsOw
 // short of that it is held back with its address's other devices, and at the minute it is issued its own.
 TEST_F(ServerStorage, ADeviceIsIdleForItsOwnTokenAMinuteAfterItsPaceCameBack)
 {
-    const auto registered = [&](const std::string& name) {
-        const std::string secret = SecretOf(name);
-        return api::AccessTokenSend{
-            .device_id = Ask<api::RegisterReply>("/auth/register", api::RegisterSend{.secret_key = secret}).device_id,
-            .secret_key = secret};
-    };
-    const api::AccessTokenSend early = registered("一秒早い客");
-    const api::AccessTokenSend onTime = registered("一分待った客");
+    const api::AccessTokenSend early = Registered("一秒早い客");
+    const api::AccessTokenSend onTime = Registered("一分待った客");
     std::vector<api::AccessTokenSend> crowd;
     for (int i = 0; i < 11; ++i)
-        crowd.push_back(registered("荒らし" + std::to_string(i)));
+        crowd.push_back(Registered("荒らし" + std::to_string(i)));
     // The crowd asks until its address is refused, as it would again at any moment.
     const auto spendTheAddress = [&] {
         for (const api::AccessTokenSend& device : crowd)
