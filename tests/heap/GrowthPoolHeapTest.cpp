@@ -44,7 +44,7 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 
 // The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the
 // costliest party for it to remember, and then again by as many others once the minute has passed. What it holds is
-// the budget's line for it (5 MiB), with the networks that took a place within two minutes, which decide who may be
+// the budget's line for it (4 MiB), with the networks that took a place within two minutes, which decide who may be
 // given one beyond the minute's places; the bound is a little above what was measured.
 TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
 {
@@ -65,8 +65,8 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
     }
-    EXPECT_LE(full.bytes, 5 << 20);
-    EXPECT_LE(churned.bytes, 5 << 20);
+    EXPECT_LE(full.bytes, 4 << 20);
+    EXPECT_LE(churned.bytes, 4 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
     RecordProperty("bytes full", std::to_string(full.bytes));
     RecordProperty("bytes churned", std::to_string(churned.bytes));

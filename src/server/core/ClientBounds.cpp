@@ -167,7 +167,8 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
         forgetLapsed(span.Taken, true);
         forgetLapsed(span.GivenAway, false);
         const bool boundsGiving = span.GivesAway != std::numeric_limits<size_t>::max();
-        const std::string& network = party.Levels().front().key;
+        // Networks are told apart by their key's hash: two that share one only take turns at the given places.
+        const uint64_t network = std::hash<std::string>{}(party.Levels().front().key);
         if (boundsGiving)
             while (!span.TakenLately.empty() && span.TakenLately.front().first + 2 * span.Seconds <= now)
             {

@@ -183,10 +183,11 @@ private:
         std::map<uint64_t, int64_t> Taken;
         // The places given away within the window, by id as `Taken`, where the span bounds them.
         std::map<uint64_t, int64_t> GivenAway;
-        // Where it bounds them, the networks that took a place within two windows, with when each last did, and the
-        // places taken in that while in the order they were taken, by which the networks are forgotten.
-        std::unordered_map<std::string, int64_t> LastTaken;
-        std::deque<std::pair<int64_t, std::string>> TakenLately;
+        // Where it bounds them, the networks that took a place within two windows, by their key's hash, with when
+        // each last did, and the places taken in that while in the order they were taken, by which the networks are
+        // forgotten. A hash keeps them a third of the size that their keys would.
+        std::unordered_map<uint64_t, int64_t> LastTaken;
+        std::deque<std::pair<int64_t, uint64_t>> TakenLately;
     };
 
     std::vector<std::unique_ptr<Window>> _Windows;
