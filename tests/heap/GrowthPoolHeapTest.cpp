@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace growth_pool_heap_test
 {
 
 // The minute's pool of tokens, full: each place held by a device within an IPv6 /64 of a /48 of its own, the costliest
 // party for it to remember, and then again by as many other devices once the minute has passed, each taking a lapsed
-// place. What it holds is the budget's line for it (12 MiB); the bound is a little above what was measured full (11.9
-// MiB, 1,039 bytes a place; 12.8 MiB, 1,119 bytes, while a group and a holding each kept a flag that took them past
-// the allocator's smaller block).
+// place. What it holds is the budget's line for it (14 MiB), with the places given beyond the minute's and the networks
+// that took a place within two minutes; the bound is a little above what was measured (12.5 MiB full, 1,093 bytes a
+// place, and 13.2 MiB churned; 11.9 MiB full before the networks were remembered).
 TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::TokensAMinute;
@@ -25,7 +26,7 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
     heap_tally::Tally full;
     heap_tally::Tally churned;
     {
-        server::GrowthPool pool(Places, 60);
+        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
         for (int i = 0; i < int(Places); ++i)
             ASSERT_TRUE(pool.Admit(partyOf(i), 0));
         full = heap_tally::Now() - before;
@@ -36,8 +37,8 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
     }
-    EXPECT_LE(full.bytes, 12 << 20);
-    EXPECT_LE(churned.bytes, 12 << 20);
+    EXPECT_LE(full.bytes, 14 << 20);
+    EXPECT_LE(churned.bytes, 14 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
     RecordProperty("bytes a place", std::to_string(double(full.bytes) / Places));
 }
@@ -53,8 +54,7 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
     heap_tally::Tally full;
     heap_tally::Tally churned;
     {
-        server::GrowthPool pool(
-            {{.Places = Places, .Seconds = 60, .GivesAway = server::ClientBounds::DevicesGivenAway(Places)}});
+        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
         for (int i = 0; i < int(Places); ++i)
             ASSERT_TRUE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 0));
         full = heap_tally::Now() - before;
@@ -67,6 +67,38 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
     }
     EXPECT_LE(full.bytes, 4 << 20);
     EXPECT_LE(churned.bytes, 4 << 20);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    RecordProperty("bytes full", std::to_string(full.bytes));
+    RecordProperty("bytes churned", std::to_string(churned.bytes));
+}
+
+// The hour's and the minute's pools of new players, full: each of the hour's places held by an address within an IPv6
+// /64 of a /48 of its own, the minute's worth each minute, and then again by as many others as the first hour's
+// places lapse. What they hold is the budget's line for them (17 MiB), with the places given beyond the minute's and
+// the networks that took a place within two minutes; the bound is a little above what was measured.
+TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
+{
+    const std::vector<server::GrowthPool::Span> spans =
+        server::ClientBounds::SpansOf(server::ClientBounds::NewAccountsAnHour);
+    const int hour = int(spans.back().Places);
+    const int minute = int(spans.front().Places);
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally full;
+    heap_tally::Tally churned;
+    {
+        server::GrowthPool pool(spans);
+        for (int i = 0; i < hour; ++i)
+            ASSERT_TRUE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 60 * (i / minute)));
+        full = heap_tally::Now() - before;
+        size_t admitted = 0;
+        for (int i = hour; i < 2 * hour; ++i)
+            admitted += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 3600 + 60 * ((i - hour) / minute));
+        EXPECT_EQ(admitted, size_t(hour));
+        churned = heap_tally::Now() - before;
+        EXPECT_EQ(pool.Remembered(), size_t(hour));
+    }
+    EXPECT_LE(full.bytes, 17 << 20);
+    EXPECT_LE(churned.bytes, 17 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
     RecordProperty("bytes full", std::to_string(full.bytes));
     RecordProperty("bytes churned", std::to_string(churned.bytes));

@@ -338,6 +338,44 @@ TEST_F(ServerAccountsOfAMinute, APlayerMovesToANewPhoneWhileACrowdHoldsTheMinute
     EXPECT_EQ(Home().player->short_id, shortId);
 }
 
+// A crowd that takes turns at the minute's new players, on a server that makes 4,000 an hour and so 200 a minute, and
+// gives 20 of them away while the minute is full: each minute one group of ten /24s makes the minute's places, 20 a
+// network, and the other ten, which made theirs the minute before, ask three each. Without a bound on what the
+// minute gives away, the ten asking took 30 of the first's places and the newcomers beside them one each; with the
+// bound given to any network, the crowd spent the 20 and the newcomers were refused. The minute gives them only to
+// networks that have had no place for two minutes, one each: ten to the crowd in its first minute alone, and to every
+// newcomer.
+TEST_F(ServerAccountsOfAMinute, ACrowdTakingTurnsLeavesTheMinutesGivenPlacesToNewcomers)
+{
+    constexpr int Minute = 200;
+    constexpr int Networks = 10;
+    const auto network = [](int group, int i) { return LoopbackAddress(250 * (1 + group * Networks + i)); };
+    for (int minute = 0; minute < 3; ++minute)
+    {
+        SetClock(engine::Format("2026-03-01 12:{:02}:00", minute));
+        const int holding = minute % 2;
+        int made = 0;
+        for (int i = 0; i < Minute; ++i)
+            made += NewPlayerAt(network(holding, i % Networks), engine::Format("群{}-{}", minute, i)).Status == 200;
+        ASSERT_EQ(made, Minute) << minute;
+        int taken = 0;
+        for (int i = 0; i < 3 * Networks; ++i)
+        {
+            const Answer answer = NewPlayerAt(network(1 - holding, i % Networks), engine::Format("次{}-{}", minute, i));
+            taken += answer.Status == 200;
+            EXPECT_TRUE(answer.Status == 200 || IsBusySaying(answer, "Many new players have been made of late"))
+                << answer.Body;
+        }
+        EXPECT_EQ(taken, minute == 0 ? Networks : 0) << minute;
+        for (int newcomer = 0; newcomer < 2; ++newcomer)
+        {
+            const Answer answer =
+                NewPlayerAt(network(2, 2 * minute + newcomer), engine::Format("新顔{}-{}", minute, newcomer));
+            EXPECT_EQ(answer.Status, 200) << minute << ' ' << answer.Body;
+        }
+    }
+}
+
 // The new devices of all clients together in a minute, on a server that keeps 60 devices without a player and
 // registers 4 new devices a minute: a crowd of networks registering as fast as their addresses' pace allows makes
 // its shares of each minute, never the file's worth of devices too young to give way, so a newcomer from a network
@@ -542,6 +580,46 @@ TEST_F(ServerTokensOfAMinute, ARefusalByTheMinutesPoolSpendsNothingOfTheDevicesP
         ASSERT_TRUE(IsBusySaying(IssueTo(device), "Many new tokens have been made of late")) << i;
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(ask(Minute), Minute);
+}
+
+// A crowd that takes turns at the minute's tokens, on a server that issues 40 a minute and gives 4 away while the
+// minute is full: each minute the two devices of each of four /24s are issued the minute's worth, and those of four
+// others, issued theirs the minute before, ask once each. Without a bound on what the minute gives away, all eight
+// were issued one; with the bound given to any network, four were and a newcomer's device was refused. The minute
+// gives its four only to networks issued none for two minutes: the crowd's in its first minute alone, the newcomers'
+// after.
+TEST_F(ServerTokensOfAMinute, ACrowdTakingTurnsLeavesTheMinutesGivenTokensToNewcomers)
+{
+    constexpr int GivenAway = Minute / 10;
+    constexpr int Networks = 4;
+    const auto network = [](int group, int i) { return LoopbackAddress(250 * (1 + group * Networks + i)); };
+    std::vector<Device> groups[2];
+    for (int group = 0; group < 2; ++group)
+        for (int i = 0; i < 2 * Networks; ++i)
+            groups[group].push_back(RegisteredAt(network(group, i % Networks), engine::Format("群{}-{}", group, i)));
+    for (int minute = 0; minute < 3; ++minute)
+    {
+        SetClock(engine::Format("2026-03-01 12:{:02}:00", minute));
+        const int holding = minute % 2;
+        int issued = 0;
+        for (int round = 0; round < Minute / (2 * Networks); ++round)
+            for (const Device& device : groups[holding])
+                issued += IssueTo(device).Status == 200;
+        ASSERT_EQ(issued, Minute) << minute;
+        int taken = 0;
+        for (const Device& device : groups[1 - holding])
+        {
+            const Answer answer = IssueTo(device);
+            taken += answer.Status == 200;
+            EXPECT_TRUE(answer.Status == 200 || IsBusySaying(answer, "Many new tokens have been made of late"))
+                << answer.Body;
+        }
+        EXPECT_EQ(taken, minute == 0 ? GivenAway : 0) << minute;
+        if (minute == 0)
+            continue;
+        const Answer newcomer = IssueTo(RegisteredAt(network(2, minute), engine::Format("新顔{}", minute)));
+        EXPECT_EQ(newcomer.Status, 200) << minute << ' ' << newcomer.Body;
+    }
 }
 
 // Players who have never fought, on a server that keeps 3 of them: a fourth is refused while none of the three has

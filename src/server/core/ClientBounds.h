@@ -320,24 +320,33 @@ struct ClientBounds
     // keeps (`Database::PlayerlessDevices`, 50,000) over the ten minutes that none of them is given up
     // (`Database::PlayerlessLeastAgeSeconds`), so that a crowd can never fill the file with devices too young to
     // give way; and a tenth of them more for the newcomers that their share lets in beyond a full minute
-    // (`DevicesGivenAway`), so that ten minutes make 44,000 at most and the rest of the file holds devices old enough
+    // (`GivenAway`), so that ten minutes make 44,000 at most and the rest of the file holds devices old enough
     // to give way.
     static constexpr size_t DevicesAMinute = 4'000;
-    static constexpr size_t DevicesGivenAway(size_t devicesAMinute) { return std::max<size_t>(devicesAMinute / 10, 1); }
+    // What a full minute of new devices, new players or tokens gives to newcomers beyond its places: a tenth of them,
+    // at least one. The hour's new players give without a bound, being a share among networks; the minute's bound
+    // bounds it, at 60 minutes' places and what they give away.
+    static constexpr size_t GivenAway(size_t aMinute) { return std::max<size_t>(aMinute / 10, 1); }
+    static GrowthPool::Span AMinuteOf(size_t places)
+    {
+        return {.Places = places, .Seconds = 60, .GivesAway = GivenAway(places)};
+    }
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute,
                           size_t devicesAMinute = DevicesAMinute)
-        : DevicesThisMinute({{.Places = devicesAMinute, .Seconds = 60, .GivesAway = DevicesGivenAway(devicesAMinute)}}),
-          PlayersThisHour(SpansOf(newAccountsAnHour)), TokensThisMinute(tokensAMinute, 60)
+        : DevicesThisMinute({AMinuteOf(devicesAMinute)}), PlayersThisHour(SpansOf(newAccountsAnHour)),
+          TokensThisMinute({AMinuteOf(tokensAMinute)})
     {
     }
 
     // An hour's new accounts, and within any minute three minutes' worth of them at the hour's pace, so that a crowd
     // cannot make the hour's worth in a minute; never less than one address's burst in a minute, so that a small
-    // hour is bounded by the hour alone.
+    // hour is bounded by the hour alone. The minute gives a tenth of its places away at most (`GivenAway`), so that
+    // no hour makes more than 60 times the minute's places and that tenth (66,000 new players at the default sizes),
+    // however the hour's share among networks falls.
     static std::vector<GrowthPool::Span> SpansOf(size_t newAccountsAnHour)
     {
-        return {{std::max<size_t>(newAccountsAnHour / 20, 200), 60}, {newAccountsAnHour, 60 * 60}};
+        return {AMinuteOf(std::max<size_t>(newAccountsAnHour / 20, 200)), {newAccountsAnHour, 60 * 60}};
     }
 
     // New devices and new players that one address may make: a party of players who start together is let through,

@@ -49,7 +49,7 @@ void StopOnSignals()
 static_assert(server::ClientBounds::DevicesAMinute * server::Database::PlayerlessLeastAgeSeconds / 60 <=
               server::Database::PlayerlessDevices * 4 / 5);
 static_assert((server::ClientBounds::DevicesAMinute +
-               server::ClientBounds::DevicesGivenAway(server::ClientBounds::DevicesAMinute)) *
+               server::ClientBounds::GivenAway(server::ClientBounds::DevicesAMinute)) *
                   server::Database::PlayerlessLeastAgeSeconds / 60 <=
               server::Database::PlayerlessDevices * 9 / 10);
 
