@@ -13,45 +13,79 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+namespace
+{
+
+// A file of its own for each test, and players added one a second from a fixed moment.
+struct UnfoughtFile
+{
+    static constexpr int64_t Start = 1'000'000;
+
+    UnfoughtFile() { std::filesystem::create_directories(Folder); }
+    ~UnfoughtFile() { std::filesystem::remove_all(Folder); }
+
+    void Add(server::Database& store, const std::string& id, const std::string& address, int64_t now)
+    {
+        store.InTransaction([&] { store.AddPlayer(id, ++ShortIds, "device-" + id, address, "{}", now); });
+    }
+
+    const std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
+    int64_t ShortIds = 0;
+};
+
+// A file of three players who never fought, two of a crowd's network and one of another, with a newcomer refused at
+// the bound since nobody is idle long enough, so that the shares have been read.
+struct UnfoughtFileAtItsBound
+{
+    static constexpr int64_t Start = UnfoughtFile::Start;
+
+    UnfoughtFileAtItsBound()
+    {
+        File.Add(Store, "crowd-1", "198.51.100.7", Start);
+        File.Add(Store, "crowd-2", "198.51.100.7", Start + 1);
+        File.Add(Store, "other", "203.0.113.9", Start + 2);
+        EXPECT_THROW(File.Add(Store, "early", "203.0.113.9", Start + 3), server::Refusal);
+    }
+
+    // A newcomer from a third network an hour on: the crowd holds two, more than one more than it, and gives up its
+    // idlest, whose fight was never kept.
+    void ExpectTheCrowdsIdlestGivesWay()
+    {
+        File.Add(Store, "newcomer", "192.0.2.1", Start + 3600);
+        Store.InTransaction([&] {
+            EXPECT_FALSE(Store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(Store.PlayerById("crowd-2"));
+            EXPECT_TRUE(Store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
+            EXPECT_TRUE(Store.PlayerById("newcomer"));
+        });
+    }
+
+    UnfoughtFile File;
+    server::Database Store{File.Folder / "server.db", server::Database::ReplyBytes, 3};
+};
+
+class DatabaseUnfoughtAtItsBound : public ::testing::Test, protected UnfoughtFileAtItsBound
+{
+};
+
+} // namespace
 
 // A request whose write is taken back after it marked a player as having fought leaves that player among those who
 // never fought: the shares judged afterwards must count it again, or a newcomer would take the place of another
 // network's player while the heaviest network keeps both of its own.
-TEST(DatabaseUnfought, ASharesRefillAfterAWriteTakenBackCountsThePlayerItsWriteReleased)
+TEST_F(DatabaseUnfoughtAtItsBound, ASharesRefillAfterAWriteTakenBackCountsThePlayerItsWriteReleased)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
-    {
-        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
-        const int64_t start = 1'000'000;
-        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
-            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
-        };
-        add("crowd-1", 1, "198.51.100.7", start);
-        add("crowd-2", 2, "198.51.100.7", start + 1);
-        add("other", 3, "203.0.113.9", start + 2);
-        // At the bound, and nobody idle long enough: refused, and the shares have been read.
-        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
-
-        // The first of the crowd fights, but its request fails in the writer (a short id already held) and is taken
-        // back whole.
-        EXPECT_ANY_THROW(store.InTransaction([&] {
-            store.SavePlayer("crowd-1", "{}", start + 4, start + 4);
-            store.AddPlayer("clash", 3, "device-clash", "192.0.2.1", "{}", start + 4);
-        }));
-
-        // A newcomer from a third network an hour on: the crowd holds two, more than one more than it, and gives up
-        // its idlest.
-        add("newcomer", 5, "192.0.2.1", start + 3600);
-        store.InTransaction([&] {
-            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-            EXPECT_TRUE(store.PlayerById("crowd-2"));
-            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
-            EXPECT_TRUE(store.PlayerById("newcomer"));
-        });
-    }
-    std::filesystem::remove_all(folder);
+    // The first of the crowd fights, but its request fails in the writer (a short id already held) and is taken back
+    // whole.
+    EXPECT_ANY_THROW(Store.InTransaction([&] {
+        Store.SavePlayer("crowd-1", "{}", Start + 4, Start + 4);
+        Store.AddPlayer("clash", 3, "device-clash", "192.0.2.1", "{}", Start + 4);
+    }));
+    ExpectTheCrowdsIdlestGivesWay();
 }
 
 // Files of the process may grow no longer than a bound while this lives, as on a disk that is full: a write past it
@@ -82,100 +116,93 @@ private:
 // A batch whose commit fails, as on a full disk, is taken back whole after each of its requests' writes went through:
 // the shares that those changed are read again, as for a request taken back, or a player whose fight was never kept
 // would stay out of them.
-TEST(DatabaseUnfought, SharesChangedByABatchWhoseCommitFailsAreReadAgain)
+TEST_F(DatabaseUnfoughtAtItsBound, SharesChangedByABatchWhoseCommitFailsAreReadAgain)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
+    // The first of the crowd fights, with a record longer than the disk has room for: the write goes through in the
+    // writer's cache, and its commit fails.
     {
-        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
-        const int64_t start = 1'000'000;
-        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
-            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
-        };
-        add("crowd-1", 1, "198.51.100.7", start);
-        add("crowd-2", 2, "198.51.100.7", start + 1);
-        add("other", 3, "203.0.113.9", start + 2);
-        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
-
-        // The first of the crowd fights, with a record longer than the disk has room for: the write goes through in
-        // the writer's cache, and its commit fails.
-        {
-            const FileSizeBound full(1 << 20);
-            EXPECT_ANY_THROW(store.InTransaction(
-                [&] { store.SavePlayer("crowd-1", std::string(4 << 20, 's'), start + 4, start + 4); }));
-        }
-        store.InTransaction([&] { EXPECT_EQ(store.PlayerById("crowd-1")->State, "{}"); });
-
-        add("newcomer", 5, "192.0.2.1", start + 3600);
-        store.InTransaction([&] {
-            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-            EXPECT_TRUE(store.PlayerById("crowd-2"));
-            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
-            EXPECT_TRUE(store.PlayerById("newcomer"));
-        });
+        const FileSizeBound full(1 << 20);
+        EXPECT_ANY_THROW(
+            Store.InTransaction([&] { Store.SavePlayer("crowd-1", std::string(4 << 20, 's'), Start + 4, Start + 4); }));
     }
-    std::filesystem::remove_all(folder);
+    Store.InTransaction([&] { EXPECT_EQ(Store.PlayerById("crowd-1")->State, "{}"); });
+    ExpectTheCrowdsIdlestGivesWay();
 }
+
+namespace
+{
+
+// The writer held back for a test, let go when it ends however it ends, so that the requests waiting on it finish.
+class HeldWrites
+{
+public:
+    explicit HeldWrites(server::Database& store) : _Store(store) { _Store.HoldWrites(); }
+    ~HeldWrites() { Release(); }
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+
+    void Release()
+    {
+        if (std::exchange(_IsHeld, false))
+            _Store.ReleaseWrites();
+    }
+
+    // Whether as many requests wait on the writer within a while that a loaded machine leaves them.
+    bool AreWaiting(size_t waiting) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (_Store.WaitingWrites() < waiting)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    server::Database& _Store;
+    bool _IsHeld = true;
+};
+
+} // namespace
 
 // The requests that wait while the writer is held are written together, in the order they came, and one commit fails
 // for all of them: the shares that an earlier request of the batch changed are read again as well as the last's, here
 // a fight before a save that changes nothing they watch.
-TEST(DatabaseUnfought, SharesChangedByAnEarlierRequestOfABatchWhoseCommitFailsAreReadAgain)
+TEST_F(DatabaseUnfoughtAtItsBound, SharesChangedByAnEarlierRequestOfABatchWhoseCommitFailsAreReadAgain)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
-    std::filesystem::create_directories(folder);
-    {
-        server::Database store(folder / "server.db", server::Database::ReplyBytes, 3);
-        const int64_t start = 1'000'000;
-        const auto add = [&](const std::string& id, int64_t shortId, const std::string& address, int64_t now) {
-            store.InTransaction([&] { store.AddPlayer(id, shortId, "device-" + id, address, "{}", now); });
-        };
-        add("crowd-1", 1, "198.51.100.7", start);
-        add("crowd-2", 2, "198.51.100.7", start + 1);
-        add("other", 3, "203.0.113.9", start + 2);
-        EXPECT_THROW(add("early", 4, "203.0.113.9", start + 3), server::Refusal);
-
-        // The first of the crowd fights; then the other network's player saves a record longer than the disk has room
-        // for, without a fight, and the commit of both fails.
-        const auto waitFor = [&](size_t waiting) {
-            while (store.WaitingWrites() < waiting)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
-        store.HoldWrites();
-        std::atomic<int> failed = 0;
-        const auto save = [&](const std::string& id, const std::string& state, int64_t activeAt) {
-            return std::jthread([&, id, state, activeAt] {
-                try
-                {
-                    store.InTransaction([&] { store.SavePlayer(id, state, activeAt, start + 4); });
-                }
-                catch (const std::exception&)
-                {
-                    ++failed;
-                }
-            });
-        };
-        {
-            std::jthread fight = save("crowd-1", "{}", start + 4);
-            waitFor(1);
-            std::jthread large = save("other", std::string(4 << 20, 's'), 0);
-            waitFor(2);
-            const FileSizeBound full(1 << 20);
-            store.ReleaseWrites();
-            fight.join();
-            large.join();
-        }
-        ASSERT_EQ(failed, 2) << "the two requests were not written together";
-
-        add("newcomer", 5, "192.0.2.1", start + 3600);
-        store.InTransaction([&] {
-            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-            EXPECT_TRUE(store.PlayerById("crowd-2"));
-            EXPECT_TRUE(store.PlayerById("other")) << "a network holding one gave way to the crowd of two";
-            EXPECT_TRUE(store.PlayerById("newcomer"));
+    // The first of the crowd fights; then the other network's player saves a record longer than the disk has room
+    // for, without a fight, and the commit of both fails.
+    std::atomic<int> failed = 0;
+    const auto save = [&](const std::string& id, const std::string& state, int64_t activeAt) {
+        return std::jthread([&, id, state, activeAt] {
+            try
+            {
+                Store.InTransaction([&] { Store.SavePlayer(id, state, activeAt, Start + 4); });
+            }
+            catch (const std::exception&)
+            {
+                ++failed;
+            }
         });
+    };
+    {
+        // The threads are joined after the writer is let go, should a wait fail.
+        std::jthread fight;
+        std::jthread large;
+        HeldWrites held(Store);
+        fight = save("crowd-1", "{}", Start + 4);
+        ASSERT_TRUE(held.AreWaiting(1)) << "the fight never came to the writer";
+        large = save("other", std::string(4 << 20, 's'), 0);
+        ASSERT_TRUE(held.AreWaiting(2)) << "the large save never came to the writer";
+        const FileSizeBound full(1 << 20);
+        held.Release();
+        fight.join();
+        large.join();
     }
-    std::filesystem::remove_all(folder);
+    ASSERT_EQ(failed, 2) << "the two requests were not written together";
+    ExpectTheCrowdsIdlestGivesWay();
 }
 
 // The shares are read only once the bound is reached: a request that marks a player as having fought before they are
@@ -219,29 +246,6 @@ TEST(DatabaseUnfought, SharesReadInARequestTakenBackAreReadAgain)
     }
     std::filesystem::remove_all(folder);
 }
-
-namespace
-{
-
-// A file of its own for each test, and players added one a second from a fixed moment.
-struct UnfoughtFile
-{
-    static constexpr int64_t Start = 1'000'000;
-
-    UnfoughtFile() { std::filesystem::create_directories(Folder); }
-    ~UnfoughtFile() { std::filesystem::remove_all(Folder); }
-
-    void Add(server::Database& store, const std::string& id, const std::string& address, int64_t now)
-    {
-        store.InTransaction([&] { store.AddPlayer(id, ++ShortIds, "device-" + id, address, "{}", now); });
-    }
-
-    const std::filesystem::path Folder =
-        std::filesystem::temp_directory_path() / ("vantorin-unfought-" + engine::NewGuid());
-    int64_t ShortIds = 0;
-};
-
-} // namespace
 
 // The player the shares name may not go, having been seen since the shares were read or having paid an order: the rule
 // is asked again, and names the crowded address's next idlest, not the network's idlest elsewhere.
@@ -295,14 +299,9 @@ TEST(DatabaseUnfought, ASaveTakenBackThatMovesOnlyWhenThePlayerWasSeenLeavesTheS
     for (const auto& [why, activeAt] : cases)
     {
         SCOPED_TRACE(why);
-        UnfoughtFile file;
-        server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+        UnfoughtFileAtItsBound file;
+        server::Database& store = file.Store;
         constexpr int64_t Start = UnfoughtFile::Start;
-        file.Add(store, "crowd-1", "198.51.100.7", Start);
-        file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
-        file.Add(store, "other", "203.0.113.9", Start + 2);
-        // At the bound, and nobody idle long enough: refused, and the shares have been read.
-        EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
         const server::Database::AccountKey key{.Kind = "code", .Name = "1", .PlayerId = "other"};
         const server::Refusal clash{.Code = "clash"};
         store.InTransaction([&] { store.AddAccountKey(key, clash); });
@@ -317,12 +316,8 @@ TEST(DatabaseUnfought, ASaveTakenBackThatMovesOnlyWhenThePlayerWasSeenLeavesTheS
         }),
                      server::Refusal);
 
-        file.Add(store, "newcomer", "100.64.0.1", Start + 3600);
+        file.ExpectTheCrowdsIdlestGivesWay();
         EXPECT_EQ(read, 0);
-        store.InTransaction([&] {
-            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-            EXPECT_TRUE(store.PlayerById("newcomer"));
-        });
     }
 }
 
