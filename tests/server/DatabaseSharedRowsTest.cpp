@@ -3,6 +3,8 @@
 #include "server/core/Database.h"
 #include "server/core/Refusal.h"
 
+#include "server/CountsOfAnOlderFile.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -342,13 +344,17 @@ TEST_F(DatabaseSharedRows, NetworksOfYoungDevicesTiedAsTheHeaviestLeaveThePlaceT
     {
         int Young;
         int Old;
-    } cases[] = {{2, 1}, {3, 1}, {2, 2}, {3, 2}};
+        bool IsOlderFile;
+    } cases[] = {{2, 1, false}, {3, 1, false}, {2, 2, false}, {3, 2, false}, {80, 1, false}, {80, 1, true}};
     // Each young network holds 4, each old one 3, and one network 1: every old network holds more than its share. The
-    // last old network holds the oldest devices.
-    for (const auto& [young, old] : cases)
+    // last old network holds the oldest devices. A crowd of 80 young networks is more than could once be asked one
+    // by one; and a file whose counts kept no ages has them read at start.
+    for (const auto& [young, old, isOlderFile] : cases)
     {
-        SCOPED_TRACE(std::to_string(young) + " young, " + std::to_string(old) + " old");
-        Open(server::Database::KeyTries, size_t(4 * young + 3 * old + 1));
+        SCOPED_TRACE(std::to_string(young) + " young, " + std::to_string(old) + " old" +
+                     (isOlderFile ? ", counts without ages" : ""));
+        const size_t bound = size_t(4 * young + 3 * old + 1);
+        Open(server::Database::KeyTries, bound);
         for (int network = 0; network < old; ++network)
             for (int i = 0; i < 3; ++i)
                 RegisterAt("198.51." + std::to_string(network) + ".1", "old-" + std::to_string(network * 3 + i),
@@ -359,6 +365,12 @@ TEST_F(DatabaseSharedRows, NetworksOfYoungDevicesTiedAsTheHeaviestLeaveThePlaceT
             for (int i = 0; i < 4; ++i)
                 RegisterAt("10." + std::to_string(network) + ".0.1", "young-" + std::to_string(network * 4 + i),
                            fresh + network * 4 + i);
+        if (isOlderFile)
+        {
+            Store.reset();
+            ForgetTheAgesOfTheCounts(Folder / "server.db", CountedPlayerlessDevices);
+            Open(server::Database::KeyTries, bound);
+        }
 
         EXPECT_NO_THROW(RegisterAt("100.64.0.1", "newcomer", fresh + 60));
         EXPECT_TRUE(IsKnown("newcomer"));
@@ -368,6 +380,7 @@ TEST_F(DatabaseSharedRows, NetworksOfYoungDevicesTiedAsTheHeaviestLeaveThePlaceT
         EXPECT_TRUE(IsKnown("alone"));
         for (int i = 0; i < 4 * young; ++i)
             EXPECT_TRUE(IsKnown("young-" + std::to_string(i))) << i;
+        EXPECT_EQ(NetworksOfAWrongAge(Folder / "server.db", CountedPlayerlessDevices), 0);
         Renew();
     }
 }

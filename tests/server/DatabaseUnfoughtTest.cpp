@@ -3,6 +3,8 @@
 #include "server/core/Database.h"
 #include "server/core/Refusal.h"
 
+#include "server/CountsOfAnOlderFile.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -373,5 +375,92 @@ TEST(DatabaseUnfought, NetworksOfPlayersSeenOfLateTiedAsTheHeaviestLeaveThePlace
         EXPECT_TRUE(store.PlayerById("alone"));
         for (int i = 0; i < 8; ++i)
             EXPECT_TRUE(store.PlayerById("late-" + std::to_string(i))) << i;
+    });
+}
+
+// A crowd of more networks than could once be asked one by one, each holding more than the lighter network over its
+// share and each seeing all of its players within the half hour, holds no newcomer out: the lighter network's idlest
+// gives way. The crowd signed up first, so its networks hold the oldest ages until their saves move them; and a file
+// whose counts kept no ages has them read at start, and kept after.
+TEST(DatabaseUnfought, ACrowdOfManyNetworksSeenOfLateLeavesThePlaceToALighterNetworkOverItsShare)
+{
+    constexpr int CrowdNetworks = 80;
+    constexpr int EachOfTheCrowd = 3;
+    const struct
+    {
+        const char* Why;
+        bool IsOlder;
+    } cases[] = {{"a file made now", false}, {"a file whose counts kept no ages", true}};
+    for (const auto& [why, isOlder] : cases)
+    {
+        SCOPED_TRACE(why);
+        UnfoughtFile file;
+        const auto path = file.Folder / "server.db";
+        constexpr int64_t Start = UnfoughtFile::Start;
+        const size_t bound = CrowdNetworks * EachOfTheCrowd + 2;
+        const int64_t late = Start + server::Database::UnfoughtLeastIdleSeconds + 100;
+        const auto crowdOf = [](int network, int i) {
+            return "crowd-" + std::to_string(network) + "-" + std::to_string(i);
+        };
+        {
+            server::Database store(path, server::Database::ReplyBytes, bound);
+            for (int network = 0; network < CrowdNetworks; ++network)
+                for (int i = 0; i < EachOfTheCrowd; ++i)
+                    file.Add(store, crowdOf(network, i),
+                             "10.1." + std::to_string(network) + "." + std::to_string(i + 1), Start);
+            file.Add(store, "light-0", "192.0.2.1", Start + 10);
+            file.Add(store, "light-1", "192.0.2.2", Start + 11);
+            for (int network = 0; network < CrowdNetworks; ++network)
+                store.InTransaction([&] {
+                    for (int i = 0; i < EachOfTheCrowd; ++i)
+                        store.SavePlayer(crowdOf(network, i), "{}", 0, late + network);
+                });
+        }
+        if (isOlder)
+            ForgetTheAgesOfTheCounts(path, CountedUnfoughtPlayers);
+        {
+            server::Database store(path, server::Database::ReplyBytes, bound);
+            EXPECT_NO_THROW(file.Add(store, "newcomer", "203.0.113.1", late + CrowdNetworks)) << "refused";
+            store.InTransaction([&] {
+                EXPECT_TRUE(store.PlayerById("newcomer"));
+                EXPECT_FALSE(store.PlayerById("light-0")) << "the lighter network's idlest was kept";
+                EXPECT_TRUE(store.PlayerById("light-1"));
+                for (int network = 0; network < CrowdNetworks; ++network)
+                    for (int i = 0; i < EachOfTheCrowd; ++i)
+                        EXPECT_TRUE(store.PlayerById(crowdOf(network, i))) << crowdOf(network, i);
+            });
+            // The counts follow a save that moves a network's least age, and one that marks its idlest's fight.
+            store.InTransaction([&] {
+                store.SavePlayer("light-1", "{}", 0, late + 200);
+                store.SavePlayer(crowdOf(0, 0), "{}", late + 200, late + 200);
+            });
+        }
+        EXPECT_EQ(NetworksOfAWrongAge(path, CountedUnfoughtPlayers), 0);
+    }
+}
+
+// The network of a count whose idlest may not go, having paid an order, and whose others were seen of late, leaves the
+// place to the next network of that count by its idlest, rather than the newcomer being refused.
+TEST(DatabaseUnfought, ANetworkWhoseIdlestPaidAnOrderLeavesThePlaceToTheNextOfItsCount)
+{
+    UnfoughtFile file;
+    server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 7);
+    constexpr int64_t Start = UnfoughtFile::Start;
+    const int64_t late = Start + server::Database::UnfoughtLeastIdleSeconds;
+    file.Add(store, "paid", "198.51.100.1", Start);
+    file.Add(store, "next", "203.0.113.1", Start + 1);
+    file.Add(store, "next-2", "203.0.113.2", Start + 2);
+    file.Add(store, "seen", "198.51.100.2", late);
+    for (int i = 0; i < 3; ++i)
+        file.Add(store, "crowd-" + std::to_string(i), "10.0.0." + std::to_string(i + 1), late + i);
+    store.InTransaction([&] { EXPECT_TRUE(store.AddOrder("paid", "order-paid")); });
+
+    EXPECT_NO_THROW(file.Add(store, "newcomer", "100.64.0.1", late + 60)) << "refused";
+    store.InTransaction([&] {
+        EXPECT_TRUE(store.PlayerById("newcomer"));
+        EXPECT_TRUE(store.PlayerById("paid"));
+        EXPECT_TRUE(store.PlayerById("seen"));
+        EXPECT_FALSE(store.PlayerById("next")) << "the next network's idlest was kept";
+        EXPECT_TRUE(store.PlayerById("next-2"));
     });
 }

@@ -2,6 +2,7 @@
 #include "net/api/records/FriendRecords.h"
 #include "net/api/records/RecordLists.h"
 #include "server/AddressedClient.h"
+#include "server/CountsOfAnOlderFile.h"
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
 
@@ -677,6 +678,7 @@ protected:
         EXPECT_EQ(sql.execAndGet("SELECT total(players) FROM unfought_networks").getInt64(), rows);
         EXPECT_EQ(sql.execAndGet("SELECT networks FROM unfought_totals").getInt64(),
                   sql.execAndGet("SELECT count(DISTINCT network) FROM players WHERE unfought = 1").getInt64());
+        EXPECT_EQ(NetworksOfAWrongAge(Folder / "server.db", CountedUnfoughtPlayers), 0);
         return rows;
     }
 };
@@ -754,7 +756,8 @@ TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
     ASSERT_EQ(older.answer.Status, 200);
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
-        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TABLE "
+        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TRIGGER "
+              "unfought_aged; DROP TABLE "
               "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
               "TABLE players DROP COLUMN network; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP "
               "COLUMN seen_at");
@@ -917,7 +920,8 @@ TEST_F(ServerUnfoughtPlayers, PlayersWhoKeptNoNetworkAreCountedAsOneNetworkAtSta
     ASSERT_EQ(second.answer.Status, 200) << second.answer.Body;
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
-        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TABLE "
+        .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TRIGGER "
+              "unfought_aged; DROP TABLE "
               "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
               "TABLE players DROP COLUMN network");
     Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
@@ -1038,6 +1042,7 @@ TEST_F(ServerPlayerlessDevices, DevicesOfAnOlderFileAreCountedAtStartWithoutThos
     ASSERT_TRUE(Stop().IsClean());
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
         .exec("DROP TRIGGER playerless_added; DROP TRIGGER playerless_removed; DROP TRIGGER playerless_played; DROP "
+              "TRIGGER playerless_aged; DROP "
               "TABLE playerless_networks; DROP TABLE playerless_totals; DROP INDEX devices_playerless_by_network; DROP "
               "INDEX "
               "devices_playerless_by_age; ALTER TABLE devices DROP COLUMN playerless; ALTER TABLE devices DROP COLUMN "

@@ -71,20 +71,25 @@ constexpr int64_t ReplyLifetimeSeconds = 7 * 24 * 60 * 60;
 constexpr int64_t MostRemovedForOne = 64;
 
 // The players who have never fought, counted by the network that signed each up (the widest level of its party), in
-// the same writes as the players themselves, so that the heaviest network is found by the index on the count. A row
-// of an older file, which kept no network, counts under the empty one: one party apart from every client.
+// the same writes as the players themselves, so that the heaviest network is found by the index on the count, with
+// when the idlest of each was last seen. A row of an older file, which kept no network, counts under the empty one: one
+// party apart from every client.
 constexpr const char* UnfoughtNetworks = R"(
-    CREATE TABLE unfought_networks (network TEXT PRIMARY KEY, players INTEGER NOT NULL) WITHOUT ROWID;
-    CREATE INDEX unfought_networks_by_count ON unfought_networks (players);
-    INSERT INTO unfought_networks (network, players)
-        SELECT network, count(*) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1 GROUP BY network;
+    CREATE TABLE unfought_networks (network TEXT PRIMARY KEY, players INTEGER NOT NULL, oldest INTEGER NOT NULL)
+        WITHOUT ROWID;
+    CREATE INDEX unfought_networks_by_age ON unfought_networks (players, oldest);
+    INSERT INTO unfought_networks (network, players, oldest)
+        SELECT network, count(*), min(seen_at) FROM players INDEXED BY players_unfought_by_network WHERE unfought = 1
+        GROUP BY network;
 )";
 
 // Rows counted by the network that made each, in the same writes as the rows themselves, with the rows and the
 // networks in all beside them, so that the heaviest network is found by the index on the count and no new row sums a
 // table: `rows` (those whose `mark` is 1, when it names a mark) in `counts`, whose column `unit` holds each network's
 // count, and in `totals`, kept by the triggers `<prefix>_added`, `<prefix>_removed` and, as a row's mark is taken
-// off, `<prefix>_<unmarked>`.
+// off, `<prefix>_<unmarked>`. Where it names an `age`, the least age of each network's rows is kept beside its count
+// (`oldest`, by `<prefix>_aged` too as a row's age changes), so that the heaviest network that has a row old enough
+// to go is found by one probe of the index on both for each count, however many networks hold it.
 struct NetworkCount
 {
     std::string rows;
@@ -94,31 +99,54 @@ struct NetworkCount
     std::string prefix;
     std::string mark;
     std::string unmarked;
+    std::string age;
 };
 
+std::string Filled(const NetworkCount& count, std::string text)
+{
+    const std::pair<std::string_view, const std::string*> names[] = {
+        {"$rows", &count.rows},         {"$counts", &count.counts}, {"$unit", &count.unit},
+        {"$totals", &count.totals},     {"$prefix", &count.prefix}, {"$mark", &count.mark},
+        {"$unmarked", &count.unmarked}, {"$age", &count.age}};
+    for (const auto& [name, value] : names)
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value->size()))
+            text.replace(at, name.size(), *value);
+    return text;
+}
+
+// The triggers that keep the counts, made anew: those of a file made before are dropped first.
 std::string TriggersOf(const NetworkCount& count)
 {
-    const auto filled = [&count](std::string text) {
-        const std::pair<std::string_view, const std::string*> names[] = {
-            {"$rows", &count.rows},        {"$counts", &count.counts}, {"$unit", &count.unit},
-            {"$totals", &count.totals},    {"$prefix", &count.prefix}, {"$mark", &count.mark},
-            {"$unmarked", &count.unmarked}};
-        for (const auto& [name, value] : names)
-            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value->size()))
-                text.replace(at, name.size(), *value);
-        return text;
-    };
+    const bool isAged = !count.age.empty();
     const std::string counted = count.mark.empty() ? "" : " WHEN NEW.$mark = 1";
     const std::string uncounted = count.mark.empty() ? "" : " WHEN OLD.$mark = 1";
+    // The least age of the network's rows as they are now.
+    const std::string oldestLeft = "(SELECT min($age) FROM $rows WHERE $mark = 1 AND network = $counts.network)";
+    // A row that leaves changes its network's least age only if it held it.
+    const std::string aging =
+        isAged ? ", oldest = CASE WHEN OLD.$age > oldest THEN oldest ELSE coalesce(" + oldestLeft + ", OLD.$age) END"
+               : "";
     const std::string leaves = R"(
-        UPDATE $counts SET $unit = $unit - 1 WHERE network = OLD.network;
+        UPDATE $counts SET $unit = $unit - 1)" +
+                               aging +
+                               R"( WHERE network = OLD.network;
         UPDATE $totals SET $unit = $unit - 1, networks = networks - (SELECT count(*) FROM $counts
             WHERE network = OLD.network AND $unit <= 0);
         DELETE FROM $counts WHERE network = OLD.network AND $unit <= 0;
     END;)";
-    std::string triggers = "CREATE TRIGGER $prefix_added AFTER INSERT ON $rows" + counted + R"( BEGIN
+    const std::string adds = isAged ? R"(
+        INSERT INTO $counts (network, $unit, oldest) VALUES (NEW.network, 1, NEW.$age)
+            ON CONFLICT (network) DO UPDATE SET $unit = $unit + 1, oldest = min(oldest, excluded.oldest);)"
+                                    : R"(
         INSERT INTO $counts (network, $unit) VALUES (NEW.network, 1)
-            ON CONFLICT (network) DO UPDATE SET $unit = $unit + 1;
+            ON CONFLICT (network) DO UPDATE SET $unit = $unit + 1;)";
+    std::string triggers = R"(
+    DROP TRIGGER IF EXISTS $prefix_added;
+    DROP TRIGGER IF EXISTS $prefix_removed;
+    DROP TRIGGER IF EXISTS $prefix_$unmarked;
+    DROP TRIGGER IF EXISTS $prefix_aged;
+    CREATE TRIGGER $prefix_added AFTER INSERT ON $rows)" +
+                           counted + " BEGIN" + adds + R"(
         UPDATE $totals SET $unit = $unit + 1, networks = networks + (SELECT $unit = 1 FROM $counts
             WHERE network = NEW.network);
     END;
@@ -128,14 +156,37 @@ std::string TriggersOf(const NetworkCount& count)
         triggers += "\n    CREATE TRIGGER $prefix_$unmarked AFTER UPDATE OF $mark ON $rows WHEN OLD.$mark = 1 AND "
                     "NEW.$mark = 0 BEGIN" +
                     leaves;
-    return filled(triggers);
+    // Every save of a player moves its age: its network's least is read again only when the row held it (or a row
+    // comes younger than it, which no clock going forward makes).
+    if (isAged)
+        triggers += R"(
+    CREATE TRIGGER $prefix_aged AFTER UPDATE OF $age ON $rows WHEN OLD.$mark = 1 AND NEW.$mark = 1 AND
+        OLD.$age IS NOT NEW.$age AND min(OLD.$age, NEW.$age) <= (SELECT oldest FROM $counts
+        WHERE network = NEW.network) BEGIN
+        UPDATE $counts SET oldest = )" +
+                    oldestLeft + R"( WHERE network = NEW.network;
+    END;)";
+    return Filled(count, triggers);
+}
+
+// The least age of each network's rows, kept beside the counts of a file made before they kept it, with the triggers
+// made anew to keep it.
+std::string AgesOf(const NetworkCount& count)
+{
+    return Filled(count, R"(
+    ALTER TABLE $counts ADD COLUMN oldest INTEGER NOT NULL DEFAULT 0;
+    UPDATE $counts SET oldest = coalesce((SELECT min($age) FROM $rows WHERE $mark = 1 AND network = $counts.network),
+        0);
+    DROP INDEX IF EXISTS $counts_by_count;
+    CREATE INDEX $counts_by_age ON $counts ($unit, oldest);
+    )") + TriggersOf(count);
 }
 
 const NetworkCount UnfoughtCount{"players",  "unfought_networks", "players", "unfought_totals",
-                                 "unfought", "unfought",          "fought"};
+                                 "unfought", "unfought",          "fought",  "seen_at"};
 const NetworkCount PlayerlessCount{"devices",    "playerless_networks", "devices", "playerless_totals",
-                                   "playerless", "playerless",          "played"};
-const NetworkCount KeyTryCount{"key_tries", "key_try_networks", "tries", "key_try_totals", "key_try", "", ""};
+                                   "playerless", "playerless",          "played",  "made_at"};
+const NetworkCount KeyTryCount{"key_tries", "key_try_networks", "tries", "key_try_totals", "key_try", "", "", ""};
 
 // The triggers that keep those counts and their totals. A file whose counts were kept without the totals has its
 // triggers made again with them.
@@ -143,9 +194,6 @@ std::string UnfoughtTotals()
 {
     return R"(
     DROP TABLE IF EXISTS unfought_totals;
-    DROP TRIGGER IF EXISTS unfought_added;
-    DROP TRIGGER IF EXISTS unfought_removed;
-    DROP TRIGGER IF EXISTS unfought_fought;
     CREATE TABLE unfought_totals (players INTEGER NOT NULL, networks INTEGER NOT NULL);
     )" + TriggersOf(UnfoughtCount) +
            R"(
@@ -190,14 +238,15 @@ constexpr const char* Schema = R"(
 std::string PlayerlessNetworks()
 {
     return R"(
-    CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL) WITHOUT ROWID;
-    CREATE INDEX playerless_networks_by_count ON playerless_networks (devices);
+    CREATE TABLE playerless_networks (network TEXT PRIMARY KEY, devices INTEGER NOT NULL, oldest INTEGER NOT NULL)
+        WITHOUT ROWID;
+    CREATE INDEX playerless_networks_by_age ON playerless_networks (devices, oldest);
     CREATE TABLE playerless_totals (devices INTEGER NOT NULL, networks INTEGER NOT NULL);
     )" + TriggersOf(PlayerlessCount) +
            R"(
     UPDATE devices SET playerless = 1 WHERE NOT EXISTS (SELECT 1 FROM players WHERE players.device_id = devices.id);
-    INSERT INTO playerless_networks (network, devices)
-        SELECT network, count(*) FROM devices WHERE playerless = 1 GROUP BY network;
+    INSERT INTO playerless_networks (network, devices, oldest)
+        SELECT network, count(*), min(made_at) FROM devices WHERE playerless = 1 GROUP BY network;
     INSERT INTO playerless_totals SELECT total(devices), count(*) FROM playerless_networks;
 )";
 }
@@ -402,18 +451,21 @@ int64_t CountOf(Database::Connection& sql, const char* query, const Values&... v
     return statement->executeStep() && !statement->getColumn(0).isNull() ? statement->getColumn(0).getInt64() : 0;
 }
 
-// How many networks, the heaviest first, are asked at most for a row that may go: each costs one probe of its
-// network's index, so that a newcomer that finds no row costs the writer the same however large the file.
+// How many networks are asked at most for a row that may go: each costs one probe of its network's index. A network
+// whose least age is old enough has such a row but where that one may not go (a player who paid an order), so only
+// those can run the count down.
 constexpr int MostNetworksProbed = 64;
 
 // Where none of the rows that the shares name may go: the first row that may of the heaviest network beside
 // `network`'s, by the counts of rows by network, when that one holds more than one more than `network`'s, or,
 // `network`'s holding nothing, more than its share (so that a crowd of networks holding one each takes turns). Each
-// network is asked by `ofOne` (its network, then the `since` that a row must be as old as), which gives the row's id
-// and its age from the network's own index; of many networks alike, the oldest row of those asked goes. Where none of
-// them has a row that may go (every row of a burst too young), the next count down is judged the same way, so that
-// the newcomer is not refused while a network that holds more than it may still gives a row up, as long as no more
-// than `MostNetworksProbed` networks are asked in all. The row's id, or 0.
+// count, from the heaviest down, is asked for its network whose least age is the oldest, by one probe of the index on
+// the counts and their ages, and that network by `ofOne` (its network, then the `since` that a row must be as old as),
+// which gives the row's id and its age from the network's own index; of many networks alike, the oldest row goes. A
+// count none of whose networks has a row old enough (every row of a burst too young, every player of a crowd seen
+// within the half hour) is passed at the cost of that probe, so that the newcomer is not refused while a network that
+// holds more than it may still gives a row up, however many networks hold more: the counts held are distinct, so
+// there are fewer than the square root of twice the rows (316 for 50,000). The row's id, or 0.
 int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkCount& count, const std::string& network,
                                        int64_t since, const std::string& ofOne)
 {
@@ -422,38 +474,49 @@ int64_t FirstOfTheHeaviestOtherNetwork(Database::Connection& sql, const NetworkC
         CountOf(sql, engine::Format("SELECT {} FROM {} WHERE network = ?", count.unit, count.counts).c_str(), network);
     const int64_t networks = CountOf(sql, engine::Format("SELECT networks FROM {}", count.totals).c_str()) + (own == 0);
     const std::string heaviestBelow =
-        engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_count WHERE network != ? AND {} < ?", count.unit,
+        engine::Format("SELECT max({}) FROM {} INDEXED BY {}_by_age WHERE network != ? AND {} < ?", count.unit,
                        count.counts, count.counts, count.unit);
-    const std::string holdingIt =
-        engine::Format("SELECT network FROM {} INDEXED BY {}_by_count WHERE {} = ? AND network != ? LIMIT ?",
-                       count.counts, count.counts, count.unit);
+    // The next network of a count, by its least age, that has a row old enough.
+    const std::string oldestAfter = engine::Format(
+        "SELECT network, oldest FROM {} INDEXED BY {}_by_age WHERE {} = ? AND oldest <= ? AND (oldest, network) > (?, "
+        "?) AND network != ? ORDER BY oldest, network LIMIT 1",
+        count.counts, count.counts, count.unit);
     int probed = 0;
     int64_t below = std::numeric_limits<int64_t>::max();
-    while (probed < MostNetworksProbed)
+    while (true)
     {
         const int64_t heaviest = CountOf(sql, heaviestBelow.c_str(), network, below);
         if (!(heaviest > own + 1 || (own == 0 && heaviest * networks > total)))
             return 0;
-        std::vector<std::string> alike;
-        {
-            Bound statement(sql, holdingIt, heaviest, network, MostNetworksProbed - probed);
-            while (statement->executeStep())
-                alike.push_back(statement->getColumn(0).getString());
-        }
+        // The network's least age found first is its row's, unless that row may not go: the next network of the
+        // count is asked only while it might have an older row than the one found.
         std::optional<std::pair<int64_t, int64_t>> oldest;
-        for (const std::string& each : alike)
+        std::pair<int64_t, std::string> after{std::numeric_limits<int64_t>::min(), ""};
+        while (probed < MostNetworksProbed)
         {
-            Bound statement(sql, ofOne, each, since);
+            std::pair<int64_t, std::string> next;
+            {
+                const int64_t asOld = oldest ? std::min(since, oldest->first - 1) : since;
+                Bound statement(sql, oldestAfter, heaviest, asOld, after.first, after.second, network);
+                if (!statement->executeStep())
+                    break;
+                next = {statement->getColumn(1).getInt64(), statement->getColumn(0).getString()};
+            }
+            after = std::move(next);
+            ++probed;
+            Bound statement(sql, ofOne, after.second, since);
             if (statement->executeStep())
                 oldest = std::min(oldest.value_or(std::pair{std::numeric_limits<int64_t>::max(), int64_t(0)}),
                                   std::pair{statement->getColumn(1).getInt64(), statement->getColumn(0).getInt64()});
+            if (oldest && oldest->first <= after.first)
+                break;
         }
         if (oldest)
             return oldest->second;
-        probed += int(alike.size());
+        if (probed >= MostNetworksProbed)
+            return 0;
         below = heaviest;
     }
-    return 0;
 }
 
 // The writer runs one write at a time, so what this reads cannot change before it writes. A party's count is
@@ -1104,6 +1167,15 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         else if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'unfought_totals'")
                      .getInt() == 0)
             _Writer->Sql.exec(database::UnfoughtTotals());
+        // Files whose counts kept no network's least age have it read from the rows, and their triggers made anew.
+        const auto hasCountColumn = [this](const char* table, const char* name) {
+            return _Writer->Sql
+                       .execAndGet(engine::Format("SELECT count(*) FROM pragma_table_info('{}') WHERE name = '{}'",
+                                                  table, name))
+                       .getInt() != 0;
+        };
+        if (!hasCountColumn("unfought_networks", "oldest"))
+            _Writer->Sql.exec(database::AgesOf(database::UnfoughtCount));
         // Files made before the devices without a player were counted count theirs as one network's, the oldest.
         const auto hasDeviceColumn = [this](const char* name) {
             return _Writer->Sql
@@ -1126,6 +1198,8 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         if (_Writer->Sql.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'playerless_networks'").getInt() ==
             0)
             _Writer->Sql.exec(database::PlayerlessNetworks());
+        if (!hasCountColumn("playerless_networks", "oldest"))
+            _Writer->Sql.exec(database::AgesOf(database::PlayerlessCount));
         // Files made before the tries were counted by network count theirs as one network's.
         const auto hasTryColumn = [this](const char* name) {
             return _Writer->Sql
