@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -307,6 +309,52 @@ TEST_F(FrameLinks, TheOwnerHearsOfTheEndBeforeThePeerSeesIt)
     ASSERT_TRUE(AwaitClosed(broken));
     EXPECT_FALSE(isEndSeenFirst) << "the peer saw the end before the owner heard of it";
     EXPECT_TRUE(ReadAt(broken.Peer, 1 << 20, 2s)) << "the link did not close";
+}
+
+// A link whose idle limit ran out while its step was busy, and which that step renewed (as the matching server does
+// when it answers a request read that late), stays open, and what the step queued goes out. Two threads run the
+// links, so that the timer's end is seen and its step queued while the busy one runs.
+TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
+{
+    constexpr uint32_t Key = 0x1234;
+    const std::vector<uint8_t> Payload = {1, 2, 3};
+    asio::io_context io;
+    auto work = asio::make_work_guard(io);
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    asio::ip::tcp::socket peer(io);
+    peer.connect(acceptor.local_endpoint());
+    asio::ip::tcp::socket served(asio::make_strand(io));
+    acceptor.accept(served);
+    const auto link = std::make_shared<FrameLink>(std::move(served), Key);
+    std::atomic<bool> isClosed = false;
+    link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {},
+                [&isClosed](FrameLink&) { isClosed = true; });
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&io] { io.run(); });
+
+    std::promise<void> done;
+    asio::post(link->Executor(), [&] {
+        link->SetIdleLimit(50ms, false);
+        // Busy well past the limit: the other thread sees the timer end meanwhile.
+        std::this_thread::sleep_for(1s);
+        link->SetIdleLimit(10s, false);
+        SocketData answer = SocketData::FromPayload(Payload);
+        answer.setDataSize(static_cast<uint16_t>(answer.getSize()));
+        link->Send(answer);
+        done.set_value();
+    });
+    done.get_future().wait();
+    std::vector<uint8_t> seen(SocketData::FromPayload(Payload).getSize());
+    pollfd readable{.fd = peer.native_handle(), .events = POLLIN};
+    ASSERT_GT(::poll(&readable, 1, 5000), 0) << "nothing came";
+    boost::system::error_code error;
+    const size_t read = asio::read(peer, asio::buffer(seen), error);
+    EXPECT_EQ(read, seen.size()) << "the link closed before its answer went: " << error.message();
+    EXPECT_FALSE(isClosed);
+
+    asio::post(link->Executor(), [link] { link->Close(); });
+    work.reset();
 }
 
 } // namespace frame_link_test

@@ -74,8 +74,10 @@ void FrameLink::MarkServed()
 void FrameLink::ArmIdle()
 {
     _Idle.expires_after(_IdleLimit);
+    // A limit renewed after the timer ran out, but before its step came, could no longer cancel it: that step finds
+    // the link's end put off, and leaves it open, so that what the renewal was made for (an answer) goes out.
     _Idle.async_wait([weak = weak_from_this()](boost::system::error_code error) {
-        if (const auto self = weak.lock(); self && !error)
+        if (const auto self = weak.lock(); self && !error && self->_Idle.expiry() <= Clock::now())
             self->Close();
     });
 }

@@ -177,10 +177,12 @@ void MatchingServer::Reply(FrameLink& link, bool isJoin, const Rooms::Ticket& ti
     reply.setUserId(ticket.UserId);
     reply.setSessionTime(ticket.SessionTime);
     reply.setSessionId(ticket.SessionId);
+    // The answer renews the link's life however late in it the request was read, its last one too, so that a seat
+    // booked is always told: one whose answer was lost to the link's end would stay held for no one until it lapsed.
+    link.SetIdleLimit(LinkLife, false);
     if (thenClose)
         return link.SendAndClose(reply);
     link.Send(reply);
-    link.SetIdleLimit(LinkLife, false);
 }
 
 } // namespace server::multi
