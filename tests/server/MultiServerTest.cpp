@@ -952,11 +952,12 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     std::vector<Peer> idle;
     for (int i = 1; i < ListenerShare; ++i)
         idle.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
+    // A guest, told as a guest: the joiner's refusal, not a maker's.
     SessionPeer beyond(SessionPort, Keys.first);
     beyond.Connect(matching);
-    const auto crowded = beyond.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+    const auto crowded = beyond.AwaitSeat();
     ASSERT_TRUE(crowded) << "a newcomer beyond the address's share was not answered";
-    EXPECT_EQ(BitConv::ToUInt16(crowded->Payload(), 0), Code(NET_ERROR::SESSION_SERVER_FULL1));
+    EXPECT_EQ(*crowded, Code(NET_ERROR::NEW_FAILED2));
     EXPECT_TRUE(beyond.AwaitClosed(5s));
     // One beyond the share that asks nothing is let go 3 s after it opened, and its refusal's place with it.
     SessionPeer silent(SessionPort, Keys.first);
@@ -969,9 +970,10 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     for (int i = 0; i < 4; ++i)
         refused.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
     SessionPeer fifth(SessionPort, Keys.first);
-    const auto toldAtOnce = fifth.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 2s);
-    ASSERT_TRUE(toldAtOnce) << "a fifth refusal of one address was dropped unanswered";
-    EXPECT_EQ(BitConv::ToUInt16(toldAtOnce->Payload(), 0), Code(NET_ERROR::SESSION_SERVER_FULL1));
+    const auto toldTheHost = fifth.AwaitSeat(true, 2s);
+    ASSERT_TRUE(toldTheHost) << "a fifth refusal of one address was dropped unanswered";
+    EXPECT_EQ(*toldTheHost, Code(NET_ERROR::SESSION_SERVER_FULL1));
+    EXPECT_EQ(fifth.AwaitSeat(false, 2s), Code(NET_ERROR::NEW_FAILED2)) << "a guest was not told a joiner's refusal";
     EXPECT_TRUE(fifth.AwaitClosed(1s)) << "a fifth refusal of one address was held";
     for (const Peer& held : refused)
         EXPECT_FALSE(HasEnded(*held));
@@ -1072,8 +1074,7 @@ TEST_F(MultiServer, NewcomersSitDownWhileACrowdHoldsEverySeatOfTheSessionListene
             continue;
         auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str());
         member->Connect(matching);
-        if (const auto first = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
-            first && BitConv::ToUInt16(first->Payload(), 0) == session_wire::Success)
+        if (const auto first = member->AwaitSeat(true); first == session_wire::Success)
             seated.push_back(std::move(member));
     }
     ASSERT_GT(seated.size(), 200u) << "the crowd did not fill the listener";
@@ -1120,7 +1121,7 @@ TEST_F(MultiServer, ASeatedMembersKeepAlivesKeepItsPlaceInAFullSessionListener)
             continue;
         crowd.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str()));
         crowd.back()->Connect(matching);
-        crowd.back()->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        crowd.back()->AwaitSeat(true);
     }
     keepAlive();
     const auto closed = std::ranges::count_if(idle, [](const Peer& member) { return member->AwaitClosed(50ms); });
@@ -1204,8 +1205,8 @@ TEST_F(MultiServer, ALanPartyBesideMoreNetworksThanTheSessionListenerHoldsIsAnsw
     std::vector<int> results;
     for (const Peer& member : members)
     {
-        const auto answer = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
-        results.push_back(answer ? BitConv::ToUInt16(answer->Payload(), 0) : -1);
+        const auto answer = member->AwaitSeat(true);
+        results.push_back(answer ? *answer : -1);
     }
     // Only once the crowd has stopped may a failure end the test.
     isFlooding = false;
@@ -1234,10 +1235,10 @@ TEST_F(MultiServer, NewcomersBesideMoreNetworksThanSeatsAreAnsweredAndKeepTheSea
             return {made ? made->result : -1, nullptr};
         auto member = std::make_unique<SessionPeer>(SessionPort, Keys.first, from.c_str());
         member->Connect(matching);
-        const auto first = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT);
+        const auto first = member->AwaitSeat(true);
         if (!first)
             return {-1, nullptr};
-        const int result = BitConv::ToUInt16(first->Payload(), 0);
+        const int result = *first;
         return {result, result == session_wire::Success ? std::move(member) : nullptr};
     };
     std::vector<Peer> crowd;

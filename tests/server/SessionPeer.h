@@ -156,6 +156,32 @@ public:
         return std::nullopt;
     }
 
+    // The session server's answer to this member's request for its seat, as the game of a host or of a guest reads it:
+    // the code of the connect result, or that of a crowded listener's refusal of the member's own request (a host's
+    // create, a guest's join); none if neither comes.
+    std::optional<uint16_t> AwaitSeat(bool isHost = false, std::chrono::milliseconds wait = std::chrono::seconds(5))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        const MULTI_DATA_TYPE refused =
+            isHost ? MULTI_DATA_TYPE::CREATE_SESSION_RESULT : MULTI_DATA_TYPE::JOIN_SESSION_RESULT;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            const auto frame = Read(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+            if (!frame)
+                return std::nullopt;
+            const MULTI_DATA_TYPE kind = session_wire::KindOf(frame->getDataType());
+            if (kind == MULTI_DATA_TYPE::CONNECT_SESSION_RESULT)
+                return BitConv::ToUInt16(frame->Payload(), 0);
+            if (kind == refused)
+            {
+                const auto result = session_wire::SessionResult::Read(frame->Payload());
+                return result ? std::optional<uint16_t>(result->result) : std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Whether the server closed the link within the time.
     bool AwaitClosed(std::chrono::milliseconds wait)
     {

@@ -24,22 +24,29 @@ SocketData ResultFrame(bool isJoin, const session_wire::SessionResult& result)
     return reply;
 }
 
+SocketData Crowded(bool isJoin)
+{
+    return ResultFrame(isJoin, {.result = Code(isJoin ? NET_ERROR::NEW_FAILED2 : NET_ERROR::SESSION_SERVER_FULL1)});
+}
+
 // What a newcomer is told when the listener holds its share already: as the game tells a player when the server is
 // crowded, a room's maker and a joiner each in its own words. One whose request has not come yet is told both, and the
 // game reads the one that answers what it asked.
 std::vector<SocketData> Refusal(const SocketData& first)
 {
-    const auto told = [](bool isJoin) {
-        return ResultFrame(isJoin, {.result = Code(isJoin ? NET_ERROR::NEW_FAILED2 : NET_ERROR::SESSION_SERVER_FULL1)});
-    };
     if (first.data.empty())
-        return {told(false), told(true)};
+        return MatchingServer::CrowdedRefusal();
     const MULTI_DATA_TYPE kind = session_wire::KindOf(first.getDataType());
     if (kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION)
         return {};
-    return {told(kind == MULTI_DATA_TYPE::JOIN_SESSION)};
+    return {Crowded(kind == MULTI_DATA_TYPE::JOIN_SESSION)};
 }
 } // namespace matching_server
+
+std::vector<SocketData> MatchingServer::CrowdedRefusal()
+{
+    return {matching_server::Crowded(false), matching_server::Crowded(true)};
+}
 
 MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks)
     : _Listener(ready, keys.ConvertKey,

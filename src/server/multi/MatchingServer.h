@@ -30,6 +30,11 @@ public:
     /// How often rooms whose host never came are closed.
     static constexpr std::chrono::seconds SweepPeriod{1};
 
+    /// What a newcomer that a crowded listener has no place for is told when the request it answers is not known: a
+    /// maker's refusal (`SESSION_SERVER_FULL1`) and a joiner's (`NEW_FAILED2`), as results of a create and of a join,
+    /// of which the game reads the one that answers its own request, under its own title.
+    static std::vector<SocketData> CrowdedRefusal();
+
     /// `mostLinks` is the listener's share of the process's descriptors.
     MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 

@@ -1,6 +1,7 @@
 #include "server/multi/SessionServer.h"
 
 #include "server/multi/FrameLink.h"
+#include "server/multi/MatchingServer.h"
 
 #include <boost/asio/post.hpp>
 
@@ -65,18 +66,16 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
 
 namespace session_server
 {
-// What a newcomer is told when the listener holds its share already: its only request is for its seat, so one whose
-// request has not come yet is told the same.
+// What a newcomer is told when the listener holds its share already. Its only request is for its seat, which both a
+// room's maker and a joiner ask for, and nothing in it tells them apart but a seat's secret id: so whether or not it
+// has come, the newcomer is told what the matching listener tells one whose request it has not read, a maker's refusal
+// and a joiner's, and the game reads the one that answers its own request. The result of a seat refused would show
+// every member the title of a room that could not be made, a guest too.
 std::vector<SocketData> Refusal(const SocketData& first)
 {
     if (!first.data.empty() && session_wire::KindOf(first.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
         return {};
-    session_wire::ConnectSessionResult refusal{.result = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1)};
-    SocketData reply = session_wire::Frame(refusal);
-    reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
-    reply.setDataSize(static_cast<uint16_t>(reply.getSize()));
-    reply.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
-    return {reply};
+    return MatchingServer::CrowdedRefusal();
 }
 } // namespace session_server
 

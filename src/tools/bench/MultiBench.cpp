@@ -49,7 +49,7 @@ std::unique_ptr<SessionPeer> Seat(const bench::BenchServer& server, const api::M
     member->SessionTime = matching.SessionTime;
     member->SessionId = matching.SessionId;
     member->WriteSystem(MULTI_DATA_TYPE::CONNECT_SESSION);
-    if (!member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT))
+    if (!member->AwaitSeat(room == 0))
         throw std::runtime_error("The session server did not seat a member");
     return member;
 }

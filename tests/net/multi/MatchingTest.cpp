@@ -147,8 +147,9 @@ TEST_F(MultiMatching, RefusalsEndTheHandshakeWithTheServersCodeAndAGameStartMayB
     EXPECT_FALSE(Manager->matchingMessage->mesgamestart.getSocketData().data.empty());
 }
 
-// A crowded server that has not read what a newcomer asked tells it both a maker's refusal and a joiner's: a host and
-// a guest each end the handshake with the one that answers its own request, under its own title.
+// A crowded server that has not read what a newcomer asked tells it both a maker's refusal and a joiner's, and so does
+// the session server to a request for a seat, which no more tells a host from a guest: a host and a guest each end the
+// handshake with the one that answers its own request, under its own title, whether it waits for its room or its seat.
 TEST_F(MultiMatching, ARefusalOfTheOtherRequestAnswersNothingThisClientAsked)
 {
     const auto result = [](MULTI_DATA_TYPE kind, NET_ERROR error) {
@@ -163,7 +164,9 @@ TEST_F(MultiMatching, ARefusalOfTheOtherRequestAnswersNothingThisClientAsked)
         const char* error;
         const char* title;
     } roles[] = {{true, MATCH_RNO::MATCHING_CREATE_WAIT, "SESSION_SERVER_FULL1", "募集の開始をできませんでした"},
-                 {false, MATCH_RNO::MATCHING_JOIN_WAIT, "NEW_FAILED2", "参加できませんでした"}};
+                 {false, MATCH_RNO::MATCHING_JOIN_WAIT, "NEW_FAILED2", "参加できませんでした"},
+                 {true, MATCH_RNO::SESSION_JOIN_WAIT, "SESSION_SERVER_FULL1", "募集の開始をできませんでした"},
+                 {false, MATCH_RNO::SESSION_JOIN_WAIT, "NEW_FAILED2", "参加できませんでした"}};
     for (const auto& role : roles)
     {
         SCOPED_TRACE(role.error);
