@@ -7,6 +7,7 @@
 #include "server/core/Dice.h"
 #include "server/core/Parking.h"
 #include "server/core/Refusal.h"
+#include "server/core/SharedBattles.h"
 #include "server/players/Player.h"
 #include "server/tables/ServerTables.h"
 
@@ -38,17 +39,6 @@ struct Operation
     bool operator==(const Operation&) const = default;
 };
 
-// A multiplayer battle that its members share: the first start rolls it, and every member plays the same.
-struct SharedBattle
-{
-    int QuestId = 0;
-    int64_t StartedAt = 0;
-    api::QuestStartReply Stages;
-    std::vector<Spoils> Spoils;
-    // The short ids of the players who have started it.
-    std::set<int64_t> Starters;
-};
-
 // What the multiplayer routes share while the server runs. Requests of several members come at once.
 struct Multiplayer
 {
@@ -58,7 +48,7 @@ struct Multiplayer
     multi::Rooms* Rooms = nullptr;
     std::mutex Lock;
     // By multi_unique_key, under the lock.
-    std::map<std::string, SharedBattle> Battles;
+    SharedBattles Battles;
     // The sudden battles among them by the short id of each player who started one, and the room's key as the session
     // server gives it, under the lock: the battles whose ends a player's report may claim.
     std::set<std::pair<int64_t, uint64_t>> SuddenStarts;

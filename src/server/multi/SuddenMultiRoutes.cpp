@@ -90,10 +90,10 @@ int GuestsOfHostedBattle(Call& call)
     const int64_t own = call.Me().Account.short_id;
     const std::scoped_lock lock(call.Multiplayer.Lock);
     const auto end = rooms->TakeSuddenEnd(own, ClaimableSuddenBattles(call.Multiplayer, own));
-    const auto battle = end ? call.Multiplayer.Battles.find(std::to_string(end->Key)) : call.Multiplayer.Battles.end();
-    if (battle == call.Multiplayer.Battles.end())
+    const SharedBattle* battle = end ? call.Multiplayer.Battles.Find(std::to_string(end->Key)) : nullptr;
+    if (!battle)
         return 0;
-    const std::set<int64_t>& starters = battle->second.Starters;
+    const std::set<int64_t>& starters = battle->Starters;
     std::set<int64_t> guests;
     for (const int64_t guest : end->Guests)
     {

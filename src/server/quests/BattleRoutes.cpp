@@ -161,10 +161,6 @@ void Continue(Call& call, const api::QuestContinueSend& send)
     PayCoins(call.Me(), price);
 }
 
-// A multiplayer battle stays known for as long as one can last, and at most this many at once.
-constexpr int64_t SharedBattleSeconds = 6 * 60 * 60;
-constexpr size_t MostSharedBattles = 10000;
-
 // A party goes into a shared room with at most this many members whom the quest turns away.
 constexpr int MostRestrictedInRoom = 2;
 
@@ -226,35 +222,26 @@ void ListSuddenStart(Multiplayer& multiplayer, const std::string& key, const Sha
         multiplayer.SuddenStarts.erase({starter, *sudden});
 }
 
-void ForgetBattle(Multiplayer& multiplayer, std::map<std::string, SharedBattle>::iterator battle)
+// The battle of this key: rolled by the first member to start it, then the same for the others; none when the table
+// holds the roller's share already. The caller holds the lock of the shared battles.
+SharedBattle* BattleOf(Call& call, const api::MultiStartSend& send)
 {
-    for (const int64_t starter : battle->second.Starters)
-        ListSuddenStart(multiplayer, battle->first, battle->second, starter, false);
-    multiplayer.Battles.erase(battle);
-}
-
-// The battle of this key: rolled by the first member to start it, then the same for the others. The caller holds the
-// lock of the shared battles.
-SharedBattle& BattleOf(Call& call, const api::MultiStartSend& send)
-{
-    auto& battles = call.Multiplayer.Battles;
-    for (auto battle = battles.begin(); battle != battles.end();)
-    {
-        const auto next = std::next(battle);
-        if (call.Seconds() - battle->second.StartedAt > SharedBattleSeconds)
-            ForgetBattle(call.Multiplayer, battle);
-        battle = next;
-    }
-    if (const auto known = battles.find(send.multi_unique_key); known != battles.end())
-        return known->second;
-    if (battles.size() >= MostSharedBattles)
-        ForgetBattle(call.Multiplayer,
-                     std::ranges::min_element(battles, {}, [](const auto& entry) { return entry.second.StartedAt; }));
+    Multiplayer& multiplayer = call.Multiplayer;
+    // A battle forgotten can no longer be claimed as a sudden battle's.
+    const auto unlist = [&multiplayer](const std::string& key, const SharedBattle& battle) {
+        for (const int64_t starter : battle.Starters)
+            ListSuddenStart(multiplayer, key, battle, starter, false);
+    };
+    multiplayer.Battles.ForgetLapsed(call.Seconds(), unlist);
+    if (SharedBattle* known = multiplayer.Battles.Find(send.multi_unique_key))
+        return known;
     SharedBattle battle{.QuestId = send.quest_id, .StartedAt = call.Seconds()};
     battle.Stages = RollStages(
         call, Found(call.Tables.FindQuest(QuestKind::Event, send.quest_id), "The quest has no stages."), battle.Spoils);
-    SharedBattle& added = battles[send.multi_unique_key] = std::move(battle);
-    call.Multiplayer.HostStarts.Wake(send.multi_unique_key);
+    SharedBattle* added = multiplayer.Battles.Add(send.multi_unique_key, std::move(battle),
+                                                  call.Party().WithAccount("player:" + call.Me().Account.id), unlist);
+    if (added)
+        multiplayer.HostStarts.Wake(send.multi_unique_key);
     return added;
 }
 
@@ -294,26 +281,27 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     Multiplayer& multiplayer = call.Multiplayer;
     const std::scoped_lock lock(multiplayer.Lock);
     // Parked under the lock that the host's start rolls the battle under, so that the start is not missed.
-    if (isGuest && call.MayPark() && !multiplayer.Battles.contains(send.multi_unique_key))
+    if (isGuest && call.MayPark() && !multiplayer.Battles.Find(send.multi_unique_key))
     {
         Parking& parking = multiplayer.HostStarts;
         const uint64_t id = parking.Park(send.multi_unique_key, call.Resume);
         throw Parked{LongestHostWait, [&parking, id] { return parking.Unpark(id); }};
     }
-    const auto known = multiplayer.Battles.find(send.multi_unique_key);
-    Require(known == multiplayer.Battles.end() || known->second.QuestId == send.quest_id, code::NotAllowed,
-            "The room plays another quest.");
+    const SharedBattle* known = multiplayer.Battles.Find(send.multi_unique_key);
+    Require(!known || known->QuestId == send.quest_id, code::NotAllowed, "The room plays another quest.");
     // A guest joins the battle that its host has rolled. One that was admitted is admitted again when it sends its
     // start again, whether or not it is still seated.
     const bool isRunning = player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
                            player.Running->quest_id == send.quest_id;
-    const bool isGuestOfStartedRoom =
-        !send.is_create_room && known != multiplayer.Battles.end() && (isGuest || isRunning);
+    const bool isGuestOfStartedRoom = !send.is_create_room && known && (isGuest || isRunning);
     Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
-    SharedBattle& battle = BattleOf(call, send);
+    SharedBattle* const rolled = BattleOf(call, send);
+    if (!rolled)
+        throw Refusal{code::Busy, "The server holds as many battles as it may; try again later.", status::Unavailable};
+    SharedBattle& battle = *rolled;
     if (battle.Starters.insert(player.Account.short_id).second)
         ListSuddenStart(multiplayer, send.multi_unique_key, battle, player.Account.short_id, true);
     // The start sent again by a member whose answer went astray: the same battle, paid once.
