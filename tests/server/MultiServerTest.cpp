@@ -1836,6 +1836,30 @@ TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
     Token = previous;
 }
 
+// A start refused for its stamina rolls no battle: the room's key stays free for the battle that its members do start,
+// where the refused one's quest held it ("The room plays another quest").
+TEST_F(MultiBattle, AStartRefusedForItsStaminaRollsNoBattle)
+{
+    constexpr int KnightsQuest = 5003;
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    const std::string refused = AsGuest([&] {
+        api::MultiStartSend start = Room();
+        for (int i = 0; i < 20; ++i)
+        {
+            start.multi_unique_key = "spent-" + std::to_string(i);
+            if (Post("/api/eventquest/multistart", start).Code() == "PAY001")
+                break;
+        }
+        start.multi_unique_key = "4294967299";
+        return Post("/api/eventquest/multistart", start).Code();
+    });
+    ASSERT_EQ(refused, "PAY001");
+    api::MultiStartSend knights = Room(KnightsQuest);
+    knights.multi_unique_key = "4294967299";
+    const Answer started = Post("/api/eventquest/multistart", knights);
+    EXPECT_EQ(started.Status, 200) << "a refused start left its battle under the key: " << started.Body;
+}
+
 // Sudden multiplayer: every member fights with the lent party, which grows nothing, and the end pays the bonuses.
 TEST_F(MultiBattle, TheSuddenQuestIsFoughtWithTheLentPartyAndPaysItsBonusesOnce)
 {

@@ -298,16 +298,18 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
+    // The start sent again by a member whose answer went astray: the same battle, paid once. Any other pays before the
+    // battle is rolled, for the shared battles keep no transaction: a start refused leaves none behind.
+    if (!isRunning)
+        SpendStamina(player, terms.Stamina, call.Seconds());
     SharedBattle* const rolled = BattleOf(call, send);
     if (!rolled)
         throw Refusal{code::Busy, "The server holds as many battles as it may; try again later.", status::Unavailable};
     SharedBattle& battle = *rolled;
     if (battle.Starters.insert(player.Account.short_id).second)
         ListSuddenStart(multiplayer, send.multi_unique_key, battle, player.Account.short_id, true);
-    // The start sent again by a member whose answer went astray: the same battle, paid once.
     if (isRunning)
         return battle.Stages;
-    SpendStamina(player, terms.Stamina, call.Seconds());
     player.Running =
         RunningQuest{QuestKind::Event, send.quest_id, std::move(memberIds), battle.Spoils, send.multi_unique_key};
     ++player.Account.total_quest_challenge_count;
