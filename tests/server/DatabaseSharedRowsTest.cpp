@@ -423,6 +423,43 @@ TEST_F(DatabaseSharedRows, ATryRefusedPartWayLeavesTheRowsItNamedHeld)
     EXPECT_EQ(RowsOf("k"), 0);
 }
 
+// A try refused after the shares took out, to judge its next places, rows that were the last of their groups, gives
+// those groups back as old as they were: come back as the newest, in the order they were named, the group that had
+// held longest of those alike would give its row up first, where shares read afresh from the file keep it to the last.
+TEST_F(DatabaseSharedRows, ATryRefusedPartWayLeavesTheGroupsItEmptiedAsOldAsTheyWere)
+{
+    // A try counted at its device alone adds one row, as rows that have lapsed or gone leave a party holding one.
+    const auto tryOnce = [&](const std::string& address, const std::string& device, int64_t now) {
+        const std::string trier = server::PartyOfClient(address).WithAccount("device:" + device).Key();
+        server::Database::TryLimits limits{
+            .Levels = {{trier, 100}}, .LockUntil = now + 24 * 60 * 60, .Address = address, .Device = device};
+        server::Database::CountedTry counted;
+        Store->InTransaction([&] { counted = Store->CountTry("code", device, limits, now); });
+        return counted;
+    };
+    for (const bool isReadAfresh : {true, false})
+    {
+        SCOPED_TRACE(isReadAfresh ? "read afresh" : "kept");
+        Renew();
+        Open(6, server::Database::PlayerlessDevices);
+        ASSERT_EQ(tryOnce("192.0.2.1", "own", Start).Number, 1);
+        // Five addresses of one network holding a row each, the fifth the newest.
+        for (int i = 1; i <= 5; ++i)
+            ASSERT_EQ(tryOnce("198.51.100." + std::to_string(i), "a" + std::to_string(i), Start + i).Number, 1);
+        // Three rows wanted beside the network's one: the fifth address's and the fourth's are named, then none.
+        ASSERT_TRUE(TryAt("192.0.2.2", "refused", "x", Start + 10).IsFull);
+        ASSERT_EQ(RowsOf("a4") + RowsOf("a5"), 2);
+        if (isReadAfresh)
+            Open(6, server::Database::PlayerlessDevices);
+
+        // A network holding nothing takes one row of the network holding five: its newest address's.
+        EXPECT_EQ(tryOnce("203.0.113.1", "stranger", Start + 20).Number, 1);
+        EXPECT_EQ(RowsOf("a5"), 0);
+        EXPECT_EQ(RowsOf("a4"), 1);
+        EXPECT_EQ(RowsOf("stranger"), 1);
+    }
+}
+
 // A statement of the writer that fails while the shares name the rows that go, as a failing disk or a full memory
 // fails one, leaves the shares as the file has them: what they held only to judge the next place (the newcomer's
 // stand-in for the place it took, the row taken out) would otherwise stay, and a stand-in named later for another

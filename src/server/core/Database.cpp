@@ -1025,11 +1025,17 @@ private:
                     : std::string();
     }
 
-    void Hold(database::Bound& statement)
+    // Holds a row as the statement read it; a row held again after it was taken out keeps its groups' ages.
+    void Hold(database::Bound& statement, bool isHeldAgain = false)
     {
-        _Share->Admit(PartyOf(statement->getColumn(1).getString(), statement->getColumn(2).getString(),
-                              statement->getColumn(3).getString()),
-                      std::uint64_t(statement->getColumn(0).getInt64()), At(statement->getColumn(4).getInt64()));
+        const Party party = PartyOf(statement->getColumn(1).getString(), statement->getColumn(2).getString(),
+                                    statement->getColumn(3).getString());
+        const auto row = std::uint64_t(statement->getColumn(0).getInt64());
+        const FairShare::Clock::time_point order = At(statement->getColumn(4).getInt64());
+        if (isHeldAgain)
+            _Share->Restore(party, row, order);
+        else
+            _Share->Admit(party, row, order);
     }
 
     void Load(Connection& sql)
@@ -1048,7 +1054,9 @@ private:
         engine::Log::Info("the shares of the {} rows were read whole: {} rows", _Rows.name, rows);
     }
 
-    // Holds the row again as the table has it.
+    // Holds the row again as the table has it, after it was taken out to judge the next place: a group that it alone
+    // held comes back as old as it was. As the newest, a try refused part way would have each group that it emptied
+    // give its rows up before those that have held alike for less long.
     void Reread(Connection& sql, int64_t row)
     {
         database::Bound statement(sql,
@@ -1056,7 +1064,7 @@ private:
                                                  _Rows.table, Of(_Rows.held, "")),
                                   row);
         if (statement->executeStep())
-            Hold(statement);
+            Hold(statement, true);
     }
 
     // A row as the triggers pass it: whether it is held, its address, network, account and order.
