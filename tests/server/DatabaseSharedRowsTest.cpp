@@ -1,3 +1,4 @@
+#include "engine/object/Log.h"
 #include "engine/platform/Digest.h"
 #include "server/core/ClientBounds.h"
 #include "server/core/Database.h"
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <filesystem>
 #include <functional>
@@ -721,5 +723,49 @@ TEST_F(DatabaseSharedRows, AGroupEmptiedByARequestTakenBackKeepsItsAge)
         EXPECT_TRUE(IsKnown("longest"));
         EXPECT_FALSE(IsKnown("newer"));
         EXPECT_TRUE(IsKnown("other"));
+    }
+}
+
+// A request taken back gives back every change that it noted, and one that changed more than it notes has the shares
+// read whole again: either way the next newcomer finds every row held as the file has it, none left out and none
+// given back wrongly. Each case signs up every device of a crowd's address, the oldest last, in one request that a
+// clash then takes back: the oldest is then the first to go.
+TEST_F(DatabaseSharedRows, ARequestTakenBackBeyondTheChangesItNotesHasTheSharesReadWhole)
+{
+    constexpr size_t Noted = server::Database::MostNotedChanges;
+    for (const size_t changed : {Noted, Noted + 1})
+    {
+        SCOPED_TRACE(std::to_string(changed) + " changes");
+        Renew();
+        Open(server::Database::KeyTries, changed + 1);
+        std::vector<std::string> devices(changed);
+        Store->InTransaction([&] {
+            for (size_t i = 0; i < changed; ++i)
+                devices[i] = Store->RegisterDevice("held-" + std::to_string(i), "10.0.0.1", Start);
+        });
+        RegisterAt("203.0.113.1", "other", Start);
+        // At the bound, and none old enough: refused, and the shares have been read.
+        ASSERT_THROW(RegisterAt("192.0.2.9", "refused", Start + 1), server::Refusal);
+        const server::Database::AccountKey key{.Kind = "code", .Name = "1", .PlayerId = "other"};
+        const server::Refusal clash{.Code = "clash"};
+        Store->InTransaction([&] { Store->AddAccountKey(key, clash); });
+        std::atomic<int> read = 0;
+        const engine::Log::Listener listener([&](engine::Log::Level, const std::string& line) {
+            read += line.find("shares of the playerless rows were read whole") != std::string::npos;
+        });
+        EXPECT_THROW(Store->InTransaction([&] {
+            for (size_t i = changed; i-- > 0;)
+                Store->AddPlayer("player-" + std::to_string(i), int64_t(i) + 1, devices[i], "10.0.0.1", "{}",
+                                 Start + 1);
+            Store->AddAccountKey(key, clash);
+        }),
+                     server::Refusal);
+
+        RegisterAt("192.0.2.1", "newcomer", Start + server::Database::PlayerlessLeastAgeSeconds + 1);
+        EXPECT_EQ(read, changed > Noted ? 1 : 0);
+        EXPECT_FALSE(IsKnown("held-0")) << "the oldest device was left out of the shares";
+        EXPECT_TRUE(IsKnown("held-1"));
+        EXPECT_TRUE(IsKnown("newcomer"));
+        EXPECT_EQ(Playerless(), int64_t(changed) + 1);
     }
 }

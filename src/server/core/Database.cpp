@@ -1069,9 +1069,6 @@ private:
 
     // A row as the triggers pass it: whether it is held, its address, network, account and order.
     static constexpr int ColumnsOfAState = 5;
-    // The changes of one request noted to be given back, some 200 bytes each: a request is a few rows' changes, and
-    // only a sweep changes more.
-    static constexpr size_t MostNotedChanges = 4096;
     struct Before
     {
         std::uint64_t row;

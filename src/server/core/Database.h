@@ -144,6 +144,10 @@ public:
     // busy while none may give way.
     static constexpr size_t PlayerlessDevices = 50'000;
     static constexpr int64_t PlayerlessLeastAgeSeconds = 10 * 60;
+    // The changes to the rows that strangers share (wrong tries, devices without a player, players who never fought)
+    // that one request notes, some 200 bytes each, so that the request taken back gives each back as it was: a request
+    // is a few rows' changes, and one that makes more (a sweep of many lapsed rows) has those shares read whole again.
+    static constexpr size_t MostNotedChanges = 4096;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
                       size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages,
