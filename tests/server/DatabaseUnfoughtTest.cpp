@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -463,4 +464,72 @@ TEST(DatabaseUnfought, ANetworkWhoseIdlestPaidAnOrderLeavesThePlaceToTheNextOfIt
         EXPECT_FALSE(store.PlayerById("next")) << "the next network's idlest was kept";
         EXPECT_TRUE(store.PlayerById("next-2"));
     });
+}
+
+// A batch whose commit fails takes back what its requests wrote, and with it what a newcomer refused in it judged by:
+// here an earlier request's save of when the crowd's idlest was seen. The shares that the newcomer read from the
+// batch's writes, or corrected by them as it judged the players it named, are read again, as those that a request of
+// the batch changed are: kept, they would have that player seen later than the file has it, and the crowd's next
+// idlest would go in its place.
+TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAgain)
+{
+    const struct
+    {
+        const char* Why;
+        bool IsReadBefore;
+        // The newcomer refused in the batch: a stranger, who names the crowd's players, or one of the crowd's own
+        // address, who names none.
+        const char* Refused;
+    } cases[] = {{"read before", true, "192.0.2.1"}, {"read in the batch", false, "198.51.100.7"}};
+    for (const auto& [why, isReadBefore, refused] : cases)
+    {
+        SCOPED_TRACE(why);
+        UnfoughtFile file;
+        server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+        constexpr int64_t Start = UnfoughtFile::Start;
+        file.Add(store, "crowd-1", "198.51.100.7", Start);
+        file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
+        file.Add(store, "other", "203.0.113.9", Start + 2);
+        if (isReadBefore)
+            EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
+
+        // The idlest is seen, with a record longer than the disk has room for; then a newcomer finds nobody idle long
+        // enough and is refused; and the commit of both fails.
+        std::atomic<int> failed = 0;
+        const auto failing = [&](const std::function<void()>& request) {
+            return std::jthread([&failed, request] {
+                try
+                {
+                    request();
+                }
+                catch (...)
+                {
+                    ++failed;
+                }
+            });
+        };
+        {
+            HeldWrites held(store);
+            std::jthread seen = failing([&] {
+                store.InTransaction([&] { store.SavePlayer("crowd-1", std::string(4 << 20, 's'), 0, Start + 100); });
+            });
+            const bool isSeenWaiting = held.AreWaiting(1);
+            std::jthread newcomer = failing([&] { file.Add(store, "refused", refused, Start + 101); });
+            const bool areBothWaiting = isSeenWaiting && held.AreWaiting(2);
+            const FileSizeBound full(1 << 20);
+            held.Release();
+            seen.join();
+            newcomer.join();
+            ASSERT_TRUE(areBothWaiting) << "the two requests never waited on the writer together";
+        }
+        ASSERT_EQ(failed, 2) << "the two requests were not written together";
+
+        file.Add(store, "newcomer", "192.0.2.2", Start + 3600);
+        store.InTransaction([&] {
+            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+            EXPECT_TRUE(store.PlayerById("crowd-2"));
+            EXPECT_TRUE(store.PlayerById("other"));
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+        });
+    }
 }

@@ -786,6 +786,9 @@ public:
     };
 
     bool IsStale = true;
+    // Whether the shares changed since the writer last cleared it: by a row that a request wrote, or by what a request
+    // read of the table as the batch has written it so far (read whole, or a named row's order corrected), all of which
+    // a batch that fails takes back.
     bool IsChanged = false;
 
     explicit RowShares(Rows rows) : _Rows(std::move(rows)) {}
@@ -917,6 +920,7 @@ private:
                     share.Release(*victim);
                 else
                     share.Touch(*victim, At(verdict.order));
+                IsChanged = IsChanged || verdict.kind != Verdict::Kind::Go;
             }
             if (!found)
                 break;
@@ -1050,6 +1054,7 @@ private:
         for (; statement->executeStep(); ++rows)
             Hold(statement);
         IsStale = false;
+        IsChanged = true;
         // The writer holds every request back meanwhile, some tens of milliseconds at a full table's bound.
         engine::Log::Info("the shares of the {} rows were read whole: {} rows", _Rows.name, rows);
     }
@@ -1468,9 +1473,9 @@ void Database::WakeNextWriter()
 
 void Database::WriteTogether(const std::vector<QueuedWrites*>& batch)
 {
-    // The shares kept beside the tables, each marked as changed by what a request writes: a request taken back gives
-    // back what it changed of the rows' shares, and leaves the replies' to be read again; a batch that fails leaves
-    // every share that any of its requests changed to be read again.
+    // The shares kept beside the tables, each marked as changed by what a request writes, or reads of the batch's
+    // writes: a request taken back gives back what it changed of the rows' shares, and leaves the replies' to be read
+    // again; a batch that fails leaves every share that any of its requests changed to be read again.
     const struct
     {
         bool* isStale;
