@@ -533,3 +533,35 @@ TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAga
         });
     }
 }
+
+// A request that saves a player twice, the first time moving only when it was seen and the second marking a fight, is
+// taken back: the player comes back to the shares as it was before the request, not as the first save left it, which
+// the shares never followed. Come back seen as late as that, the crowd's idlest would stay while its next idlest went.
+TEST(DatabaseUnfought, APlayerSavedTwiceByARequestTakenBackIsGivenBackAsIdleAsItWas)
+{
+    UnfoughtFile file;
+    server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+    constexpr int64_t Start = UnfoughtFile::Start;
+    file.Add(store, "crowd-1", "198.51.100.7", Start);
+    file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
+    file.Add(store, "other", "203.0.113.9", Start + 2);
+    EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
+    const server::Database::AccountKey key{.Kind = "code", .Name = "1", .PlayerId = "other"};
+    const server::Refusal clash{.Code = "clash"};
+    store.InTransaction([&] { store.AddAccountKey(key, clash); });
+
+    EXPECT_THROW(store.InTransaction([&] {
+        store.SavePlayer("crowd-1", "{}", 0, Start + 100);
+        store.SavePlayer("crowd-1", "{}", Start + 100, Start + 100);
+        store.AddAccountKey(key, clash);
+    }),
+                 server::Refusal);
+
+    file.Add(store, "newcomer", "192.0.2.2", Start + 3600);
+    store.InTransaction([&] {
+        EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
+        EXPECT_TRUE(store.PlayerById("crowd-2"));
+        EXPECT_TRUE(store.PlayerById("other"));
+        EXPECT_TRUE(store.PlayerById("newcomer"));
+    });
+}

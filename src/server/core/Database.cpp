@@ -1002,8 +1002,16 @@ private:
             const auto row = std::uint64_t(sqlite3_value_int64(values[0]));
             sqlite3_value** const was = values + 1 + ColumnsOfAState;
             if (self._Before.size() < MostNotedChanges)
-                self._Before.push_back({row, sqlite3_value_int(was[0]) != 0, Text(was[1]), Text(was[2]), Text(was[3]),
-                                        sqlite3_value_int64(was[4])});
+            {
+                // Where the shares hold the row, at the order they hold it at: a column that they do not follow (when
+                // a player was last seen) may have moved before, in the same request, and the row goes back to them
+                // as they had it, not as that move left it.
+                int64_t order = sqlite3_value_int64(was[4]);
+                if (const auto at = self.IsStale ? std::nullopt : self._Share->TouchedAt(row))
+                    order = at->time_since_epoch().count();
+                self._Before.push_back(
+                    {row, sqlite3_value_int(was[0]) != 0, Text(was[1]), Text(was[2]), Text(was[3]), order});
+            }
             else
                 self._IsBeyondNotes = true;
             if (!self.IsStale)

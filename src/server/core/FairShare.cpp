@@ -358,6 +358,15 @@ void FairShare::Recount(Node& node, std::ptrdiff_t by, std::ptrdiff_t placesBy)
     at->places += placesBy;
 }
 
+std::optional<FairShare::Clock::time_point> FairShare::TouchedAt(std::uint64_t id) const
+{
+    std::lock_guard lock(_Mutex);
+    const auto held = _Holdings.find(id);
+    if (held == _Holdings.end())
+        return std::nullopt;
+    return held->second.touched;
+}
+
 void FairShare::Touch(std::uint64_t id, Clock::time_point now)
 {
     std::lock_guard lock(_Mutex);

@@ -129,6 +129,8 @@ public:
     /// The holding whose place a newcomer of `party` would take were the pool full, changing nothing: for a pool whose
     /// owner judges its fullness and whether that holding may go, and releases it before it admits the newcomer.
     std::optional<std::uint64_t> VictimOf(const Party& party) const;
+    /// When the holding was admitted or last touched, if it is held.
+    std::optional<Clock::time_point> TouchedAt(std::uint64_t id) const;
     /// Marks activity, so that the holding is not the idlest of its party; an id that is not held is ignored.
     void Touch(std::uint64_t id, Clock::time_point now);
     /// Whether the id was held (a displaced id no longer is).
