@@ -79,3 +79,32 @@ TEST_F(ServerHttp, AHeadIsAnsweredWithoutABody)
     ASSERT_LT(length, headEnd) << answers;
     EXPECT_NE(answers.substr(length, answers.find("\r\n", length) - length), "Content-Length: 0") << answers;
 }
+
+// What is no request of the game's never reaches the API: a form upload is refused as unreadable and changes nothing,
+// and a name beyond the longest that the API may have is answered as an unknown page, with no body of the API's.
+TEST_F(ServerHttp, WhatIsNoRequestOfTheGamesNeverReachesTheApi)
+{
+    FillParty(2);
+    const std::string before = Post("/api/home/home").Body;
+    const std::string setNumber = R"({"party_number":2})";
+    const struct
+    {
+        std::string request;
+        std::string status;
+        bool hasBody;
+    } cases[] = {
+        {engine::ReplaceAll(Raw("/api/party/set_number", setNumber, "Connection: close\r\n"), "application/json",
+                            "multipart/form-data; boundary=x"),
+         "HTTP/1.1 400", true},
+        {Raw("/api/party/" + std::string(100, 'x'), setNumber, "Connection: close\r\n"), "HTTP/1.1 404", false},
+    };
+    for (const auto& [request, status, hasBody] : cases)
+    {
+        RawConnection connection(Port);
+        ASSERT_TRUE(connection.Send(request));
+        const std::string answer = connection.ReceiveUntilClosed(10);
+        EXPECT_TRUE(answer.starts_with(status)) << request << "\n" << answer;
+        EXPECT_EQ(engine::Contains(answer, "\r\nContent-Length: 0\r\n"), !hasBody) << request << "\n" << answer;
+    }
+    EXPECT_EQ(Post("/api/home/home").Body, before);
+}

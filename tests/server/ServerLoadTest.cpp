@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <latch>
 #include <sstream>
 #include <thread>
 
@@ -415,6 +416,31 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
     }
 }
 
+// One device's requests sent at once are carried out one after the other: each start that is answered counts once,
+// and none is written over by another begun from the same record.
+TEST_F(ServerLoad, OneDevicesRequestsSentAtOnceAreEachCarriedOutWhole)
+{
+    constexpr int AtOnce = 12;
+    std::atomic<int> started = 0;
+    {
+        std::latch ready(AtOnce);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < AtOnce; ++i)
+            threads.emplace_back([&, i] {
+                httplib::Client http(Url);
+                http.set_read_timeout(std::chrono::seconds(60));
+                const httplib::Headers headers = {{"Authorization", "velmar " + Token},
+                                                  {"X-VELMAR-TRANSACTION", engine::Format("at-once-{}", i)}};
+                ready.arrive_and_wait();
+                const auto answer =
+                    http.Post("/api/quest/start", headers, R"({"quest_id":1,"party_number":1})", "application/json");
+                started += answer && answer->status == 200;
+            });
+    }
+    EXPECT_GT(started, 1);
+    EXPECT_EQ(Home().player->total_quest_challenge_count, started);
+}
+
 // Strangers who open more connections than the server holds take nobody's place but their own: a player's idle
 // connection stays open and a newcomer is answered at once, whether the strangers come from one address or from many
 // prefixes.
@@ -598,6 +624,34 @@ TEST_F(ServerLoad, RefusedLargeBodiesCostTheServerAboutWhatTheirHeadsDo)
     RecordProperty("bodies", std::to_string(bodies));
     for (int n = 0; n < Places; ++n)
         EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
+}
+
+// A refused client is read for a moment so that its refusal arrives, but for no more than its last few tens of
+// kilobytes: one that sends on flat out is closed once those are dropped, rather than drained while it sends.
+TEST_F(ServerLoad, ARefusedClientThatSendsOnIsClosedOnceItsLastBytesAreDropped)
+{
+    constexpr int Places = server::HttpServer::LargeBodies;
+    AllowDescriptors(Places + 256);
+    const auto address = [](int n) { return engine::Format("127.{}.0.2", 10 + n); };
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (int n = 0; n < Places; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
+        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Its address holds its share of the large bodies, so that this one is refused at its head.
+    RawConnection refused(Port, address(0));
+    ASSERT_TRUE(refused.Send(BodyToCome(200000)));
+    ASSERT_TRUE(refused.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 503"));
+    // What the kernels' buffers take on its way, some megabytes, goes; beyond it the server reads nothing more.
+    constexpr size_t Most = 32 << 20;
+    const std::string chunk(16 * 1024, ' ');
+    size_t sent = 0;
+    while (sent < Most && refused.Send(chunk))
+        sent += chunk.size();
+    EXPECT_LT(sent, Most);
 }
 
 // Connections that send large bodies nearly whole hold no more of the server's memory than its few places for large

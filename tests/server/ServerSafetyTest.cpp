@@ -2,6 +2,7 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/EditRecords.h"
 #include "server/ServerProcess.h"
+#include "server/core/Refusal.h"
 
 using ServerSafety = ServerProcess;
 
@@ -13,6 +14,9 @@ TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
     EXPECT_EQ(
         Post("/auth/accesstoken", api::AccessTokenSend{.device_id = device, .secret_key = SecretOf("other")}).Status,
         401);
+    // A secret too short to be a device's own makes no device.
+    EXPECT_EQ(Post("/auth/register", api::RegisterSend{.secret_key = std::string(15, 's')}).Code(),
+              server::code::BadRequest);
     for (const auto& file : std::filesystem::recursive_directory_iterator(Folder))
     {
         if (!file.is_regular_file())
@@ -33,6 +37,19 @@ TEST_F(ServerSafety, TokensAndSecretsAreCheckedExpireAndAreNotStored)
     for (const char* name : {"", "　", "<b>", "a\nb", "12345678901", "\u202Eアルファ", "ab\u2066c\u2069", "\u200F",
                              "\u200B\u200B", "\u3164", "\u2800 \uFEFF", "\U000E0041"})
         EXPECT_EQ(Post("/api/player/signup", api::SignupSend{name}).Code(), "PLY003") << name;
+}
+
+// A transaction id is kept with the answer to it, so that one beyond the longest is refused and changes nothing; the
+// longest is taken.
+TEST_F(ServerSafety, ATransactionIdBeyondTheLongestIsRefusedAndChangesNothing)
+{
+    FillParty(2);
+    const std::string before = Post("/api/home/home").Body;
+    const std::string setNumber = R"({"party_number":2})";
+    EXPECT_EQ(PostText("/api/party/set_number", setNumber, std::string(65, 't')).Code(), server::code::BadRequest);
+    EXPECT_EQ(Post("/api/home/home").Body, before);
+    EXPECT_EQ(PostText("/api/party/set_number", setNumber, std::string(64, 't')).Status, 200);
+    EXPECT_NE(Post("/api/home/home").Body, before);
 }
 
 TEST_F(ServerSafety, ForeignIdsAndGarbageChangeNothing)
