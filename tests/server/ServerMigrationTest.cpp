@@ -166,6 +166,8 @@ TEST_F(ServerMigration, ACodeMovesTheAccountOnceAndTheOldDeviceLosesIt)
     const Answer moved = Migrate(fresh, Password);
     ASSERT_EQ(moved.Status, 200) << moved.Body;
     EXPECT_EQ(moved.As<api::MigrateReply>().old_device_id, Old.Id);
+    // The old phone's token ends with the move.
+    EXPECT_EQ(Post("/api/home/home").Status, 401);
 
     // The new device signs in under the old id with its own secret, and is the same player.
     const Device taken = {Old.Id, fresh.Secret};
@@ -178,6 +180,9 @@ TEST_F(ServerMigration, ACodeMovesTheAccountOnceAndTheOldDeviceLosesIt)
     EXPECT_EQ(Migrate(fresh, Password).As<api::MigrateReply>().old_device_id, Old.Id);
     const Answer again = Migrate(NewDevice("ガンマ"), Password);
     EXPECT_EQ(again.As<api::MigrationError>().code, "001") << again.Body;
+    // Only the device that the account went to is told so: another naming an id that is not its own is not.
+    const Device stranger = NewDevice("デルタ");
+    EXPECT_EQ(Migrate({Old.Id, stranger.Secret}, Password).As<api::MigrationError>().code, server::code::Unauthorized);
 }
 
 TEST_F(ServerMigration, ThreeWrongPasswordsLockTheCodeForADay)
@@ -209,7 +214,7 @@ TEST_F(ServerMigration, PublishingChecksTheCodeAndThePasswordAndKeepsOnlyAHash)
         std::string Code;
     } refused[] = {
         {"short", "", true, ""},         {"thirteenchars", "", true, ""}, {"abc 1234", "", false, "001"},
-        {Password, "12a", false, "000"}, {Password, "123", false, "002"},
+        {Password, "12a", false, "000"}, {Password, "123", false, "002"}, {Password, std::string(19, '1'), true, ""},
     };
     for (const auto& input : refused)
     {
@@ -239,6 +244,10 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
                     .is_success);
     EXPECT_EQ(Ask<api::MembersStatusReply>("/api/velmarmembers/status", api::MembersStatusSend{device}).email,
               "Me@Example.org");
+    // Nor a second address for the same player.
+    EXPECT_EQ(Post("/api/velmarmembers/connect", api::MembersConnectSend{"second@example.org", Password, true, device})
+                  .Code(),
+              "VME023");
 
     // Another player cannot take the same address.
     Token = SignUp("デルタ");
@@ -267,16 +276,31 @@ TEST_F(ServerMigration, AMembershipAccountLinksOnceAndMovesTheAccount)
 // is never locked out of its own address by it.
 TEST_F(ServerMigration, ARightPasswordStartsTheDevicesCountAgain)
 {
+    ASSERT_EQ(Publish(Password).Status, 200);
     ASSERT_EQ(
         Post("/api/velmarmembers/connect", api::MembersConnectSend{"me@example.org", Password, true, Old.Id}).Status,
         200);
-    for (int round = 0; round < 2; ++round)
+    // The right password on the device that holds the account moves nothing, and is told so.
+    const auto isCode = [](const Answer& answer) { return answer.As<api::MigrationError>().code; };
+    const auto isMember = [](const Answer& answer) {
+        return answer.Body.find("Missing DEVICE_ID") != std::string::npos ? "here" : answer.Code();
+    };
+    const struct
     {
-        for (int wrong = 0; wrong < 2; ++wrong)
-            EXPECT_EQ(Migrate(Old, "wrong1234", MemberPath, "me@example.org").Code(), "VME004") << round;
-        const Answer right = Migrate(Old, Password, MemberPath, "me@example.org");
-        EXPECT_NE(right.Body.find("Missing DEVICE_ID"), std::string::npos) << round << ' ' << right.Body;
-    }
+        const char* Path;
+        std::string Name;
+        std::function<std::string(const Answer&)> Told;
+        std::string Wrong;
+        std::string Right;
+    } cases[] = {{CodePath, UserCode, isCode, "001", "000"},
+                 {MemberPath, "me@example.org", isMember, "VME004", "here"}};
+    for (const auto& [path, name, told, wrong, right] : cases)
+        for (int round = 0; round < 2; ++round)
+        {
+            for (int tries = 0; tries < 2; ++tries)
+                EXPECT_EQ(told(Migrate(Old, "wrong1234", path, name)), wrong) << path << ' ' << round;
+            EXPECT_EQ(told(Migrate(Old, Password, path, name)), right) << path << ' ' << round;
+        }
 }
 
 // Wrong passwords sent all at once are each counted: three are tried, the third locks the key and the rest are turned
@@ -683,8 +707,9 @@ TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTim
 TEST_F(ServerMigration, TextThatIsNoAddressIsRefusedAndCountsForNothing)
 {
     const Device fresh = NewDevice("宛先のない人");
-    for (int i = 0; i < 2 * server::TriesBeforeLock; ++i)
-        EXPECT_EQ(Migrate(fresh, "wrong1234", MemberPath, "no-address-here").Code(), "VME004") << i;
+    for (const char* text : {"no-address-here", "@example.org", "me@"})
+        for (int i = 0; i < 2 * server::TriesBeforeLock; ++i)
+            EXPECT_EQ(Migrate(fresh, "wrong1234", MemberPath, text).Code(), "VME004") << text << ' ' << i;
 }
 
 // A try that the server is too busy to judge counts nothing: each address that was told so has all its tries left.
@@ -772,6 +797,63 @@ TEST_F(ServerMigration, TriesToldTheServerIsBusySpendNothingOfTheirAddresssShare
         ++judged;
     EXPECT_GE(judged, busy + 1) << "tries told that the server was busy spent the address's share";
     EXPECT_LE(judged, busy + 2);
+}
+
+// Tries sent together on a key that their device locks meanwhile are turned away untried by the count, and spend
+// nothing of their address's share of judged passwords: the address's next device has each of its own tries judged.
+TEST_F(ServerMigration, TriesTurnedAwayByTheirDevicesLockSpendNothingOfTheAddresssShare)
+{
+    constexpr int Keys = 8;
+    constexpr int AtOnce = 8;
+    const Device sender = NewDevice("一度に送る人");
+    const auto isJudged = [](const Answer& answer) { return answer.Code() == "VME004" || answer.Code() == "VME005"; };
+    for (int key = 0; key < Keys; ++key)
+    {
+        const std::vector<Answer> answers = MigrateAtOnce(sender, std::vector<std::string>(AtOnce, "wrong1234"),
+                                                          MemberPath, engine::Format("nobody{}@example.org", key));
+        EXPECT_EQ(std::ranges::count_if(answers, isJudged), server::TriesBeforeLock) << key;
+    }
+    const Device next = NewDevice("同じ住所の人");
+    for (const char* code : {"VME004", "VME004", "VME005"})
+        EXPECT_EQ(Migrate(next, "wrong1234", MemberPath, "somebody@example.org").Code(), code);
+}
+
+// A device locked out of a key is told so from what the file holds, before it asks the hashing for anything: while a
+// crowd of networks keeps every slot and waiting place of the hashing taken, its tries are answered as locked, not as
+// busy, though its own network has had more turns of late than any of the crowd's.
+TEST_F(ServerMigration, ALockedOutTryIsToldSoWhileTheHashingIsFull)
+{
+    const Device locked = NewDevice("締め出された端末");
+    const std::string name = "locked@example.org";
+    for (const char* code : {"VME004", "VME004", "VME005"})
+        ASSERT_EQ(Migrate(locked, "wrong1234", MemberPath, name).Code(), code);
+    for (int key = 0; key < 20; ++key)
+        ASSERT_EQ(Migrate(locked, "wrong1234", MemberPath, engine::Format("turn{}@example.org", key)).Code(), "VME004");
+
+    constexpr int Crowd = 32;
+    std::vector<std::string> addresses;
+    std::vector<Device> devices;
+    for (int n = 1; n <= Crowd; ++n)
+    {
+        addresses.push_back(LoopbackAddress(n * 250));
+        devices.push_back(NewDeviceAt(addresses.back(), "満席の群衆" + std::to_string(n)));
+    }
+    std::atomic<int> busy = 0;
+    // Each asks until it is stopped, as its thread is joined however the test ends.
+    std::vector<std::jthread> crowd;
+    for (int n = 0; n < Crowd; ++n)
+        crowd.emplace_back([&, n](const std::stop_token& stop) {
+            for (int key = 0; !stop.stop_requested(); ++key)
+                busy += MigrateFrom(addresses[n], devices[n], "wrong1234", MemberPath,
+                                    engine::Format("crowd{}-{}@example.org", n, key))
+                            .Code() == server::code::Busy;
+        });
+    const auto start = std::chrono::steady_clock::now();
+    while (busy < Crowd && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(busy, Crowd) << "the crowd never filled the hashing";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Migrate(locked, Password, MemberPath, name).Code(), "VME006") << i;
 }
 
 // Nor does it spend a device's one try beyond its address's share: devices of an address whose share is spent, trying
@@ -1002,7 +1084,9 @@ TEST_F(ServerMigration, PublishingIsBoundedPerDeviceAndPerAddress)
     const std::string address = LoopbackAddress(0);
     for (int i = 0; i < PerDevice; ++i)
         ASSERT_EQ(PublishFrom(owners[0], address), 200) << i;
-    EXPECT_EQ(PublishFrom(owners[0], address), 503);
+    // What its own pace refuses spends nothing of its address's.
+    for (int i = 0; i < PerAddress; ++i)
+        ASSERT_EQ(PublishFrom(owners[0], address), 503) << i;
     for (int n = 1; n < PerAddress / PerDevice; ++n)
         for (int i = 0; i < PerDevice; ++i)
             ASSERT_EQ(PublishFrom(owners[n], address), 200) << n << " " << i;
