@@ -751,3 +751,28 @@ TEST(Allowance, ANetworkHasTwiceItsAddresssBurstAtTwiceThePace)
     addresses.GiveBack(at(3));
     EXPECT_TRUE(addresses.Take(at(4), 30));
 }
+
+// A sweep forgets only the clients whose whole burst is back: one still spending its turns keeps its count, in a plain
+// allowance and at every level of a nested one, however many others the sweep forgets around it.
+TEST(Allowance, ASweepForgetsNoClientThatIsStillSpendingItsTurns)
+{
+    constexpr size_t SweptAbove = 100;
+    server::Allowance plain(2, 600, SweptAbove);
+    for (size_t i = 1; i < SweptAbove; ++i)
+        ASSERT_TRUE(plain.Take("crowd-" + std::to_string(i), 0));
+    ASSERT_TRUE(plain.Take("spender", 1000));
+    ASSERT_TRUE(plain.Take("spender", 1000));
+    // The newcomer beyond the bound sweeps the crowd, whose bursts are back.
+    ASSERT_TRUE(plain.Take("newcomer", 1001));
+    EXPECT_FALSE(plain.Take("spender", 1001));
+
+    // A network of a crowd address each, an entry for each level: all but the spender's two fill the bound.
+    server::NestedAllowance nested({2, 600});
+    constexpr int Crowd = 100'000 / 2 - 1;
+    for (int n = 0; n < Crowd; ++n)
+        ASSERT_TRUE(nested.Take(server::PartyOfClient(engine::Format("127.{}.{}.1", 1 + n / 256, n % 256)), 0));
+    const server::Party spender = server::PartyOfClient("127.250.0.1");
+    ASSERT_TRUE(nested.Take(spender, 1000));
+    ASSERT_TRUE(nested.Take(spender, 1000));
+    EXPECT_FALSE(nested.Take(spender, 1001));
+}
