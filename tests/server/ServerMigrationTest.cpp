@@ -600,6 +600,29 @@ TEST_F(ServerKeyTries, AFullTableMakesRoomFromTheHeaviestNetworksOldestUnlockedR
     EXPECT_LE(KeptRows(), Rows);
 }
 
+// A try that finds no room in the full table is told that the server is busy and spends nothing of its address's share
+// of judged passwords: another device there, whose rows the table takes from the first device's, has its tries judged.
+TEST_F(ServerKeyTries, TriesThatFindNoRoomSpendNothingOfTheAddresssShare)
+{
+    const std::string address = LoopbackAddress(1250);
+    const Device filler = NewDeviceAt(address, "埋める端末");
+    int name = 0;
+    const auto tryFrom = [&](const Device& device) {
+        return MigrateFrom(address, device, "wrong1234", MemberPath, "room" + std::to_string(name++) + "@example.org")
+            .Code();
+    };
+    for (int i = 0; i < Rows; i += RowsATry)
+        ASSERT_EQ(tryFrom(filler), "VME004") << i;
+    ASSERT_EQ(KeptRows(), Rows);
+    // As many refusals as the address's whole share: had they spent it, the neighbour would have its one try beyond.
+    constexpr int PerAddress = 30;
+    for (int i = 0; i < PerAddress; ++i)
+        ASSERT_EQ(tryFrom(filler), server::code::Busy) << i;
+    const Device neighbour = NewDeviceAt(address, "隣の端末");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tryFrom(neighbour), "VME004") << i;
+}
+
 // In a full table a network that holds its share is refused even against one that holds its rows and one try more,
 // since taking them would only turn the two round; a newcomer's rows come from the heaviest networks, among those that
 // hold alike the newest first, as in every pool that strangers share.
