@@ -1,5 +1,6 @@
 #include "engine/platform/Strings.h"
 #include "net/api/records/BattleRecords.h"
+#include "net/api/records/DebugRecords.h"
 #include "net/api/records/EditRecords.h"
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
@@ -50,6 +51,26 @@ TEST_F(ServerSafety, ATransactionIdBeyondTheLongestIsRefusedAndChangesNothing)
     EXPECT_EQ(Post("/api/home/home").Body, before);
     EXPECT_EQ(PostText("/api/party/set_number", setNumber, std::string(64, 't')).Status, 200);
     EXPECT_NE(Post("/api/home/home").Body, before);
+}
+
+// A game older than the version the server requires is told to update, by version numbers rather than text, and its
+// request changes nothing; one at that version, or one that names none, is answered.
+TEST_F(ServerSafety, AnOutdatedGameIsToldToUpdateAndChangesNothing)
+{
+    FillParty(2);
+    ASSERT_EQ(Post("/api/debug/require_version", api::DebugRequiredVersion{"1.10.0"}).Status, 200);
+    const std::string before = Post("/api/home/home").Body;
+    const auto setNumber = [&](const std::string& version) {
+        httplib::Headers headers = {{"Authorization", "velmar " + Token}};
+        if (!version.empty())
+            headers.emplace("X-velmar-Application-Version", version);
+        const auto result = Http->Post("/api/party/set_number", headers, R"({"party_number":2})", "application/json");
+        return result ? Answer{result->status, result->body} : Answer();
+    };
+    EXPECT_EQ(setNumber("1.9.9").Code(), server::code::AppOutdated);
+    EXPECT_EQ(Post("/api/home/home").Body, before);
+    for (const char* version : {"1.10.0", "1.10.1", ""})
+        EXPECT_EQ(setNumber(version).Status, 200) << version;
 }
 
 TEST_F(ServerSafety, ForeignIdsAndGarbageChangeNothing)
