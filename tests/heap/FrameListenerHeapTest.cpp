@@ -166,7 +166,8 @@ TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
     EXPECT_EQ(opened, Connections);
     const double perConnection = static_cast<double>(afterFrames.bytes) / Connections;
     EXPECT_LE(static_cast<double>(idle.bytes) / Connections, 4100) << "an idle connection";
-    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 26) << "an idle connection";
+    // One block of them is its place among the links that have said nothing yet.
+    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 27) << "an idle connection";
     EXPECT_LE(perConnection, 4100) << "a connection whose frame has gone through";
     // The links whose unfinished frames fit the budget stay, the others are cut; what the staying hold beyond their
     // own state is their frames, each in an inbox grown by doubling, so up to twice what the budget counts.

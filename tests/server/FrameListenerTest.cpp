@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace frame_listener_test
@@ -163,9 +164,13 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     constexpr int Beyond = 6;
     const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
-    FrameListener listener(
-        front.Ready(), Key,
-        {.Links = Links, .LinksPerAddress = 64, .MostPartialBytes = 1 << 20, .MostQueuedBytes = 1 << 20});
+    // The crowd's silent links keep their places however long a loaded machine takes.
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Links,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = std::chrono::minutes(10)});
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -253,6 +258,158 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     ASSERT_TRUE(asking.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
     EXPECT_EQ(wordOf(asking.ReceiveUntilClosed(5)), crowdedWord);
     EXPECT_TRUE(asking.WasClosedByPeer());
+}
+
+// A listener of 64 descriptors, 62 of them serving, full of links that have said nothing, from as many networks but for
+// the first, whose two links are its first and last. Once they have been silent for the grace: a newcomer from a fresh
+// network that says nothing takes no place, not even from the network that holds two; one that has asked by the time
+// it is accepted takes the place of that network's newest, as its share gives it; the next, now that every network
+// holds one, is served in place of the link silent longest, while one that has spoken keeps its place, as does every
+// other, also one whose request waits unread; one accepted before it asked is served once it has; and one behind an
+// address that holds its cap already takes nothing. The newcomers but the late one are accepted while the network
+// thread is held, so that what they sent has come.
+TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 62;
+    constexpr auto Grace = 200ms;
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = 64,
+                            .LinksPerAddress = 1,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = Grace});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::mutex lock;
+    std::vector<std::string> spoke;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                   },
+                                   [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                                       const std::scoped_lock held(lock);
+                                       spoke.push_back(link.PeerAddress());
+                                   },
+                                   [](FrameLink&) {}, [](const SocketData&) { return std::vector<SocketData>(); });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        std::promise<void> release;
+        ~Running()
+        {
+            Release();
+            stop = true;
+            thread.join();
+        }
+        void Release()
+        {
+            if (!isReleased.exchange(true))
+                release.set_value();
+        }
+        std::atomic<bool> isReleased = true;
+    } running;
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    // Holds the one network thread until `Release`.
+    const auto hold = [&] {
+        running.release = {};
+        running.isReleased = false;
+        std::promise<void> held;
+        boost::asio::post(front.Context(), [&held, released = running.release.get_future()] {
+            held.set_value();
+            released.wait();
+        });
+        return held.get_future().wait_for(5s) == std::future_status::ready;
+    };
+    const auto await = [](const auto& isDone) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return isDone();
+    };
+    const auto spoken = [&] {
+        const std::scoped_lock held(lock);
+        return spoke;
+    };
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    const std::string frame(request.data.begin(), request.data.end());
+
+    // Opened one by one, so that the listener took them in order; the first then speaks.
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, i == Served - 1 ? "127.0.10.3" : from(i)));
+        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+    }
+    ASSERT_TRUE(crowd[0]->Send(frame));
+    ASSERT_TRUE(await([&] { return spoken().size() == 1; }));
+    std::this_thread::sleep_for(Grace + 100ms);
+    const auto isOpen = [&](int i) {
+        return crowd[static_cast<size_t>(i)]->ReceiveAtMost(4096, 0.1).empty() &&
+               !crowd[static_cast<size_t>(i)]->WasClosedByPeer();
+    };
+
+    ASSERT_TRUE(hold());
+    RawConnection quiet(*port, from(Served + 1));
+    RawConnection asking(*port, from(Served));
+    ASSERT_TRUE(asking.Send(frame));
+    std::this_thread::sleep_for(100ms);
+    running.Release();
+    ASSERT_TRUE(await([&] { return spoken().size() == 2; })) << "the newcomer that asked was not served";
+    EXPECT_EQ(spoken()[1], from(Served));
+    crowd[Served - 1]->ReceiveUntilClosed(5);
+    EXPECT_TRUE(crowd[Served - 1]->WasClosedByPeer()) << "the network of two kept both its places";
+
+    // The link silent longest asks while the thread is held: its request, unread, is its word all the same.
+    ASSERT_TRUE(hold());
+    ASSERT_TRUE(crowd[1]->Send(frame));
+    std::this_thread::sleep_for(50ms);
+    RawConnection next(*port, from(Served + 2));
+    ASSERT_TRUE(next.Send(frame));
+    std::this_thread::sleep_for(100ms);
+    running.Release();
+    ASSERT_TRUE(await([&] { return spoken().size() == 4; })) << "the next newcomer that asked was not served";
+    const auto heard = spoken();
+    EXPECT_NE(std::ranges::find(heard, from(Served + 2)), heard.end());
+    EXPECT_EQ(next.ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(next.WasClosedByPeer());
+    crowd[2]->ReceiveUntilClosed(5);
+    EXPECT_TRUE(crowd[2]->WasClosedByPeer()) << "the link silent longest kept its place";
+    for (int i : {0, 1, 3, Served - 2})
+        EXPECT_TRUE(isOpen(i)) << "link " << i;
+
+    // A newcomer accepted before its request came waits among the refused, and is served once it has asked.
+    RawConnection late(*port, from(Served + 3));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(late.Send(frame));
+    ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the newcomer that asked late was not served";
+    EXPECT_EQ(spoken()[4], from(Served + 3));
+    crowd[3]->ReceiveUntilClosed(5);
+    EXPECT_TRUE(crowd[3]->WasClosedByPeer()) << "the link silent longest kept its place";
+    EXPECT_FALSE(late.IsClosedByPeer());
+
+    // Its address holds its one link already: the silent keep their places, and it is refused.
+    ASSERT_TRUE(hold());
+    RawConnection second(*port, from(Served + 2));
+    ASSERT_TRUE(second.Send(frame));
+    std::this_thread::sleep_for(100ms);
+    running.Release();
+    second.ReceiveUntilClosed(5);
+    EXPECT_TRUE(second.WasClosedByPeer());
+    EXPECT_EQ(opened, Served + 3);
+    EXPECT_TRUE(isOpen(4));
 }
 
 } // namespace frame_listener_test

@@ -6,6 +6,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 namespace server::multi
@@ -22,8 +24,9 @@ constexpr size_t ReadStep = 4096;
 
 FrameLink::FrameLink(Socket socket, uint32_t key, Limits limits, std::shared_ptr<LinkBudget> budget,
                      std::shared_ptr<ReadyWork::Standing> standing)
-    : _Socket(std::move(socket)), _Idle(_Socket.get_executor()), _FrameDeadline(_Socket.get_executor()), _Key(key),
-      _Limits(limits), _Budget(std::move(budget)), _Standing(std::move(standing))
+    : _Socket(std::move(socket)), _Descriptor(_Socket.native_handle()), _Idle(_Socket.get_executor()),
+      _FrameDeadline(_Socket.get_executor()), _Key(key), _Limits(limits), _Budget(std::move(budget)),
+      _Standing(std::move(standing))
 {
     boost::system::error_code error;
     const auto peer = _Socket.remote_endpoint(error);
@@ -109,6 +112,8 @@ void FrameLink::ReadSome()
         const size_t received =
             error ? 0 : self->_Socket.read_some(asio::buffer(self->_Inbox.data() + held, ready), error);
         self->_Inbox.resize(held + received);
+        if (received > 0)
+            self->_HasRead.store(true, std::memory_order_relaxed);
         if (error == asio::error::would_block || error == asio::error::try_again)
             return self->ReadSome();
         if (error)
@@ -117,6 +122,16 @@ void FrameLink::ReadSome()
         if (!self->_IsClosed)
             self->ReadSome();
     });
+}
+
+// A descriptor closed meanwhile answers nothing, and one opened again for another link at most keeps this one's place
+// a little longer.
+bool FrameLink::HasHeard() const
+{
+    if (_HasRead.load(std::memory_order_relaxed))
+        return true;
+    int pending = 0;
+    return ioctl(_Descriptor, FIONREAD, &pending) == 0 && pending > 0;
 }
 
 // The type and the size stay readable in a scrambled frame; a size too small for a frame, or larger than the link

@@ -100,6 +100,9 @@ public:
     void SetIdleLimit(std::chrono::milliseconds limit, bool isRenewedByFrames = true);
     /// How long until the idle limit closes the link, as things stand. The link's strand.
     Clock::duration LifeLeft() const { return _Idle.expiry() - Clock::now(); }
+    /// Any thread. Whether the peer has sent anything yet: bytes that the link has read, or that the kernel holds for
+    /// it still, unread while the link waits for its turn of the network threads.
+    bool HasHeard() const;
     /// The server has served the peer (a seat, a room): whatever its network's crowd does, the link's steps go ahead
     /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
     void MarkServed();
@@ -143,6 +146,9 @@ private:
     void ArmFrameDeadline(size_t frameBytes);
 
     Socket _Socket;
+    /// The socket's descriptor as it was opened, which other threads may ask the kernel about.
+    const int _Descriptor;
+    std::atomic<bool> _HasRead = false;
     std::string _PeerAddress;
     Party _PeerParty;
     boost::asio::steady_timer _Idle;

@@ -9,7 +9,10 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace server::multi
 {
@@ -21,6 +24,9 @@ namespace frame_listener
 constexpr auto TouchPeriod = std::chrono::seconds(1);
 // Refused newcomers that one address may have answered at once.
 constexpr size_t RefusalsPerAddress = 4;
+// Links silent past the grace looked at for one newcomer, the longest silent first: those that have spoken meanwhile
+// leave the silent, so each is looked at once.
+constexpr size_t MostSilentLookedAt = 16;
 } // namespace frame_listener
 
 size_t FrameListener::RefusalLinksOf(size_t links)
@@ -50,6 +56,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     FairShare Served;
     FairShare Refused;
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
+    /// The served links that have sent no whole frame yet, by id, with when they came: ids grow with time, so the
+    /// first is the one silent longest.
+    std::map<uint64_t, Clock::time_point> Silent;
     uint64_t LastId = 0;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
@@ -71,6 +80,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto now = Clock::now();
         auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Ready.ExecutorFor(standing))), Key,
                                                 Limits.Frames, Budget, standing);
+        // The served link whose place the newcomer takes, and the refused one whose place it takes among the refused.
+        std::shared_ptr<FrameLink> servedVictim;
         std::shared_ptr<FrameLink> displaced;
         bool isRefused = false;
         bool isAnsweredAtOnce = false;
@@ -78,10 +89,17 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         {
             const std::scoped_lock lock(Lock);
             id = ++LastId;
-            FairShare::Admission admission = Served.Admit(party, id, now);
-            // A party within its share is known from the start; a crowded one's newcomer, and a refused one, waits
-            // behind the known.
-            standing->isKnown = admission.isWithinShare;
+            // In a full pool, a newcomer that has said nothing takes no one's place, or a crowd that opens links and
+            // says nothing would take turns at the places of those that asked: it waits for its request among the
+            // refused, and is judged again once that has come (`Promote`).
+            const bool hasAsked = link->HasHeard();
+            FairShare::Admission admission;
+            bool isKnown = false;
+            if (hasAsked || Served.Held() < Served.Size())
+                admission = AdmitServed(party, id, now, servedVictim, isKnown);
+            if (admission.Admitted())
+                Silent.emplace(id, now);
+            standing->isKnown = isKnown;
             if (!admission.Admitted())
             {
                 isRefused = true;
@@ -101,25 +119,30 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!isAnsweredAtOnce)
                 Links.emplace(id, link);
         }
+        if (servedVictim)
+            asio::post(servedVictim->Executor(), [servedVictim] { servedVictim->Close(); });
         if (isAnsweredAtOnce)
             return link->RefuseAtOnce(Refuse);
         // A refused newcomer that gives its place up is answered all the same.
-        if (displaced && isRefused)
+        if (displaced)
             asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->RefuseAtOnce(refuse); });
-        else if (displaced)
-            asio::post(displaced->Executor(), [displaced] { displaced->Close(); });
-        const auto forget = [weak = weak_from_this(), id, onClose = isRefused ? nullptr : OnClose](FrameLink& closed) {
+        if (isRefused)
+            return Answer(*link, id, party, standing);
+        const auto forget = [weak = weak_from_this(), id, onClose = OnClose](FrameLink& closed) {
             if (onClose)
                 onClose(closed);
             if (const auto self = weak.lock())
                 self->Forget(id);
         };
-        if (isRefused)
-            return Answer(*link, forget);
         OnOpen(*link);
         link->Start(
-            [weak = weak_from_this(), id, onFrame = OnFrame, touched = now](FrameLink& at, const SocketData& frame,
-                                                                            const FrameLink::Wire& wire) mutable {
+            [weak = weak_from_this(), id, onFrame = OnFrame, touched = now,
+             isSilent = true](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) mutable {
+                if (std::exchange(isSilent, false))
+                {
+                    if (const auto self = weak.lock())
+                        self->Spoke(id);
+                }
                 if (const auto now = Clock::now(); now - touched >= frame_listener::TouchPeriod)
                 {
                     touched = now;
@@ -131,14 +154,125 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             forget);
     }
 
-    // A refused newcomer's first request is answered, and the link closed once the answer has gone.
-    void Answer(FrameLink& link, std::function<void(FrameLink&)> forget)
+    // A place among the served for a newcomer: its share's, else a silent link's. A party within its share is known
+    // from the start, as is one that has asked in a silent link's place; a crowded one's newcomer waits behind the
+    // known. Under the lock.
+    FairShare::Admission AdmitServed(const Party& party, uint64_t id, Clock::time_point now,
+                                     std::shared_ptr<FrameLink>& displaced, bool& isKnown)
+    {
+        FairShare::Admission admission = Served.Admit(party, id, now);
+        isKnown = admission.isWithinShare;
+        if (admission.outcome == FairShare::Admission::Outcome::Displaced)
+        {
+            if (const auto found = Links.find(admission.displaced); found != Links.end())
+            {
+                displaced = std::move(found->second);
+                Links.erase(found);
+            }
+        }
+        else if (!admission.Admitted())
+        {
+            admission = TakeASilentPlace(party, id, now, displaced);
+            isKnown = admission.Admitted();
+        }
+        // Its displaced holding is dealt with here.
+        if (admission.Admitted())
+            admission.outcome = FairShare::Admission::Outcome::Admitted;
+        return admission;
+    }
+
+    // A refused newcomer whose request has come is judged again as one that has asked, and served from then on when
+    // it finds a place: so one whose request came a moment after it was accepted is not held out by a crowd that says
+    // nothing. The link's strand.
+    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing)
+    {
+        std::shared_ptr<FrameLink> displaced;
+        {
+            const std::scoped_lock lock(Lock);
+            // One displaced from the refusals meanwhile is being answered already.
+            if (!Links.contains(id))
+                return false;
+            bool isKnown = false;
+            if (!AdmitServed(party, id, Clock::now(), displaced, isKnown).Admitted())
+                return false;
+            Refused.Release(id);
+            standing.isKnown = isKnown;
+        }
+        if (displaced)
+            asio::post(displaced->Executor(), [displaced] { displaced->Close(); });
+        return true;
+    }
+
+    // Where the served links are full and the share of a newcomer that has asked gives it no place, the link that has
+    // been silent longest gives its place up once it has been so for the grace: a game asks as soon as it connects, so
+    // such a link loses nothing it was going to use. It is closed as its idle limit would close it. A link whose
+    // request the kernel holds, unread while the network threads are busy, has spoken. Under the lock.
+    FairShare::Admission TakeASilentPlace(const Party& party, uint64_t id, Clock::time_point now,
+                                          std::shared_ptr<FrameLink>& displaced)
+    {
+        if (Served.Held() < Served.Size())
+            return {};
+        // A newcomer that its address's cap refuses would find no place in the one given up.
+        const auto address = std::ranges::find(party.Levels(), Party::Kind::Address, &Party::Level::kind);
+        if (Limits.LinksPerAddress != 0 && address != party.Levels().end() &&
+            Served.HeldBy(address->key) >= Limits.LinksPerAddress)
+            return {};
+        for (size_t looked = 0; looked < frame_listener::MostSilentLookedAt && !Silent.empty(); ++looked)
+        {
+            const auto [silent, since] = *Silent.begin();
+            if (now - since < Limits.SilentGrace)
+                return {};
+            Silent.erase(Silent.begin());
+            const auto found = Links.find(silent);
+            if (found != Links.end() && found->second->HasHeard())
+                continue;
+            Served.Release(silent);
+            if (found != Links.end())
+            {
+                displaced = std::move(found->second);
+                Links.erase(found);
+            }
+            return Served.Admit(party, id, now);
+        }
+        return {};
+    }
+
+    void Spoke(uint64_t id)
+    {
+        const std::scoped_lock lock(Lock);
+        Silent.erase(id);
+    }
+
+    // A refused newcomer's first request is answered, and the link closed once the answer has gone, unless the request
+    // finds it a place among the served (`Promote`), where it is handed to the owner as a served link's.
+    void Answer(FrameLink& link, uint64_t id, const Party& party, const std::shared_ptr<ReadyWork::Standing>& standing)
     {
         link.SetIdleLimit(std::chrono::duration_cast<std::chrono::milliseconds>(RefusalLife), false);
+        auto isPromoted = std::make_shared<bool>(false);
         link.Start(
-            [refuse = Refuse](FrameLink& at, const SocketData& frame, const FrameLink::Wire&) {
+            [weak = weak_from_this(), id, party, standing, isPromoted, refuse = Refuse, onOpen = OnOpen,
+             onFrame = OnFrame, touched = Clock::time_point()](FrameLink& at, const SocketData& frame,
+                                                               const FrameLink::Wire& wire) mutable {
+                if (*isPromoted)
+                {
+                    if (const auto now = Clock::now(); now - touched >= frame_listener::TouchPeriod)
+                    {
+                        touched = now;
+                        if (const auto self = weak.lock())
+                            self->Served.Touch(id, now);
+                    }
+                    return onFrame(at, frame, wire);
+                }
                 if (at.Answers++ > 0)
                     return;
+                if (const auto self = weak.lock(); self && self->Promote(id, party, *standing))
+                {
+                    *isPromoted = true;
+                    touched = Clock::now();
+                    at.Answers = 0;
+                    onOpen(at);
+                    return onFrame(at, frame, wire);
+                }
                 const std::vector<SocketData> answer = refuse ? refuse(frame) : std::vector<SocketData>();
                 if (answer.empty())
                     return at.Close();
@@ -146,13 +280,19 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                     at.Send(answer[i]);
                 at.SendAndClose(answer.back());
             },
-            std::move(forget));
+            [weak = weak_from_this(), id, isPromoted, onClose = OnClose](FrameLink& closed) {
+                if (*isPromoted && onClose)
+                    onClose(closed);
+                if (const auto self = weak.lock())
+                    self->Forget(id);
+            });
     }
 
     void Forget(uint64_t id)
     {
         const std::scoped_lock lock(Lock);
         Links.erase(id);
+        Silent.erase(id);
         if (!Served.Release(id))
             Refused.Release(id);
     }

@@ -17,7 +17,8 @@ namespace server::multi
 /// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Its
 /// connections are a pool that strangers share fairly (`FairShare`): when it is full, a newcomer whose party holds less
 /// than its share takes the place of the idlest link of the party that holds the most; one that is refused still has
-/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
+/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why. A
+/// link that has said nothing for a while gives its place to a newcomer that has asked (`Limits::SilentGrace`).
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
 /// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
@@ -36,6 +37,13 @@ public:
         /// What all the links together may hold of unfinished frames, and queued for their peers.
         size_t MostPartialBytes = 0;
         size_t MostQueuedBytes = 0;
+        /// A game sends its request as soon as its connection is open. A link that has sent nothing this long after
+        /// it came holds its place for nothing: while the served links are full, a newcomer that has asked (by the
+        /// time it is accepted, or later among the refused) takes the place of the one silent longest, whoever brings
+        /// it, so that a crowd of more networks than places that opens links and says nothing holds no player out. A
+        /// newcomer that has said nothing takes no one's place in a full pool, however fast such a crowd opens its
+        /// links again.
+        std::chrono::milliseconds SilentGrace{500};
     };
 
     /// How long a refused newcomer has to send its request, which is then answered and the link closed.
