@@ -357,4 +357,26 @@ TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
     work.reset();
 }
 
+// Whether a link has heard its peer, as another thread asks it: not before anything has come, and from the moment the
+// first bytes have, whether the link has read them yet (its strand held, so that they wait in the kernel) or not.
+TEST_F(FrameLinks, ALinkHasHeardItsPeerOnceBytesHaveComeReadOrNot)
+{
+    Opened& opened = Open(Quick);
+    std::promise<void> held;
+    std::promise<void> release;
+    asio::post(opened.Link->Executor(), [&held, released = release.get_future()] {
+        held.set_value();
+        released.wait();
+    });
+    ASSERT_EQ(held.get_future().wait_for(5s), std::future_status::ready);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(opened.Link->HasHeard()) << "before anything came";
+    asio::write(opened.Peer, asio::buffer(Prefix(100)));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(opened.Link->HasHeard()) << "with its bytes unread in the kernel";
+    release.set_value();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(opened.Link->HasHeard()) << "once it has read them";
+}
+
 } // namespace frame_link_test

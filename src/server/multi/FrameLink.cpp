@@ -106,7 +106,12 @@ void FrameLink::ReadSome()
     _Socket.async_wait(Socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
         if (error || self->_IsClosed)
             return self->Close();
-        const size_t ready = std::clamp<size_t>(self->_Socket.available(error), 1, frame_link::ReadStep);
+        const size_t available = self->_Socket.available(error);
+        // Marked before the read takes the bytes from the kernel, where `HasHeard` looks first: so that no other
+        // thread finds the link silent between the two.
+        if (available > 0)
+            self->_HasRead.store(true, std::memory_order_relaxed);
+        const size_t ready = std::clamp<size_t>(available, 1, frame_link::ReadStep);
         const size_t held = self->_Inbox.size();
         self->_Inbox.resize(held + ready);
         const size_t received =
@@ -124,14 +129,15 @@ void FrameLink::ReadSome()
     });
 }
 
-// A descriptor closed meanwhile answers nothing, and one opened again for another link at most keeps this one's place
-// a little longer.
+// The kernel is asked first: a read that has emptied its queue since has marked the link before it began. A descriptor
+// closed meanwhile answers nothing, and one opened again for another link at most keeps this one's place a little
+// longer.
 bool FrameLink::HasHeard() const
 {
-    if (_HasRead.load(std::memory_order_relaxed))
-        return true;
     int pending = 0;
-    return ioctl(_Descriptor, FIONREAD, &pending) == 0 && pending > 0;
+    if (ioctl(_Descriptor, FIONREAD, &pending) == 0 && pending > 0)
+        return true;
+    return _HasRead.load(std::memory_order_relaxed);
 }
 
 // The type and the size stay readable in a scrambled frame; a size too small for a frame, or larger than the link
