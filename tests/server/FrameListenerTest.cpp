@@ -265,14 +265,16 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
 // network that says nothing takes no place, not even from the network that holds two; one that has asked by the time
 // it is accepted takes the place of that network's newest, as its share gives it; the next, now that every network
 // holds one, is served in place of the link silent longest, while one that has spoken keeps its place, as does every
-// other, also one whose request waits unread; one accepted before it asked is served once it has; and one behind an
-// address that holds its cap already takes nothing. The newcomers but the late one are accepted while the network
+// other, also one that asked a moment before; one accepted before it asked is served once it has; and one behind an
+// address that holds its cap already takes nothing. Each link that gives its place up is told the owner's word for a
+// crowded server, as a refused newcomer is, not dropped. The newcomers but the late one are accepted while the network
 // thread is held, so that what they sent has come.
 TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest)
 {
     constexpr uint32_t Key = 0x1234;
     constexpr int Served = 62;
     constexpr auto Grace = 200ms;
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
     FrameListener listener(front.Ready(), Key,
                            {.Links = 64,
@@ -296,7 +298,12 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
                                        const std::scoped_lock held(lock);
                                        spoke.push_back(link.PeerAddress());
                                    },
-                                   [](FrameLink&) {}, [](const SocketData&) { return std::vector<SocketData>(); });
+                                   [](FrameLink&) {},
+                                   [&](const SocketData&) {
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
                            },
                        .Stop = [&] { listener.Stop(); }});
     struct Running
@@ -344,6 +351,17 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     request.encode(Key);
     request.setCrc();
     const std::string frame(request.data.begin(), request.data.end());
+    // Whether what a link was told before it closed is the owner's word.
+    const auto isToldCrowded = [&](RawConnection& link) {
+        const std::string bytes = link.ReceiveUntilClosed(5);
+        SocketData word;
+        word.data.assign(bytes.begin(), bytes.end());
+        if (!link.WasClosedByPeer() || word.data.size() < size_t{MULTI_DATA::EMPTY_FRAME_SIZE} || !word.checkCrc())
+            return false;
+        word.decode(Key);
+        const auto payload = word.Payload();
+        return std::vector<uint8_t>(payload.begin(), payload.end()) == crowdedWord;
+    };
 
     // Opened one by one, so that the listener took them in order; the first then speaks.
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
@@ -369,10 +387,10 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     running.Release();
     ASSERT_TRUE(await([&] { return spoken().size() == 2; })) << "the newcomer that asked was not served";
     EXPECT_EQ(spoken()[1], from(Served));
-    crowd[Served - 1]->ReceiveUntilClosed(5);
-    EXPECT_TRUE(crowd[Served - 1]->WasClosedByPeer()) << "the network of two kept both its places";
+    EXPECT_TRUE(isToldCrowded(*crowd[Served - 1])) << "the network of two kept both its places, or was not told";
 
-    // The link silent longest asks while the thread is held: its request, unread, is its word all the same.
+    // The link silent longest asks while the thread is held, as the next newcomer does: it has spoken and keeps its
+    // place (the link's own test holds that a request still unread in the kernel counts as spoken).
     ASSERT_TRUE(hold());
     ASSERT_TRUE(crowd[1]->Send(frame));
     std::this_thread::sleep_for(50ms);
@@ -385,8 +403,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     EXPECT_NE(std::ranges::find(heard, from(Served + 2)), heard.end());
     EXPECT_EQ(next.ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(next.WasClosedByPeer());
-    crowd[2]->ReceiveUntilClosed(5);
-    EXPECT_TRUE(crowd[2]->WasClosedByPeer()) << "the link silent longest kept its place";
+    EXPECT_TRUE(isToldCrowded(*crowd[2])) << "the link silent longest kept its place, or was not told";
     for (int i : {0, 1, 3, Served - 2})
         EXPECT_TRUE(isOpen(i)) << "link " << i;
 
@@ -396,8 +413,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(late.Send(frame));
     ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the newcomer that asked late was not served";
     EXPECT_EQ(spoken()[4], from(Served + 3));
-    crowd[3]->ReceiveUntilClosed(5);
-    EXPECT_TRUE(crowd[3]->WasClosedByPeer()) << "the link silent longest kept its place";
+    EXPECT_TRUE(isToldCrowded(*crowd[3])) << "the link silent longest kept its place, or was not told";
     EXPECT_FALSE(late.IsClosedByPeer());
 
     // Its address holds its one link already: the silent keep their places, and it is refused.
@@ -406,10 +422,10 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(second.Send(frame));
     std::this_thread::sleep_for(100ms);
     running.Release();
-    second.ReceiveUntilClosed(5);
-    EXPECT_TRUE(second.WasClosedByPeer());
+    EXPECT_TRUE(isToldCrowded(second)) << "a newcomer beyond its address's cap was served, or not told";
     EXPECT_EQ(opened, Served + 3);
     EXPECT_TRUE(isOpen(4));
 }
+
 
 } // namespace frame_listener_test

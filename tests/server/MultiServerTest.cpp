@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -932,12 +933,16 @@ TEST_F(MultiServer, ASessionConnectionThatTalksWhileItsRefusalIsHeldIsClosed)
     EXPECT_TRUE(talker->AwaitClosed(5s));
 }
 
-// Whether the server has closed the connection, without waiting.
+// Whether the server has closed the connection, past whatever it said before it closed (a link that gives its place
+// up is told the server is crowded), without waiting. What it said is dropped.
 bool HasEnded(const SessionPeer& peer)
 {
-    char next = 0;
-    const ssize_t peeked = recv(peer.Descriptor(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
-    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    std::array<char, 512> said{};
+    ssize_t read = 0;
+    while ((read = recv(peer.Descriptor(), said.data(), said.size(), MSG_DONTWAIT)) > 0)
+    {
+    }
+    return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 // One address holds at most its share of either listener, however few descriptors the process has; beyond it, a

@@ -140,6 +140,13 @@ bool FrameLink::HasHeard() const
     return _HasRead.load(std::memory_order_relaxed);
 }
 
+void FrameLink::GiveUpPlace(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse)
+{
+    if (_HasRead.load(std::memory_order_relaxed))
+        return Close();
+    RefuseAtOnce(refuse);
+}
+
 // The type and the size stay readable in a scrambled frame; a size too small for a frame, or larger than the link
 // takes, breaks the stream.
 void FrameLink::TakeFrames()

@@ -93,6 +93,10 @@ public:
     /// answer's frames are written together if the socket takes them at once, what else has come is dropped so that
     /// the end is no reset that could take the answer with it, and the link is closed.
     void RefuseAtOnce(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse);
+    /// The link's strand. A served link whose place goes to another: one whose peer has sent nothing yet is answered
+    /// as a refused newcomer is (`RefuseAtOnce`), so that a game whose request was on its way is told why; one that
+    /// has sent something, whose owner may have served it, is closed.
+    void GiveUpPlace(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse);
     /// Runs on the link's strand when a member that sends to this link is to be cut for filling its queue.
     void OnHeavySender(std::function<void(Sender)> cut) { _CutSender = std::move(cut); }
     /// Closes after this long without a frame from the peer. When `isRenewedByFrames` is false, what the peer sends

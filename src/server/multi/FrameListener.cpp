@@ -97,7 +97,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             bool isKnown = false;
             if (hasAsked || Served.Held() < Served.Size())
                 admission = AdmitServed(party, id, now, servedVictim, isKnown);
-            if (admission.Admitted())
+            if (admission.Admitted() && !hasAsked)
                 Silent.emplace(id, now);
             standing->isKnown = isKnown;
             if (!admission.Admitted())
@@ -119,8 +119,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!isAnsweredAtOnce)
                 Links.emplace(id, link);
         }
+        // A served link that gives its place up is answered as a refused newcomer, unless it has said something.
         if (servedVictim)
-            asio::post(servedVictim->Executor(), [servedVictim] { servedVictim->Close(); });
+            asio::post(servedVictim->Executor(),
+                       [servedVictim, refuse = Refuse] { servedVictim->GiveUpPlace(refuse); });
         if (isAnsweredAtOnce)
             return link->RefuseAtOnce(Refuse);
         // A refused newcomer that gives its place up is answered all the same.
@@ -199,14 +201,15 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             standing.isKnown = isKnown;
         }
         if (displaced)
-            asio::post(displaced->Executor(), [displaced] { displaced->Close(); });
+            asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->GiveUpPlace(refuse); });
         return true;
     }
 
     // Where the served links are full and the share of a newcomer that has asked gives it no place, the link that has
     // been silent longest gives its place up once it has been so for the grace: a game asks as soon as it connects, so
-    // such a link loses nothing it was going to use. It is closed as its idle limit would close it. A link whose
-    // request the kernel holds, unread while the network threads are busy, has spoken. Under the lock.
+    // such a link loses nothing it was going to use. It is told the server is crowded, as a refused newcomer is, in
+    // case its request was on its way after all. A link whose request the kernel holds, unread while the network
+    // threads are busy, has spoken. Under the lock.
     FairShare::Admission TakeASilentPlace(const Party& party, uint64_t id, Clock::time_point now,
                                           std::shared_ptr<FrameLink>& displaced)
     {
