@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -427,5 +428,103 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     EXPECT_TRUE(isOpen(4));
 }
 
+// A listener of 33 descriptors: 32 serve and one answers a refused newcomer. Once silent links from as many networks
+// hold the served places, two more networks' silent newcomers come: one holds the refusal's place and waits for its
+// request, the other is answered at once, before it asks, either as it comes or as it is displaced from that place.
+// Both send their requests while the owner's word for the one answered at once is being made: each is told the word
+// and its link ends in order, where a request left unread at the close made it a reset, which may take the word with
+// it.
+TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoReset)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 32;
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    std::atomic<bool> isArmed = false;
+    std::promise<void> refusing;
+    std::promise<void> sent;
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Served + 1,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = std::chrono::minutes(10)});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                   },
+                                   [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
+                                   [&](const SocketData& first) {
+                                       // The word for a newcomer that has not asked waits until both requests are on
+                                       // their way, and a while more for them to land.
+                                       if (first.data.empty() && isArmed.exchange(false))
+                                       {
+                                           refusing.set_value();
+                                           sent.get_future().wait_for(10s);
+                                           std::this_thread::sleep_for(200ms);
+                                       }
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        ~Running()
+        {
+            stop = true;
+            thread.join();
+        }
+    } running;
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+        crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (opened < Served && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(opened, Served);
+
+    RawConnection waiting(*port, from(Served));
+    std::this_thread::sleep_for(100ms);
+    isArmed = true;
+    RawConnection refused(*port, from(Served + 1));
+    ASSERT_EQ(refusing.get_future().wait_for(10s), std::future_status::ready);
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    const std::string frame(request.data.begin(), request.data.end());
+    ASSERT_TRUE(waiting.Send(frame));
+    ASSERT_TRUE(refused.Send(frame));
+    sent.set_value();
+    const std::array<std::string, 2> told{waiting.ReceiveUntilClosed(5), refused.ReceiveUntilClosed(5)};
+    // A reset that follows the end comes a moment later.
+    std::this_thread::sleep_for(200ms);
+    for (size_t i = 0; i < told.size(); ++i)
+    {
+        RawConnection* link = i == 0 ? &waiting : &refused;
+        const std::string& bytes = told[i];
+        SocketData word;
+        word.data.assign(bytes.begin(), bytes.end());
+        ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
+        ASSERT_TRUE(word.checkCrc());
+        word.decode(Key);
+        const auto payload = word.Payload();
+        EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+        EXPECT_TRUE(link->WasClosedByPeer());
+        EXPECT_FALSE(link->WasResetByPeer()) << "the link ended in a reset";
+    }
+}
 
 } // namespace frame_listener_test

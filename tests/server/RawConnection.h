@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -94,6 +96,16 @@ public:
     // Whether a receive has found it closed by the server.
     bool WasClosedByPeer() const { return _IsClosedByPeer; }
 
+    // Whether the server has reset it rather than ended it in order: a receive said so, or the kernel holds it closed,
+    // where an end in order leaves it waiting for this side's (a reset after that end says nothing to a receive).
+    bool WasResetByPeer() const
+    {
+        tcp_info info = {};
+        socklen_t size = sizeof(info);
+        return _IsResetByPeer ||
+               (getsockopt(_Socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_CLOSE);
+    }
+
     // Whether the server has closed it, looked at without waiting.
     bool IsClosedByPeer()
     {
@@ -121,6 +133,7 @@ private:
         if (count <= 0)
         {
             _IsClosedByPeer = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            _IsResetByPeer = _IsResetByPeer || (count < 0 && errno == ECONNRESET);
             return "";
         }
         return std::string(bytes, static_cast<size_t>(count));
@@ -129,4 +142,5 @@ private:
     int _Socket;
     bool _IsConnected = false;
     bool _IsClosedByPeer = false;
+    bool _IsResetByPeer = false;
 };

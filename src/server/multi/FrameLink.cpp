@@ -412,10 +412,13 @@ void FrameLink::RefuseAtOnce(const std::function<std::vector<SocketData>(const S
         boost::system::error_code ignored;
         _Socket.send(asio::buffer(answer), 0, ignored);
     }
-    // A few reads at most: a peer that keeps sending is reset.
+    // What has come meanwhile is read before the close, also where the first read found nothing: a request that
+    // landed since, left unread, would make the close a reset that can take the answer with it. A few reads at most:
+    // a peer that keeps sending is reset.
     constexpr int MostDrains = 4;
-    int drains = 0;
-    while (!error && drains++ < MostDrains)
+    if (error == asio::error::would_block || error == asio::error::try_again)
+        error.clear();
+    for (int drains = 0; !error && drains < MostDrains; ++drains)
         _Socket.read_some(asio::buffer(come), error);
     Close();
 }
