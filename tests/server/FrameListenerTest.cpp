@@ -262,14 +262,15 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
 }
 
 // A listener of 64 descriptors, 62 of them serving, full of links that have said nothing, from as many networks but for
-// the first, whose two links are its first and last. Once they have been silent for the grace: a newcomer from a fresh
-// network that says nothing takes no place, not even from the network that holds two; one that has asked by the time
-// it is accepted takes the place of that network's newest, as its share gives it; the next, now that every network
-// holds one, is served in place of the link silent longest, while one that has spoken keeps its place, as does every
-// other, also one that asked a moment before; one accepted before it asked is served once it has; and one behind an
-// address that holds its cap already takes nothing. Each link that gives its place up is told the owner's word for a
-// crowded server, as a refused newcomer is, not dropped. The newcomers but the late one are accepted while the network
-// thread is held, so that what they sent has come.
+// the first, whose two links are the first two. Once they have been silent for the grace: a newcomer from a fresh
+// network that says nothing takes no place, not even from the network that holds two; of two that have asked by the
+// time they are accepted, one takes the place of that network's newest, as its share gives it, and the other, though
+// that place was the silent longest's too, the next silent link's; the next newcomer is served in place of the link
+// silent longest, while one that has spoken keeps its place, as does every other, also one that asked a moment before;
+// one accepted before it asked is served once it has; and one behind an address that holds its cap already takes
+// nothing. Each link that gives its place up is told the owner's word for a crowded server, as a refused newcomer is,
+// not dropped. The newcomers but the late one are accepted while the network thread is held, so that what they sent
+// has come.
 TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest)
 {
     constexpr uint32_t Key = 0x1234;
@@ -364,12 +365,13 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
         return std::vector<uint8_t>(payload.begin(), payload.end()) == crowdedWord;
     };
 
-    // Opened one by one, so that the listener took them in order; the first then speaks.
+    // Opened one by one, so that the listener took them in order; the first then speaks. The second is the first's
+    // network's too.
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
     for (int i = 0; i < Served; ++i)
     {
-        crowd.push_back(std::make_unique<RawConnection>(*port, i == Served - 1 ? "127.0.10.3" : from(i)));
+        crowd.push_back(std::make_unique<RawConnection>(*port, i == 1 ? "127.0.10.3" : from(i)));
         ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
     }
     ASSERT_TRUE(crowd[0]->Send(frame));
@@ -380,41 +382,48 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
                !crowd[static_cast<size_t>(i)]->WasClosedByPeer();
     };
 
+    // Accepted in one turn: one of the two that ask takes the place that its share gives it, the network of two's
+    // newest, which is the link silent longest too; the other the next silent link's, not that one, given up already.
     ASSERT_TRUE(hold());
     RawConnection quiet(*port, from(Served + 1));
     RawConnection asking(*port, from(Served));
+    RawConnection other(*port, from(Served + 4));
     ASSERT_TRUE(asking.Send(frame));
+    ASSERT_TRUE(other.Send(frame));
     std::this_thread::sleep_for(100ms);
     running.Release();
-    ASSERT_TRUE(await([&] { return spoken().size() == 2; })) << "the newcomer that asked was not served";
-    EXPECT_EQ(spoken()[1], from(Served));
-    EXPECT_TRUE(isToldCrowded(*crowd[Served - 1])) << "the network of two kept both its places, or was not told";
+    ASSERT_TRUE(await([&] { return spoken().size() == 3; })) << "a newcomer that asked was not served";
+    const auto heardFirst = spoken();
+    for (const std::string& newcomer : {from(Served), from(Served + 4)})
+        EXPECT_NE(std::ranges::find(heardFirst, newcomer), heardFirst.end()) << newcomer;
+    EXPECT_TRUE(isToldCrowded(*crowd[1])) << "the network of two kept both its places, or was not told";
+    EXPECT_TRUE(isToldCrowded(*crowd[2])) << "the link silent longest kept its place, or was not told";
 
     // The link silent longest asks while the thread is held, as the next newcomer does: it has spoken and keeps its
     // place (the link's own test holds that a request still unread in the kernel counts as spoken).
     ASSERT_TRUE(hold());
-    ASSERT_TRUE(crowd[1]->Send(frame));
+    ASSERT_TRUE(crowd[3]->Send(frame));
     std::this_thread::sleep_for(50ms);
     RawConnection next(*port, from(Served + 2));
     ASSERT_TRUE(next.Send(frame));
     std::this_thread::sleep_for(100ms);
     running.Release();
-    ASSERT_TRUE(await([&] { return spoken().size() == 4; })) << "the next newcomer that asked was not served";
+    ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the next newcomer that asked was not served";
     const auto heard = spoken();
     EXPECT_NE(std::ranges::find(heard, from(Served + 2)), heard.end());
     EXPECT_EQ(next.ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(next.WasClosedByPeer());
-    EXPECT_TRUE(isToldCrowded(*crowd[2])) << "the link silent longest kept its place, or was not told";
-    for (int i : {0, 1, 3, Served - 2})
+    EXPECT_TRUE(isToldCrowded(*crowd[4])) << "the link silent longest kept its place, or was not told";
+    for (int i : {0, 3, 5, Served - 1})
         EXPECT_TRUE(isOpen(i)) << "link " << i;
 
     // A newcomer accepted before its request came waits among the refused, and is served once it has asked.
     RawConnection late(*port, from(Served + 3));
     std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(late.Send(frame));
-    ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the newcomer that asked late was not served";
-    EXPECT_EQ(spoken()[4], from(Served + 3));
-    EXPECT_TRUE(isToldCrowded(*crowd[3])) << "the link silent longest kept its place, or was not told";
+    ASSERT_TRUE(await([&] { return spoken().size() == 6; })) << "the newcomer that asked late was not served";
+    EXPECT_EQ(spoken()[5], from(Served + 3));
+    EXPECT_TRUE(isToldCrowded(*crowd[5])) << "the link silent longest kept its place, or was not told";
     EXPECT_FALSE(late.IsClosedByPeer());
 
     // Its address holds its one link already: the silent keep their places, and it is refused.
@@ -424,8 +433,8 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     std::this_thread::sleep_for(100ms);
     running.Release();
     EXPECT_TRUE(isToldCrowded(second)) << "a newcomer beyond its address's cap was served, or not told";
-    EXPECT_EQ(opened, Served + 3);
-    EXPECT_TRUE(isOpen(4));
+    EXPECT_EQ(opened, Served + 4);
+    EXPECT_TRUE(isOpen(6));
 }
 
 // A listener of 33 descriptors: 32 serve and one answers a refused newcomer. Once silent links from as many networks

@@ -166,6 +166,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         isKnown = admission.isWithinShare;
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         {
+            // Gone from the silent too, or the next newcomer would find its place there, given up already.
+            Silent.erase(admission.displaced);
             if (const auto found = Links.find(admission.displaced); found != Links.end())
             {
                 displaced = std::move(found->second);
@@ -226,15 +228,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (now - since < Limits.SilentGrace)
                 return {};
             Silent.erase(Silent.begin());
+            // One gone from the links has given its place up already.
             const auto found = Links.find(silent);
-            if (found != Links.end() && found->second->HasHeard())
+            if (found == Links.end() || found->second->HasHeard())
                 continue;
             Served.Release(silent);
-            if (found != Links.end())
-            {
-                displaced = std::move(found->second);
-                Links.erase(found);
-            }
+            displaced = std::move(found->second);
+            Links.erase(found);
             return Served.Admit(party, id, now);
         }
         return {};
