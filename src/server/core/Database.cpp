@@ -216,7 +216,6 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, short_id INTEGER NOT NULL UNIQUE,
         device_id TEXT NOT NULL UNIQUE, changed_at INTEGER NOT NULL DEFAULT 0, state TEXT NOT NULL,
         seen_at INTEGER NOT NULL DEFAULT 0, unfought INTEGER NOT NULL DEFAULT 0);
-    CREATE INDEX IF NOT EXISTS players_by_change ON players (changed_at);
     CREATE TABLE IF NOT EXISTS replies (device_id TEXT NOT NULL, key TEXT NOT NULL, request_hash TEXT NOT NULL,
         stored_at INTEGER NOT NULL, body TEXT NOT NULL, address TEXT NOT NULL DEFAULT '',
         bytes INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (device_id, key));
@@ -1172,6 +1171,10 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN network TEXT NOT NULL DEFAULT ''");
         if (!hasPlayerColumn("address"))
             _Writer->Sql.exec("ALTER TABLE players ADD COLUMN address TEXT NOT NULL DEFAULT ''");
+        // The players shown to others are taken by their network, read from the index beside their age, so that
+        // choosing them reads no record.
+        _Writer->Sql.exec("DROP INDEX IF EXISTS players_by_change; CREATE INDEX IF NOT EXISTS players_shown ON players "
+                          "(changed_at, network, id) WHERE changed_at > 0");
         // The network is kept in both indexes, so that neither the counts nor a network's idlest read the records.
         _Writer->Sql.exec("CREATE INDEX IF NOT EXISTS players_unfought_by_seen ON players (seen_at, network) WHERE "
                           "unfought = 1; CREATE INDEX IF NOT EXISTS players_unfought_by_network ON players (network, "
@@ -1776,13 +1779,41 @@ std::optional<Database::StoredPlayer> Database::PlayerByShortId(int64_t shortId)
     return database::SelectPlayer(Reader(), "short_id", shortId);
 }
 
+// The players who played last, taken in turns by the network that signed each up (the widest level of its party): every
+// network's newest first, then every network's next, and so on, so that the accounts of one party, however often they
+// play, hold one place of the list while others have played lately, and a server whose players share one network
+// still fills it. The turns are taken among the newest rows of the index, `ShownLookedAtAPlace` of them for each
+// place, so that no request walks the players.
 std::vector<std::string> Database::RecentPlayerIds(int count)
 {
-    database::Bound statement(Reader(), "SELECT id FROM players WHERE changed_at > 0 ORDER BY changed_at DESC LIMIT ?",
-                              count);
+    if (count <= 0)
+        return {};
+    database::Bound statement(Reader(),
+                              "SELECT id, network FROM players INDEXED BY players_shown WHERE changed_at > 0 ORDER BY "
+                              "changed_at DESC LIMIT ?",
+                              int64_t(count) * ShownLookedAtAPlace);
+    struct Row
+    {
+        size_t Turn;
+        size_t Place;
+        std::string Id;
+    };
+    std::vector<Row> rows;
+    std::unordered_map<std::string, size_t> turns;
+    size_t firstTurns = 0;
+    while (firstTurns < size_t(count) && statement->executeStep())
+    {
+        const size_t turn = turns[statement->getColumn(1).getString()]++;
+        firstTurns += turn == 0;
+        rows.push_back({turn, rows.size(), statement->getColumn(0).getString()});
+    }
+    const auto byTurn = [](const Row& row) { return std::pair(row.Turn, row.Place); };
+    std::ranges::sort(rows, {}, byTurn);
+    rows.resize(std::min(rows.size(), size_t(count)));
+    std::ranges::sort(rows, {}, &Row::Place);
     std::vector<std::string> ids;
-    while (statement->executeStep())
-        ids.push_back(statement->getColumn(0).getString());
+    for (Row& row : rows)
+        ids.push_back(std::move(row.Id));
     return ids;
 }
 

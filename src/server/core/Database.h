@@ -148,6 +148,9 @@ public:
     // that one request notes, some 200 bytes each, so that the request taken back gives each back as it was: a request
     // is a few rows' changes, and one that makes more (a sweep of many lapsed rows) has those shares read whole again.
     static constexpr size_t MostNotedChanges = 4096;
+    // The newest players looked at for each place of a list of those who played last: a network that has more than
+    // this many times the list's length among the newest holds the list until others play again.
+    static constexpr int64_t ShownLookedAtAPlace = 32;
 
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
                       size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages,
@@ -189,6 +192,7 @@ public:
     std::optional<StoredPlayer> PlayerOfDevice(const std::string& deviceId);
     std::optional<StoredPlayer> PlayerById(const std::string& playerId);
     std::optional<StoredPlayer> PlayerByShortId(int64_t shortId);
+    // The players who played last, newest first, taking turns by the network that signed each up.
     std::vector<std::string> RecentPlayerIds(int count);
 
     std::optional<std::string> DeviceOfPlayer(const std::string& playerId);
