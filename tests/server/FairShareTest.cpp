@@ -229,6 +229,42 @@ TEST(FairShare, ManyAddressesOfOnePrefixAreOneParty)
     EXPECT_EQ(pool.Held(), 8u);
 }
 
+// Within one /48, a /56 is a party of its own: a subscriber whose /64s each hold one place of a full pool gives way to
+// a neighbour's fresh /64 from another /56 of that /48 until the two /56s hold alike, where /64 against /64 the
+// neighbour, one behind each of them, would be refused.
+TEST(FairShare, ASubscriberWithinABusyNetworkTakesItsShareFromTheSubscriberBesideIt)
+{
+    FairShare pool(8);
+    std::uint64_t next = 1;
+    // 2001:db8:1:0:: to 2001:db8:1:6:: lie in one /56, 2001:db8:1:100:: and on in the next.
+    const auto ofSubscriber = [](int subscriber, int n) {
+        return Of(("2001:db8:1:" + std::to_string(subscriber * 100 + n) + "::1").c_str());
+    };
+    for (int n = 0; n < 7; ++n)
+        ASSERT_TRUE(pool.Admit(ofSubscriber(0, n), next++, At(n)).Admitted());
+    ASSERT_TRUE(pool.Admit(Of("2001:db8:2::1"), next++, At(7)).Admitted());
+    const std::string crowded = ofSubscriber(0, 0).Levels()[1].key;
+    const std::string neighbour = ofSubscriber(1, 0).Levels()[1].key;
+    ASSERT_NE(crowded, neighbour);
+    ASSERT_EQ(ofSubscriber(0, 0).Levels()[0].key, ofSubscriber(1, 0).Levels()[0].key);
+
+    struct Step
+    {
+        int n;
+        Outcome outcome;
+        size_t crowdedHolds;
+    };
+    for (const Step& step : {Step{0, Outcome::Displaced, 6}, Step{1, Outcome::Displaced, 5},
+                             Step{2, Outcome::Displaced, 4}, Step{3, Outcome::Refused, 4}})
+    {
+        const FairShare::Admission admission = pool.Admit(ofSubscriber(1, step.n), next++, At(10 + step.n));
+        EXPECT_EQ(admission.outcome, step.outcome) << step.n;
+        EXPECT_EQ(pool.HeldBy(crowded), step.crowdedHolds) << step.n;
+    }
+    EXPECT_EQ(pool.HeldBy(neighbour), 3u);
+    EXPECT_EQ(pool.Held(), 8u);
+}
+
 // A newcomer whose prefix holds its share takes its place from a neighbour within that prefix who holds more, and
 // accounts behind one address share that address's holdings alike.
 TEST(FairShare, AShareIsJudgedWithinTheNewcomersOwnGroupToo)
