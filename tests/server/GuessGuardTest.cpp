@@ -4,7 +4,11 @@
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace guess_guard_test
 {
@@ -428,4 +432,57 @@ TEST(GuessGuard, AMarkedPartyForgottenAmongMoreThanTheGuardRemembersComesBackMar
     }
     EXPECT_EQ(clean, 0) << "of " << early.size() << " forgotten marked parties";
 }
+// Clean addresses of one network asking at once, as on the server's several network threads, are each let through
+// before any of their numbers is judged: those being judged count against the network as the wrong numbers they may
+// be, so that it gains no more quick guesses than one after another would, and right ones leave it clean. Players
+// behind one address still join together.
+TEST(GuessGuard, CleanAddressesOfANetworkAskingAtOnceGainNoMoreQuickGuessesThanOneAfterAnother)
+{
+    struct Case
+    {
+        const char* Name;
+        int AtOnce;
+        bool AreWrong;
+        int Quick;
+        bool IsCrowdedAfter;
+    };
+    for (const Case& test : {Case{"two wrong", 2, true, 2, true}, Case{"four wrong", 4, true, 2, true},
+                             Case{"four right", 4, false, 2, false}})
+    {
+        GuessGuard guard;
+        std::vector<Party> together;
+        for (int i = 1; i <= test.AtOnce; ++i)
+            together.push_back(At("10.7.7." + std::to_string(i)));
+        int quick = 0;
+        for (const Party& party : together)
+            quick += guard.Turn(party).IsUnmarked ? 1 : 0;
+        for (const Party& party : together)
+        {
+            if (test.AreWrong)
+                guard.Missed(party);
+            guard.Judged(party);
+        }
+        EXPECT_EQ(quick, test.Quick) << test.Name;
+        EXPECT_EQ(guard.Turn(At("10.7.7.200")).IsUnmarked, !test.IsCrowdedAfter) << test.Name;
+    }
+    GuessGuard guard;
+    const Party lan = At("10.8.8.8");
+    for (int player = 1; player <= 30; ++player)
+        EXPECT_TRUE(guard.Turn(lan.WithAccount("player:" + std::to_string(player))).IsUnmarked) << player;
+
+    // A join being judged whose party a full memory forgets, to make room for a newcomer elsewhere, counts no longer:
+    // a network with one wrong number of its own lets a fresh address through clean after it.
+    GuessGuard small(4);
+    GuessOnce(small, {At("10.9.9.5")});
+    const Party forgotten = At("10.9.9.1");
+    ASSERT_TRUE(small.Turn(forgotten).IsUnmarked);
+    const std::vector<Party> elsewhere = Networks(3, 50);
+    for (const Party& newcomer : elsewhere)
+        ASSERT_TRUE(small.Turn(newcomer).IsUnmarked);
+    small.Judged(forgotten);
+    for (const Party& newcomer : elsewhere)
+        small.Judged(newcomer);
+    EXPECT_TRUE(small.Turn(At("10.9.9.9")).IsUnmarked) << "a forgotten join still counts against its network";
+}
+
 } // namespace guess_guard_test

@@ -52,6 +52,57 @@ void GuessGuard::ForgiveCrowding(Record& record, Clock::time_point now)
     record.CrowdingSeen = now;
 }
 
+GuessGuard::Record* GuessGuard::AddressOf(Record& record)
+{
+    if (record.Kind == Party::Kind::Address)
+        return &record;
+    if (record.Kind == Party::Kind::Account && record.Above != nullptr)
+        return &record.Above->second;
+    return nullptr;
+}
+
+void GuessGuard::StartJudging(Record& record)
+{
+    ++record.Unjudged;
+    Record* address = AddressOf(record);
+    if (address == nullptr || address->Judging++ != 0)
+        return;
+    for (auto* above = address->Above; above != nullptr; above = above->second.Above)
+        ++above->second.Judging;
+}
+
+void GuessGuard::EndJudging(Record& record)
+{
+    if (record.Unjudged == 0)
+        return;
+    --record.Unjudged;
+    Record* address = AddressOf(record);
+    if (address == nullptr || --address->Judging != 0)
+        return;
+    for (auto* above = address->Above; above != nullptr; above = above->second.Above)
+        --above->second.Judging;
+}
+
+// Clean joins judged at once on different network threads are each let through before any of them is counted: each of
+// the network's other addresses whose join is being judged counts as the wrong number it may turn out to be, so that a
+// network gains no more quick guesses from asking at once than one after another. An address's own players count once,
+// so that a LAN party behind one address joins together.
+GuessGuard::Record* GuessGuard::CrowdedByJudging(Record& record, Clock::time_point now)
+{
+    Record* address = AddressOf(record);
+    if (address == nullptr)
+        return nullptr;
+    const size_t own = address->Judging > 0 ? 1 : 0;
+    for (auto* above = address->Above; above != nullptr; above = above->second.Above)
+    {
+        Record& network = above->second;
+        ForgiveCrowding(network, now);
+        if (network.Crowding + static_cast<double>(network.Judging - own) > CrowdedMarks - 1)
+            return &network;
+    }
+    return nullptr;
+}
+
 GuessGuard::Record* GuessGuard::Find(const std::string& key)
 {
     const auto found = _Records.find(key);
@@ -81,6 +132,7 @@ GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_poin
     {
         std::pair<const std::string, Record>& entry = *_Records.try_emplace(level.key).first;
         entry.second.Above = above;
+        entry.second.Kind = level.kind;
         if (above != nullptr)
             ++above->second.Members;
         above = &entry;
@@ -168,6 +220,9 @@ void GuessGuard::Forget(uint64_t id, Clock::time_point now)
     _Remembered.erase(remembered);
     _Memory.Release(id);
     Unlapse(record);
+    // Its join being judged now counts for nothing: when that is judged, the party is a newcomer or not there.
+    while (record.Unjudged > 0)
+        EndJudging(record);
     // A marked party leaves its mark on the group above it, so that it does not come back clean.
     if (record.IsMarked(now) && record.Above != nullptr)
         Linger(record.Above->first, record.LastMiss + MarkLife);
@@ -208,7 +263,7 @@ void GuessGuard::Tidy(const std::string& key, Clock::time_point now)
         record->Crowding = 0;
         return;
     }
-    if (record->LostMarkUntil <= now && record->GroupTurn <= now && record->Unjudged == 0)
+    if (record->LostMarkUntil <= now && record->GroupTurn <= now && record->Unjudged == 0 && record->Judging == 0)
         _Records.erase(key);
 }
 
@@ -269,8 +324,12 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
     const bool isMarked = record && record->IsMarked(now);
     if (record && !isMarked && !crowded && record->Unjudged == 0)
     {
-        ++record->Unjudged;
-        return {.Wait = Clock::duration::zero(), .IsUnmarked = true};
+        crowded = CrowdedByJudging(*record, now);
+        if (!crowded)
+        {
+            StartJudging(*record);
+            return {.Wait = Clock::duration::zero(), .IsUnmarked = true};
+        }
     }
     const bool isOwnSpent = record && record->Misses >= FreeGuesses;
     Record* const group = isMarked ? nullptr : crowded;
@@ -299,7 +358,7 @@ void GuessGuard::Judged(const Party& party)
     const std::scoped_lock lock(_Lock);
     if (Record* record = Find(party.Key()); record && record->Id != 0)
     {
-        record->Unjudged = std::max(0, record->Unjudged - 1);
+        EndJudging(*record);
         ForgetIfClean(*record, _Now());
     }
 }

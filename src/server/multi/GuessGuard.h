@@ -120,6 +120,10 @@ private:
         /// Joins let through clean and not yet judged: only one at a time is, or a party would have many judged before
         /// its first wrong one marked it.
         int Unjudged = 0;
+        /// Beneath an address, its parties with a join let through clean and not yet judged (itself among them);
+        /// beneath a network, its addresses with one.
+        size_t Judging = 0;
+        Party::Kind Kind = Party::Kind::Account;
         double SeatMisses = 0;
         // A group's: its members' wrong guesses of the last hour, the parties beneath it that are remembered, and until
         // when a forgotten member's mark stays on it.
@@ -157,6 +161,13 @@ private:
     bool ForgetAMarkedParty(Clock::time_point now);
     /// Whether the compact record holds a mark of one of the party's groups twice over.
     bool IsCrowdedOnRecord(const Party& party, Clock::time_point now) const;
+    /// A clean party's join let through at once, and the end of its judging, counted beneath its address and networks.
+    static void StartJudging(Record& record);
+    static void EndJudging(Record& record);
+    /// The narrowest network of the party's that the clean joins now being judged at its other addresses would crowd,
+    /// were they all wrong; or none.
+    static Record* CrowdedByJudging(Record& record, Clock::time_point now);
+    static Record* AddressOf(Record& record);
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
 
