@@ -485,4 +485,71 @@ TEST(GuessGuard, CleanAddressesOfANetworkAskingAtOnceGainNoMoreQuickGuessesThanO
     EXPECT_TRUE(small.Turn(At("10.9.9.9")).IsUnmarked) << "a forgotten join still counts against its network";
 }
 
+// Beside a crowd of networks, each crowded by two wrong numbers, whose other addresses ask for their turns always just
+// before anyone else, a friend at a fresh address of one of those networks, asking as the game does with its own
+// player, tapping join every 2 s, finds a turn at its first try, whether the crowd names no player of its own and
+// asks now and then, or names players of its own and asks again and again; and the crowd's numbers judged stay at the
+// lines' pace, which its addresses take first-come as before, only a turn short of the longest wait.
+TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
+{
+    using namespace std::chrono_literals;
+    constexpr auto Tick = 100ms;
+    struct Case
+    {
+        const char* Name;
+        bool WithPlayers;
+        int EachTicks; // how often each address of the crowd asks
+    };
+    for (const Case& test : {Case{"naming no player, each asking once in 3 s", false, 30},
+                             Case{"with players of their own, each asking ten times a second", true, 1}})
+    {
+        auto now = GuessGuard::Clock::now();
+        GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
+        std::vector<Party> crowd;
+        for (int network = 0; network < 16; ++network)
+        {
+            const std::string prefix = "127.40." + std::to_string(network) + ".";
+            GuessOnce(guard, {At(prefix + "1"), At(prefix + "2")});
+            for (int host = 3; host <= 50; ++host)
+            {
+                const Party address = At(prefix + std::to_string(host));
+                crowd.push_back(test.WithPlayers ? address.WithAccount("player:" + std::to_string(host)) : address);
+            }
+        }
+        const Party friendly = At("127.40.3.200").WithAccount("player:7");
+        constexpr auto Attack = 40s;
+        constexpr auto Retry = 2s;
+        int judged = 0;
+        int tries = 0;
+        std::optional<int> letInAt;
+        int tick = 0;
+        for (auto elapsed = GuessGuard::Clock::duration::zero(); elapsed < Attack; elapsed += Tick, now += Tick, ++tick)
+        {
+            for (size_t i = 0; i < crowd.size(); ++i)
+            {
+                if ((tick + static_cast<int>(i)) % test.EachTicks != 0 || !guard.Turn(crowd[i]).Wait)
+                    continue;
+                ++judged;
+                guard.Missed(crowd[i]);
+            }
+            // After 10 s of the crowd, the friend taps join every 2 s until it is let in.
+            if (elapsed >= 10s && !letInAt && (elapsed - 10s) % Retry == GuessGuard::Clock::duration::zero())
+            {
+                ++tries;
+                const auto verdict = guard.Turn(friendly);
+                EXPECT_FALSE(verdict.IsUnmarked) << test.Name << ": a fresh address of a crowded network started clean";
+                if (verdict.Wait)
+                    letInAt = tries;
+            }
+        }
+        std::cout << test.Name << ": " << judged << " numbers judged in "
+                  << std::chrono::duration<double>(Attack).count() << " s; the friend let in at its try "
+                  << letInAt.value_or(0) << " of " << tries << "\n";
+        EXPECT_EQ(letInAt.value_or(0), 1) << test.Name;
+        // What the server takes at full speed, then its line's turns and the wrong numbers it forgives meanwhile.
+        EXPECT_LE(judged, GuessGuard::ServerFreeGuesses + Attack / GuessGuard::ServerSpacing +
+                              Attack / GuessGuard::ServerForgiveness)
+            << test.Name;
+    }
+}
 } // namespace guess_guard_test

@@ -61,6 +61,19 @@ GuessGuard::Record* GuessGuard::AddressOf(Record& record)
     return nullptr;
 }
 
+bool GuessGuard::CountAsk(Record& record, Clock::time_point now)
+{
+    if (record.AskedAt != Clock::time_point())
+    {
+        const double forgiven =
+            static_cast<double>((now - record.AskedAt).count()) / static_cast<double>(Clock::duration(Spacing).count());
+        record.Asks = std::max(0.0, record.Asks - forgiven);
+    }
+    record.AskedAt = now;
+    record.Asks += 1;
+    return record.Asks > MostAsks;
+}
+
 void GuessGuard::StartJudging(Record& record)
 {
     ++record.Unjudged;
@@ -321,6 +334,13 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
                 crowded = group;
         }
     }
+    bool isPressing = false;
+    if (record)
+    {
+        isPressing = CountAsk(*record, now);
+        if (Record* address = AddressOf(*record); address && address != record)
+            isPressing = CountAsk(*address, now) || isPressing;
+    }
     const bool isMarked = record && record->IsMarked(now);
     if (record && !isMarked && !crowded && record->Unjudged == 0)
     {
@@ -341,8 +361,16 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
         turn = std::max(turn, group->GroupTurn);
     if (isServerSpent)
         turn = std::max(turn, _Server.NextTurn);
+    // The lines' last turn within the longest wait is left to a player asking as the game does, with its own key, that
+    // has named no wrong number, that only a crowded network holds back and that does not ask again and again: the
+    // marked, joins that name no player of their own (which the game never sends), the newcomers of a crowded address
+    // (whom a guesser taking a new player for each guess makes) and those pressing for a turn book no further than the
+    // turn before it.
+    const bool mayTakeLastTurn = record && record->Kind == Party::Kind::Account && !isMarked && !isPressing &&
+                                 (!group || group->Kind == Party::Kind::Network);
+    const auto reach = std::min(longest, mayTakeLastTurn ? LongestWait : LongestWait - Spacing);
     // A join whose turn is now waits for nothing, and is judged however little time it is given.
-    if (turn > now && turn - now > std::min(longest, LongestWait))
+    if (turn > now && turn - now > reach)
         return {};
     if (isOwnSpent)
         record->NextTurn = turn + Spacing;

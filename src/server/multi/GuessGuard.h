@@ -57,7 +57,12 @@ public:
     /// Wrong numbers that the whole server takes at full speed, far more than its players mistype; they are forgiven
     /// one each `ServerForgiveness`. Beyond them, every numbered join from a party that is not clean takes its turn
     /// from one line, `ServerSpacing` apart, whichever address it comes from: at most about two numbers a second in
-    /// all.
+    /// all. The last turn of every line within `LongestWait` is kept for a player that asks as the game does, with its
+    /// own key, that has named no wrong number, that only a crowded network holds back, and that neither it nor its
+    /// address asks more than `MostAsks` of late, such as a friend at a fresh address of a network that guesses: every
+    /// other party books no further than a turn short of it, however often it asks, so that one asking ten times a
+    /// second has no more of that turn than one asking once, and a friend who taps join finds it unless another such
+    /// player has just taken it.
     static constexpr double ServerFreeGuesses = 60;
     static constexpr Clock::duration ServerForgiveness = std::chrono::seconds(1);
     static constexpr Clock::duration ServerSpacing = std::chrono::seconds(1);
@@ -79,6 +84,10 @@ public:
     static constexpr double FreeSeats = 8;
     /// Marked parties looked at, the longest marked first, for one that a clean newcomer may take the place of.
     static constexpr size_t MostLookedAt = 64;
+    /// Numbered joins that a party or an address may have made of late, one forgiven each `Spacing`, and still take a
+    /// line's last turn: a player who taps again after being told to come back later, not one that asks again and
+    /// again to be first when a turn comes free.
+    static constexpr double MostAsks = 2;
 
     /// What the guard reads the time from: the steady clock, or a test's own.
     using Now = std::function<Clock::time_point()>;
@@ -124,6 +133,9 @@ private:
         /// beneath a network, its addresses with one.
         size_t Judging = 0;
         Party::Kind Kind = Party::Kind::Account;
+        /// A party's and an address's numbered joins of late, one forgiven each `Spacing`.
+        double Asks = 0;
+        Clock::time_point AskedAt;
         double SeatMisses = 0;
         // A group's: its members' wrong guesses of the last hour, the parties beneath it that are remembered, and until
         // when a forgotten member's mark stays on it.
@@ -168,6 +180,8 @@ private:
     /// were they all wrong; or none.
     static Record* CrowdedByJudging(Record& record, Clock::time_point now);
     static Record* AddressOf(Record& record);
+    /// Counts a numbered join against the record; whether it has asked more than `MostAsks` of late.
+    static bool CountAsk(Record& record, Clock::time_point now);
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
 
