@@ -23,15 +23,17 @@ TEST(GuessGuardHeap, ARememberedPartyCostsAFewBlocksAndAKilobyteOrTwo)
         // Bounds a little above what was measured: for each party in the full memory, and for each party ever seen
         // in the churned one (IPv4 9.9 blocks, 1,032 and 479 bytes; IPv6 with a player 20, 1,923 and 707; before the
         // fair share kept its order within its groups, 19 and 39 blocks, 1,637 and 3,055 bytes a party in the full
-        // memory of 16,384 parties).
+        // memory of 16,384 parties). A party with a player also holds the player's count of asks, kept while its asks
+        // are forgiven, a second or so: two blocks and some 90 bytes (IPv4 with a player 15.9 blocks and 700 bytes a
+        // party churned, IPv6 with a player 22.0 and 849).
         double blocks;
         double bytes;
         double churnedBytes;
     };
     const int memory = 2048;
     for (const Case& test :
-         {Case{"IPv4", false, false, 11, 1150, 550}, Case{"IPv4 with a player", false, true, 15, 1650, 650},
-          Case{"IPv6", true, false, 17, 1650, 700}, Case{"IPv6 with a player", true, true, 21, 2100, 800}})
+         {Case{"IPv4", false, false, 11, 1150, 550}, Case{"IPv4 with a player", false, true, 17, 1650, 750},
+          Case{"IPv6", true, false, 17, 1650, 700}, Case{"IPv6 with a player", true, true, 23, 2100, 900}})
     {
         // Each figure is taken before anything is expected of it: a failed expectation keeps blocks of its own.
         const heap_tally::Tally before = heap_tally::Now();

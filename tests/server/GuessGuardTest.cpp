@@ -488,7 +488,8 @@ TEST(GuessGuard, CleanAddressesOfANetworkAskingAtOnceGainNoMoreQuickGuessesThanO
 // Beside a crowd of networks, each crowded by two wrong numbers, whose other addresses ask for their turns always just
 // before anyone else, a friend at a fresh address of one of those networks, asking as the game does with its own
 // player, tapping join every 2 s, finds a turn at its first try, whether the crowd names no player of its own and
-// asks now and then, or names players of its own and asks again and again; and the crowd's numbers judged stay at the
+// asks now and then, names players of its own and asks again and again, or names one player from all its addresses
+// now and then; and the crowd's numbers judged stay at the
 // lines' pace, which its addresses take first-come as before, only a turn short of the longest wait.
 TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
 {
@@ -498,10 +499,12 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
     {
         const char* Name;
         bool WithPlayers;
-        int EachTicks; // how often each address of the crowd asks
+        bool IsOnePlayer; // every address names the same player
+        int EachTicks;    // how often each address of the crowd asks
     };
-    for (const Case& test : {Case{"naming no player, each asking once in 3 s", false, 30},
-                             Case{"with players of their own, each asking ten times a second", true, 1}})
+    for (const Case& test : {Case{"naming no player, each asking once in 3 s", false, false, 30},
+                             Case{"with players of their own, each asking ten times a second", true, false, 1},
+                             Case{"naming one player from every address, each asking once in 3 s", true, true, 30}})
     {
         auto now = GuessGuard::Clock::now();
         GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
@@ -513,10 +516,11 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
             for (int host = 3; host <= 50; ++host)
             {
                 const Party address = At(prefix + std::to_string(host));
-                crowd.push_back(test.WithPlayers ? address.WithAccount("player:" + std::to_string(host)) : address);
+                const int player = test.IsOnePlayer ? 1 : host;
+                crowd.push_back(test.WithPlayers ? address.WithAccount("player:" + std::to_string(player)) : address);
             }
         }
-        const Party friendly = At("127.40.3.200").WithAccount("player:7");
+        const Party friendly = At("127.40.3.200").WithAccount("player:700");
         constexpr auto Attack = 40s;
         constexpr auto Retry = 2s;
         int judged = 0;

@@ -61,17 +61,43 @@ GuessGuard::Record* GuessGuard::AddressOf(Record& record)
     return nullptr;
 }
 
-bool GuessGuard::CountAsk(Record& record, Clock::time_point now)
+bool GuessGuard::CountAsk(double& asks, Clock::time_point& askedAt, Clock::time_point now)
 {
-    if (record.AskedAt != Clock::time_point())
+    if (askedAt != Clock::time_point())
     {
         const double forgiven =
-            static_cast<double>((now - record.AskedAt).count()) / static_cast<double>(Clock::duration(Spacing).count());
-        record.Asks = std::max(0.0, record.Asks - forgiven);
+            static_cast<double>((now - askedAt).count()) / static_cast<double>(Clock::duration(Spacing).count());
+        asks = std::max(0.0, asks - forgiven);
     }
-    record.AskedAt = now;
-    record.Asks += 1;
-    return record.Asks > MostAsks;
+    askedAt = now;
+    asks += 1;
+    return asks > MostAsks;
+}
+
+bool GuessGuard::CountPlayerAsk(const std::string& player, Clock::time_point now)
+{
+    while (!_PlayerAsksLapsing.empty() && _PlayerAsksLapsing.begin()->first <= now)
+    {
+        const uint64_t lapsed = _PlayerAsksLapsing.begin()->second;
+        _PlayerAsksLapsing.erase(_PlayerAsksLapsing.begin());
+        const auto found = _PlayerAsks.find(lapsed);
+        const double left = found->second.Asks - static_cast<double>((now - found->second.AskedAt).count()) /
+                                                     static_cast<double>(Clock::duration(Spacing).count());
+        if (left <= 0)
+            _PlayerAsks.erase(found);
+        else
+            _PlayerAsksLapsing.emplace(now + std::chrono::duration_cast<Clock::duration>(left * Spacing), lapsed);
+    }
+    const uint64_t hash = std::hash<std::string>{}(player);
+    const auto [entry, isNew] = _PlayerAsks.try_emplace(hash);
+    if (isNew && _PlayerAsks.size() > MostParties)
+    {
+        _PlayerAsks.erase(entry);
+        return true;
+    }
+    if (isNew)
+        _PlayerAsksLapsing.emplace(now + Spacing, hash);
+    return CountAsk(entry->second.Asks, entry->second.AskedAt, now);
 }
 
 void GuessGuard::StartJudging(Record& record)
@@ -337,9 +363,12 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
     bool isPressing = false;
     if (record)
     {
-        isPressing = CountAsk(*record, now);
+        isPressing = CountAsk(record->Asks, record->AskedAt, now);
         if (Record* address = AddressOf(*record); address && address != record)
-            isPressing = CountAsk(*address, now) || isPressing;
+            isPressing = CountAsk(address->Asks, address->AskedAt, now) || isPressing;
+        // A player is one asker from however many addresses it is named.
+        if (const std::string& key = party.Key(); record->Kind == Party::Kind::Account)
+            isPressing = CountPlayerAsk(key.substr(key.rfind('#') + 1), now) || isPressing;
     }
     const bool isMarked = record && record->IsMarked(now);
     if (record && !isMarked && !crowded && record->Unjudged == 0)

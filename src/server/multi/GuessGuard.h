@@ -181,7 +181,10 @@ private:
     static Record* CrowdedByJudging(Record& record, Clock::time_point now);
     static Record* AddressOf(Record& record);
     /// Counts a numbered join against the record; whether it has asked more than `MostAsks` of late.
-    static bool CountAsk(Record& record, Clock::time_point now);
+    static bool CountAsk(double& asks, Clock::time_point& askedAt, Clock::time_point now);
+    /// Counts a numbered join against the player, from whichever address; whether it has asked more than `MostAsks`
+    /// of late, or is one more player than the count has room for.
+    bool CountPlayerAsk(const std::string& player, Clock::time_point now);
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
 
@@ -198,6 +201,16 @@ private:
     std::multimap<Clock::time_point, uint64_t> _Lapsing;
     Record _Server;
     MarkRecord _Marks;
+    /// Each player's numbered joins of late over all its addresses, by its name's hash, so that a player named from a
+    /// crowd's addresses is one asker; kept until they are forgiven, at most `MostParties` players, by when they will
+    /// be. Two players of one hash share a count, which at worst costs them the last turn.
+    struct Asked
+    {
+        double Asks = 0;
+        Clock::time_point AskedAt;
+    };
+    std::unordered_map<uint64_t, Asked> _PlayerAsks;
+    std::multimap<Clock::time_point, uint64_t> _PlayerAsksLapsing;
 };
 
 } // namespace server::multi
