@@ -440,6 +440,46 @@ TEST(DatabaseUnfought, ACrowdOfManyNetworksSeenOfLateLeavesThePlaceToALighterNet
     }
 }
 
+// A start that stops part way through reading the counts' ages of a file made before they kept them (here at their new
+// index, whose name a table holds) leaves the file as it found it, so that the next start reads them whole; kept part
+// way, the file had the column, and so was taken for read, without the index that the fallback asks by or the
+// triggers that keep the ages.
+TEST(DatabaseUnfought, AStartStoppedWhileReadingTheCountsAgesLeavesThemToTheNext)
+{
+    UnfoughtFile file;
+    const auto path = file.Folder / "server.db";
+    constexpr int64_t Start = UnfoughtFile::Start;
+    const int64_t late = Start + server::Database::UnfoughtLeastIdleSeconds + 100;
+    constexpr size_t Bound = 5;
+    // A crowd's network of three, each seen of late, and a lighter network of two over its share, idle long enough.
+    {
+        server::Database store(path, server::Database::ReplyBytes, Bound);
+        for (int i = 0; i < 3; ++i)
+            file.Add(store, "crowd-" + std::to_string(i), "198.51.100." + std::to_string(i + 1), Start);
+        file.Add(store, "light-0", "203.0.113.1", Start + 10);
+        file.Add(store, "light-1", "203.0.113.2", Start + 11);
+        store.InTransaction([&] {
+            for (int i = 0; i < 3; ++i)
+                store.SavePlayer("crowd-" + std::to_string(i), "{}", 0, late);
+        });
+    }
+    ForgetTheAgesOfTheCounts(path, CountedUnfoughtPlayers);
+    SQLite::Database(path.string(), SQLite::OPEN_READWRITE).exec("CREATE TABLE unfought_networks_by_age (x)");
+    EXPECT_ANY_THROW(server::Database(path, server::Database::ReplyBytes, Bound));
+    SQLite::Database(path.string(), SQLite::OPEN_READWRITE).exec("DROP TABLE unfought_networks_by_age");
+
+    {
+        server::Database store(path, server::Database::ReplyBytes, Bound);
+        EXPECT_NO_THROW(file.Add(store, "newcomer", "192.0.2.1", late + 1)) << "refused";
+        store.InTransaction([&] {
+            EXPECT_TRUE(store.PlayerById("newcomer"));
+            EXPECT_FALSE(store.PlayerById("light-0")) << "the lighter network's idlest was kept";
+        });
+        store.InTransaction([&] { store.SavePlayer("light-1", "{}", 0, late + 2); });
+    }
+    EXPECT_EQ(NetworksOfAWrongAge(path, CountedUnfoughtPlayers), 0);
+}
+
 // The network of a count whose idlest may not go, having paid an order, and whose others were seen of late, leaves the
 // place to the next network of that count by its idlest, rather than the newcomer being refused.
 TEST(DatabaseUnfought, ANetworkWhoseIdlestPaidAnOrderLeavesThePlaceToTheNextOfItsCount)

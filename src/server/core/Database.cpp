@@ -170,16 +170,19 @@ std::string TriggersOf(const NetworkCount& count)
 }
 
 // The least age of each network's rows, kept beside the counts of a file made before they kept it, with the triggers
-// made anew to keep it.
+// made anew to keep it: all or nothing, since a file that has the column is taken for one that keeps the ages, and a
+// start stopped part way would leave it without their index or their triggers.
 std::string AgesOf(const NetworkCount& count)
 {
     return Filled(count, R"(
+    SAVEPOINT counts_ages;
     ALTER TABLE $counts ADD COLUMN oldest INTEGER NOT NULL DEFAULT 0;
     UPDATE $counts SET oldest = coalesce((SELECT min($age) FROM $rows WHERE $mark = 1 AND network = $counts.network),
         0);
     DROP INDEX IF EXISTS $counts_by_count;
     CREATE INDEX $counts_by_age ON $counts ($unit, oldest);
-    )") + TriggersOf(count);
+    )") + TriggersOf(count) +
+           "\n    RELEASE counts_ages;";
 }
 
 const NetworkCount UnfoughtCount{"players",  "unfought_networks", "players", "unfought_totals",
