@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -779,5 +780,118 @@ TEST(Rooms, ARandomJoinTakesNoLongerBesideAFullTable)
     std::cout << "two random joins: " << Micros(crowded) << " µs beside 8,190, " << Micros(small)
               << " µs beside 2,048\n";
     EXPECT_LT(crowded, 2 * small + TimingSlack) << Micros(crowded) << " µs against " << Micros(small) << " µs";
+}
+// Only the host changes its room's status, to one that the game has, and only until the battle starts: each change
+// that is refused is answered `SESSION_STATUS_INCORRECT1` to its sender with the status as it stands, and leaves the
+// room as it was.
+TEST(Rooms, OnlyTheHostChangesItsRoomsStatusAndNotOnceItPlays)
+{
+    Rooms rooms(7);
+    const auto host = rooms.Create(Request(), Address(0));
+    const auto guest = rooms.Join(Request(), host.SessionId);
+    std::map<uint32_t, std::vector<session_wire::SessionStatusResult>> told;
+    for (const auto& member : {host, guest})
+    {
+        const auto heard = [&told, id = member.UserId](const SocketData& frame) {
+            session_wire::SessionStatusResult result;
+            if (frame.getDataType() == session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT) &&
+                session_wire::Read(frame, result))
+                told[id].push_back(result);
+        };
+        ASSERT_EQ(
+            rooms.Connect(
+                     member.SessionId, member.SessionTime, member.UserId, heard, [](const auto&, auto) {}, [] {})
+                .first,
+            session_wire::Success);
+    }
+    constexpr auto Refused = static_cast<uint16_t>(NET_ERROR::SESSION_STATUS_INCORRECT1);
+    constexpr auto Search = static_cast<uint8_t>(SESSION_STATUS::SESSIONID_SEARCH);
+    constexpr auto Random = static_cast<uint8_t>(SESSION_STATUS::RANDOM_MATCHING);
+    constexpr auto Playing = static_cast<uint8_t>(SESSION_STATUS::PLAYING_GAME);
+    struct Case
+    {
+        const char* What;
+        const Rooms::Ticket& By;
+        uint8_t Asked;
+        uint16_t Result;
+        uint8_t Status;
+        bool IsStartedFirst = false;
+    };
+    for (const auto& [what, by, asked, result, status, isStartedFirst] : std::vector<Case>{
+             {"a guest's change", guest, Random, Refused, Search},
+             {"a status the game does not have", host, static_cast<uint8_t>(SESSION_STATUS::BREAK) + 1, Refused,
+              Search},
+             {"the host's change", host, Random, session_wire::Success, Random},
+             {"a change once the battle started", host, Search, Refused, Playing, true},
+         })
+    {
+        if (isStartedFirst)
+            rooms.Start(host.SessionId, host.UserId);
+        told.clear();
+        rooms.ChangeStatus(host.SessionId, by.UserId, asked);
+        ASSERT_EQ(told[by.UserId].size(), 1u) << what;
+        EXPECT_EQ(told[by.UserId].front().result, result) << what;
+        EXPECT_EQ(told[by.UserId].front().status, status) << what;
+        // The answer is the sender's alone: the others hear of a change by their member list.
+        EXPECT_TRUE(told[by.UserId == host.UserId ? guest.UserId : host.UserId].empty()) << what;
+    }
+}
+
+// A player seated twice in its own sudden room, as its host and as a guest from a second connection with its own key,
+// is paid its host's bonus for the battle and not a guest's besides; a guest beside it is paid its own.
+TEST(Rooms, AHostSeatedAgainAsAGuestOfItsOwnRoomTakesNoGuestsEnd)
+{
+    Rooms rooms(7);
+    constexpr int64_t Host = 1001;
+    auto request = Request(CREATE_TYPE::IKINARI_MULTI);
+    request.shortId = Host;
+    const auto host = rooms.Create(request, Address(0));
+    const auto again = rooms.Join(request, host.SessionId);
+    request.shortId = 2001;
+    const auto guest = rooms.Join(request, host.SessionId);
+    for (const auto& member : {host, again, guest})
+        ASSERT_EQ(Connected(rooms, member), session_wire::Success);
+    rooms.Start(host.SessionId, host.UserId);
+    for (const auto& member : {host, again, guest})
+        rooms.Leave(host.SessionId, member.UserId);
+    const std::array key{(uint64_t{host.SessionTime} << 32) + host.SessionId};
+    EXPECT_FALSE(rooms.TakeSuddenGuestEnd(Host, key).has_value()) << "the host took a guest's end of its own room";
+    EXPECT_TRUE(rooms.TakeSuddenGuestEnd(2001, key).has_value());
+    EXPECT_TRUE(rooms.TakeSuddenEnd(Host, key).has_value());
+}
+// A guest's start of the host's quest is admitted by the room that it holds a seat in: its host is found by the room's
+// key and quest, for a guest only, so that the host seated again as a guest from a second connection, a stranger, a
+// room of the same number made at another time and another quest find none.
+TEST(Rooms, AGuestsHostIsFoundByTheRoomsKeyAndQuestAndNeverForTheHostItself)
+{
+    Rooms rooms(7);
+    constexpr int64_t Host = 1001;
+    constexpr int64_t Guest = 2001;
+    auto request = Request();
+    request.shortId = Host;
+    const auto host = rooms.Create(request, Address(0));
+    const auto again = rooms.Join(request, host.SessionId);
+    request.shortId = Guest;
+    const auto guest = rooms.Join(request, host.SessionId);
+    for (const auto& member : {host, again, guest})
+        ASSERT_EQ(Connected(rooms, member), session_wire::Success);
+    const uint64_t key = (uint64_t{host.SessionTime} << 32) + host.SessionId;
+    const int32_t quest = Request().questId;
+    struct Case
+    {
+        const char* What;
+        uint64_t Key;
+        int64_t Player;
+        int32_t Quest;
+        std::optional<int64_t> Found;
+    };
+    for (const auto& [what, asked, player, questId, found] : std::vector<Case>{
+             {"the guest", key, Guest, quest, Host},
+             {"the host seated again as a guest", key, Host, quest, std::nullopt},
+             {"a player with no seat", key, 3001, quest, std::nullopt},
+             {"another time", key + (uint64_t{1} << 32), Guest, quest, std::nullopt},
+             {"another quest", key, Guest, quest + 1, std::nullopt},
+         })
+        EXPECT_EQ(rooms.HostOf(asked, player, questId), found) << what;
 }
 } // namespace rooms_test
