@@ -413,17 +413,24 @@ TEST_F(MultiServer, GarbageTruncatedAndOversizedFramesCutOnlyTheirSender)
     }
     ASSERT_TRUE(relayed) << "the largest frame did not arrive whole";
 
-    // A member cut for a frame too short to be one finds its seat free when it comes straight back, and the host hears
-    // it go. The stalled vandal is cut in its turn once its frame's time is up, which a slow machine may reach here.
+    // A member cut for a frame too short to be one, or for a whole frame whose seal is broken, finds its seat free
+    // when it comes straight back, and the host hears it go. The stalled vandal is cut in its turn once its frame's
+    // time is up, which a slow machine may reach here.
     uint32_t cut = 0;
-    for (const uint8_t shortSize : {0, 18})
+    for (const int shortSize : {0, 18, -1})
     {
         const Peer member = Seat(host->SessionId);
         if (cut != 0)
-            EXPECT_TRUE(AwaitListed(*host, cut, false)) << int(shortSize);
-        ASSERT_TRUE(AwaitListed(*host, member->UserId, true)) << int(shortSize);
-        member->WriteBytes(std::vector<uint8_t>{0, 0, shortSize, 0, 0});
-        EXPECT_TRUE(member->AwaitClosed(10s)) << int(shortSize);
+            EXPECT_TRUE(AwaitListed(*host, cut, false)) << shortSize;
+        ASSERT_TRUE(AwaitListed(*host, member->UserId, true)) << shortSize;
+        std::vector<uint8_t> bytes{0, 0, static_cast<uint8_t>(shortSize), 0, 0};
+        if (shortSize < 0)
+        {
+            bytes = member->Sealed(CharSelect(5), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT));
+            bytes.back() ^= 0x5A;
+        }
+        member->WriteBytes(bytes);
+        EXPECT_TRUE(member->AwaitClosed(10s)) << shortSize;
         cut = member->UserId;
     }
     EXPECT_TRUE(AwaitListed(*host, cut, false));
@@ -628,8 +635,18 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     // The address has used up its guesses: its requests now take turns, a second apart, also for a room that is there.
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, nextGuess())->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
+    // One naming a player that its key was not made for counts as the address itself, not as a player of its own:
+    // it waits for the address's turn, and is refused once that comes.
+    const auto impostor = std::chrono::steady_clock::now();
+    SessionPeer naming(MatchingPort, Keys.first);
+    const auto named = naming.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
+                                  CREATE_TYPE::SESSION_SEARCH, 10101, 987654321);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->result, Code(NET_ERROR::ACCOUNT_CREATE_FAILED2));
+    EXPECT_GE(std::chrono::steady_clock::now() - impostor, 500ms)
+        << "a join naming another player than its key's was judged apart from its address";
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, session_wire::Success);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 1800ms);
 
     // A random join names no number, and takes no turn.
     const Peer open = Host(CREATE_TYPE::RANDOM_MATCHING);
@@ -912,9 +929,16 @@ TEST_F(MultiServer, WrongSeatsCountAgainstTheAddressAndAFarTurnIsAnsweredAtOnce)
 }
 
 // A session connection whose seat was refused and whose refusal is held back, as a guesser's is, is closed at the next
-// frame it sends: the game sends nothing while it waits for its seat.
+// frame it sends, a keep-alive or another request for a seat: the game sends nothing while it waits for its seat, and
+// a second request on the link would be judged while the first's refusal waits.
 TEST_F(MultiServer, ASessionConnectionThatTalksWhileItsRefusalIsHeldIsClosed)
 {
+    // So is one whose first frame asks for no seat, without an answer and without counting as a wrong seat.
+    SessionPeer silent(SessionPort, Keys.first, "127.0.0.22");
+    silent.WriteSystem(MULTI_DATA_TYPE::PERIOD_CONTACT);
+    EXPECT_FALSE(silent.Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 5s)) << "a keep-alive was answered as a seat";
+    EXPECT_TRUE(silent.AwaitClosed(5s));
+
     const Peer host = Host();
     const auto wrongSeat = [&](uint32_t offset) {
         auto taker = std::make_unique<SessionPeer>(SessionPort, Keys.first, "127.0.0.21");
@@ -926,11 +950,15 @@ TEST_F(MultiServer, ASessionConnectionThatTalksWhileItsRefusalIsHeldIsClosed)
     };
     for (uint32_t i = 1; i <= 9; ++i)
         ASSERT_TRUE(wrongSeat(i)->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT)) << i;
-    // Past the free ones, the refusal is held back; a keep-alive meanwhile ends the connection unanswered.
-    const auto talker = wrongSeat(10);
-    talker->WriteSystem(MULTI_DATA_TYPE::PERIOD_CONTACT);
-    EXPECT_FALSE(talker->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 10s)) << "the held refusal was sent";
-    EXPECT_TRUE(talker->AwaitClosed(5s));
+    // Past the free ones, the refusal is held back; a frame meanwhile ends the connection unanswered.
+    for (const MULTI_DATA_TYPE then : {MULTI_DATA_TYPE::PERIOD_CONTACT, MULTI_DATA_TYPE::CONNECT_SESSION})
+    {
+        const auto talker = wrongSeat(10 + static_cast<uint32_t>(then));
+        talker->WriteSystem(then);
+        EXPECT_FALSE(talker->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 10s))
+            << "the held refusal was sent after " << static_cast<int>(then);
+        EXPECT_TRUE(talker->AwaitClosed(5s)) << static_cast<int>(then);
+    }
 }
 
 // Whether the server has closed the connection, past whatever it said before it closed (a link that gives its place
