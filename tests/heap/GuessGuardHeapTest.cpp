@@ -68,4 +68,28 @@ TEST(GuessGuardHeap, ARememberedPartyCostsAFewBlocksAndAKilobyteOrTwo)
     }
 }
 
+// The groups that forgotten marked parties leave crowded are bounded apart from the memory: churned by four times as
+// many marked parties, each in a network of its own, as that bound, the guard holds what it held after twice as many.
+TEST(GuessGuardHeap, TheGroupsLeftCrowdedByForgottenMarksAreBounded)
+{
+    const int memory = 256;
+    const int bound = static_cast<int>(GuessGuard::MostLingering);
+    GuessGuard guard(memory);
+    const heap_tally::Tally empty = heap_tally::Now();
+    int next = 0;
+    const auto guessUpTo = [&](int last) {
+        for (; next < last; ++next)
+        {
+            const Party party = heap_tally::InItsOwnNetwork(next, false, false);
+            guard.Turn(party);
+            guard.Missed(party);
+            guard.Judged(party);
+        }
+        return heap_tally::Now() - empty;
+    };
+    const heap_tally::Tally twice = guessUpTo(memory + 2 * bound);
+    const heap_tally::Tally fourTimes = guessUpTo(memory + 4 * bound);
+    EXPECT_LE(fourTimes.bytes, twice.bytes + twice.bytes / 10)
+        << "the lingering groups grew from " << twice.bytes << " to " << fourTimes.bytes << " bytes";
+}
 } // namespace guess_guard_heap_test

@@ -294,6 +294,50 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
     EXPECT_FALSE(back.IsUnmarked) << "the forgotten party came back clean";
 }
 
+// A marked player forgotten to make room leaves its mark on its address: while that mark would have lasted, a player
+// new to the address is not judged clean, as nothing tells it from the forgotten guesser under a new name.
+TEST(GuessGuard, AMarkedPlayerForgottenToMakeRoomLeavesItsAddressCrowded)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(4, [&] { return now; });
+    const Party shared = At("198.51.100.7");
+    // The address holds three, the marked player the newest of them, and another network one.
+    for (const char* player : {"player:2", "player:3"})
+        EXPECT_TRUE(guard.Turn(shared.WithAccount(player)).IsUnmarked);
+    const Party marked = shared.WithAccount("player:1");
+    guard.Turn(marked);
+    guard.Missed(marked);
+    guard.Judged(marked);
+    guard.Turn(At("10.2.2.1"));
+    now += GuessGuard::Forgiveness;
+    const Party newcomer = At("10.3.3.1");
+    ASSERT_TRUE(guard.Turn(newcomer).IsUnmarked);
+    guard.Judged(newcomer);
+
+    EXPECT_FALSE(guard.Turn(shared.WithAccount("player:4")).IsUnmarked)
+        << "a new player behind the forgotten guesser's address was judged clean";
+}
+
+// An address is crowded once two of its players have guessed wrong within the hour, however far apart in it: a third
+// player new to it 40 minutes after the first mark and just after the second is not judged clean.
+TEST(GuessGuard, TwoMarksWithinTheHourCrowdAnAddressHoweverFarApart)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
+    const Party shared = At("198.51.100.7");
+    for (const char* player : {"player:1", "player:2"})
+    {
+        const Party guesser = shared.WithAccount(player);
+        guard.Turn(guesser);
+        guard.Missed(guesser);
+        guard.Judged(guesser);
+        now += std::chrono::minutes(40);
+    }
+    now -= std::chrono::minutes(39);
+    EXPECT_FALSE(guard.Turn(shared.WithAccount("player:3")).IsUnmarked)
+        << "two marks 40 minutes apart left the address clean";
+}
+
 // A full memory that no fair share makes room in (each network holding one, the newcomer's among them) makes room for
 // a clean newcomer by forgetting a marked party that loses nothing but its mark, though another was marked longer ago:
 // a guesser whose own line still holds it back keeps its count, and does not come back with its wrong numbers
