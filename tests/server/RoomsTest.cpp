@@ -894,4 +894,66 @@ TEST(Rooms, AGuestsHostIsFoundByTheRoomsKeyAndQuestAndNeverForTheHostItself)
          })
         EXPECT_EQ(rooms.HostOf(asked, player, questId), found) << what;
 }
+// A room's number comes round again, so a seat is taken, a host's battle ended and a guest's report held only under the
+// room's own time: the ids of an earlier room of the same number reach nothing of this one.
+TEST(Rooms, ARoomsSeatsAndBattleAreFoundOnlyUnderItsOwnTime)
+{
+    Rooms rooms(7);
+    const auto host = rooms.Create(Request(), Address(0));
+    EXPECT_EQ(rooms
+                  .Connect(
+                      host.SessionId, host.SessionTime + 1, host.UserId, [](const SocketData&) {},
+                      [](const auto&, auto) {}, [] {})
+                  .first,
+              static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST2))
+        << "a seat was taken under another time";
+    EXPECT_EQ(Connected(rooms, host), session_wire::Success);
+
+    const Underway battle = StartASuddenBattle(rooms, Address(256), 1001, 2001);
+    const std::array earlier{battle.Key - (uint64_t{1} << 32)};
+    EXPECT_FALSE(rooms.AwaitSuddenGuestEnd(2001, earlier, [] {}).has_value())
+        << "a guest's report was held for a battle under another time";
+    EXPECT_FALSE(rooms.TakeSuddenEnd(1001, earlier).has_value());
+    const auto held = rooms.AwaitSuddenGuestEnd(2001, std::array{battle.Key}, [] {});
+    EXPECT_TRUE(held.has_value()) << "a host's report under another time ended its battle";
+    if (held)
+        rooms.GuestsAwaitingEnd.Unpark(*held);
+}
+// A join by number finds the room as its reservations stand, before any sweep: seats whose members never came within
+// their 10 s are free again, and a room whose host never came is no more.
+TEST(Rooms, AJoinByNumberFindsTheSeatsOfLapsedReservationsFreeAndARoomWhoseHostNeverCameGone)
+{
+    Clock::time_point now = Clock::now();
+    Rooms rooms(7, Rooms::MostRooms, Rooms::MostSuddenEnds, [&] { return now; });
+    const auto seated = rooms.Create(Request(), Address(0));
+    ASSERT_EQ(Connected(rooms, seated), session_wire::Success);
+    for (int i = 1; i < session_wire::MemberSlots; ++i)
+        ASSERT_EQ(rooms.Join(Request(), seated.SessionId).Result, session_wire::Success);
+    const auto unseated = rooms.Create(Request(), Address(256));
+    EXPECT_EQ(rooms.Join(Request(), seated.SessionId).Result, static_cast<uint16_t>(NET_ERROR::SESSION_GAME_PLAYED2));
+    now += Rooms::ReservationLife + 1s;
+    EXPECT_EQ(rooms.Join(Request(), seated.SessionId).Result, session_wire::Success)
+        << "the seats of lapsed reservations were still held";
+    EXPECT_EQ(rooms.Join(Request(), unseated.SessionId).Result, static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST4))
+        << "a room whose host never came was joined";
+}
+// A room counts an hour more recent from its start as from its host's seat: in a full table, of a party's seated
+// rooms the one that started its battle half an hour after they all sat down is the last to give way.
+TEST(Rooms, ARoomCountsAsActiveFromItsStart)
+{
+    constexpr size_t Table = 4;
+    Clock::time_point now = Clock::now();
+    Rooms rooms(7, Table, Rooms::MostSuddenEnds, [&] { return now; });
+    int relayed = 0;
+    const Pair playing = Seated(rooms, Address(0), [&](const auto&, auto) { ++relayed; });
+    now += 1min;
+    for (size_t i = 1; i < Table; ++i)
+        Seated(rooms, Address(0), [](const auto&, auto) {});
+    now += 29min;
+    rooms.Start(playing.Number, playing.Host);
+    now += 1min;
+    ASSERT_EQ(rooms.Create(Request(), Address(300)).Result, session_wire::Success);
+    rooms.Relay(playing.Number, playing.Host, std::make_shared<const std::vector<uint8_t>>(8, uint8_t{1}), false);
+    EXPECT_EQ(relayed, 1) << "the room that started last gave way";
+}
 } // namespace rooms_test
