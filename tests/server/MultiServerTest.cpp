@@ -1444,8 +1444,8 @@ TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)
     EXPECT_GT(std::chrono::steady_clock::now() - asked, 9s);
 }
 
-// A matching connection is asked nothing but to make or join a room: one that sends anything else is closed there and
-// then, and a request that follows it goes unanswered.
+// A matching connection is asked nothing but to make or join a room: one that sends anything else, or a request that
+// cannot be read, is closed there and then, and a request that follows it goes unanswered.
 TEST_F(MultiServer, AMatchingConnectionIsClosedAtItsFirstFrameThatAsksNothing)
 {
     struct Junk
@@ -1459,6 +1459,8 @@ TEST_F(MultiServer, AMatchingConnectionIsClosedAtItsFirstFrameThatAsksNothing)
         {"game start", SocketData::FromPayload({}), session_wire::SystemType(MULTI_DATA_TYPE::GAME_START)},
         {"peer message", CharSelect(1), static_cast<uint8_t>(MULTI_DATA_TYPE::CHAR_SELECT)},
         {"largest frame", SocketData::FromPayload(std::vector<uint8_t>(1024 - MULTI_DATA::EMPTY_FRAME_SIZE, 7)), 0},
+        {"request too short to read", SocketData::FromPayload(std::vector<uint8_t>{1, 2}),
+         session_wire::SystemType(MULTI_DATA_TYPE::CREATE_SESSION)},
     };
     for (size_t i = 0; i < junks.size(); ++i)
     {
@@ -1988,6 +1990,19 @@ TEST_F(MultiBattle, TheSuddenGuestIsPaidOnlyForABattleThatItWasSeenToFight)
     EXPECT_EQ(claim().Status, 200);
     EXPECT_EQ(presents(), before + 1);
     EXPECT_TRUE(isMarked());
+    leaving.join();
+
+    // Only its first clear pays: another battle seen from its start to its end pays the marked guest nothing more.
+    host = SeatSudden(0, own);
+    guest = SeatSudden(host->SessionId, guestId);
+    StartSudden(*host);
+    AsGuest([&] { return StartSudden(*guest), 0; });
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    host.reset();
+    guest.reset();
+    EXPECT_EQ(claim().Status, 200);
+    EXPECT_EQ(presents(), before + 1) << "a marked guest was paid again";
 }
 
 // A seat's short id is what a sudden battle's end lists its members by, and a guest's start is admitted by: a player
@@ -2229,9 +2244,12 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
     }
     EXPECT_EQ(Home().remain_suddenly_multi_count, 3);
 
-    // The host's report comes as its device leaves the room: before the server has seen it go, or after.
-    for (const bool isHostGoneFirst : {false, true})
+    // The host's report comes as its device leaves the room: before the server has seen it go, or after. The title
+    // pays a host for three battles: the fourth pays nothing.
+    constexpr int PaidBattles = 3;
+    for (int battle = 0; battle <= PaidBattles; ++battle)
     {
+        const bool isHostGoneFirst = battle == 1;
         auto host = SeatSudden(0, own);
         const auto guest = SeatSudden(host->SessionId, guestId);
         // A guest that never started the battle on the game server.
@@ -2251,13 +2269,13 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
                     break;
             }
         }
-        EXPECT_EQ(finish(3).reward_count, 1) << isHostGoneFirst;
+        EXPECT_EQ(finish(3).reward_count, battle < PaidBattles ? 1 : 0) << battle;
         EXPECT_EQ(finish(3).reward_count, 0) << "the room paid twice";
         if (host)
             EXPECT_TRUE(host->AwaitClosed(std::chrono::seconds(5)))
                 << "the host played on in a battle it reported over";
     }
-    EXPECT_EQ(Home().remain_suddenly_multi_count, 1);
+    EXPECT_EQ(Home().remain_suddenly_multi_count, 0);
 }
 
 // A report claims only the ends of the newest sudden battles that its player started: eight of them. The end of a
