@@ -226,6 +226,24 @@ TEST_F(FrameLinks, AReaderThatCannotKeepUpIsCutItself)
     EXPECT_EQ(cuts, 0);
 }
 
+// A backlog that its peer does not take waits while it is young, however far past the fair backlog, and the link is
+// cut once the backlog is older than the stall time, though it is well under the most a link may queue. The server's
+// own frames name no sender to cut instead.
+TEST_F(FrameLinks, ABacklogThatIsNotTakenIsCutOnceItOutlivesTheStallTime)
+{
+    Opened& reader = Open(Quick);
+    const auto frame = [] { return SocketData::FromPayload(std::vector<uint8_t>(1000, 1)); };
+    // What the sockets take leaves some 50 to 110 KB queued: past the fair 32 KiB, under the most of 128 KiB.
+    for (int i = 0; i < 110; ++i)
+        reader.Link->Send(frame());
+    std::this_thread::sleep_for(Quick.StallTime / 4);
+    reader.Link->Send(frame());
+    EXPECT_FALSE(AwaitClosed(reader, 100ms)) << "a young backlog was cut";
+    std::this_thread::sleep_for(Quick.StallTime);
+    reader.Link->Send(frame());
+    EXPECT_TRUE(AwaitClosed(reader)) << "a backlog older than the stall time was kept";
+}
+
 // The links of one listener share one budget for what they queue: once it is spent, a link that holds more than its
 // part of it and is not reading goes at once, without the time that a lone backlog is given.
 TEST_F(FrameLinks, TheQueuesOfAllLinksShareOneBudget)

@@ -4,9 +4,11 @@
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,28 @@ TEST(GuessGuard, WrongSeatsLeaveTheServersLineAlone)
         ASSERT_TRUE(verdict.Wait);
         EXPECT_EQ(*verdict.Wait, GuessGuard::Clock::duration::zero()) << party.Key();
     }
+}
+
+// Each wrong seat beyond the free ones is answered a second later than the one before, up to the longest wait, and they
+// are forgiven one each 2 s: a minute after its last, a party's next wrong seat is answered at once.
+TEST(GuessGuard, WrongSeatsAreAnsweredLaterAndLaterAndForgivenInTime)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
+    const Party party = At("10.4.4.4");
+    std::vector<GuessGuard::Clock::duration> waits;
+    for (int i = 0; i < static_cast<int>(GuessGuard::FreeSeats) + 7; ++i)
+        waits.push_back(guard.MissedSeat(party));
+    const std::vector<GuessGuard::Clock::duration> free(static_cast<size_t>(GuessGuard::FreeSeats),
+                                                        GuessGuard::Clock::duration::zero());
+    EXPECT_TRUE(std::ranges::equal(std::span(waits).first(free.size()), free));
+    using std::chrono::seconds;
+    EXPECT_TRUE(
+        std::ranges::equal(std::span(waits).subspan(free.size()),
+                           std::vector<GuessGuard::Clock::duration>{seconds(1), seconds(2), seconds(3), seconds(4),
+                                                                    seconds(5), seconds(5), seconds(5)}));
+    now += std::chrono::minutes(1);
+    EXPECT_EQ(guard.MissedSeat(party), GuessGuard::Clock::duration::zero()) << "its wrong seats were never forgiven";
 }
 
 // An IPv6 subscriber's /64s within its /56 and a business's /56s within its /48 are one crowd: a fresh /64 beside them
