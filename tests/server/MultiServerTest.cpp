@@ -2278,6 +2278,22 @@ TEST_F(MultiBattle, TheSuddenHostIsPaidForTheGuestsThatStayedInARoomItHosted)
     EXPECT_EQ(Home().remain_suddenly_multi_count, 0);
 }
 
+// A host seated again in its own sudden room, as a guest from a second connection with its own key, is no guest of its
+// own: the battle, which it started on the game server and stayed in to the end, pays it no host's bonus for itself.
+TEST_F(MultiBattle, AHostSeatedAgainAsItsOwnGuestIsPaidNothingForItself)
+{
+    const int64_t own = Home().player->short_id;
+    const auto host = SeatSudden(0, own);
+    const auto again = SeatSudden(host->SessionId, own);
+    StartSudden(*host);
+    host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(again->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    EXPECT_EQ(Ask<api::SuddenlyMultiFinishReply>("/api/suddenly_multi/finish", api::SuddenlyMultiFinishSend{true, 1})
+                  .reward_count,
+              0)
+        << "the host was paid for itself";
+}
+
 // A report claims only the ends of the newest sudden battles that its player started: eight of them. The end of a
 // battle started before the eight newest is no longer its host's to take, while the oldest of the eight still is.
 TEST_F(MultiBattle, AHostsReportClaimsTheEndsOfItsEightNewestSuddenBattlesAlone)
