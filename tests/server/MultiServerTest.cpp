@@ -973,6 +973,61 @@ bool HasEnded(const SessionPeer& peer)
     return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
+// Griefers that each stay within their allowance fill a slow reader's queue faster than it reads, 36 KB a second
+// against 8: it is a griefer that is cut, and the reader keeps its seat.
+TEST_F(MultiServer, GriefersWithinTheirAllowanceFillingASlowReadersQueueAreCutNotTheReader)
+{
+    constexpr uint16_t BattleChannel = 30010;
+    const Peer slow = Host();
+    std::vector<Peer> griefers;
+    for (int i = 0; i < 3; ++i)
+        griefers.push_back(Seat(slow->SessionId));
+    ASSERT_TRUE(AwaitMembers(*slow, 4));
+    const int small = 4096;
+    setsockopt(slow->Descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+
+    // Each sends 4 KiB three times a second, three quarters of its pace, after a burst of half its allowance, and
+    // takes what it is sent.
+    std::atomic<bool> isCut = false;
+    StoppedTogether flooding;
+    for (const Peer& griefer : griefers)
+    {
+        flooding.Start([&, member = griefer.get()](const std::stop_token& stop) {
+            const SocketData frame = SocketData::FromPayload(std::vector<uint8_t>(4096, 7));
+            for (int i = 0; !stop.stop_requested() && member->IsOpen(); ++i)
+            {
+                member->Write(frame, 0, BattleChannel);
+                if (i >= 8)
+                    std::this_thread::sleep_for(333ms);
+                while (member->Read(1ms))
+                {
+                }
+            }
+            isCut = isCut || !member->IsOpen();
+        });
+    }
+    // The reader takes 8 KB a second, and sends its keep-alives, until a griefer is cut or for 40 s.
+    const auto until = std::chrono::steady_clock::now() + 40s;
+    auto keptAlive = std::chrono::steady_clock::now();
+    while (!isCut && slow->IsOpen() && std::chrono::steady_clock::now() < until)
+    {
+        if (const auto frame = slow->Read(100ms))
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(static_cast<int64_t>(frame->getSize()) * 1000000 / 8192));
+        if (std::chrono::steady_clock::now() - keptAlive > 5s)
+        {
+            slow->WriteSystem(MULTI_DATA_TYPE::PERIOD_CONTACT);
+            keptAlive = std::chrono::steady_clock::now();
+        }
+    }
+    EXPECT_TRUE(isCut) << "no griefer was cut";
+    EXPECT_TRUE(slow->IsOpen()) << "the slow reader was cut";
+    flooding.Stop();
+    const auto stayed = std::ranges::find_if(griefers, [](const Peer& griefer) { return griefer->IsOpen(); });
+    ASSERT_NE(stayed, griefers.end());
+    EXPECT_TRUE(Reaches(**stayed, *slow, 9, 30s)) << "the slow reader lost its seat";
+}
+
 // One address holds at most its share of either listener, however few descriptors the process has; beyond it, a
 // newcomer's request is answered as the game tells a player that the server is crowded, never dropped unanswered.
 TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
