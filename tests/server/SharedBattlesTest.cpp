@@ -52,6 +52,39 @@ TEST(SharedBattles, APlayerRollingBattlesUnderMadeUpKeysPushesOutNoOneElses)
     EXPECT_TRUE(battles.Find("honest-0"));
 }
 
+// A crowd of more networks than places, each rolling one battle, would hold the table for a battle's whole life and
+// break up every other room at its start. It takes turns instead: a newcomer from a network that holds none gives up
+// the battle rolled longest ago, whoever rolled it, so its own lasts until the crowd has rolled as many as the table
+// holds; and a network that holds its one takes no turn from the others.
+TEST(SharedBattles, ACrowdHoldingOneBattleANetworkTakesTurnsWithANewcomerOldestFirst)
+{
+    constexpr int Places = 16;
+    SharedBattles battles(Places);
+    std::vector<std::string> forgotten;
+    const auto note = [&forgotten](const std::string& key, const SharedBattle&) { forgotten.push_back(key); };
+    const auto crowd = [](int i) {
+        return Player("10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1",
+                      "crowd-" + std::to_string(i));
+    };
+    for (int i = 0; i < Places; ++i)
+        ASSERT_TRUE(battles.Add("crowd-" + std::to_string(i), StartedAt(i), crowd(i), note));
+    EXPECT_FALSE(battles.Add("second", StartedAt(20), crowd(3), note)) << "a network holding its one took a turn";
+
+    ASSERT_TRUE(battles.Add("newcomer", StartedAt(30), Player("192.0.2.9", "newcomer"), note))
+        << "a crowd holding one battle a network held the table against a newcomer";
+    EXPECT_EQ(forgotten, std::vector<std::string>{"crowd-0"});
+    // The crowd rolls on, each roller from a network whose battle has gone, and the oldest goes each time.
+    for (int i = Places; i < 2 * Places - 1; ++i)
+    {
+        ASSERT_TRUE(battles.Add("crowd-" + std::to_string(i), StartedAt(40 + i), crowd(i - Places), note)) << i;
+        EXPECT_EQ(forgotten.back(), "crowd-" + std::to_string(i - Places + 1));
+        EXPECT_TRUE(battles.Find("newcomer")) << "the newcomer's battle went before older ones, at " << i;
+    }
+    ASSERT_TRUE(battles.Add("crowd-last", StartedAt(100), crowd(Places - 1), note));
+    EXPECT_EQ(forgotten.back(), "newcomer");
+    EXPECT_EQ(battles.Size(), static_cast<size_t>(Places));
+}
+
 // A battle is kept for as long as one can last: the lapsed ones are forgotten, each told first, and their places go
 // back.
 TEST(SharedBattles, LapsedBattlesAreForgottenAndGiveTheirPlacesBack)

@@ -3,9 +3,17 @@
 namespace server
 {
 
-// A battle that gives its place up is gone from under its members, as a room that breaks up, so a crowd of more
-// networks than places takes no turns.
-SharedBattles::SharedBattles(size_t mostBattles) : _Share(mostBattles, {}, FairShare::Displacing::EndsALink) {}
+// A battle is wanted whole only while its members send their starts, all at once, and a sudden battle's until its host
+// reports its end; a member that has started plays and is paid from its own copy, whatever becomes of the battle. A
+// crowd of more networks than places, each rolling one, would otherwise hold every place for a battle's whole life,
+// and every room's start would be refused meanwhile, the room broken up. So such a crowd takes turns, each newcomer
+// giving up the battle rolled longest ago, whoever rolled it: a fresh battle lasts until the crowd has rolled as many
+// as the table holds, each roll a start paid with stamina. A battle is never touched, so that starting it again,
+// which costs nothing, keeps no battle young.
+SharedBattles::SharedBattles(size_t mostBattles)
+    : _Share(mostBattles, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest)
+{
+}
 
 const SharedBattle* SharedBattles::Find(const std::string& key) const
 {

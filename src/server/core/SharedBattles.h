@@ -27,10 +27,11 @@ struct SharedBattle
 /// The battles rolled for the rooms' keys, kept for as long as one can last. A room's key is what its first member
 /// says it is, so the places are shared among the parties of the players who rolled them (`FairShare`, by address and
 /// account): when the table is full, a roller under its share takes the place of the heaviest party's oldest battle,
-/// where that party holds more than one more than it, and any other is refused; so that no one who rolls battles
-/// faster than anyone plays them pushes out the battles that others' guests are joining and whose ends they are to be
-/// paid for. The battles that lapse are found oldest first, so that nothing walks the table. Not locked: the caller
-/// holds the lock of the shared battles.
+/// where that party holds more than one more than it, or, where its network holds none and some network more than
+/// its share (a crowd of more networks than places, each holding one), of the table's oldest; any other is refused.
+/// So no one who rolls battles faster than anyone plays them pushes out the battles that others' guests are joining
+/// and whose ends they are to be paid for, and no crowd holds the table against a newcomer. The battles that lapse are
+/// found oldest first, so that nothing walks the table. Not locked: the caller holds the lock of the shared battles.
 class SharedBattles
 {
 public:
