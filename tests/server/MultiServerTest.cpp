@@ -6,6 +6,7 @@
 #include "server/SessionPeer.h"
 #include "server/StoppedTogether.h"
 #include "server/core/DescriptorBudget.h"
+#include "server/core/SharedBattles.h"
 #include "server/multi/FrameListener.h"
 #include "server/multi/SessionServer.h"
 
@@ -1948,6 +1949,40 @@ TEST_F(MultiBattle, AStartRefusedForItsStaminaRollsNoBattle)
     knights.multi_unique_key = "4294967299";
     const Answer started = Post("/api/eventquest/multistart", knights);
     EXPECT_EQ(started.Status, 200) << "a refused start left its battle under the key: " << started.Body;
+}
+
+// What a battle holds is what its quest rolls, whatever the client sends: a room's key longer than the game's could
+// be as long as the request, so it is refused before anything is paid, and every player who may start the quest may
+// join a known battle by its key, so one holds no more starters than a few rooms' worth.
+TEST_F(MultiBattle, ABattleIsKeptUnderNoLongerKeyNorForMorePlayersThanARoomNeeds)
+{
+    using server::SharedBattles;
+    api::MultiStartSend room = Room();
+    const int stamina = Home().player->dungeon_stamina;
+    room.multi_unique_key = std::string(SharedBattles::MostKeyBytes + 1, '7');
+    EXPECT_EQ(Post("/api/eventquest/multistart", room).Code(), "REQ001");
+    EXPECT_EQ(Home().player->dungeon_stamina, stamina) << "a refused key was paid for";
+    room.multi_unique_key.pop_back();
+    ASSERT_EQ(Post("/api/eventquest/multistart", room).Status, 200);
+
+    const auto startAs = [&](const std::string& token) {
+        const std::string own = std::exchange(Token, token);
+        const api::HomeReply home = Home();
+        api::MultiStartSend start{.quest_id = EventQuest, .multi_unique_key = room.multi_unique_key};
+        start.player_id1 = home.player->id;
+        start.character_player_character_id1 = home.parties.at(0).character_player_character_id;
+        const Answer answer = Post("/api/eventquest/multistart", start);
+        Token = own;
+        return answer;
+    };
+    std::vector<std::string> joiners = {Guest};
+    while (joiners.size() + 1 < SharedBattles::MostStarters)
+        joiners.push_back(SignUp("加わる人" + std::to_string(joiners.size())));
+    for (const std::string& joiner : joiners)
+        EXPECT_EQ(startAs(joiner).Status, 200);
+    EXPECT_EQ(startAs(SignUp("あふれる人")).Code(), "RUL001");
+    // One that has started it may send its start again, as after a lost answer.
+    EXPECT_EQ(startAs(joiners.back()).Status, 200);
 }
 
 // Sudden multiplayer: every member fights with the lent party, which grows nothing, and the end pays the bonuses.

@@ -37,6 +37,12 @@ class SharedBattles
 public:
     static constexpr int64_t LifeSeconds = 6 * 60 * 60;
     static constexpr size_t MostBattles = 10000;
+    /// The longest room's key that a battle is kept under: the game's is a 64-bit number's decimal text, 20
+    /// characters at most, and any other would let a roller make each of its places as large as a request's body.
+    static constexpr size_t MostKeyBytes = 32;
+    /// The most players who start one battle: a room seats four, and a few more leave room for members who change
+    /// while it plays under one key; every other player who may start the quest could otherwise join every battle.
+    static constexpr size_t MostStarters = 16;
 
     /// Told of each battle as it is forgotten, before it goes.
     using Forgotten = std::function<void(const std::string& key, const SharedBattle& battle)>;

@@ -276,6 +276,8 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
 {
     Player& player = call.Me();
     Require(!send.multi_unique_key.empty(), code::BadRequest, "The room has no key.");
+    Require(send.multi_unique_key.size() <= SharedBattles::MostKeyBytes, code::BadRequest,
+            "The room's key is too long.");
     const bool mayStart = Progress(player, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
     const bool isGuest = !mayStart && IsGuestOfRoom(call, send);
     Multiplayer& multiplayer = call.Multiplayer;
@@ -289,6 +291,9 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     }
     const SharedBattle* known = multiplayer.Battles.Find(send.multi_unique_key);
     Require(!known || known->QuestId == send.quest_id, code::NotAllowed, "The room plays another quest.");
+    Require(!known || known->Starters.size() < SharedBattles::MostStarters ||
+                known->Starters.contains(player.Account.short_id),
+            code::NotAllowed, "The room's battle has as many players as it may.");
     // A guest joins the battle that its host has rolled. One that was admitted is admitted again when it sends its
     // start again, whether or not it is still seated.
     const bool isRunning = player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
