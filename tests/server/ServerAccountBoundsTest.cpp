@@ -758,8 +758,9 @@ TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
         .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TRIGGER "
               "unfought_aged; DROP TABLE "
-              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
-              "TABLE players DROP COLUMN network; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP "
+              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; DROP "
+              "INDEX players_shown; CREATE INDEX players_by_change ON players (changed_at); ALTER TABLE players DROP "
+              "COLUMN network; ALTER TABLE players DROP COLUMN unfought; ALTER TABLE players DROP "
               "COLUMN seen_at");
     Start({"--debug-api", "--unfought-players", "1"});
     SetClock("2026-03-11 12:00:00");
@@ -922,8 +923,9 @@ TEST_F(ServerUnfoughtPlayers, PlayersWhoKeptNoNetworkAreCountedAsOneNetworkAtSta
     SQLite::Database((Folder / "server.db").string(), SQLite::OPEN_READWRITE)
         .exec("DROP TRIGGER unfought_added; DROP TRIGGER unfought_removed; DROP TRIGGER unfought_fought; DROP TRIGGER "
               "unfought_aged; DROP TABLE "
-              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; ALTER "
-              "TABLE players DROP COLUMN network");
+              "unfought_networks; DROP INDEX players_unfought_by_seen; DROP INDEX players_unfought_by_network; DROP "
+              "INDEX players_shown; CREATE INDEX players_by_change ON players (changed_at); ALTER TABLE players DROP "
+              "COLUMN network");
     Start({"--debug-api", "--unfought-players", std::to_string(Kept)});
     SetClock("2026-03-01 12:02:00");
     ASSERT_EQ(TrySignUp("新", LoopbackAddress(250)).answer.Status, 200);
