@@ -551,6 +551,40 @@ TEST(GrowthPool, ASpanMakesNoMoreThanItsPlacesAndWhatItMayGiveAwayInItsWindow)
     }
 }
 
+// A crowd of three networks asking flat out, twenty times each, a minute of four places that gives one away: its
+// places lapse together, and each minute the network that asks first takes all four, so that a network of the crowd
+// goes two minutes without a place while it asks on. Counted as having asked lately by its refusals, it is never
+// given the place beyond the minute's; that goes to a network new to the minute, the first minute's newcomer too,
+// which was refused one try short of a crowd's refusals while the crowd's first minute spent it. Without the refusals
+// counted, the crowd's third network took the given place in the second minute and the newcomer was refused.
+TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
+{
+    constexpr size_t Places = 4;
+    constexpr int Crowd = 3;
+    constexpr int Tries = 20;
+    server::GrowthPool pool({{.Places = Places, .Seconds = 60, .GivesAway = 1}});
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    const auto newcomer = [](int minute) { return server::PartyOfClient(engine::Format("127.1.{}.1", minute)); };
+    for (int minute = 0; minute < 4; ++minute)
+    {
+        const int64_t now = 100 + 60 * minute;
+        size_t made = 0;
+        for (int turn = 0; turn < Crowd; ++turn)
+            for (int again = 0; again < Tries; ++again)
+                made += pool.Admit(network((minute + turn) % Crowd), now);
+        // The crowd is new to the minute in its first alone.
+        EXPECT_EQ(made, Places + (minute == 0 ? 1 : 0)) << minute;
+        if (minute == 0)
+        {
+            for (uint32_t again = 0; again + 1 < server::GrowthPool::RefusalsOfACrowd; ++again)
+                EXPECT_FALSE(pool.Admit(newcomer(0), now)) << again;
+            continue;
+        }
+        EXPECT_TRUE(pool.Admit(newcomer(minute == 1 ? 0 : minute), now)) << minute;
+        EXPECT_FALSE(pool.Admit(newcomer(100 + minute), now)) << minute;
+    }
+}
+
 // However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
 // is forgotten at once, while the fair share still decides who has one.
 TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)

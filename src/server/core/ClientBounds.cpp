@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <span>
 
 namespace server
 {
@@ -147,45 +148,115 @@ GrowthPool::GrowthPool(const std::vector<Span>& spans)
         _Windows.push_back(std::make_unique<Window>(span));
 }
 
+GrowthPool::Refusals::Refusals(size_t networks) : _Slots((networks + Ways - 1) / Ways * Ways) {}
+
+void GrowthPool::Refusals::TurnTo(int64_t window)
+{
+    if (window == _Window)
+        return;
+    if (window == _Window + 1)
+        std::swap(_Current, _Before);
+    else
+        std::ranges::fill(_Before, 0);
+    std::ranges::fill(_Current, 0);
+    _Window = window;
+}
+
+uint32_t GrowthPool::Refusals::Find(const std::vector<uint64_t>& table, size_t set, uint64_t tag)
+{
+    if (table.empty())
+        return 0;
+    for (size_t way = 0; way < Ways; ++way)
+        if (const uint64_t slot = table[set + way]; (slot & ~CountBits) == tag && (slot & CountBits) != 0)
+            return uint32_t(slot & CountBits);
+    return 0;
+}
+
+void GrowthPool::Refusals::Count(uint64_t network, int64_t window)
+{
+    TurnTo(window);
+    if (_Current.empty())
+    {
+        _Current.assign(_Slots, 0);
+        _Before.assign(_Slots, 0);
+    }
+    const uint64_t tag = network & ~CountBits;
+    const std::span<uint64_t> set(_Current.data() + network % (_Slots / Ways) * Ways, Ways);
+    uint64_t* least = nullptr;
+    for (uint64_t& slot : set)
+    {
+        if ((slot & CountBits) != 0 && (slot & ~CountBits) == tag)
+        {
+            if ((slot & CountBits) != CountBits)
+                ++slot;
+            return;
+        }
+        if (least == nullptr || (slot & CountBits) < (*least & CountBits))
+            least = &slot;
+    }
+    // What the window before counted of a network stays with it there, so that a newcomer pushes out only one that
+    // both have counted little.
+    if ((*least & CountBits) < RefusalsOfACrowd)
+        *least = tag | 1;
+}
+
+uint32_t GrowthPool::Refusals::Of(uint64_t network, int64_t window)
+{
+    TurnTo(window);
+    const size_t set = network % (_Slots / Ways) * Ways;
+    const uint64_t tag = network & ~CountBits;
+    return Find(_Current, set, tag) + Find(_Before, set, tag);
+}
+
+void GrowthPool::Window::ForgetLapsed(int64_t now)
+{
+    const auto forget = [&](std::map<uint64_t, int64_t>& places, bool held) {
+        while (!places.empty() && places.begin()->second + Seconds <= now)
+        {
+            if (held)
+                Places.Release(places.begin()->first);
+            places.erase(places.begin());
+        }
+    };
+    forget(Taken, true);
+    forget(GivenAway, false);
+    while (!TakenLately.empty() && TakenLately.front().first + 2 * Seconds <= now)
+    {
+        const auto& [taken, by] = TakenLately.front();
+        if (const auto last = LastTaken.find(by); last != LastTaken.end() && last->second == taken)
+            LastTaken.erase(last);
+        TakenLately.pop_front();
+    }
+}
+
+bool GrowthPool::Window::WouldAdmit(const Party& party, uint64_t network, int64_t now)
+{
+    if (Places.Held() < Places.Size())
+        return true;
+    // A full span that has given away what it may within its window, or to a network that has asked of late, refuses:
+    // a turn would make one more.
+    if (BoundsGiving() && (GivenAway.size() >= GivesAway || LastTaken.contains(network) ||
+                           Refused.Of(network, now / Seconds) >= RefusalsOfACrowd))
+        return false;
+    return Places.VictimOf(party).has_value();
+}
+
 uint64_t GrowthPool::Take(const Party& party, int64_t now)
 {
     const std::scoped_lock lock(_Mutex);
+    // Networks are told apart by their key's hash: two that share one only take turns at the given places.
+    const uint64_t network = std::hash<std::string>{}(party.Levels().front().key);
     const uint64_t id = ++_NextId;
     // Each span's idlest holding is its oldest: places are marked by the time they were taken.
     const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
     for (auto window = _Windows.begin(); window != _Windows.end(); ++window)
     {
-        Window& span = **window;
-        const auto forgetLapsed = [&](std::map<uint64_t, int64_t>& places, bool held) {
-            while (!places.empty() && places.begin()->second + span.Seconds <= now)
-            {
-                if (held)
-                    span.Places.Release(places.begin()->first);
-                places.erase(places.begin());
-            }
-        };
-        forgetLapsed(span.Taken, true);
-        forgetLapsed(span.GivenAway, false);
-        const bool boundsGiving = span.GivesAway != std::numeric_limits<size_t>::max();
-        // Networks are told apart by their key's hash: two that share one only take turns at the given places.
-        const uint64_t network = std::hash<std::string>{}(party.Levels().front().key);
-        if (boundsGiving)
-            while (!span.TakenLately.empty() && span.TakenLately.front().first + 2 * span.Seconds <= now)
-            {
-                const auto& [taken, by] = span.TakenLately.front();
-                if (const auto last = span.LastTaken.find(by); last != span.LastTaken.end() && last->second == taken)
-                    span.LastTaken.erase(last);
-                span.TakenLately.pop_front();
-            }
-        // A full span that has given away what it may within its window, or to a network that has had a place of
-        // late, refuses: a turn would make one more.
-        const bool mayGiveAway =
-            !boundsGiving || (span.GivenAway.size() < span.GivesAway && !span.LastTaken.contains(network));
-        const FairShare::Admission admission = mayGiveAway || span.Places.Held() < span.Places.Size()
-                                                   ? span.Places.Admit(party, id, at)
-                                                   : FairShare::Admission{};
-        if (!admission.Admitted())
+        Window* span = window->get();
+        span->ForgetLapsed(now);
+        if (!span->WouldAdmit(party, network, now))
         {
+            if (span->BoundsGiving())
+                span->Refused.Count(network, now / span->Seconds);
             // What the spans before this one gave is given back: nothing was made.
             for (auto given = _Windows.begin(); given != window; ++given)
             {
@@ -194,20 +265,19 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
             }
             return 0;
         }
+        const FairShare::Admission admission = span->Places.Admit(party, id, at);
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-        {
-            if (const auto displaced = span.Taken.find(admission.displaced); displaced != span.Taken.end())
+            if (const auto displaced = span->Taken.find(admission.displaced); displaced != span->Taken.end())
             {
-                if (boundsGiving)
-                    span.GivenAway.insert(*displaced);
-                span.Taken.erase(displaced);
+                if (span->BoundsGiving())
+                    span->GivenAway.insert(*displaced);
+                span->Taken.erase(displaced);
             }
-        }
-        span.Taken.emplace(id, now);
-        if (boundsGiving)
+        span->Taken.emplace(id, now);
+        if (span->BoundsGiving())
         {
-            span.LastTaken[network] = now;
-            span.TakenLately.emplace_back(now, network);
+            span->LastTaken[network] = now;
+            span->TakenLately.emplace_back(now, network);
         }
     }
     return id;

@@ -134,13 +134,20 @@ private:
 // share is refused, and a refusal by one span keeps no place of another. A place given away is forgotten at once, so
 // that each span remembers no more places than its size, however many networks take turns in it; a span that bounds
 // what it gives away (`Span::GivesAway`) counts each given place until its window has passed, gives them only to
-// networks that have had none for two windows, and while full refuses everyone else, so that no window makes more than
-// its places and those. The spans are judged
-// narrowest first: a try that the minute refuses gives nothing of the hour away, and one that the hour refuses after
-// the minute gave a place away leaves that minute a place short of its count, within a minute while nothing is made.
+// networks new to it, and while full refuses everyone else, so that no window makes more than its places and those.
+// The spans are judged narrowest first: a try that the minute refuses gives nothing of the hour away, and one that the
+// hour refuses after the minute gave a place away leaves that minute a place short of its count, within a minute while
+// nothing is made.
 class GrowthPool
 {
 public:
+    // A network refused this many times by a span in its window and the one before has asked lately, as one that took
+    // a place there has, and is given none of its places beyond the full span. The game sends a refused registration,
+    // token or sign-up again after 1, 2 and 3 s, then asks its player whether to try again, four tries each time: a
+    // player who starts the game on a new network is refused four rounds of that (24 s of waiting at least, and three
+    // taps of the dialog) before its network is taken for a crowd's, whose networks ask again at once.
+    static constexpr uint32_t RefusalsOfACrowd = 16;
+
     struct Span
     {
         size_t Places = 0;
@@ -148,8 +155,10 @@ public:
         // The places that the span may give to newcomers within its window while it is full, each counted until its
         // window has passed: what it makes beyond its places. Given without a bound, a crowd of as many networks as
         // places makes half again its places a minute and more, as its networks take turns at holding two. Where it is
-        // bounded, only a network that has taken no place for two windows is given one, so that a crowd's networks,
-        // whose places lapse and are taken again minute after minute, cannot spend it before a newcomer comes.
+        // bounded, only a network that has taken no place for two windows, and been refused fewer than
+        // `RefusalsOfACrowd` times in this window and the one before, is given one, so that a crowd's networks, whose
+        // places lapse and are taken again minute after minute, cannot spend it before a newcomer comes: not those
+        // that took one, nor those that the race at a window's start left without and that ask on meanwhile.
         size_t GivesAway = std::numeric_limits<size_t>::max();
     };
 
@@ -167,14 +176,55 @@ public:
     size_t Remembered() const;
 
 private:
+    // The networks that a span refused, by their key's hash, with how often, in its current window and in the one
+    // before: a table of a fixed size each (8 bytes a network), made at the first refusal. A network's refusals are
+    // kept in one of four places that its hash chooses; where all four are taken, a newcomer takes the place of the
+    // one refused least, if that one is still short of a crowd's refusals, and is otherwise not remembered, as though
+    // it had never asked. So a crowd of more networks than the table holds cannot push out those that it counted as a
+    // crowd's, and a network never counted is taken for new.
+    class Refusals
+    {
+    public:
+        // Room for at least `networks`, in whole sets of four.
+        explicit Refusals(size_t networks);
+
+        void Count(uint64_t network, int64_t window);
+        // The refusals counted in `window` and in the one before.
+        uint32_t Of(uint64_t network, int64_t window);
+
+    private:
+        static constexpr size_t Ways = 4;
+        // A network's place: the high 48 bits of its hash, and its refusals in the low 16 (0 for a free place).
+        static constexpr uint64_t CountBits = 0xFFFF;
+
+        // Moves the tables on to `window`: the current becomes the one before, or both are cleared.
+        void TurnTo(int64_t window);
+        static uint32_t Find(const std::vector<uint64_t>& table, size_t set, uint64_t tag);
+
+        const size_t _Slots;
+        int64_t _Window = 0;
+        std::vector<uint64_t> _Current;
+        std::vector<uint64_t> _Before;
+    };
+
     struct Window
     {
         // A place given away leaves its account made, so a crowd of more networks than places takes no turns here.
+        // Where it bounds what it gives away, it counts the refusals of twice as many networks as it makes in a
+        // window, and of 16,384 at least.
         Window(Span span)
             : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds),
-              GivesAway(span.GivesAway)
+              GivesAway(span.GivesAway), Refused(span.GivesAway == std::numeric_limits<size_t>::max()
+                                                     ? 0
+                                                     : std::max<size_t>(2 * (span.Places + span.GivesAway), 16'384))
         {
         }
+
+        bool BoundsGiving() const { return GivesAway != std::numeric_limits<size_t>::max(); }
+        // Forgets the places that have lapsed by `now`, and the networks that have taken none for two windows.
+        void ForgetLapsed(int64_t now);
+        // Whether it would take a place for the party of `network` now, changing nothing.
+        bool WouldAdmit(const Party& party, uint64_t network, int64_t now);
 
         FairShare Places;
         const int64_t Seconds;
@@ -188,6 +238,8 @@ private:
         // forgotten. A hash keeps them a third of the size that their keys would.
         std::unordered_map<uint64_t, int64_t> LastTaken;
         std::deque<std::pair<int64_t, uint64_t>> TakenLately;
+        // Where it bounds them, the networks it refused lately.
+        Refusals Refused;
     };
 
     std::vector<std::unique_ptr<Window>> _Windows;
