@@ -585,6 +585,34 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
     }
 }
 
+// A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
+// (giving one away) and six in 400 s, a network whose two places of the hour are more than its share of it, refused
+// by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the
+// network not taken for one that had a place. So a crowd's network that the minute has refused a crowd's number of
+// times, and that the hour would let in, is still refused, and once the newcomer's places of the hour lapse it is
+// given the minute's place. Without the undo, the crowd's network took the place freed for the newcomer, and the
+// newcomer was refused as a network that had had a place of the minute, its given place spent.
+TEST(GrowthPool, ATryRefusedByAWiderSpanGivesItsGivenPlaceBackAndLeavesItsNetworkNew)
+{
+    server::GrowthPool pool({{.Places = 2, .Seconds = 60, .GivesAway = 1}, {.Places = 6, .Seconds = 400}});
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    const server::Party newcomer = network(1);
+    const server::Party crowd = network(2);
+    ASSERT_TRUE(pool.Admit(newcomer, 0));
+    ASSERT_TRUE(pool.Admit(newcomer, 0));
+    // A minute full of two networks holding one each, which gives the crowd's network no place however often it asks.
+    ASSERT_TRUE(pool.Admit(network(3), 300));
+    ASSERT_TRUE(pool.Admit(network(4), 300));
+    for (uint32_t again = 0; again < server::GrowthPool::RefusalsOfACrowd; ++again)
+        ASSERT_FALSE(pool.Admit(crowd, 300)) << again;
+    ASSERT_TRUE(pool.Admit(network(5), 380));
+    ASSERT_TRUE(pool.Admit(network(5), 380));
+
+    EXPECT_FALSE(pool.Admit(newcomer, 381));
+    EXPECT_FALSE(pool.Admit(crowd, 381));
+    EXPECT_TRUE(pool.Admit(newcomer, 401));
+}
+
 // However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
 // is forgotten at once, while the fair share still decides who has one.
 TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)

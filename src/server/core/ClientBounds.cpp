@@ -246,25 +246,24 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
     const std::scoped_lock lock(_Mutex);
     // Networks are told apart by their key's hash: two that share one only take turns at the given places.
     const uint64_t network = std::hash<std::string>{}(party.Levels().front().key);
-    const uint64_t id = ++_NextId;
-    // Each span's idlest holding is its oldest: places are marked by the time they were taken.
-    const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
-    for (auto window = _Windows.begin(); window != _Windows.end(); ++window)
+    for (const std::unique_ptr<Window>& span : _Windows)
     {
-        Window* span = window->get();
         span->ForgetLapsed(now);
         if (!span->WouldAdmit(party, network, now))
         {
+            // Only the span that refuses counts it: the narrower ones that would have let it in take nothing.
             if (span->BoundsGiving())
                 span->Refused.Count(network, now / span->Seconds);
-            // What the spans before this one gave is given back: nothing was made.
-            for (auto given = _Windows.begin(); given != window; ++given)
-            {
-                (*given)->Places.Release(id);
-                (*given)->Taken.erase(id);
-            }
             return 0;
         }
+    }
+    const uint64_t id = ++_NextId;
+    // Each span's idlest holding is its oldest: places are marked by the time they were taken.
+    const auto at = FairShare::Clock::time_point(std::chrono::seconds(now));
+    for (const std::unique_ptr<Window>& span : _Windows)
+    {
+        // Admitted: each span judged it with nothing changed since (`FairShare::VictimOf` is the place that `Admit`
+        // takes), and no span's changes touch another's.
         const FairShare::Admission admission = span->Places.Admit(party, id, at);
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
             if (const auto displaced = span->Taken.find(admission.displaced); displaced != span->Taken.end())

@@ -135,9 +135,8 @@ private:
 // that each span remembers no more places than its size, however many networks take turns in it; a span that bounds
 // what it gives away (`Span::GivesAway`) counts each given place until its window has passed, gives them only to
 // networks new to it, and while full refuses everyone else, so that no window makes more than its places and those.
-// The spans are judged narrowest first: a try that the minute refuses gives nothing of the hour away, and one that the
-// hour refuses after the minute gave a place away leaves that minute a place short of its count, within a minute while
-// nothing is made.
+// Every span judges a try before any is changed, narrowest first: a try that one refuses takes nothing of any, gives
+// nothing away and marks nothing, so that a player whom the hour refuses leaves the minute as it was.
 class GrowthPool
 {
 public:
