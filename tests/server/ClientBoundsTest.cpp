@@ -529,9 +529,9 @@ TEST(GrowthPool, ARefusalByOneSpanHoldsNoPlaceOfTheOther)
 }
 
 // A span that bounds what it gives away makes no more than its places and those within its window, however a crowd
-// takes turns: of as many networks as places, each asking twice in a row, two hold two places each, the next two take
+// takes turns: of as many networks as places, each asking twice in a row, four hold two places each, the next two take
 // one of them each, and the rest are refused, where without the bound each new network took one more from a network
-// holding two. The given places come back with their window.
+// holding two. The given places come back with their window, for as many networks new to the span.
 TEST(GrowthPool, ASpanMakesNoMoreThanItsPlacesAndWhatItMayGiveAwayInItsWindow)
 {
     constexpr size_t Places = 8;
@@ -545,18 +545,19 @@ TEST(GrowthPool, ASpanMakesNoMoreThanItsPlacesAndWhatItMayGiveAwayInItsWindow)
         size_t made = 0;
         for (int i = 0; i < int(Places); ++i)
             for (int again = 0; again < 2; ++again)
-                made += pool.Admit(network(i), 100 + 60 * minute);
+                made += pool.Admit(network(int(Places * minute) + i), 100 + 60 * minute);
         EXPECT_EQ(made, Places + GivesAway) << minute;
         EXPECT_EQ(pool.Remembered(), Places) << minute;
     }
 }
 
-// A crowd of three networks asking flat out, twenty times each, a minute of four places that gives one away: its
-// places lapse together, and each minute the network that asks first takes all four, so that a network of the crowd
-// goes two minutes without a place while it asks on. Counted as having asked lately by its refusals, it is never
-// given the place beyond the minute's; that goes to a network new to the minute, the first minute's newcomer too,
-// which was refused one try short of a crowd's refusals while the crowd's first minute spent it. Without the refusals
-// counted, the crowd's third network took the given place in the second minute and the newcomer was refused.
+// A crowd of three networks asking flat out, twenty times each, and one more asking once, a minute of four places that
+// gives one away: its places lapse together, and each minute the network that asks first takes all four, so that a
+// network of the crowd goes two minutes without a place while it asks on. Refused for a minute or more, such a network,
+// and the one that asks once a minute, has asked lately, as one that took a place has: the place beyond the minute's
+// goes to a network new to it, one each minute after the crowd's first. Without the refusals remembered, the crowd's
+// third network took the given place in the second minute and the network asking once in the third, each newcomer
+// then refused.
 TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
 {
     constexpr size_t Places = 4;
@@ -564,7 +565,7 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
     constexpr int Tries = 20;
     server::GrowthPool pool({{.Places = Places, .Seconds = 60, .GivesAway = 1}});
     const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
-    const auto newcomer = [](int minute) { return server::PartyOfClient(engine::Format("127.1.{}.1", minute)); };
+    const auto newcomer = [](int i) { return server::PartyOfClient(engine::Format("127.1.{}.1", i)); };
     for (int minute = 0; minute < 4; ++minute)
     {
         const int64_t now = 100 + 60 * minute;
@@ -572,15 +573,12 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
         for (int turn = 0; turn < Crowd; ++turn)
             for (int again = 0; again < Tries; ++again)
                 made += pool.Admit(network((minute + turn) % Crowd), now);
+        made += pool.Admit(network(Crowd), now);
         // The crowd is new to the minute in its first alone.
         EXPECT_EQ(made, Places + (minute == 0 ? 1 : 0)) << minute;
         if (minute == 0)
-        {
-            for (uint32_t again = 0; again + 1 < server::GrowthPool::RefusalsOfACrowd; ++again)
-                EXPECT_FALSE(pool.Admit(newcomer(0), now)) << again;
             continue;
-        }
-        EXPECT_TRUE(pool.Admit(newcomer(minute == 1 ? 0 : minute), now)) << minute;
+        EXPECT_TRUE(pool.Admit(newcomer(minute), now)) << minute;
         EXPECT_FALSE(pool.Admit(newcomer(100 + minute), now)) << minute;
     }
 }
@@ -588,8 +586,8 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
 // A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
 // (giving one away) and six in 400 s, a network whose two places of the hour are more than its share of it, refused
 // by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the
-// network not taken for one that had a place. So a crowd's network that the minute has refused a crowd's number of
-// times, and that the hour would let in, is still refused, and once the newcomer's places of the hour lapse it is
+// network not taken for one that had a place. So a crowd's network that the minute refused more than a minute before,
+// and that the hour would let in, is still refused, and once the newcomer's places of the hour lapse it is
 // given the minute's place. Without the undo, the crowd's network took the place freed for the newcomer, and the
 // newcomer was refused as a network that had had a place of the minute, its given place spent.
 TEST(GrowthPool, ATryRefusedByAWiderSpanGivesItsGivenPlaceBackAndLeavesItsNetworkNew)
@@ -600,11 +598,10 @@ TEST(GrowthPool, ATryRefusedByAWiderSpanGivesItsGivenPlaceBackAndLeavesItsNetwor
     const server::Party crowd = network(2);
     ASSERT_TRUE(pool.Admit(newcomer, 0));
     ASSERT_TRUE(pool.Admit(newcomer, 0));
-    // A minute full of two networks holding one each, which gives the crowd's network no place however often it asks.
+    // A minute full of two networks holding one each, which gives the crowd's network no place.
     ASSERT_TRUE(pool.Admit(network(3), 300));
     ASSERT_TRUE(pool.Admit(network(4), 300));
-    for (uint32_t again = 0; again < server::GrowthPool::RefusalsOfACrowd; ++again)
-        ASSERT_FALSE(pool.Admit(crowd, 300)) << again;
+    ASSERT_FALSE(pool.Admit(crowd, 300));
     ASSERT_TRUE(pool.Admit(network(5), 380));
     ASSERT_TRUE(pool.Admit(network(5), 380));
 

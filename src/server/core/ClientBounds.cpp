@@ -148,64 +148,58 @@ GrowthPool::GrowthPool(const std::vector<Span>& spans)
         _Windows.push_back(std::make_unique<Window>(span));
 }
 
-GrowthPool::Refusals::Refusals(size_t networks) : _Slots((networks + Ways - 1) / Ways * Ways) {}
-
-void GrowthPool::Refusals::TurnTo(int64_t window)
+GrowthPool::Refusals::Refusals(size_t networks, int64_t seconds)
+    : _Sets((networks + Ways - 1) / Ways), _Seconds(seconds)
 {
-    if (window == _Window)
-        return;
-    if (window == _Window + 1)
-        std::swap(_Current, _Before);
-    else
-        std::ranges::fill(_Before, 0);
-    std::ranges::fill(_Current, 0);
-    _Window = window;
 }
 
-uint32_t GrowthPool::Refusals::Find(const std::vector<uint64_t>& table, size_t set, uint64_t tag)
+bool GrowthPool::Refusals::IsLive(const Place& place, int64_t now) const
 {
-    if (table.empty())
-        return 0;
-    for (size_t way = 0; way < Ways; ++way)
-        if (const uint64_t slot = table[set + way]; (slot & ~CountBits) == tag && (slot & CountBits) != 0)
-            return uint32_t(slot & CountBits);
-    return 0;
+    return place.last != 0 && uint32_t(now) - place.last < 2 * _Seconds;
 }
 
-void GrowthPool::Refusals::Count(uint64_t network, int64_t window)
+bool GrowthPool::Refusals::HasAskedLately(const Place& place, int64_t now) const
 {
-    TurnTo(window);
-    if (_Current.empty())
+    return IsLive(place, now) && uint32_t(now) - place.first >= RetriesSeconds;
+}
+
+void GrowthPool::Refusals::Count(uint64_t network, int64_t now)
+{
+    if (_Places.empty())
+        _Places.resize(_Sets * Ways);
+    const uint32_t tag = uint32_t(network >> 32);
+    const std::span<Place> set(_Places.data() + network % _Sets * Ways, Ways);
+    Place* free = nullptr;
+    for (Place& place : set)
     {
-        _Current.assign(_Slots, 0);
-        _Before.assign(_Slots, 0);
-    }
-    const uint64_t tag = network & ~CountBits;
-    const std::span<uint64_t> set(_Current.data() + network % (_Slots / Ways) * Ways, Ways);
-    uint64_t* least = nullptr;
-    for (uint64_t& slot : set)
-    {
-        if ((slot & CountBits) != 0 && (slot & ~CountBits) == tag)
+        if (!IsLive(place, now))
         {
-            if ((slot & CountBits) != CountBits)
-                ++slot;
+            free = free ? free : &place;
+            continue;
+        }
+        if (place.tag == tag)
+        {
+            place.last = std::max<uint32_t>(uint32_t(now), 1);
             return;
         }
-        if (least == nullptr || (slot & CountBits) < (*least & CountBits))
-            least = &slot;
+        // Of those not yet taken for a crowd's, the one first refused last has the least to lose.
+        if (!HasAskedLately(place, now) && (free == nullptr || (IsLive(*free, now) && place.first > free->first)))
+            free = &place;
     }
-    // What the window before counted of a network stays with it there, so that a newcomer pushes out only one that
-    // both have counted little.
-    if ((*least & CountBits) < RefusalsOfACrowd)
-        *least = tag | 1;
+    // A time of 0 marks a free place; a clock that reads 0 counts as 1.
+    if (free != nullptr)
+        *free = {
+            .tag = tag, .first = std::max<uint32_t>(uint32_t(now), 1), .last = std::max<uint32_t>(uint32_t(now), 1)};
 }
 
-uint32_t GrowthPool::Refusals::Of(uint64_t network, int64_t window)
+bool GrowthPool::Refusals::HasAskedLately(uint64_t network, int64_t now) const
 {
-    TurnTo(window);
-    const size_t set = network % (_Slots / Ways) * Ways;
-    const uint64_t tag = network & ~CountBits;
-    return Find(_Current, set, tag) + Find(_Before, set, tag);
+    if (_Places.empty())
+        return false;
+    const uint32_t tag = uint32_t(network >> 32);
+    const size_t set = network % _Sets * Ways;
+    return std::any_of(_Places.begin() + set, _Places.begin() + set + Ways,
+                       [&](const Place& place) { return place.tag == tag && HasAskedLately(place, now); });
 }
 
 void GrowthPool::Window::ForgetLapsed(int64_t now)
@@ -235,8 +229,8 @@ bool GrowthPool::Window::WouldAdmit(const Party& party, uint64_t network, int64_
         return true;
     // A full span that has given away what it may within its window, or to a network that has asked of late, refuses:
     // a turn would make one more.
-    if (BoundsGiving() && (GivenAway.size() >= GivesAway || LastTaken.contains(network) ||
-                           Refused.Of(network, now / Seconds) >= RefusalsOfACrowd))
+    if (BoundsGiving() &&
+        (GivenAway.size() >= GivesAway || LastTaken.contains(network) || Refused.HasAskedLately(network, now)))
         return false;
     return Places.VictimOf(party).has_value();
 }
@@ -253,7 +247,7 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
         {
             // Only the span that refuses counts it: the narrower ones that would have let it in take nothing.
             if (span->BoundsGiving())
-                span->Refused.Count(network, now / span->Seconds);
+                span->Refused.Count(network, now);
             return 0;
         }
     }

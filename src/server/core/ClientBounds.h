@@ -140,13 +140,6 @@ private:
 class GrowthPool
 {
 public:
-    // A network refused this many times by a span in its window and the one before has asked lately, as one that took
-    // a place there has, and is given none of its places beyond the full span. The game sends a refused registration,
-    // token or sign-up again after 1, 2 and 3 s, then asks its player whether to try again, four tries each time: a
-    // player who starts the game on a new network is refused four rounds of that (24 s of waiting at least, and three
-    // taps of the dialog) before its network is taken for a crowd's, whose networks ask again at once.
-    static constexpr uint32_t RefusalsOfACrowd = 16;
-
     struct Span
     {
         size_t Places = 0;
@@ -154,10 +147,10 @@ public:
         // The places that the span may give to newcomers within its window while it is full, each counted until its
         // window has passed: what it makes beyond its places. Given without a bound, a crowd of as many networks as
         // places makes half again its places a minute and more, as its networks take turns at holding two. Where it is
-        // bounded, only a network that has taken no place for two windows, and been refused fewer than
-        // `RefusalsOfACrowd` times in this window and the one before, is given one, so that a crowd's networks, whose
-        // places lapse and are taken again minute after minute, cannot spend it before a newcomer comes: not those
-        // that took one, nor those that the race at a window's start left without and that ask on meanwhile.
+        // bounded, only a network new to the span is given one, so that a crowd's networks, whose places lapse and are
+        // taken again minute after minute, cannot spend it before a newcomer comes: not one that took a place within
+        // two windows, nor one that the span refused more than the game's own retries before and again since
+        // (`Refusals`), as it does those that the race at a window's start left without and that ask on meanwhile.
         size_t GivesAway = std::numeric_limits<size_t>::max();
     };
 
@@ -175,47 +168,58 @@ public:
     size_t Remembered() const;
 
 private:
-    // The networks that a span refused, by their key's hash, with how often, in its current window and in the one
-    // before: a table of a fixed size each (8 bytes a network), made at the first refusal. A network's refusals are
-    // kept in one of four places that its hash chooses; where all four are taken, a newcomer takes the place of the
-    // one refused least, if that one is still short of a crowd's refusals, and is otherwise not remembered, as though
-    // it had never asked. So a crowd of more networks than the table holds cannot push out those that it counted as a
-    // crowd's, and a network never counted is taken for new.
+    // The networks that a span refused lately, by their key's hash, each with when it was first and last refused: one
+    // refused more than `RetriesSeconds` before, and again within two windows since, has asked lately. So a player who
+    // starts the game on a new network is new while the game sends its refused registration, token or sign-up again
+    // by itself, and a crowd's network that asks again within two windows is not, however few its tries. A table of
+    // a fixed size (12 bytes a network), made at the first refusal: a network is kept in one of four places that its
+    // hash chooses; where all four hold networks refused within two windows, a newcomer takes the place of the one
+    // first refused last, if that one is still new, and is otherwise not remembered, as though it had never asked. So
+    // a crowd of more networks than the table holds cannot push out those that it has taken for a crowd's, and a
+    // network never remembered is new.
     class Refusals
     {
     public:
-        // Room for at least `networks`, in whole sets of four.
-        explicit Refusals(size_t networks);
+        // The game sends a refused request again after 1, 2 and 3 s, 6 s in all, before it asks its player whether to
+        // try again.
+        static constexpr int64_t RetriesSeconds = 10;
 
-        void Count(uint64_t network, int64_t window);
-        // The refusals counted in `window` and in the one before.
-        uint32_t Of(uint64_t network, int64_t window);
+        // Room for at least `networks`, in whole sets of four, for a span of `seconds`.
+        Refusals(size_t networks, int64_t seconds);
+
+        void Count(uint64_t network, int64_t now);
+        bool HasAskedLately(uint64_t network, int64_t now) const;
 
     private:
         static constexpr size_t Ways = 4;
-        // A network's place: the high 48 bits of its hash, and its refusals in the low 16 (0 for a free place).
-        static constexpr uint64_t CountBits = 0xFFFF;
+        // A network by the high half of its hash, and the times truncated to 32 bits, whose differences hold.
+        struct Place
+        {
+            uint32_t tag = 0;
+            uint32_t first = 0;
+            uint32_t last = 0;
+        };
 
-        // Moves the tables on to `window`: the current becomes the one before, or both are cleared.
-        void TurnTo(int64_t window);
-        static uint32_t Find(const std::vector<uint64_t>& table, size_t set, uint64_t tag);
+        // Refused within two windows of `now`.
+        bool IsLive(const Place& place, int64_t now) const;
+        bool HasAskedLately(const Place& place, int64_t now) const;
 
-        const size_t _Slots;
-        int64_t _Window = 0;
-        std::vector<uint64_t> _Current;
-        std::vector<uint64_t> _Before;
+        const size_t _Sets;
+        const int64_t _Seconds;
+        std::vector<Place> _Places;
     };
 
     struct Window
     {
         // A place given away leaves its account made, so a crowd of more networks than places takes no turns here.
-        // Where it bounds what it gives away, it counts the refusals of twice as many networks as it makes in a
+        // Where it bounds what it gives away, it remembers the refusals of twice as many networks as it makes in a
         // window, and of 16,384 at least.
         Window(Span span)
             : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds),
               GivesAway(span.GivesAway), Refused(span.GivesAway == std::numeric_limits<size_t>::max()
                                                      ? 0
-                                                     : std::max<size_t>(2 * (span.Places + span.GivesAway), 16'384))
+                                                     : std::max<size_t>(2 * (span.Places + span.GivesAway), 16'384),
+                                                 span.Seconds)
         {
         }
 
