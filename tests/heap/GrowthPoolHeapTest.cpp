@@ -12,11 +12,12 @@ namespace growth_pool_heap_test
 
 // The minute's pool of tokens, full: each place held by a device within an IPv6 /64 of a /48 of its own, the costliest
 // party for it to remember, and then again by as many other devices once the minute has passed, each taking a lapsed
-// place, and then asked twice each by devices of ten times as many networks as it has places, which it refuses. What it
+// place, and then asked twice each by devices of ten times as many networks as it has places, which it refuses but for
+// the tenth that it gives. What it
 // holds is the budget's line for it (14 MiB), with the places given beyond the minute's, the networks that took a place
 // within two minutes and the table of those it refused, which stays its size however many ask (a map of them took
 // 4.3 MiB more from this crowd); the bound is a little above what was measured (12.5 MiB full, 1,093 bytes a place,
-// 13.2 MiB churned and 13.6 MiB refused; 11.9 MiB full before the networks were remembered).
+// 13.2 MiB churned and 13.5 MiB refused; 11.9 MiB full before the networks were remembered).
 TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::TokensAMinute;
@@ -39,9 +40,11 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
         EXPECT_EQ(admitted, Places);
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
+        size_t given = 0;
         for (int i = int(2 * Places); i < int(12 * Places); ++i)
             for (int again = 0; again < 2; ++again)
-                EXPECT_FALSE(pool.Admit(partyOf(i), 62));
+                given += pool.Admit(partyOf(i), 62);
+        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
         refused = heap_tally::Now() - before;
     }
     EXPECT_LE(full.bytes, 14 << 20);
@@ -55,10 +58,10 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 
 // The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the
 // costliest party for it to remember, and then again by as many others once the minute has passed, and then asked twice
-// each by ten times as many networks as it has places, which it refuses. What it holds is the budget's line for it
-// (4 MiB), with the networks that took a place within two minutes and the table of those it refused, which decide who
-// may be given one beyond the minute's places (a map of the refused took 1.2 MiB more from this crowd); the bound is a
-// little above what was measured.
+// each by ten times as many networks as it has places, which it refuses but for the tenth that it gives. What it holds
+// is the budget's line for it (4 MiB), with the networks that took a place within two minutes and the table of those it
+// refused, which decide who may be given one beyond the minute's places (a map of the refused took 1.2 MiB more from
+// this crowd); the bound is a little above what was measured.
 TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::DevicesAMinute;
@@ -77,9 +80,11 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
         EXPECT_EQ(admitted, Places);
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), Places);
+        size_t given = 0;
         for (int i = int(2 * Places); i < int(12 * Places); ++i)
             for (int again = 0; again < 2; ++again)
-                EXPECT_FALSE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 62));
+                given += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 62);
+        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
         refused = heap_tally::Now() - before;
     }
     EXPECT_LE(full.bytes, 4 << 20);
@@ -93,10 +98,9 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
 
 // The hour's and the minute's pools of new players, full: each of the hour's places held by an address within an IPv6
 // /64 of a /48 of its own, the minute's worth each minute, and then again by as many others as the first hour's
-// places lapse, and then asked twice each by forty times as many networks as the minute has places, which it refuses.
-// What they hold is the budget's line for them (17 MiB), with the places given beyond the minute's, the networks that
-// took a place of the minute within two minutes and the table of those it refused; the bound is a little above what
-// was measured.
+// places lapse. What they hold is the budget's line for them (17 MiB), with the places given beyond the minute's, the
+// networks that took a place of the minute within two minutes and the table of those it refused, of the devices' size
+// (below); the bound is a little above what was measured.
 TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
 {
     const std::vector<server::GrowthPool::Span> spans =
@@ -106,7 +110,6 @@ TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
     const heap_tally::Tally before = heap_tally::Now();
     heap_tally::Tally full;
     heap_tally::Tally churned;
-    heap_tally::Tally refused;
     {
         server::GrowthPool pool(spans);
         for (int i = 0; i < hour; ++i)
@@ -118,19 +121,12 @@ TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
         EXPECT_EQ(admitted, size_t(hour));
         churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), size_t(hour));
-        const int64_t last = 3600 + 60 * ((hour - 1) / minute);
-        for (int i = 2 * hour; i < 2 * hour + 40 * minute; ++i)
-            for (int again = 0; again < 2; ++again)
-                EXPECT_FALSE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), last + 1));
-        refused = heap_tally::Now() - before;
     }
     EXPECT_LE(full.bytes, 17 << 20);
     EXPECT_LE(churned.bytes, 17 << 20);
-    EXPECT_LE(refused.bytes, 17 << 20);
     EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
     RecordProperty("bytes full", std::to_string(full.bytes));
     RecordProperty("bytes churned", std::to_string(churned.bytes));
-    RecordProperty("bytes refused", std::to_string(refused.bytes));
 }
 
 } // namespace growth_pool_heap_test

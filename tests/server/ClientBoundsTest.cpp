@@ -584,7 +584,7 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
 }
 
 // A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
-// (giving one away) and six in 400 s, a network whose two places of the hour are more than its share of it, refused
+// (giving one away) and seven in 400 s, a network whose two places of the hour are more than its share of it, refused
 // by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the
 // network not taken for one that had a place. So a crowd's network that the minute refused more than a minute before,
 // and that the hour would let in, is still refused, and once the newcomer's places of the hour lapse it is
@@ -592,15 +592,16 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
 // newcomer was refused as a network that had had a place of the minute, its given place spent.
 TEST(GrowthPool, ATryRefusedByAWiderSpanGivesItsGivenPlaceBackAndLeavesItsNetworkNew)
 {
-    server::GrowthPool pool({{.Places = 2, .Seconds = 60, .GivesAway = 1}, {.Places = 6, .Seconds = 400}});
+    server::GrowthPool pool({{.Places = 2, .Seconds = 60, .GivesAway = 1}, {.Places = 7, .Seconds = 400}});
     const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
     const server::Party newcomer = network(1);
     const server::Party crowd = network(2);
     ASSERT_TRUE(pool.Admit(newcomer, 0));
     ASSERT_TRUE(pool.Admit(newcomer, 0));
-    // A minute full of two networks holding one each, which gives the crowd's network no place.
+    // A minute full of two networks holding one each, whose given place a third takes, and then none for the crowd's.
     ASSERT_TRUE(pool.Admit(network(3), 300));
     ASSERT_TRUE(pool.Admit(network(4), 300));
+    ASSERT_TRUE(pool.Admit(network(6), 300));
     ASSERT_FALSE(pool.Admit(crowd, 300));
     ASSERT_TRUE(pool.Admit(network(5), 380));
     ASSERT_TRUE(pool.Admit(network(5), 380));

@@ -270,8 +270,10 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksMakesOnlyAMinutesWorthInAMinute)
 
 // The minute's 200 new players beside a crowd of networks asking as fast as it may: each network holds no more than its
 // share, so a crowd one network short of the minute's places leaves a newcomer from a fresh network a place at its
-// first try, and the crowd is refused more. A crowd of as many networks as places, each holding one, holds the minute:
-// a newcomer's sign-up is told the server is busy (SRV002), and its retry once the minute has passed gets in.
+// first try, and the crowd is refused more. A crowd of as many networks as places, each holding one, holds the minute
+// once fresh networks have taken the tenth that it gives them, each the place of the crowd's newest: a newcomer's
+// sign-up is then told the server is busy (SRV002), and its retry once the minute has passed gets in, the crowd
+// taking none back meanwhile. Without the turns the first fresh network was refused.
 TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksHoldsNoMoreThanItsSharesOfTheMinute)
 {
     constexpr int Minute = 200;
@@ -291,6 +293,9 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksHoldsNoMoreThanItsSharesOfTheMin
 
     SetClock("2026-03-01 12:01:00");
     EXPECT_EQ(crowdSignsUp("満ちた群", Minute), Minute);
+    for (int i = 0; i < Minute / 10; ++i)
+        EXPECT_EQ(NewPlayerAt(network(Minute + 30 + i), "新顔" + std::to_string(i)).Status, 200) << i;
+    EXPECT_EQ(crowdSignsUp("取り返す群", Minute), 0);
     const std::string late = network(Minute + 20);
     const std::string lateToken = TokenAt(late, SecretOf("遅れた新顔"));
     EXPECT_TRUE(IsBusy(SignUpAt(late, lateToken)));
@@ -299,8 +304,9 @@ TEST_F(ServerAccountsOfAMinute, ACrowdOfNetworksHoldsNoMoreThanItsSharesOfTheMin
 }
 
 // A player moving to a new phone while a crowd of as many networks as the minute has places holds the minute's new
-// accounts, one each: the new phone's device grows no player, so it registers, and takes the player over by its
-// migration code at the first try, while a newcomer's new player beside it is told that the server is busy.
+// accounts, one each, fresh networks beside it having taken the tenth that the minute gives: the new phone's device
+// grows no player, so it registers, and takes the player over by its migration code at the first try, while a
+// newcomer's new player beside it is told that the server is busy.
 TEST_F(ServerAccountsOfAMinute, APlayerMovesToANewPhoneWhileACrowdHoldsTheMinute)
 {
     constexpr int Minute = 200;
@@ -317,6 +323,8 @@ TEST_F(ServerAccountsOfAMinute, APlayerMovesToANewPhoneWhileACrowdHoldsTheMinute
     const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
     for (int i = 0; i < Minute; ++i)
         ASSERT_EQ(NewPlayerAt(network(i), "群" + std::to_string(i)).Status, 200) << i;
+    for (int i = 0; i < Minute / 10; ++i)
+        ASSERT_EQ(NewPlayerAt(network(Minute + 30 + i), "通り" + std::to_string(i)).Status, 200) << i;
     EXPECT_TRUE(
         IsBusySaying(NewPlayerAt(network(Minute + 10), "新顔"), "all clients together make a minute's worth at most"));
 

@@ -211,15 +211,20 @@ private:
 
     struct Window
     {
-        // A place given away leaves its account made, so a crowd of more networks than places takes no turns here.
-        // Where it bounds what it gives away, it remembers the refusals of twice as many networks as it makes in a
-        // window, and of 16,384 at least.
+        // A place given away leaves its account made, so a crowd of more networks than places takes no turns here,
+        // unless the span bounds what it gives away: then each turn is a given place, and only a network new to the
+        // span takes one, so that a crowd of more networks than places, each holding one, leaves a newcomer its turn
+        // while it lasts. Where it bounds what it gives away, it remembers the refusals of twice as many networks as
+        // it makes in a window, and of 16,384 at least.
         Window(Span span)
-            : Places(span.Places, {}, FairShare::Displacing::OnlyForgetsIt), Seconds(span.Seconds),
-              GivesAway(span.GivesAway), Refused(span.GivesAway == std::numeric_limits<size_t>::max()
-                                                     ? 0
-                                                     : std::max<size_t>(2 * (span.Places + span.GivesAway), 16'384),
-                                                 span.Seconds)
+            : Places(span.Places, {},
+                     span.GivesAway == std::numeric_limits<size_t>::max() ? FairShare::Displacing::OnlyForgetsIt
+                                                                          : FairShare::Displacing::EndsIt),
+              Seconds(span.Seconds), GivesAway(span.GivesAway),
+              Refused(span.GivesAway == std::numeric_limits<size_t>::max()
+                          ? 0
+                          : std::max<size_t>(2 * (span.Places + span.GivesAway), 16'384),
+                      span.Seconds)
         {
         }
 
