@@ -583,6 +583,37 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
     }
 }
 
+// The game sends a refused registration, token or sign-up again after 1, 2 and 3 s by itself: a network refused only
+// within those 6 s is still new to a minute, and one refused 11 s before and again since has asked lately. In a minute
+// of two giving one, whose given place comes back at 60 s while it stays full, the network refused at 55 s is given it
+// at 61 s and the one refused at 50 s is not, whichever asks first.
+TEST(GrowthPool, ANetworkRefusedOnlyWithinTheGamesOwnRetriesIsStillNew)
+{
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    for (const bool retryingFirst : {false, true})
+    {
+        server::GrowthPool pool({{.Places = 2, .Seconds = 60, .GivesAway = 1}});
+        ASSERT_TRUE(pool.Admit(network(1), 0));
+        ASSERT_TRUE(pool.Admit(network(1), 30));
+        // The given place: the place taken at 0, counted until 60.
+        ASSERT_TRUE(pool.Admit(network(2), 31));
+        const server::Party asking = network(3);
+        const server::Party retrying = network(4);
+        ASSERT_FALSE(pool.Admit(asking, 50));
+        ASSERT_FALSE(pool.Admit(retrying, 55));
+        if (retryingFirst)
+        {
+            EXPECT_TRUE(pool.Admit(retrying, 61));
+            EXPECT_FALSE(pool.Admit(asking, 61));
+        }
+        else
+        {
+            EXPECT_FALSE(pool.Admit(asking, 61));
+            EXPECT_TRUE(pool.Admit(retrying, 61));
+        }
+    }
+}
+
 // A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
 // (giving one away) and seven in 400 s, a network whose two places of the hour are more than its share of it, refused
 // by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the
