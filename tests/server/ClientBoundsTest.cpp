@@ -551,13 +551,13 @@ TEST(GrowthPool, ASpanMakesNoMoreThanItsPlacesAndWhatItMayGiveAwayInItsWindow)
     }
 }
 
-// A crowd of three networks asking flat out, twenty times each, and one more asking once, a minute of four places that
-// gives one away: its places lapse together, and each minute the network that asks first takes all four, so that a
-// network of the crowd goes two minutes without a place while it asks on. Refused for a minute or more, such a network,
-// and the one that asks once a minute, has asked lately, as one that took a place has: the place beyond the minute's
-// goes to a network new to it, one each minute after the crowd's first. Without the refusals remembered, the crowd's
-// third network took the given place in the second minute and the network asking once in the third, each newcomer
-// then refused.
+// A crowd of three networks asking flat out, twenty times each, and one more asking once in three minutes, a minute of
+// four places that gives one away: its places lapse together, and each minute the network that asks first takes all
+// four, so that a network of the crowd goes two minutes without a place while it asks on. Refused before, such a
+// network, and the one that asks once in three minutes, has asked lately, as one that took a place has: the place
+// beyond the minute's goes to a network new to it, one each minute after the crowd's first. Without the refusals
+// remembered, the crowd's networks took it each minute and each newcomer was refused; with them remembered for two
+// minutes, the network asking once in three took it in the fourth.
 TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
 {
     constexpr size_t Places = 4;
@@ -573,7 +573,8 @@ TEST(GrowthPool, ACrowdRefusedWhileItTakesTurnsLeavesTheGivenPlaceToANewNetwork)
         for (int turn = 0; turn < Crowd; ++turn)
             for (int again = 0; again < Tries; ++again)
                 made += pool.Admit(network((minute + turn) % Crowd), now);
-        made += pool.Admit(network(Crowd), now);
+        if (minute % 3 == 0)
+            made += pool.Admit(network(Crowd), now);
         // The crowd is new to the minute in its first alone.
         EXPECT_EQ(made, Places + (minute == 0 ? 1 : 0)) << minute;
         if (minute == 0)

@@ -155,7 +155,7 @@ GrowthPool::Refusals::Refusals(size_t networks, int64_t seconds)
 
 bool GrowthPool::Refusals::IsLive(const Place& place, int64_t now) const
 {
-    return place.last != 0 && uint32_t(now) - place.last < 2 * _Seconds;
+    return place.last != 0 && uint32_t(now) - place.last < RememberedWindows * _Seconds;
 }
 
 bool GrowthPool::Refusals::HasAskedLately(const Place& place, int64_t now) const

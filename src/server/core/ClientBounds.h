@@ -169,20 +169,22 @@ public:
 
 private:
     // The networks that a span refused lately, by their key's hash, each with when it was first and last refused: one
-    // refused more than `RetriesSeconds` before, and again within two windows since, has asked lately. So a player who
+    // refused more than `RetriesSeconds` before, and again within ten windows since, has asked lately. So a player who
     // starts the game on a new network is new while the game sends its refused registration, token or sign-up again
-    // by itself, and a crowd's network that asks again within two windows is not, however few its tries. A table of
-    // a fixed size (12 bytes a network), made at the first refusal: a network is kept in one of four places that its
-    // hash chooses; where all four hold networks refused within two windows, a newcomer takes the place of the one
-    // first refused last, if that one is still new, and is otherwise not remembered, as though it had never asked. So
-    // a crowd of more networks than the table holds cannot push out those that it has taken for a crowd's, and a
-    // network never remembered is new.
+    // by itself, and a crowd's network that asks again is not, however few its tries: one that asks once a minute at
+    // random goes two minutes without asking one time in nine, and would then be new again. A table of a fixed size
+    // (12 bytes a network), made at the first refusal: a network is kept in one of four places that its hash chooses;
+    // where all four hold networks remembered, a newcomer takes the place of the one first refused last, if that one is
+    // still new, and is otherwise not remembered, as though it had never asked. So a crowd of more networks than the
+    // table holds cannot push out those that it has taken for a crowd's, and a network never remembered is new.
     class Refusals
     {
     public:
         // The game sends a refused request again after 1, 2 and 3 s, 6 s in all, before it asks its player whether to
         // try again.
         static constexpr int64_t RetriesSeconds = 10;
+        // How long a refused network is remembered after its last refusal, in windows.
+        static constexpr int64_t RememberedWindows = 10;
 
         // Room for at least `networks`, in whole sets of four, for a span of `seconds`.
         Refusals(size_t networks, int64_t seconds);
@@ -200,7 +202,7 @@ private:
             uint32_t last = 0;
         };
 
-        // Refused within two windows of `now`.
+        // Refused within `RememberedWindows` of `now`.
         bool IsLive(const Place& place, int64_t now) const;
         bool HasAskedLately(const Place& place, int64_t now) const;
 
