@@ -1,5 +1,6 @@
 #include "engine/platform/Digest.h"
 #include "engine/platform/Signature.h"
+#include "engine/platform/Strings.h"
 #include "net/api/records/ChargeRecords.h"
 #include "net/api/records/StoreReceipt.h"
 #include "server/ServerProcess.h"
@@ -117,6 +118,79 @@ TEST_F(ServerStore, OrdersAreCreditedWithinTheMonthlyLimit)
     // Under sixteen, 5,000 yen a month: 4,800 are spent, so the next 480 are not.
     EXPECT_EQ(Verify(Buy("sapphire_40", Account())).Code(), "RUL001");
     EXPECT_EQ(Paid(), 400);
+}
+
+// A client that hands in receipts in a loop, as many as a request may carry, has them credited at its player's pace:
+// what the pace leaves out stays the buyer's to hand in later, and it holds back no other buyer behind its address.
+TEST_F(ServerStore, AFloodOfReceiptsIsCreditedAtAPaceThatLosesNoPurchase)
+{
+    constexpr int PlayersBurst = 60;
+    constexpr int AddressBurst = 300;
+    constexpr size_t Products = 4;
+    const auto handIn = [this](const std::vector<api::ChargePurchase>& purchases) {
+        return Post("/api/charge", api::ChargeSend{.action = "verify", .purchases = purchases});
+    };
+    // Hands in the receipts of new orders, as many at a time as the store has products, until the pace refuses.
+    const auto flood = [&](const std::string& account, int most) {
+        int credited = 0;
+        while (credited <= most)
+        {
+            std::vector<api::ChargePurchase> bought;
+            for (size_t index = 0; index < Products; ++index)
+                bought.push_back(Buy("sapphire_10", account));
+            const Answer answer = handIn(bought);
+            if (answer.Status != 200)
+            {
+                EXPECT_EQ(answer.Status, 503);
+                EXPECT_EQ(answer.Code(), "SRV002");
+                return std::pair(credited, bought.front());
+            }
+            credited += static_cast<int>(answer.As<api::ChargeReply>().verified.size());
+        }
+        ADD_FAILURE() << "nothing bounded " << credited << " orders";
+        return std::pair(credited, api::ChargePurchase());
+    };
+
+    RegisterBirthDate();
+    const std::string account = Account();
+    // A request carries no more receipts than the game can hold open, one of each product; the rest stay open.
+    std::vector<api::ChargePurchase> many;
+    for (int index = 0; index < 10; ++index)
+        many.push_back(Buy("sapphire_10", account));
+    const auto first = handIn(many).As<api::ChargeReply>();
+    EXPECT_EQ(first.verified.size(), Products);
+    EXPECT_EQ(first.added_paid_coin, 10 * static_cast<int>(Products));
+    const auto [flooded, refused] = flood(account, PlayersBurst);
+    EXPECT_EQ(flooded + static_cast<int>(Products), PlayersBurst);
+    EXPECT_EQ(Paid(), 10 * PlayersBurst);
+
+    // The other players behind the address spend what it has; a buyer there who has bought nothing lately is still
+    // credited, once.
+    const std::string mine = Token;
+    int spent = PlayersBurst;
+    for (int index = 0; spent < AddressBurst; ++index)
+    {
+        Token = SignUp("群" + std::to_string(index));
+        RegisterBirthDate();
+        spent += flood(Account(), PlayersBurst).first;
+    }
+    EXPECT_EQ(spent, AddressBurst);
+    EXPECT_EQ(flood(Account(), PlayersBurst).first, 0);
+    Token = SignUp("買い手");
+    RegisterBirthDate();
+    const api::ChargePurchase honest = Buy("sapphire_400", Account());
+    EXPECT_EQ(Verify(honest).As<api::ChargeReply>().added_paid_coin, 400);
+    EXPECT_TRUE(Verify(honest).As<api::ChargeReply>().verified.at(0).is_duplicated);
+    EXPECT_EQ(Paid(), 400);
+
+    // The flooder's refused receipt, and those left out of the first request, count once the pace is back.
+    Token = mine;
+    SetClock("2026-03-01 12:10:00");
+    EXPECT_EQ(Verify(refused).As<api::ChargeReply>().added_paid_coin, 10);
+    EXPECT_TRUE(Verify(refused).As<api::ChargeReply>().verified.at(0).is_duplicated);
+    const auto rest = handIn({many.begin() + Products, many.end()}).As<api::ChargeReply>();
+    EXPECT_EQ(rest.verified.size(), Products);
+    EXPECT_EQ(Paid(), 10 * (PlayersBurst + 1 + static_cast<int>(Products)));
 }
 
 TEST_F(ServerStore, TheStoreSellsOnlyItsProductsAndKeepsItsKeyToItself)

@@ -5,6 +5,10 @@
 #include "server/core/Router.h"
 #include "server/players/Belongings.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 // The game server's side of the store's purchases: no money changes hands, but receipts, age, monthly limit and orders
 // are checked and kept as for a real store. The store is a party of its own, and a receipt counts only with the store's
 // signature, which the key that this server holds can check and not make.
@@ -66,7 +70,57 @@ void SetBirthDate(Call& call, const api::ChargeSend& send)
         call.Me().BirthDate = birth->ToString();
 }
 
-void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& reply)
+// The turns of its player's and its address's paces that one verify has taken, one for each new order; given back
+// unless the verify is answered, since a refused verify credits nothing.
+class OrderTurns
+{
+public:
+    explicit OrderTurns(Call& call) : _Call(call), _Player(call.Me().Account.id), _Party(call.Party()) {}
+    OrderTurns(const OrderTurns&) = delete;
+    OrderTurns& operator=(const OrderTurns&) = delete;
+    ~OrderTurns()
+    {
+        while (!_Taken.empty())
+            GiveBackLast();
+    }
+
+    // One more order, within the player's pace and, unless the player was idle, its address's.
+    bool Take()
+    {
+        const Allowance::Turn turn = _Call.Bounds.OrdersPerPlayer.TakeAfterIdle(_Player, _Call.Seconds());
+        if (turn == Allowance::Turn::Refused)
+            return false;
+        const bool paced = _Call.Bounds.Orders.Take(_Party, _Call.Seconds());
+        if (!paced && turn != Allowance::Turn::TakenAfterIdle)
+        {
+            _Call.Bounds.OrdersPerPlayer.GiveBack(_Player, turn, _Call.Seconds());
+            return false;
+        }
+        _Taken.push_back({turn, paced});
+        return true;
+    }
+    // For a turn taken for an order that another request credited in the meantime.
+    void GiveBackLast()
+    {
+        const auto [turn, paced] = _Taken.back();
+        _Taken.pop_back();
+        _Call.Bounds.OrdersPerPlayer.GiveBack(_Player, turn, _Call.Seconds());
+        if (paced)
+            _Call.Bounds.Orders.GiveBack(_Party);
+    }
+    // The verify is answered: its turns are spent.
+    size_t Keep() { return std::exchange(_Taken, {}).size(); }
+
+private:
+    Call& _Call;
+    const std::string _Player;
+    const Party _Party;
+    std::vector<std::pair<Allowance::Turn, bool>> _Taken;
+};
+
+// Whether the purchase was answered. One that its player's or its address's pace leaves out is not named in the reply,
+// so that the game keeps its order open and hands it in again later.
+bool Credit(Call& call, const api::ChargePurchase& purchase, OrderTurns& turns, api::ChargeReply& reply)
 {
     const auto& product = Found(Master().GetShopProductByProductId(purchase.product_id), "There is no such product.");
     Require(!purchase.order_id.empty() && purchase.order_id.size() <= LongestOrderId, code::BadRequest,
@@ -81,10 +135,19 @@ void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& r
     // Refused before the order is taken, so that the receipt still counts for the account that it was sold for.
     Require(receipt.account == player.Account.id, code::NotAllowed, "The order was sold for another account.");
 
+    // An order credited before adds nothing, and is answered whatever the paces.
+    const bool mayBeNew = !call.Store.HasOrder(purchase.order_id);
+    if (mayBeNew && !turns.Take())
+        return false;
     const bool isNew = call.Store.AddOrder(player.Account.id, purchase.order_id);
     reply.verified.push_back({purchase.order_id, purchase.product_id, !isNew});
     if (!isNew)
-        return;
+    {
+        // Credited by another request in the meantime.
+        if (mayBeNew)
+            turns.GiveBackLast();
+        return true;
+    }
 
     Require(FitsLimit(call, product.price), code::NotAllowed, "The monthly limit is reached.");
     AddUpTo(player.MonthlyCharges[ThisMonth(call)], product.price);
@@ -92,6 +155,32 @@ void Credit(Call& call, const api::ChargePurchase& purchase, api::ChargeReply& r
     AddUpTo(player.Account.free_coin, product.additional_free_coin);
     reply.added_paid_coin += product.additional_paid_coin;
     reply.added_free_coin += product.additional_free_coin;
+    return true;
+}
+
+// The game hands in every order that it holds open, and holds at most one of each product that the store sells: a
+// verify's receipts beyond those are left out of the reply, and so stay open for the next.
+size_t MostReceiptsAVerify()
+{
+    return Master().ShopSapphire().size();
+}
+
+// Credits the receipts that the paces allow, in order, and leaves the rest open. When they allow none of those that it
+// names, the whole verify is answered as busy, which the game takes for a failure to try again, not a refusal: it
+// keeps every order open, where a refused verify would have it finish them all.
+void Verify(Call& call, const std::vector<api::ChargePurchase>& purchases, api::ChargeReply& reply)
+{
+    OrderTurns turns(call);
+    const size_t most = std::min(purchases.size(), MostReceiptsAVerify());
+    for (size_t index = 0; index < most; ++index)
+    {
+        if (!Credit(call, purchases[index], turns, reply))
+            break;
+    }
+    if (reply.verified.empty() && !purchases.empty())
+        throw Refusal{code::Busy, "This player or address has bought much of late; the orders stay open for later.",
+                      status::Unavailable};
+    turns.Keep();
 }
 
 api::ChargeReply Charge(Call& call, const api::ChargeSend& send)
@@ -111,8 +200,7 @@ api::ChargeReply Charge(Call& call, const api::ChargeSend& send)
     else
     {
         Require(send.action == "verify", code::BadRequest, "There is no such action.");
-        for (const auto& purchase : send.purchases)
-            Credit(call, purchase, reply);
+        Verify(call, send.purchases, reply);
     }
     reply.age = AgeOf(call);
     reply.free_coin = call.Me().Account.free_coin;

@@ -450,6 +450,15 @@ struct ClientBounds
     NestedAllowance JudgedTries{{30, 2 * 60}};
     Allowance JudgedTriesBeyondTheAddress{1, 2 * 60, BeyondTheAddressSweptAbove};
     HashingSlots Hashing;
+    // Orders of the store's receipts that one player and one address may have credited, each a row that the file
+    // keeps for good. A player buys through the store's dialog, a few taps and two requests a purchase, one every few
+    // seconds at the most: a player has 60 at once and then one a second, and an address's players together 300 and
+    // then one a second, each network around it twice as many. A player who has bought nothing for
+    // `OrdersIdleSeconds` is credited one beyond its address's, so that a client that spends its address's turns in a
+    // loop holds back its own players and not every buyer behind that address.
+    static constexpr int64_t OrdersIdleSeconds = 60;
+    Allowance OrdersPerPlayer{60, 1, Allowance::SweptAbove, OrdersIdleSeconds};
+    NestedAllowance Orders{{300, 1}};
 };
 
 } // namespace server

@@ -1953,6 +1953,12 @@ void Database::StoreReply(const std::string& deviceId, const std::string& addres
 }
 
 // Two players that name one order at once clash on its key when written, and the second is refused whole.
+bool Database::HasOrder(const std::string& orderId)
+{
+    return _Current->NewOrders.contains(orderId) ||
+           database::SelectText(Reader(), "SELECT id FROM orders WHERE id = ?", orderId);
+}
+
 bool Database::AddOrder(const std::string& playerId, const std::string& orderId)
 {
     if (database::SelectText(Reader(), "SELECT id FROM orders WHERE id = ?", orderId) ||

@@ -230,6 +230,8 @@ public:
     void StoreReply(const std::string& deviceId, const std::string& address, const std::string& key,
                     const StoredReply& reply, int64_t now);
 
+    // Whether the order is known already, as `AddOrder` would find.
+    bool HasOrder(const std::string& orderId);
     // False when the order is known already.
     bool AddOrder(const std::string& playerId, const std::string& orderId);
 
