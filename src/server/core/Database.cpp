@@ -170,19 +170,16 @@ std::string TriggersOf(const NetworkCount& count)
 }
 
 // The least age of each network's rows, kept beside the counts of a file made before they kept it, with the triggers
-// made anew to keep it: all or nothing, since a file that has the column is taken for one that keeps the ages, and a
-// start stopped part way would leave it without their index or their triggers.
+// made anew to keep it.
 std::string AgesOf(const NetworkCount& count)
 {
     return Filled(count, R"(
-    SAVEPOINT counts_ages;
     ALTER TABLE $counts ADD COLUMN oldest INTEGER NOT NULL DEFAULT 0;
     UPDATE $counts SET oldest = coalesce((SELECT min($age) FROM $rows WHERE $mark = 1 AND network = $counts.network),
         0);
     DROP INDEX IF EXISTS $counts_by_count;
     CREATE INDEX $counts_by_age ON $counts ($unit, oldest);
-    )") + TriggersOf(count) +
-           "\n    RELEASE counts_ages;";
+    )") + TriggersOf(count);
 }
 
 const NetworkCount UnfoughtCount{"players",  "unfought_networks", "players", "unfought_totals",
@@ -206,12 +203,16 @@ std::string UnfoughtTotals()
 
 // With a write-ahead log, NORMAL loses nothing when the process dies and never corrupts the file when the power does.
 // A new database has pages of 16 KB: a player's record then takes three pages instead of nine and a quest's reply one
-// instead of four, and the log is written in fewer, larger frames. A database made with other pages keeps them.
-constexpr const char* Schema = R"(
+// instead of four, and the log is written in fewer, larger frames. A database made with other pages keeps them. The
+// log mode is changed outside any transaction, and the page size before the first table is made.
+constexpr const char* FileModes = R"(
     PRAGMA page_size = 16384;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     PRAGMA wal_autocheckpoint = 0;
+)";
+
+constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, device_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at);
@@ -1146,6 +1147,12 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
                                            database::BusyTimeoutMilliseconds);
     try
     {
+        _Writer->Sql.exec(database::FileModes);
+        // The schema and every upgrade of a file made before are one transaction: each upgrade is skipped once what
+        // it makes is there, so a start stopped part way (killed, or a statement failing, as on a full disk) that kept
+        // its first steps would leave the file without the rest for good, such as counts without their triggers. The
+        // write lock is taken first, so that what is there is read by one start at a time.
+        SQLite::Transaction upgrade(_Writer->Sql, SQLite::TransactionBehavior::IMMEDIATE);
         _Writer->Sql.exec(database::Schema);
         // Files made before replies were shared by their clients' parties count those as one party.
         const auto hasReplyColumn = [this](const char* name) {
@@ -1251,6 +1258,7 @@ Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t 
         // The shares are read from this index alone, without the answers.
         _Writer->Sql.exec(
             "CREATE INDEX IF NOT EXISTS replies_by_time ON replies (stored_at, device_id, address, bytes)");
+        upgrade.commit();
         // The writer's cache holds what a batch of many requests changes, so that no page is written to the log
         // before the batch commits.
         _Writer->Sql.exec(database::WriterCache);
