@@ -168,9 +168,9 @@ TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
         const std::scoped_lock held(lock);
         return std::ranges::find(cut, Griefer) != cut.end();
     };
-    std::atomic<bool> isSending = true;
-    std::jthread senders([&] {
-        for (int tick = 0; isSending; ++tick)
+    // Stopped by its end on every way out of the test, so that the fixture's teardown is not held by it.
+    std::jthread senders([&](const std::stop_token& sending) {
+        for (int tick = 0; !sending.stop_requested(); ++tick)
         {
             // 40 KB a second from the griefer, a few dozen bytes a tick from the host.
             if (!isGrieferCut())
@@ -189,7 +189,7 @@ TEST_F(FrameLinks, TheSenderThatFillsASlowReadersQueueIsCutNotTheReader)
             cutAt = std::chrono::steady_clock::now();
         return cutAt && std::chrono::steady_clock::now() - *cutAt > 1s;
     });
-    isSending = false;
+    senders.request_stop();
     senders.join();
     EXPECT_FALSE(isReaderCut);
     {
@@ -347,11 +347,23 @@ TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
     std::atomic<bool> isClosed = false;
     link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {},
                 [&isClosed](FrameLink&) { isClosed = true; });
+    std::promise<void> done;
     std::vector<std::jthread> threads;
     for (int i = 0; i < 2; ++i)
         threads.emplace_back([&io] { io.run(); });
+    // On every way out of the test, the link is closed and the work let go before the threads are joined, which would
+    // otherwise run the context for ever.
+    struct Closing
+    {
+        std::shared_ptr<FrameLink> link;
+        asio::executor_work_guard<asio::io_context::executor_type>& work;
+        ~Closing()
+        {
+            asio::post(link->Executor(), [link = link] { link->Close(); });
+            work.reset();
+        }
+    } closing{link, work};
 
-    std::promise<void> done;
     asio::post(link->Executor(), [&] {
         link->SetIdleLimit(50ms, false);
         // Busy well past the limit: the other thread sees the timer end meanwhile.
@@ -362,7 +374,7 @@ TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
         link->Send(answer);
         done.set_value();
     });
-    done.get_future().wait();
+    ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready) << "the busy step never ended";
     std::vector<uint8_t> seen(SocketData::FromPayload(Payload).getSize());
     pollfd readable{.fd = peer.native_handle(), .events = POLLIN};
     ASSERT_GT(::poll(&readable, 1, 5000), 0) << "nothing came";
@@ -370,9 +382,6 @@ TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
     const size_t read = asio::read(peer, asio::buffer(seen), error);
     EXPECT_EQ(read, seen.size()) << "the link closed before its answer went: " << error.message();
     EXPECT_FALSE(isClosed);
-
-    asio::post(link->Executor(), [link] { link->Close(); });
-    work.reset();
 }
 
 // Whether a link has heard its peer, as another thread asks it: not before anything has come, and from the moment the
