@@ -624,4 +624,40 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
             << test.Name;
     }
 }
+
+// The count of each player's asks over its addresses is full of the players a crowd names, each asking once: a friend
+// asking for the first time takes the place of the count forgiven soonest, and still finds the server line's last
+// turn, while a player that pressed before the crowd came is still counted as pressing.
+TEST(GuessGuard, ACountFullOfACrowdsPlayersLeavesAFriendTheLastTurn)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
+    // Networks crowded by two wrong numbers each, which spend the server's wrong numbers at full speed too.
+    std::vector<Party> guessers;
+    for (int network = 0; network < 40; ++network)
+        for (const char* host : {".1", ".2"})
+            guessers.push_back(At("127.50." + std::to_string(network) + host));
+    GuessOnce(guard, guessers);
+    for (int ask = 0; ask < 3; ++ask)
+    {
+        const Party at = At("10.60." + std::to_string(ask + 1) + ".1").WithAccount("player:1");
+        ASSERT_TRUE(guard.Turn(at).IsUnmarked);
+        guard.Judged(at);
+    }
+    // Joins naming no player of their own book the server's line as far as they may.
+    for (int host = 10; host < 20; ++host)
+        guard.Turn(At("127.50.0." + std::to_string(host)));
+    for (int player = 2; player < 2 + static_cast<int>(GuessGuard::MostParties); ++player)
+    {
+        const Party named = At("10.61." + std::to_string(player / 256 % 256) + "." + std::to_string(player % 256))
+                                .WithAccount("player:" + std::to_string(player));
+        guard.Turn(named);
+        guard.Judged(named);
+    }
+    EXPECT_FALSE(guard.Turn(At("127.50.1.30").WithAccount("player:1")).Wait)
+        << "a player that pressed took the last turn once the crowd's players filled the count";
+    const auto verdict = guard.Turn(At("127.50.2.30").WithAccount("player:100000"));
+    ASSERT_TRUE(verdict.Wait) << "the friend was held for one that presses";
+    EXPECT_GT(*verdict.Wait, GuessGuard::LongestWait - GuessGuard::ServerSpacing);
+}
 } // namespace guess_guard_test

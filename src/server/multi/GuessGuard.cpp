@@ -90,10 +90,19 @@ bool GuessGuard::CountPlayerAsk(const std::string& player, Clock::time_point now
     }
     const uint64_t hash = std::hash<std::string>{}(player);
     const auto [entry, isNew] = _PlayerAsks.try_emplace(hash);
-    if (isNew && _PlayerAsks.size() > MostParties)
+    // A full count makes room for a newcomer by forgetting the count that will be forgiven soonest, which holds the
+    // fewest asks: players named by strangers, however many, never take the place a player asking for the first time
+    // needs. A count filed before its later asks is filed again where they put it, once for each time it asked.
+    while (isNew && _PlayerAsks.size() > MostParties)
     {
-        _PlayerAsks.erase(entry);
-        return true;
+        const auto [at, soonest] = *_PlayerAsksLapsing.begin();
+        _PlayerAsksLapsing.erase(_PlayerAsksLapsing.begin());
+        const Asked& asked = _PlayerAsks.at(soonest);
+        const auto forgivenAt = asked.AskedAt + std::chrono::duration_cast<Clock::duration>(asked.Asks * Spacing);
+        if (forgivenAt > at)
+            _PlayerAsksLapsing.emplace(forgivenAt, soonest);
+        else
+            _PlayerAsks.erase(soonest);
     }
     if (isNew)
         _PlayerAsksLapsing.emplace(now + Spacing, hash);

@@ -183,7 +183,7 @@ private:
     /// Counts a numbered join against the record; whether it has asked more than `MostAsks` of late.
     static bool CountAsk(double& asks, Clock::time_point& askedAt, Clock::time_point now);
     /// Counts a numbered join against the player, from whichever address; whether it has asked more than `MostAsks`
-    /// of late, or is one more player than the count has room for.
+    /// of late.
     bool CountPlayerAsk(const std::string& player, Clock::time_point now);
     static void Forgive(Record& record, Clock::duration forgiveness, Clock::time_point now);
     static void ForgiveCrowding(Record& record, Clock::time_point now);
@@ -203,7 +203,8 @@ private:
     MarkRecord _Marks;
     /// Each player's numbered joins of late over all its addresses, by its name's hash, so that a player named from a
     /// crowd's addresses is one asker; kept until they are forgiven, at most `MostParties` players, by when they will
-    /// be. Two players of one hash share a count, which at worst costs them the last turn.
+    /// be, the soonest forgiven making room for a newcomer. Two players of one hash share a count, which at worst costs
+    /// them the last turn.
     struct Asked
     {
         double Asks = 0;
