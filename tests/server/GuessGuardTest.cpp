@@ -569,10 +569,16 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
         bool WithPlayers;
         bool IsOnePlayer; // every address names the same player
         int EachTicks;    // how often each address of the crowd asks
+        int RestsTicks;   // how often a player of the crowd asks from a fresh address of its own, or never
+        bool RestsRight;  // ...naming a room that is there, from one address
     };
-    for (const Case& test : {Case{"naming no player, each asking once in 3 s", false, false, 30},
-                             Case{"with players of their own, each asking ten times a second", true, false, 1},
-                             Case{"naming one player from every address, each asking once in 3 s", true, true, 30}})
+    for (const Case& test :
+         {Case{"naming no player, each asking once in 3 s", false, false, 30, 0},
+          Case{"with players of their own, each asking ten times a second", true, false, 1, 0},
+          Case{"naming one player from every address, each asking once in 3 s", true, true, 30, 0},
+          Case{"naming no player, and one player from a fresh address once a second", false, false, 30, 10},
+          Case{"naming no player, and one player naming a room that is there once a second", false, false, 30, 10,
+               true}})
     {
         auto now = GuessGuard::Clock::now();
         GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
@@ -603,6 +609,17 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
                     continue;
                 ++judged;
                 guard.Missed(crowd[i]);
+            }
+            if (test.RestsTicks != 0 && tick % test.RestsTicks == 0)
+            {
+                const int fresh = test.RestsRight ? 0 : tick / test.RestsTicks;
+                const Party rester = At("127.40." + std::to_string(fresh % 16) + "." + std::to_string(100 + fresh / 16))
+                                         .WithAccount("player:1");
+                if (guard.Turn(rester).Wait && !test.RestsRight)
+                {
+                    ++judged;
+                    guard.Missed(rester);
+                }
             }
             // After 10 s of the crowd, the friend taps join every 2 s until it is let in.
             if (elapsed >= 10s && !letInAt && (elapsed - 10s) % Retry == GuessGuard::Clock::duration::zero())

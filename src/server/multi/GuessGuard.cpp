@@ -20,6 +20,20 @@ std::string GroupMark(const std::string& key)
     return "group " + key;
 }
 
+// A player that took a line's last turn is marked apart from the parties it is named in, one at each address, so that
+// it takes no other from any of them.
+std::string PlayerMark(const std::string& player)
+{
+    return "player " + player;
+}
+
+// The player that a party names, when its narrowest level is one.
+std::string PlayerOf(const Party& party)
+{
+    const std::string& key = party.Key();
+    return key.substr(key.rfind('#') + 1);
+}
+
 } // namespace
 
 bool GuessGuard::Record::IsMarked(Clock::time_point now) const
@@ -376,8 +390,8 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
         if (Record* address = AddressOf(*record); address && address != record)
             isPressing = CountAsk(address->Asks, address->AskedAt, now) || isPressing;
         // A player is one asker from however many addresses it is named.
-        if (const std::string& key = party.Key(); record->Kind == Party::Kind::Account)
-            isPressing = CountPlayerAsk(key.substr(key.rfind('#') + 1), now) || isPressing;
+        if (record->Kind == Party::Kind::Account)
+            isPressing = CountPlayerAsk(PlayerOf(party), now) || isPressing;
     }
     const bool isMarked = record && record->IsMarked(now);
     if (record && !isMarked && !crowded && record->Unjudged == 0)
@@ -403,13 +417,18 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
     // has named no wrong number, that only a crowded network holds back and that does not ask again and again: the
     // marked, joins that name no player of their own (which the game never sends), the newcomers of a crowded address
     // (whom a guesser taking a new player for each guess makes) and those pressing for a turn book no further than the
-    // turn before it.
+    // turn before it; and so does a player that took a last turn within the hour, from whichever address.
     const bool mayTakeLastTurn = record && record->Kind == Party::Kind::Account && !isMarked && !isPressing &&
-                                 (!group || group->Kind == Party::Kind::Network);
+                                 (!group || group->Kind == Party::Kind::Network) &&
+                                 !_Marks.Holds(PlayerMark(PlayerOf(party)), now);
     const auto reach = std::min(longest, mayTakeLastTurn ? LongestWait : LongestWait - Spacing);
     // A join whose turn is now waits for nothing, and is judged however little time it is given.
     if (turn > now && turn - now > reach)
         return {};
+    // A player that takes a last turn takes no other within the hour: one asking once a second, naming rooms that are
+    // there or a fresh address for each wrong number, would take every last turn and with them the whole line.
+    if (turn > now && turn - now > std::min(longest, LongestWait - Spacing))
+        _Marks.Mark(PlayerMark(PlayerOf(party)), now);
     if (isOwnSpent)
         record->NextTurn = turn + Spacing;
     if (group)

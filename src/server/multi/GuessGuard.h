@@ -58,11 +58,11 @@ public:
     /// one each `ServerForgiveness`. Beyond them, every numbered join from a party that is not clean takes its turn
     /// from one line, `ServerSpacing` apart, whichever address it comes from: at most about two numbers a second in
     /// all. The last turn of every line within `LongestWait` is kept for a player that asks as the game does, with its
-    /// own key, that has named no wrong number, that only a crowded network holds back, and that neither it nor its
-    /// address asks more than `MostAsks` of late, such as a friend at a fresh address of a network that guesses: every
-    /// other party books no further than a turn short of it, however often it asks, so that one asking ten times a
-    /// second has no more of that turn than one asking once, and a friend who taps join finds it unless another such
-    /// player has just taken it.
+    /// own key, that has named no wrong number, that has taken no last turn from any address within the hour, that only
+    /// a crowded network holds back, and that neither it nor its address asks more than `MostAsks` of late, such as a
+    /// friend at a fresh address of a network that guesses: every other party books no further than a turn short of it,
+    /// however often it asks, so that one asking ten times a second has no more of that turn than one asking once, and
+    /// a friend who taps join finds it unless another such player has just taken it.
     static constexpr double ServerFreeGuesses = 60;
     static constexpr Clock::duration ServerForgiveness = std::chrono::seconds(1);
     static constexpr Clock::duration ServerSpacing = std::chrono::seconds(1);
