@@ -536,4 +536,105 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
     }
 }
 
+// A listener of 33 descriptors on two network threads, its 32 served places full of silent links from as many
+// networks but one, whose network holds one; a silent newcomer from a fresh network waits among the refused. A place
+// comes free, and a second link of that one network takes it: while the owner is told of it, the waiting newcomer
+// asks, and its share displaces the network of two's newest, the link being opened. That link is told the server is
+// crowded, and its owner, told it had opened, is told it has closed, however the two threads meet.
+TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 32;
+    const std::string opening = "127.0.10.3";
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    std::promise<void> isOpening;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    server::NetworkFront front(2);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Served + 1,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = std::chrono::minutes(10)});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> closed = 0;
+    std::atomic<int> heard = 0;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                       if (link.PeerAddress() == opening)
+                                       {
+                                           isOpening.set_value();
+                                           released.wait_for(10s);
+                                       }
+                                   },
+                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; },
+                                   [&](FrameLink&) { ++closed; },
+                                   [&](const SocketData&) {
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        std::promise<void>* release = nullptr;
+        ~Running()
+        {
+            if (release)
+                release->set_value();
+            stop = true;
+            thread.join();
+        }
+    } running{.release = &release};
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    const auto await = [](const std::atomic<int>& count, int least) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (count < least && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return count >= least;
+    };
+
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+        crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.0.{}.2", 10 + i)));
+    ASSERT_TRUE(await(opened, Served));
+    RawConnection waiting(*port, "127.0.60.2");
+    std::this_thread::sleep_for(100ms);
+    crowd[1].reset();
+    ASSERT_TRUE(await(closed, 1));
+
+    RawConnection displaced(*port, opening);
+    ASSERT_EQ(isOpening.get_future().wait_for(10s), std::future_status::ready);
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    ASSERT_TRUE(waiting.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
+    // Where the newcomer may judge the link being opened meanwhile, it has done so by now.
+    const std::string told = displaced.ReceiveUntilClosed(1);
+    running.release = nullptr;
+    release.set_value();
+    const std::string toldLate = told + displaced.ReceiveUntilClosed(5);
+    SocketData word;
+    word.data.assign(toldLate.begin(), toldLate.end());
+    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
+    ASSERT_TRUE(word.checkCrc());
+    word.decode(Key);
+    const auto payload = word.Payload();
+    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+    EXPECT_TRUE(await(heard, 1)) << "the newcomer that asked was not served";
+    EXPECT_TRUE(await(closed, 2)) << "the displaced link's owner was never told it closed";
+    EXPECT_EQ(opened, Served + 2);
+}
+
 } // namespace frame_listener_test

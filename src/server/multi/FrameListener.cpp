@@ -118,6 +118,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             }
             if (!isAnsweredAtOnce)
                 Links.emplace(id, link);
+            // Opened before another thread can find it among the links: a newcomer judged there meanwhile may take
+            // its place, and the link gives it up on its strand, which must find it started, its close reported to
+            // the owner.
+            if (!isRefused)
+                Open(*link, id, now);
         }
         // A served link that gives its place up is answered as a refused newcomer, unless it has said something.
         if (servedVictim)
@@ -129,15 +134,20 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (displaced)
             asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->RefuseAtOnce(refuse); });
         if (isRefused)
-            return Answer(*link, id, party, standing);
+            Answer(*link, id, party, standing);
+    }
+
+    // A served newcomer is handed to its owner and starts reading. Under the lock.
+    void Open(FrameLink& link, uint64_t id, Clock::time_point now)
+    {
         const auto forget = [weak = weak_from_this(), id, onClose = OnClose](FrameLink& closed) {
             if (onClose)
                 onClose(closed);
             if (const auto self = weak.lock())
                 self->Forget(id);
         };
-        OnOpen(*link);
-        link->Start(
+        OnOpen(link);
+        link.Start(
             [weak = weak_from_this(), id, onFrame = OnFrame, touched = now,
              isSilent = true](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) mutable {
                 if (std::exchange(isSilent, false))

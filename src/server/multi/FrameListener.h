@@ -64,8 +64,9 @@ public:
     /// told the answer to each request that it may make, in frames that its peer tells apart.
     using Refusal = std::function<std::vector<SocketData>(const SocketData& first)>;
 
-    /// The handlers run on the link's own strand; a link that closes is forgotten. A frame comes unscrambled, and as
-    /// it travelled.
+    /// The handlers run on the link's own strand, but for `onOpen` of a link served as it is accepted, which runs
+    /// under the listener's lock before any other thread can find the link, and so must not call into the listener;
+    /// a link that closes is forgotten. A frame comes unscrambled, and as it travelled.
     void Start(std::function<void(FrameLink& link)> onOpen,
                std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)> onFrame,
                std::function<void(FrameLink& link)> onClose, Refusal refusal);
