@@ -267,8 +267,9 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
 // time they are accepted, one takes the place of that network's newest, as its share gives it, and the other, though
 // that place was the silent longest's too, the next silent link's; the next newcomer is served in place of the link
 // silent longest, while one that has spoken keeps its place, as does every other, also one that asked a moment before;
-// one accepted before it asked is served once it has; and one behind an address that holds its cap already takes
-// nothing. Each link that gives its place up is told the owner's word for a crowded server, as a refused newcomer is,
+// one accepted before it asked is served once it has; one behind an address that holds its cap already takes nothing,
+// whether it had asked as it came or asks after; and two that ask at once for the one silent place left take it once.
+// Each link that gives its place up is told the owner's word for a crowded server, as a refused newcomer is,
 // not dropped. The newcomers but the late one are accepted while the network thread is held, so that what they sent
 // has come.
 TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest)
@@ -287,6 +288,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
+    std::atomic<int> closed = 0;
     std::mutex lock;
     std::vector<std::string> spoke;
     front.AddListener({.Start =
@@ -300,7 +302,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
                                        const std::scoped_lock held(lock);
                                        spoke.push_back(link.PeerAddress());
                                    },
-                                   [](FrameLink&) {},
+                                   [&](FrameLink&) { ++closed; },
                                    [&](const SocketData&) {
                                        SocketData word = SocketData::FromPayload(crowdedWord);
                                        word.setDataSize(static_cast<uint16_t>(word.getSize()));
@@ -435,6 +437,35 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     EXPECT_TRUE(isToldCrowded(second)) << "a newcomer beyond its address's cap was served, or not told";
     EXPECT_EQ(opened, Served + 4);
     EXPECT_TRUE(isOpen(6));
+
+    // The crowd speaks but its last, the one silent place left. A newcomer behind the address at its cap that waits
+    // among the refused and then asks takes nothing; of two from fresh networks that wait and then ask at once, one
+    // takes the silent place and the other is told the server is crowded, the owner told of every close: the pool
+    // holds its places, and no more.
+    for (int i = 6; i < Served - 1; ++i)
+        ASSERT_TRUE(crowd[static_cast<size_t>(i)]->Send(frame));
+    ASSERT_TRUE(await([&] { return spoken().size() == Served - 1; }));
+    RawConnection capped(*port, from(Served + 2));
+    RawConnection one(*port, from(Served + 5));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(capped.Send(frame));
+    EXPECT_TRUE(isToldCrowded(capped)) << "a newcomer beyond its address's cap was served once it asked, or not told";
+    EXPECT_TRUE(isOpen(Served - 1)) << "the last silent link gave its place up for a newcomer beyond its cap";
+    RawConnection two(*port, from(Served + 6));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(hold());
+    ASSERT_TRUE(one.Send(frame));
+    ASSERT_TRUE(two.Send(frame));
+    std::this_thread::sleep_for(100ms);
+    running.Release();
+    ASSERT_TRUE(await([&] { return spoken().size() == Served; })) << "neither newcomer took the silent place";
+    EXPECT_TRUE(isToldCrowded(*crowd[Served - 1])) << "the last silent link kept its place, or was not told";
+    const auto heardLast = spoken();
+    const bool isOneServed = std::ranges::find(heardLast, from(Served + 5)) != heardLast.end();
+    EXPECT_TRUE(isToldCrowded(isOneServed ? two : one)) << "both newcomers took the one silent place";
+    EXPECT_EQ(spoken().size(), size_t{Served});
+    EXPECT_EQ(opened, Served + 5);
+    EXPECT_EQ(opened - closed, Served) << "the served links are not the pool's places";
 }
 
 // A listener of 33 descriptors: 32 serve and one answers a refused newcomer. Once silent links from as many networks
