@@ -668,4 +668,125 @@ TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
     EXPECT_EQ(opened, Served + 2);
 }
 
+// A listener of 33 descriptors on two network threads, its 32 served places full of silent links from as many
+// networks. Once they have been silent for the grace, a newcomer from a fresh network that has asked takes the place
+// of the one silent longest; while the owner is told of the newcomer, that link sends its request at last, which its
+// strand reads before it can give its place up. The request is answered with the owner's word for a crowded server,
+// not served by the owner and then cut; the newcomer is served.
+TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerIsCrowded)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 32;
+    const std::string newcomer = "127.0.60.2";
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    std::promise<void> isOpening;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    server::NetworkFront front(2);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Served + 1,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = 200ms});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> closed = 0;
+    std::mutex lock;
+    std::vector<std::string> heard;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                       if (link.PeerAddress() == newcomer)
+                                       {
+                                           isOpening.set_value();
+                                           released.wait_for(10s);
+                                       }
+                                   },
+                                   [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                                       const std::scoped_lock held(lock);
+                                       heard.push_back(link.PeerAddress());
+                                   },
+                                   [&](FrameLink&) { ++closed; },
+                                   [&](const SocketData&) {
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    // Both network threads are held until what the newcomer sends has come, so that it has asked as it is accepted.
+    std::promise<void> resume;
+    const std::shared_future<void> resumed = resume.get_future().share();
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        std::vector<std::promise<void>*> releases;
+        ~Running()
+        {
+            for (auto* pending : releases)
+                pending->set_value();
+            stop = true;
+            thread.join();
+        }
+    } running{.releases = {&release, &resume}};
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
+        while (opened < i + 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(opened, Served);
+    std::this_thread::sleep_for(300ms);
+    std::array<std::promise<void>, 2> held;
+    for (auto& thread : held)
+        boost::asio::post(front.Context(), [&thread, resumed] {
+            thread.set_value();
+            resumed.wait();
+        });
+    for (auto& thread : held)
+        ASSERT_EQ(thread.get_future().wait_for(5s), std::future_status::ready);
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    const std::string frame(request.data.begin(), request.data.end());
+    RawConnection asking(*port, newcomer);
+    ASSERT_TRUE(asking.Send(frame));
+    std::this_thread::sleep_for(100ms);
+    running.releases = {&release};
+    resume.set_value();
+
+    ASSERT_EQ(isOpening.get_future().wait_for(10s), std::future_status::ready);
+    ASSERT_TRUE(crowd[0]->Send(frame));
+    // Its strand has read it by now, and waits to tell the listener it has spoken.
+    std::this_thread::sleep_for(300ms);
+    running.releases.clear();
+    release.set_value();
+    const std::string told = crowd[0]->ReceiveUntilClosed(5);
+    SocketData word;
+    word.data.assign(told.begin(), told.end());
+    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE}) << "the link was cut unanswered";
+    ASSERT_TRUE(word.checkCrc());
+    word.decode(Key);
+    const auto payload = word.Payload();
+    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+    while (closed < 1 && std::chrono::steady_clock::now() < until + 5s)
+        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(100ms);
+    const std::scoped_lock heardLock(lock);
+    EXPECT_EQ(std::ranges::count(heard, from(0)), 0) << "the owner served the link that gave its place up";
+    EXPECT_EQ(std::ranges::count(heard, newcomer), 1) << "the newcomer was not served";
+    EXPECT_EQ(closed, 1);
+}
+
 } // namespace frame_listener_test

@@ -142,6 +142,9 @@ bool FrameLink::HasHeard() const
 
 void FrameLink::GiveUpPlace(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse)
 {
+    // One that has had its last word closes once it is written.
+    if (_IsEnding)
+        return;
     if (_HasRead.load(std::memory_order_relaxed))
         return Close();
     RefuseAtOnce(refuse);

@@ -95,7 +95,8 @@ public:
     void RefuseAtOnce(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse);
     /// The link's strand. A served link whose place goes to another: one whose peer has sent nothing yet is answered
     /// as a refused newcomer is (`RefuseAtOnce`), so that a game whose request was on its way is told why; one that
-    /// has sent something, whose owner may have served it, is closed.
+    /// has sent something, whose owner may have served it, is closed; one that has had its last word (`SendAndClose`)
+    /// closes once that has gone.
     void GiveUpPlace(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse);
     /// Runs on the link's strand when a member that sends to this link is to be cut for filling its queue.
     void OnHeavySender(std::function<void(Sender)> cut) { _CutSender = std::move(cut); }

@@ -27,6 +27,17 @@ constexpr size_t RefusalsPerAddress = 4;
 // Links silent past the grace looked at for one newcomer, the longest silent first: those that have spoken meanwhile
 // leave the silent, so each is looked at once.
 constexpr size_t MostSilentLookedAt = 16;
+
+// Answers a request that finds no place with the owner's word for it, and closes the link once that has gone.
+void Decline(FrameLink& link, const SocketData& frame, const FrameListener::Refusal& refuse)
+{
+    const std::vector<SocketData> answer = refuse ? refuse(frame) : std::vector<SocketData>();
+    if (answer.empty())
+        return link.Close();
+    for (size_t i = 0; i + 1 < answer.size(); ++i)
+        link.Send(answer[i]);
+    link.SendAndClose(answer.back());
+}
 } // namespace frame_listener
 
 size_t FrameListener::RefusalLinksOf(size_t links)
@@ -150,10 +161,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         link.Start(
             [weak = weak_from_this(), id, onFrame = OnFrame, touched = now,
              isSilent = true](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) mutable {
+                // A place given up as its request came, judged silent a moment before, is not served after all: the
+                // request is answered as a refused newcomer's, where the owner would have served it and the link's
+                // close then ended what it was given.
                 if (std::exchange(isSilent, false))
                 {
-                    if (const auto self = weak.lock())
-                        self->Spoke(id);
+                    if (const auto self = weak.lock(); self && !self->Spoke(id))
+                        return frame_listener::Decline(at, frame, self->Refuse);
                 }
                 if (const auto now = Clock::now(); now - touched >= frame_listener::TouchPeriod)
                 {
@@ -250,10 +264,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         return {};
     }
 
-    void Spoke(uint64_t id)
+    // Whether the link still holds its place.
+    bool Spoke(uint64_t id)
     {
         const std::scoped_lock lock(Lock);
         Silent.erase(id);
+        return Links.contains(id);
     }
 
     // A refused newcomer's first request is answered, and the link closed once the answer has gone, unless the request
@@ -286,12 +302,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                     onOpen(at);
                     return onFrame(at, frame, wire);
                 }
-                const std::vector<SocketData> answer = refuse ? refuse(frame) : std::vector<SocketData>();
-                if (answer.empty())
-                    return at.Close();
-                for (size_t i = 0; i + 1 < answer.size(); ++i)
-                    at.Send(answer[i]);
-                at.SendAndClose(answer.back());
+                frame_listener::Decline(at, frame, refuse);
             },
             [weak = weak_from_this(), id, isPromoted, onClose = OnClose](FrameLink& closed) {
                 if (*isPromoted && onClose)
