@@ -369,4 +369,18 @@ TEST_F(BattleTest, AnArenaBattleIsJudgedAfterItsTurns)
     EXPECT_EQ(turns, 2 * game.PvPEndTurn);
     EXPECT_TRUE(AwaitLeaving());
 }
+
+// In the arena the automatic button would play both parties, so it refuses every click there: it stays greyed at the
+// player's turn, while the pause button beside it answers.
+TEST_F(BattleTest, TheAutomaticButtonIsOutOfReachInTheArena)
+{
+    PrepareArena({{.At = {-2, -4}, .Hp = 90000}, {.At = {2, -4}, .Hp = 90000}});
+    LoadBattle();
+    ASSERT_TRUE(Await([] { return IsAwaitingFlick(); }));
+    std::set<std::string> reachable;
+    for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
+        reachable.insert(button.Name);
+    EXPECT_TRUE(reachable.contains("MenuButton")) << Describe();
+    EXPECT_FALSE(reachable.contains("Assist")) << Describe();
+}
 } // namespace battle_test
