@@ -96,6 +96,48 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
     RecordProperty("bytes refused", std::to_string(refused.bytes));
 }
 
+// The minute's orders of all players, full: each place held by a player within an IPv6 /64 of a /48 of its own, then
+// by as many others once the minute has passed, and then asked twice each by players of ten times as many networks,
+// which it refuses but for the tenth that it gives. What it holds is the budget's line for it (2 MiB), with the
+// networks that took a place within two minutes and the table of those it refused, of its least size; the bound is a
+// little above what was measured.
+TEST(GrowthPoolHeap, TheMinutesOrdersFitTheirLine)
+{
+    constexpr size_t Places = server::ClientBounds::OrdersAMinute;
+    const auto partyOf = [](int i) {
+        return heap_tally::InItsOwnNetwork(i, true, false)
+            .WithAccount("00000000-0000-4000-8000-" + std::to_string(100'000'000'000 + i));
+    };
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally full;
+    heap_tally::Tally churned;
+    heap_tally::Tally refused;
+    {
+        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
+        for (int i = 0; i < int(Places); ++i)
+            ASSERT_TRUE(pool.Admit(partyOf(i), 0));
+        full = heap_tally::Now() - before;
+        size_t admitted = 0;
+        for (int i = int(Places); i < int(2 * Places); ++i)
+            admitted += pool.Admit(partyOf(i), 61);
+        EXPECT_EQ(admitted, Places);
+        churned = heap_tally::Now() - before;
+        size_t given = 0;
+        for (int i = int(2 * Places); i < int(12 * Places); ++i)
+            for (int again = 0; again < 2; ++again)
+                given += pool.Admit(partyOf(i), 62);
+        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
+        refused = heap_tally::Now() - before;
+    }
+    EXPECT_LE(full.bytes, 2 << 20);
+    EXPECT_LE(churned.bytes, 2 << 20);
+    EXPECT_LE(refused.bytes, 2 << 20);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    RecordProperty("bytes full", std::to_string(full.bytes));
+    RecordProperty("bytes churned", std::to_string(churned.bytes));
+    RecordProperty("bytes refused", std::to_string(refused.bytes));
+}
+
 // The hour's and the minute's pools of new players, full: each of the hour's places held by an address within an IPv6
 // /64 of a /48 of its own, the minute's worth each minute, and then again by as many others as the first hour's
 // places lapse. What they hold is the budget's line for them (17 MiB), with the places given beyond the minute's, the

@@ -3,6 +3,7 @@
 #include "engine/platform/Strings.h"
 #include "net/api/records/ChargeRecords.h"
 #include "net/api/records/StoreReceipt.h"
+#include "server/AddressedClient.h"
 #include "server/ServerProcess.h"
 
 #include <sys/stat.h>
@@ -191,6 +192,99 @@ TEST_F(ServerStore, AFloodOfReceiptsIsCreditedAtAPaceThatLosesNoPurchase)
     const auto rest = handIn({many.begin() + Products, many.end()}).As<api::ChargeReply>();
     EXPECT_EQ(rest.verified.size(), Products);
     EXPECT_EQ(Paid(), 10 * (PlayersBurst + 1 + static_cast<int>(Products)));
+}
+
+// The orders of all players together in a minute, on a server that credits 8 and gives one more to a network new to
+// it while the minute is full.
+class ServerOrdersOfAMinute : public ServerStore
+{
+protected:
+    static constexpr int Minute = 8;
+
+    void SetUp() override
+    {
+        Start({"--debug-api", "--orders-a-minute", std::to_string(Minute)});
+        SetClock("2026-03-01 12:00:00");
+    }
+
+    struct Buyer
+    {
+        std::string address;
+        std::string token;
+        std::string account;
+    };
+
+    Buyer SignedUpAt(const std::string& address, const std::string& name)
+    {
+        Token = SignUp(name);
+        RegisterBirthDate();
+        return {address, Token, Account()};
+    }
+
+    Answer VerifyAt(const Buyer& buyer, const std::vector<api::ChargePurchase>& purchases) const
+    {
+        const auto result =
+            PostFromAddress(Url, buyer.address, "/api/charge",
+                            server::ToText(api::ChargeSend{.action = "verify", .purchases = purchases}), buyer.token);
+        return result ? Answer{result->status, result->body} : Answer();
+    }
+};
+
+// A crowd of networks, each player well within its own pace and its address's, hands in receipts of new orders as
+// fast as it can: it is credited the minute's worth, and the one that the minute gives while it is full only in its
+// first minute, as its networks are new to it then; every receipt left out stays open, and counts once the crowd has
+// stopped. A buyer on a fresh network beside it is credited its purchase, once. Without the minute the crowd was
+// credited every receipt, 96 a minute.
+TEST_F(ServerOrdersOfAMinute, ACrowdOfNetworksIsCreditedAMinutesWorthAndAFreshBuyerItsPurchaseOnce)
+{
+    constexpr int Networks = 8;
+    constexpr int Products = 4;
+    std::vector<Buyer> crowd;
+    for (int i = 0; i < Networks; ++i)
+        crowd.push_back(SignedUpAt(LoopbackAddress(250 * (i + 1)), "群" + std::to_string(i)));
+    std::vector<std::pair<Buyer, api::ChargePurchase>> leftOut;
+    const auto flood = [&] {
+        int credited = 0;
+        for (int round = 0; round < 3; ++round)
+            for (const Buyer& buyer : crowd)
+            {
+                std::vector<api::ChargePurchase> bought;
+                for (int product = 0; product < Products; ++product)
+                    bought.push_back(Buy("sapphire_10", buyer.account));
+                const Answer answer = VerifyAt(buyer, bought);
+                if (answer.Status != 200)
+                {
+                    EXPECT_EQ(answer.Status, 503) << answer.Body;
+                    EXPECT_EQ(answer.Code(), "SRV002");
+                    leftOut.emplace_back(buyer, bought.front());
+                    continue;
+                }
+                const auto verified = answer.As<api::ChargeReply>().verified;
+                credited += static_cast<int>(verified.size());
+                EXPECT_EQ(answer.As<api::ChargeReply>().added_paid_coin, 10 * static_cast<int>(verified.size()));
+                if (verified.size() < bought.size())
+                    leftOut.emplace_back(buyer, bought.back());
+            }
+        return credited;
+    };
+    EXPECT_EQ(flood(), Minute + 1);
+    SetClock("2026-03-01 12:01:00");
+    EXPECT_EQ(flood(), Minute);
+
+    const Buyer fresh = SignedUpAt(LoopbackAddress(250 * (Networks + 1)), "買い手");
+    const api::ChargePurchase honest = Buy("sapphire_400", fresh.account);
+    const auto credited = VerifyAt(fresh, {honest});
+    ASSERT_EQ(credited.Status, 200) << credited.Body;
+    EXPECT_EQ(credited.As<api::ChargeReply>().added_paid_coin, 400);
+    const auto again = VerifyAt(fresh, {honest}).As<api::ChargeReply>();
+    EXPECT_TRUE(again.verified.at(0).is_duplicated);
+    EXPECT_EQ(again.added_paid_coin, 0);
+    EXPECT_EQ(Paid(), 400);
+
+    SetClock("2026-03-01 12:02:00");
+    ASSERT_FALSE(leftOut.empty());
+    const auto [buyer, receipt] = leftOut.front();
+    EXPECT_EQ(VerifyAt(buyer, {receipt}).As<api::ChargeReply>().added_paid_coin, 10);
 }
 
 TEST_F(ServerStore, TheStoreSellsOnlyItsProductsAndKeepsItsKeyToItself)

@@ -70,12 +70,16 @@ void SetBirthDate(Call& call, const api::ChargeSend& send)
         call.Me().BirthDate = birth->ToString();
 }
 
-// The turns of its player's and its address's paces that one verify has taken, one for each new order; given back
-// unless the verify is answered, since a refused verify credits nothing.
+// The turns of its player's and its address's paces, and the places of the minute's orders of all players, that one
+// verify has taken, one of each for each new order; given back unless the verify is answered, since a refused verify
+// credits nothing.
 class OrderTurns
 {
 public:
-    explicit OrderTurns(Call& call) : _Call(call), _Player(call.Me().Account.id), _Party(call.Party()) {}
+    explicit OrderTurns(Call& call)
+        : _Call(call), _Player(call.Me().Account.id), _Party(call.Party()), _InTheMinute(_Party.WithAccount(_Player))
+    {
+    }
     OrderTurns(const OrderTurns&) = delete;
     OrderTurns& operator=(const OrderTurns&) = delete;
     ~OrderTurns()
@@ -84,38 +88,53 @@ public:
             GiveBackLast();
     }
 
-    // One more order, within the player's pace and, unless the player was idle, its address's.
+    // One more order, within the player's pace and, unless the player was idle, its address's; and within its share of
+    // the minute's orders, whose refusal spends nothing of the paces.
     bool Take()
     {
         const Allowance::Turn turn = _Call.Bounds.OrdersPerPlayer.TakeAfterIdle(_Player, _Call.Seconds());
         if (turn == Allowance::Turn::Refused)
             return false;
         const bool paced = _Call.Bounds.Orders.Take(_Party, _Call.Seconds());
-        if (!paced && turn != Allowance::Turn::TakenAfterIdle)
+        const uint64_t place = paced || turn == Allowance::Turn::TakenAfterIdle
+                                   ? _Call.Bounds.OrdersThisMinute.Take(_InTheMinute, _Call.Seconds())
+                                   : 0;
+        if (place == 0)
         {
             _Call.Bounds.OrdersPerPlayer.GiveBack(_Player, turn, _Call.Seconds());
+            if (paced)
+                _Call.Bounds.Orders.GiveBack(_Party);
             return false;
         }
-        _Taken.push_back({turn, paced});
+        _Taken.push_back({turn, paced, place});
         return true;
     }
     // For a turn taken for an order that another request credited in the meantime.
     void GiveBackLast()
     {
-        const auto [turn, paced] = _Taken.back();
+        const Taken taken = _Taken.back();
         _Taken.pop_back();
-        _Call.Bounds.OrdersPerPlayer.GiveBack(_Player, turn, _Call.Seconds());
-        if (paced)
+        _Call.Bounds.OrdersThisMinute.GiveBack(taken.Place);
+        _Call.Bounds.OrdersPerPlayer.GiveBack(_Player, taken.Turn, _Call.Seconds());
+        if (taken.Paced)
             _Call.Bounds.Orders.GiveBack(_Party);
     }
     // The verify is answered: its turns are spent.
     size_t Keep() { return std::exchange(_Taken, {}).size(); }
 
 private:
+    struct Taken
+    {
+        Allowance::Turn Turn;
+        bool Paced;
+        uint64_t Place;
+    };
+
     Call& _Call;
     const std::string _Player;
     const Party _Party;
-    std::vector<std::pair<Allowance::Turn, bool>> _Taken;
+    const Party _InTheMinute;
+    std::vector<Taken> _Taken;
 };
 
 // Whether the purchase was answered. One that its player's or its address's pace leaves out is not named in the reply,
@@ -165,9 +184,9 @@ size_t MostReceiptsAVerify()
     return Master().ShopSapphire().size();
 }
 
-// Credits the receipts that the paces allow, in order, and leaves the rest open. When they allow none of those that it
-// names, the whole verify is answered as busy, which the game takes for a failure to try again, not a refusal: it
-// keeps every order open, where a refused verify would have it finish them all.
+// Credits the receipts that the paces and the minute's orders allow, in order, and leaves the rest open. When they
+// allow none of those that it names, the whole verify is answered as busy, which the game takes for a failure to try
+// again, not a refusal: it keeps every order open, where a refused verify would have it finish them all.
 void Verify(Call& call, const std::vector<api::ChargePurchase>& purchases, api::ChargeReply& reply)
 {
     OrderTurns turns(call);
@@ -178,7 +197,9 @@ void Verify(Call& call, const std::vector<api::ChargePurchase>& purchases, api::
             break;
     }
     if (reply.verified.empty() && !purchases.empty())
-        throw Refusal{code::Busy, "This player or address has bought much of late; the orders stay open for later.",
+        throw Refusal{code::Busy,
+                      "This player, its address or all players together have bought much of late; the orders stay "
+                      "open for later.",
                       status::Unavailable};
     turns.Keep();
 }

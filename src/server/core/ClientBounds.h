@@ -385,6 +385,12 @@ struct ClientBounds
     // (`GivenAway`), so that ten minutes make 44,000 at most and the rest of the file holds devices old enough
     // to give way.
     static constexpr size_t DevicesAMinute = 4'000;
+    // Orders of the store's receipts credited to all players together in a minute, each a row of some 160 bytes that
+    // the file keeps for good. A purchase takes its player several seconds of taps through the store's dialog, so
+    // this is 20 purchases every second of the day, far beyond what the game's players buy; and it bounds a crowd of
+    // networks, each within its players' and addresses' paces, to 1,320 rows a minute with what the minute gives
+    // newcomers (`GivenAway`), some 210 KB, where each order beyond it stays open in the game for later.
+    static constexpr size_t OrdersAMinute = 1'200;
     // What a full minute of new devices, new players or tokens gives to newcomers beyond its places: a tenth of them,
     // at least one. The hour's new players give without a bound, being a share among networks; the minute's bound
     // bounds it, at 60 minutes' places and what they give away.
@@ -395,9 +401,9 @@ struct ClientBounds
     }
 
     explicit ClientBounds(size_t newAccountsAnHour = NewAccountsAnHour, size_t tokensAMinute = TokensAMinute,
-                          size_t devicesAMinute = DevicesAMinute)
+                          size_t devicesAMinute = DevicesAMinute, size_t ordersAMinute = OrdersAMinute)
         : DevicesThisMinute({AMinuteOf(devicesAMinute)}), PlayersThisHour(SpansOf(newAccountsAnHour)),
-          TokensThisMinute({AMinuteOf(tokensAMinute)})
+          TokensThisMinute({AMinuteOf(tokensAMinute)}), OrdersThisMinute({AMinuteOf(ordersAMinute)})
     {
     }
 
@@ -459,6 +465,11 @@ struct ClientBounds
     static constexpr int64_t OrdersIdleSeconds = 60;
     Allowance OrdersPerPlayer{60, 1, Allowance::SweptAbove, OrdersIdleSeconds};
     NestedAllowance Orders{{300, 1}};
+    // The orders of all players together (`OrdersAMinute`), shared by the parties that hand them in, each player a
+    // party within its address, as the tokens' minute is shared: a crowd's networks, each within its paces, add no
+    // more than the minute's worth and what it gives to newcomers, and a buyer on a network new to the minute is
+    // credited beside them.
+    GrowthPool OrdersThisMinute;
 };
 
 } // namespace server

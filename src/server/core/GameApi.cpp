@@ -31,9 +31,10 @@ bool HasPlayed(const Player& player)
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
-                 bool withDebugRoutes, size_t newAccountsAnHour, size_t tokensAMinute, size_t devicesAMinute)
+                 bool withDebugRoutes, size_t newAccountsAnHour, size_t tokensAMinute, size_t devicesAMinute,
+                 size_t ordersAMinute)
     : _Store(store), _Tables(tables), _Dice(seed), _Operation{.ContentVersion = std::move(contentVersion)},
-      _Bounds(newAccountsAnHour, tokensAMinute, devicesAMinute)
+      _Bounds(newAccountsAnHour, tokensAMinute, devicesAMinute, ordersAMinute)
 {
     for (const auto addRoutes :
          {AddAccountRoutes,      AddMigrationRoutes, AddMembershipRoutes, AddChargeRoutes,    AddHomeRoutes,

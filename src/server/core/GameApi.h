@@ -43,10 +43,12 @@ class GameApi
 public:
     // `newAccountsAnHour` is how many new players, each with its device, all clients together may make in an hour;
     // `tokensAMinute` how many tokens all devices together may be issued in a minute; `devicesAMinute` how many new
-    // devices all clients together may register in a minute.
+    // devices all clients together may register in a minute; `ordersAMinute` how many orders of the store's receipts
+    // all players together may have credited in a minute.
     GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
             bool withDebugRoutes, size_t newAccountsAnHour = ClientBounds::NewAccountsAnHour,
-            size_t tokensAMinute = ClientBounds::TokensAMinute, size_t devicesAMinute = ClientBounds::DevicesAMinute);
+            size_t tokensAMinute = ClientBounds::TokensAMinute, size_t devicesAMinute = ClientBounds::DevicesAMinute,
+            size_t ordersAMinute = ClientBounds::OrdersAMinute);
 
     // The address that replies give for the content and notices: the server's own, never one that a request names.
     void SetBaseUrl(std::string baseUrl) { _BaseUrl = std::move(baseUrl); }

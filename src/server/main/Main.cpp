@@ -71,6 +71,7 @@ struct Options
     size_t KeyTries = server::Database::KeyTries;
     size_t PlayerlessDevices = server::Database::PlayerlessDevices;
     size_t DevicesAMinute = server::ClientBounds::DevicesAMinute;
+    size_t OrdersAMinute = server::ClientBounds::OrdersAMinute;
     size_t StoredRepliesMiB = server::Database::ReplyBytes >> 20;
 };
 
@@ -104,7 +105,7 @@ int Serve(const Options& options)
     server::Database store(options.Data / "server.db", options.StoredRepliesMiB << 20, options.UnfoughtPlayers,
                            server::Database::LongLogPages, options.KeyTries, options.PlayerlessDevices);
     server::GameApi api(store, tables, version, options.Seed, options.DebugApi, options.NewAccountsAnHour,
-                        options.TokensAMinute, options.DevicesAMinute);
+                        options.TokensAMinute, options.DevicesAMinute, options.OrdersAMinute);
     // Every listener's sockets wait on the front's threads; the HTTP server answers on them. Each listener holds at
     // most its share of the descriptors, so that none can be starved by a flood on another.
     const auto budget = server::DescriptorBudget::TakeForProcess();
@@ -224,6 +225,12 @@ int main(int argumentCount, char** arguments)
                     "New devices that all clients together may register in a minute; keep ten minutes' worth within "
                     "four fifths of --playerless-devices, so that a crowd cannot fill those with devices too young to "
                     "give way")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--orders-a-minute", options.OrdersAMinute,
+                    "Orders of the store's receipts that all players together may have credited in a minute; those "
+                    "beyond stay open in the game for later")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(command, argumentCount, arguments);
