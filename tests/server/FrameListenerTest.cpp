@@ -19,12 +19,83 @@ using namespace std::chrono_literals;
 using server::multi::FrameLink;
 using server::multi::FrameListener;
 
+constexpr uint32_t Key = 0x1234;
+// What the owner tells a refused newcomer, or a link that gives its place up: that the server is crowded.
+const std::vector<uint8_t> CrowdedWord{0x42, 0x42, 0x42};
+
+// The owner's answer to a refused newcomer's first frame, whatever it asked.
+std::vector<SocketData> TellCrowded()
+{
+    SocketData word = SocketData::FromPayload(CrowdedWord);
+    word.setDataSize(static_cast<uint16_t>(word.getSize()));
+    return {word};
+}
+
+// A whole frame, sealed as a peer seals it.
+std::string Sealed()
+{
+    SocketData frame = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+    frame.encode(Key);
+    frame.setCrc();
+    return {frame.data.begin(), frame.data.end()};
+}
+
+// The payload of the frame that `bytes` start with, or nothing where they are not a whole sealed frame.
+std::vector<uint8_t> WordOf(const std::string& bytes)
+{
+    SocketData word;
+    word.data.assign(bytes.begin(), bytes.end());
+    if (word.data.size() < size_t{MULTI_DATA::EMPTY_FRAME_SIZE} || !word.checkCrc())
+        return {};
+    word.decode(Key);
+    const auto payload = word.Payload();
+    return {payload.begin(), payload.end()};
+}
+
+bool AwaitCount(const std::atomic<int>& count, int least)
+{
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (count < least && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    return count >= least;
+}
+
+// A listener's limits of `links` descriptors, and bytes enough for whatever a test sends.
+FrameListener::Limits LimitsOf(size_t links, std::chrono::milliseconds silentGrace, size_t linksPerAddress = 64)
+{
+    return {.Links = links,
+            .LinksPerAddress = linksPerAddress,
+            .MostPartialBytes = 1 << 20,
+            .MostQueuedBytes = 1 << 20,
+            .SilentGrace = silentGrace};
+}
+
+// Runs a front's network threads on a thread of its own, stopped on every way out of a test before the listener
+// goes; whatever the network threads still wait on in `Releases` is released first, so that they can stop.
+struct Running
+{
+    explicit Running(server::NetworkFront& front) : Thread([this, &front] { front.Run(Stop); }) {}
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running()
+    {
+        for (auto* pending : Releases)
+            pending->set_value();
+        Stop = true;
+        Thread.join();
+    }
+
+    std::vector<std::promise<void>*> Releases;
+    std::atomic<bool> Stop = false;
+    std::thread Thread;
+};
+
 // A multiplayer listener of its own in this process on one network thread, which can be held still while links' bytes
 // pile up in the kernel, so that the order in which their steps then run is counted rather than timed.
 class FrameListenerTurns : public testing::Test
 {
 protected:
-    static constexpr uint32_t Key = 0x1234;
     static constexpr int Networks = 10;
     static constexpr int Crowd = 300;
     // Behind an address of the crowd's first network, so that its party held more than its share as it came.
@@ -86,24 +157,6 @@ protected:
             _Release.set_value();
     }
 
-    static bool AwaitCount(const std::atomic<int>& count, int least)
-    {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (count < least && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return count >= least;
-    }
-
-    // A whole frame, sealed as a peer seals it.
-    static std::string Sealed()
-    {
-        SocketData frame = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-        frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
-        frame.encode(Key);
-        frame.setCrc();
-        return {frame.data.begin(), frame.data.end()};
-    }
-
     int Port = 0;
     std::atomic<int> Opened = 0;
     std::atomic<int> Closed = 0;
@@ -158,20 +211,13 @@ TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomer
 // word at once, before it asks, and closed; a newcomer that asks is told the owner's word, and closed.
 TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfItsDescriptors)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr size_t Links = 64;
     constexpr int Served = 62;
     constexpr int Refused = 2;
     constexpr int Beyond = 6;
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
     // The crowd's silent links keep their places however long a loaded machine takes.
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Links,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = std::chrono::minutes(10)});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Links, std::chrono::minutes(10)));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -184,25 +230,10 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
                                        ++opened;
                                    },
                                    [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
-                                   [&](const SocketData&) {
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
+                                   [](const SocketData&) { return TellCrowded(); });
                            },
                        .Stop = [&] { listener.Stop(); }});
-    // Stopped on every way out of the test, before the listener goes.
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        ~Running()
-        {
-            stop = true;
-            thread.join();
-        }
-    } running;
-    running.thread = std::thread([&] { front.Run(running.stop); });
+    const Running running(front);
 
     // One link from each of as many networks as the listener has descriptors, and a few more, none of them asking.
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
@@ -227,15 +258,6 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
         }
         std::this_thread::sleep_for(10ms);
     }
-    const auto wordOf = [&](const std::string& bytes) {
-        SocketData word;
-        word.data.assign(bytes.begin(), bytes.end());
-        if (word.data.size() < size_t{MULTI_DATA::EMPTY_FRAME_SIZE} || !word.checkCrc())
-            return std::vector<uint8_t>();
-        word.decode(Key);
-        const auto payload = word.Payload();
-        return std::vector<uint8_t>(payload.begin(), payload.end());
-    };
     const auto late = FrameListener::RefusalLife - 100ms;
     const auto count = [&](const auto& isOf) { return std::ranges::count_if(closedAfter, isOf); };
     EXPECT_EQ(opened, Served);
@@ -247,17 +269,13 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     for (size_t i = 0; i < crowd.size(); ++i)
     {
         if (closedAfter[i] && *closedAfter[i] < late)
-            EXPECT_EQ(wordOf(heard[i]), crowdedWord) << "a newcomer beyond the refusals was dropped unanswered";
+            EXPECT_EQ(WordOf(heard[i]), CrowdedWord) << "a newcomer beyond the refusals was dropped unanswered";
     }
 
     // A newcomer that asks, now that the refusals' places are free, is told the owner's word and closed.
     RawConnection asking(*port, from(static_cast<int>(Links) + Beyond));
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    ASSERT_TRUE(asking.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
-    EXPECT_EQ(wordOf(asking.ReceiveUntilClosed(5)), crowdedWord);
+    ASSERT_TRUE(asking.Send(Sealed()));
+    EXPECT_EQ(WordOf(asking.ReceiveUntilClosed(5)), CrowdedWord);
     EXPECT_TRUE(asking.WasClosedByPeer());
 }
 
@@ -274,17 +292,10 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
 // has come.
 TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 62;
     constexpr auto Grace = 200ms;
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = 64,
-                            .LinksPerAddress = 1,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = Grace});
+    FrameListener listener(front.Ready(), Key, LimitsOf(64, Grace, 1));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -302,43 +313,25 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
                                        const std::scoped_lock held(lock);
                                        spoke.push_back(link.PeerAddress());
                                    },
-                                   [&](FrameLink&) { ++closed; },
-                                   [&](const SocketData&) {
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
+                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
                            },
                        .Stop = [&] { listener.Stop(); }});
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        std::promise<void> release;
-        ~Running()
-        {
-            Release();
-            stop = true;
-            thread.join();
-        }
-        void Release()
-        {
-            if (!isReleased.exchange(true))
-                release.set_value();
-        }
-        std::atomic<bool> isReleased = true;
-    } running;
-    running.thread = std::thread([&] { front.Run(running.stop); });
-    // Holds the one network thread until `Release`.
+    std::promise<void> holding;
+    Running running(front);
+    // Holds the one network thread until `release`.
     const auto hold = [&] {
-        running.release = {};
-        running.isReleased = false;
+        holding = {};
+        running.Releases = {&holding};
         std::promise<void> held;
-        boost::asio::post(front.Context(), [&held, released = running.release.get_future()] {
+        boost::asio::post(front.Context(), [&held, released = holding.get_future()] {
             held.set_value();
             released.wait();
         });
         return held.get_future().wait_for(5s) == std::future_status::ready;
+    };
+    const auto release = [&] {
+        running.Releases.clear();
+        holding.set_value();
     };
     const auto await = [](const auto& isDone) {
         const auto until = std::chrono::steady_clock::now() + 10s;
@@ -350,21 +343,11 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
         const std::scoped_lock held(lock);
         return spoke;
     };
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    const std::string frame(request.data.begin(), request.data.end());
+    const std::string frame = Sealed();
     // Whether what a link was told before it closed is the owner's word.
-    const auto isToldCrowded = [&](RawConnection& link) {
+    const auto isToldCrowded = [](RawConnection& link) {
         const std::string bytes = link.ReceiveUntilClosed(5);
-        SocketData word;
-        word.data.assign(bytes.begin(), bytes.end());
-        if (!link.WasClosedByPeer() || word.data.size() < size_t{MULTI_DATA::EMPTY_FRAME_SIZE} || !word.checkCrc())
-            return false;
-        word.decode(Key);
-        const auto payload = word.Payload();
-        return std::vector<uint8_t>(payload.begin(), payload.end()) == crowdedWord;
+        return link.WasClosedByPeer() && WordOf(bytes) == CrowdedWord;
     };
 
     // Opened one by one, so that the listener took them in order; the first then speaks. The second is the first's
@@ -393,7 +376,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(asking.Send(frame));
     ASSERT_TRUE(other.Send(frame));
     std::this_thread::sleep_for(100ms);
-    running.Release();
+    release();
     ASSERT_TRUE(await([&] { return spoken().size() == 3; })) << "a newcomer that asked was not served";
     const auto heardFirst = spoken();
     for (const std::string& newcomer : {from(Served), from(Served + 4)})
@@ -409,7 +392,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     RawConnection next(*port, from(Served + 2));
     ASSERT_TRUE(next.Send(frame));
     std::this_thread::sleep_for(100ms);
-    running.Release();
+    release();
     ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the next newcomer that asked was not served";
     const auto heard = spoken();
     EXPECT_NE(std::ranges::find(heard, from(Served + 2)), heard.end());
@@ -433,7 +416,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     RawConnection second(*port, from(Served + 2));
     ASSERT_TRUE(second.Send(frame));
     std::this_thread::sleep_for(100ms);
-    running.Release();
+    release();
     EXPECT_TRUE(isToldCrowded(second)) << "a newcomer beyond its address's cap was served, or not told";
     EXPECT_EQ(opened, Served + 4);
     EXPECT_TRUE(isOpen(6));
@@ -457,7 +440,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(one.Send(frame));
     ASSERT_TRUE(two.Send(frame));
     std::this_thread::sleep_for(100ms);
-    running.Release();
+    release();
     ASSERT_TRUE(await([&] { return spoken().size() == Served; })) << "neither newcomer took the silent place";
     EXPECT_TRUE(isToldCrowded(*crowd[Served - 1])) << "the last silent link kept its place, or was not told";
     const auto heardLast = spoken();
@@ -476,19 +459,12 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
 // it.
 TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoReset)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 32;
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     std::atomic<bool> isArmed = false;
     std::promise<void> refusing;
     std::promise<void> sent;
     server::NetworkFront front(1);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Served + 1,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = std::chrono::minutes(10)});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, std::chrono::minutes(10)));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -509,30 +485,16 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
                                            sent.get_future().wait_for(10s);
                                            std::this_thread::sleep_for(200ms);
                                        }
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
+                                       return TellCrowded();
                                    });
                            },
                        .Stop = [&] { listener.Stop(); }});
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        ~Running()
-        {
-            stop = true;
-            thread.join();
-        }
-    } running;
-    running.thread = std::thread([&] { front.Run(running.stop); });
+    const Running running(front);
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
     for (int i = 0; i < Served; ++i)
         crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (opened < Served && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(AwaitCount(opened, Served));
     ASSERT_EQ(opened, Served);
 
     RawConnection waiting(*port, from(Served));
@@ -540,11 +502,7 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
     isArmed = true;
     RawConnection refused(*port, from(Served + 1));
     ASSERT_EQ(refusing.get_future().wait_for(10s), std::future_status::ready);
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    const std::string frame(request.data.begin(), request.data.end());
+    const std::string frame = Sealed();
     ASSERT_TRUE(waiting.Send(frame));
     ASSERT_TRUE(refused.Send(frame));
     sent.set_value();
@@ -554,14 +512,7 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
     for (size_t i = 0; i < told.size(); ++i)
     {
         RawConnection* link = i == 0 ? &waiting : &refused;
-        const std::string& bytes = told[i];
-        SocketData word;
-        word.data.assign(bytes.begin(), bytes.end());
-        ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
-        ASSERT_TRUE(word.checkCrc());
-        word.decode(Key);
-        const auto payload = word.Payload();
-        EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+        EXPECT_EQ(WordOf(told[i]), CrowdedWord);
         EXPECT_TRUE(link->WasClosedByPeer());
         EXPECT_FALSE(link->WasResetByPeer()) << "the link ended in a reset";
     }
@@ -574,20 +525,13 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
 // crowded, and its owner, told it had opened, is told it has closed, however the two threads meet.
 TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 32;
     const std::string opening = "127.0.10.3";
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     std::promise<void> isOpening;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     server::NetworkFront front(2);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Served + 1,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = std::chrono::minutes(10)});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, std::chrono::minutes(10)));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -606,65 +550,31 @@ TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
                                        }
                                    },
                                    [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; },
-                                   [&](FrameLink&) { ++closed; },
-                                   [&](const SocketData&) {
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
+                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
                            },
                        .Stop = [&] { listener.Stop(); }});
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        std::promise<void>* release = nullptr;
-        ~Running()
-        {
-            if (release)
-                release->set_value();
-            stop = true;
-            thread.join();
-        }
-    } running{.release = &release};
-    running.thread = std::thread([&] { front.Run(running.stop); });
-    const auto await = [](const std::atomic<int>& count, int least) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (count < least && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return count >= least;
-    };
+    Running running(front);
+    running.Releases = {&release};
 
     std::vector<std::unique_ptr<RawConnection>> crowd;
     for (int i = 0; i < Served; ++i)
         crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.0.{}.2", 10 + i)));
-    ASSERT_TRUE(await(opened, Served));
+    ASSERT_TRUE(AwaitCount(opened, Served));
     RawConnection waiting(*port, "127.0.60.2");
     std::this_thread::sleep_for(100ms);
     crowd[1].reset();
-    ASSERT_TRUE(await(closed, 1));
+    ASSERT_TRUE(AwaitCount(closed, 1));
 
     RawConnection displaced(*port, opening);
     ASSERT_EQ(isOpening.get_future().wait_for(10s), std::future_status::ready);
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    ASSERT_TRUE(waiting.Send({reinterpret_cast<const char*>(request.data.data()), request.data.size()}));
+    ASSERT_TRUE(waiting.Send(Sealed()));
     // Where the newcomer may judge the link being opened meanwhile, it has done so by now.
     const std::string told = displaced.ReceiveUntilClosed(1);
-    running.release = nullptr;
+    running.Releases.clear();
     release.set_value();
-    const std::string toldLate = told + displaced.ReceiveUntilClosed(5);
-    SocketData word;
-    word.data.assign(toldLate.begin(), toldLate.end());
-    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE});
-    ASSERT_TRUE(word.checkCrc());
-    word.decode(Key);
-    const auto payload = word.Payload();
-    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
-    EXPECT_TRUE(await(heard, 1)) << "the newcomer that asked was not served";
-    EXPECT_TRUE(await(closed, 2)) << "the displaced link's owner was never told it closed";
+    EXPECT_EQ(WordOf(told + displaced.ReceiveUntilClosed(5)), CrowdedWord);
+    EXPECT_TRUE(AwaitCount(heard, 1)) << "the newcomer that asked was not served";
+    EXPECT_TRUE(AwaitCount(closed, 2)) << "the displaced link's owner was never told it closed";
     EXPECT_EQ(opened, Served + 2);
 }
 
@@ -675,20 +585,13 @@ TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
 // not served by the owner and then cut; the newcomer is served.
 TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerIsCrowded)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 32;
     const std::string newcomer = "127.0.60.2";
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     std::promise<void> isOpening;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     server::NetworkFront front(2);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Served + 1,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = 200ms});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, 200ms));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
@@ -711,31 +614,14 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
                                        const std::scoped_lock held(lock);
                                        heard.push_back(link.PeerAddress());
                                    },
-                                   [&](FrameLink&) { ++closed; },
-                                   [&](const SocketData&) {
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
+                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
                            },
                        .Stop = [&] { listener.Stop(); }});
     // Both network threads are held until what the newcomer sends has come, so that it has asked as it is accepted.
     std::promise<void> resume;
     const std::shared_future<void> resumed = resume.get_future().share();
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        std::vector<std::promise<void>*> releases;
-        ~Running()
-        {
-            for (auto* pending : releases)
-                pending->set_value();
-            stop = true;
-            thread.join();
-        }
-    } running{.releases = {&release, &resume}};
-    running.thread = std::thread([&] { front.Run(running.stop); });
+    Running running(front);
+    running.Releases = {&release, &resume};
     const auto until = std::chrono::steady_clock::now() + 10s;
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
@@ -755,31 +641,21 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
         });
     for (auto& thread : held)
         ASSERT_EQ(thread.get_future().wait_for(5s), std::future_status::ready);
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    const std::string frame(request.data.begin(), request.data.end());
+    const std::string frame = Sealed();
     RawConnection asking(*port, newcomer);
     ASSERT_TRUE(asking.Send(frame));
     std::this_thread::sleep_for(100ms);
-    running.releases = {&release};
+    running.Releases = {&release};
     resume.set_value();
 
     ASSERT_EQ(isOpening.get_future().wait_for(10s), std::future_status::ready);
     ASSERT_TRUE(crowd[0]->Send(frame));
     // Its strand has read it by now, and waits to tell the listener it has spoken.
     std::this_thread::sleep_for(300ms);
-    running.releases.clear();
+    running.Releases.clear();
     release.set_value();
     const std::string told = crowd[0]->ReceiveUntilClosed(5);
-    SocketData word;
-    word.data.assign(told.begin(), told.end());
-    ASSERT_GE(word.data.size(), size_t{MULTI_DATA::EMPTY_FRAME_SIZE}) << "the link was cut unanswered";
-    ASSERT_TRUE(word.checkCrc());
-    word.decode(Key);
-    const auto payload = word.Payload();
-    EXPECT_EQ(std::vector<uint8_t>(payload.begin(), payload.end()), crowdedWord);
+    EXPECT_EQ(WordOf(told), CrowdedWord) << "the link was cut unanswered";
     while (closed < 1 && std::chrono::steady_clock::now() < until + 5s)
         std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(100ms);
