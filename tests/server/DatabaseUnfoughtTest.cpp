@@ -41,17 +41,19 @@ struct UnfoughtFile
 };
 
 // A file of three players who never fought, two of a crowd's network and one of another, with a newcomer refused at
-// the bound since nobody is idle long enough, so that the shares have been read.
+// the bound since nobody is idle long enough, so that the shares have been read; or, where they are not to have been
+// read yet, without it.
 struct UnfoughtFileAtItsBound
 {
     static constexpr int64_t Start = UnfoughtFile::Start;
 
-    UnfoughtFileAtItsBound()
+    explicit UnfoughtFileAtItsBound(bool areSharesRead = true)
     {
         File.Add(Store, "crowd-1", "198.51.100.7", Start);
         File.Add(Store, "crowd-2", "198.51.100.7", Start + 1);
         File.Add(Store, "other", "203.0.113.9", Start + 2);
-        EXPECT_THROW(File.Add(Store, "early", "203.0.113.9", Start + 3), server::Refusal);
+        if (areSharesRead)
+            EXPECT_THROW(File.Add(Store, "early", "203.0.113.9", Start + 3), server::Refusal);
     }
 
     // A newcomer from a third network an hour on: the crowd holds two, more than one more than it, and gives up its
@@ -524,14 +526,9 @@ TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAga
     for (const auto& [why, isReadBefore, refused] : cases)
     {
         SCOPED_TRACE(why);
-        UnfoughtFile file;
-        server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+        UnfoughtFileAtItsBound file(isReadBefore);
+        server::Database& store = file.Store;
         constexpr int64_t Start = UnfoughtFile::Start;
-        file.Add(store, "crowd-1", "198.51.100.7", Start);
-        file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
-        file.Add(store, "other", "203.0.113.9", Start + 2);
-        if (isReadBefore)
-            EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
 
         // The idlest is seen, with a record longer than the disk has room for; then a newcomer finds nobody idle long
         // enough and is refused; and the commit of both fails.
@@ -554,7 +551,7 @@ TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAga
                 store.InTransaction([&] { store.SavePlayer("crowd-1", std::string(4 << 20, 's'), 0, Start + 100); });
             });
             const bool isSeenWaiting = held.AreWaiting(1);
-            std::jthread newcomer = failing([&] { file.Add(store, "refused", refused, Start + 101); });
+            std::jthread newcomer = failing([&] { file.File.Add(store, "refused", refused, Start + 101); });
             const bool areBothWaiting = isSeenWaiting && held.AreWaiting(2);
             const FileSizeBound full(1 << 20);
             held.Release();
@@ -563,14 +560,7 @@ TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAga
             ASSERT_TRUE(areBothWaiting) << "the two requests never waited on the writer together";
         }
         ASSERT_EQ(failed, 2) << "the two requests were not written together";
-
-        file.Add(store, "newcomer", "192.0.2.2", Start + 3600);
-        store.InTransaction([&] {
-            EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-            EXPECT_TRUE(store.PlayerById("crowd-2"));
-            EXPECT_TRUE(store.PlayerById("other"));
-            EXPECT_TRUE(store.PlayerById("newcomer"));
-        });
+        file.ExpectTheCrowdsIdlestGivesWay();
     }
 }
 
@@ -579,13 +569,9 @@ TEST(DatabaseUnfought, SharesJudgedOnTheWritesOfABatchWhoseCommitFailsAreReadAga
 // the shares never followed. Come back seen as late as that, the crowd's idlest would stay while its next idlest went.
 TEST(DatabaseUnfought, APlayerSavedTwiceByARequestTakenBackIsGivenBackAsIdleAsItWas)
 {
-    UnfoughtFile file;
-    server::Database store(file.Folder / "server.db", server::Database::ReplyBytes, 3);
+    UnfoughtFileAtItsBound file;
+    server::Database& store = file.Store;
     constexpr int64_t Start = UnfoughtFile::Start;
-    file.Add(store, "crowd-1", "198.51.100.7", Start);
-    file.Add(store, "crowd-2", "198.51.100.7", Start + 1);
-    file.Add(store, "other", "203.0.113.9", Start + 2);
-    EXPECT_THROW(file.Add(store, "early", "192.0.2.1", Start + 3), server::Refusal);
     const server::Database::AccountKey key{.Kind = "code", .Name = "1", .PlayerId = "other"};
     const server::Refusal clash{.Code = "clash"};
     store.InTransaction([&] { store.AddAccountKey(key, clash); });
@@ -596,12 +582,5 @@ TEST(DatabaseUnfought, APlayerSavedTwiceByARequestTakenBackIsGivenBackAsIdleAsIt
         store.AddAccountKey(key, clash);
     }),
                  server::Refusal);
-
-    file.Add(store, "newcomer", "192.0.2.2", Start + 3600);
-    store.InTransaction([&] {
-        EXPECT_FALSE(store.PlayerById("crowd-1")) << "the crowd's idlest was kept";
-        EXPECT_TRUE(store.PlayerById("crowd-2"));
-        EXPECT_TRUE(store.PlayerById("other"));
-        EXPECT_TRUE(store.PlayerById("newcomer"));
-    });
+    file.ExpectTheCrowdsIdlestGivesWay();
 }
