@@ -44,6 +44,22 @@ int GuessOnce(GuessGuard& guard, const std::vector<Party>& parties)
     return quick;
 }
 
+// In a memory of four that holds two others of its network, `marked` guesses wrong once and is judged, and another
+// network takes the last place; once the wrong number is forgiven, a newcomer elsewhere takes the place of the
+// marked party, the newest of the heaviest network. Whether the newcomer was judged clean.
+bool ForgetToMakeRoom(GuessGuard& guard, GuessGuard::Clock::time_point& now, const Party& marked)
+{
+    guard.Turn(marked);
+    guard.Missed(marked);
+    guard.Judged(marked);
+    guard.Turn(At("10.2.2.1"));
+    now += GuessGuard::Forgiveness;
+    const Party newcomer = At("10.3.3.1");
+    const bool isClean = guard.Turn(newcomer).IsUnmarked;
+    guard.Judged(newcomer);
+    return isClean;
+}
+
 // A clean party is let through once at a time and until its first wrong number; a right number leaves it clean.
 TEST(GuessGuard, ACleanPartyIsJudgedAtOnceUntilItsFirstWrongNumber)
 {
@@ -304,16 +320,8 @@ TEST(GuessGuard, AMarkedPartyForgottenToMakeRoomDoesNotComeBackClean)
     // while their joins are being judged.
     for (const char* address : {"10.1.1.1", "10.1.1.2"})
         EXPECT_TRUE(guard.Turn(At(address)).IsUnmarked);
-    guard.Turn(marked);
-    guard.Missed(marked);
-    guard.Judged(marked);
-    guard.Turn(At("10.2.2.1"));
-    now += GuessGuard::Forgiveness;
-
     // A newcomer elsewhere takes the marked party's place.
-    const Party newcomer = At("10.3.3.1");
-    EXPECT_TRUE(guard.Turn(newcomer).IsUnmarked);
-    guard.Judged(newcomer);
+    EXPECT_TRUE(ForgetToMakeRoom(guard, now, marked));
     const auto back = guard.Turn(marked);
     EXPECT_FALSE(back.IsUnmarked) << "the forgotten party came back clean";
 }
@@ -329,14 +337,7 @@ TEST(GuessGuard, AMarkedPlayerForgottenToMakeRoomLeavesItsAddressCrowded)
     for (const char* player : {"player:2", "player:3"})
         EXPECT_TRUE(guard.Turn(shared.WithAccount(player)).IsUnmarked);
     const Party marked = shared.WithAccount("player:1");
-    guard.Turn(marked);
-    guard.Missed(marked);
-    guard.Judged(marked);
-    guard.Turn(At("10.2.2.1"));
-    now += GuessGuard::Forgiveness;
-    const Party newcomer = At("10.3.3.1");
-    ASSERT_TRUE(guard.Turn(newcomer).IsUnmarked);
-    guard.Judged(newcomer);
+    ASSERT_TRUE(ForgetToMakeRoom(guard, now, marked));
 
     EXPECT_FALSE(guard.Turn(shared.WithAccount("player:4")).IsUnmarked)
         << "a new player behind the forgotten guesser's address was judged clean";
