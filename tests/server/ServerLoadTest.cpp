@@ -190,6 +190,20 @@ protected:
         RecordProperty("amid", std::to_string(amid));
     }
 
+    // A holder of each place for a large body, each from a network of its own (`HolderAddress`) with its body nearly
+    // whole, so that it is at the least rate until the request's deadline; all of them read by the time this returns.
+    void HoldEveryLargeBodyPlace(std::vector<std::unique_ptr<RawConnection>>& holders) const
+    {
+        for (int n = 0; n < server::HttpServer::LargeBodies; ++n)
+        {
+            holders.push_back(std::make_unique<RawConnection>(Port, HolderAddress(n)));
+            ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    static std::string HolderAddress(int n) { return engine::Format("127.{}.0.2", 10 + n); }
+
     static void AllowDescriptors(rlim_t count)
     {
         rlimit limit = {};
@@ -575,15 +589,8 @@ TEST_F(ServerLoad, RefusedLargeBodiesCostTheServerAboutWhatTheirHeadsDo)
     constexpr int AtOnce = server::HttpServer::MostLingering / 2;
     constexpr int Rounds = 40;
     AllowDescriptors(Places + AtOnce + 256);
-    const auto address = [](int n) { return engine::Format("127.{}.0.2", 10 + n); };
     std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Places; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
-        // Nearly whole, so that it is at the least rate until the request's deadline.
-        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(HoldEveryLargeBodyPlace(holders));
 
     // Each holder's address holds its share of the places, so that its next large body is refused.
     const auto cost = [&](size_t bodyBytes) {
@@ -594,7 +601,7 @@ TEST_F(ServerLoad, RefusedLargeBodiesCostTheServerAboutWhatTheirHeadsDo)
             std::vector<std::unique_ptr<RawConnection>> refused;
             for (int n = 0; n < AtOnce; ++n)
             {
-                refused.push_back(std::make_unique<RawConnection>(Port, address((round * AtOnce + n) % Places)));
+                refused.push_back(std::make_unique<RawConnection>(Port, HolderAddress((round * AtOnce + n) % Places)));
                 refused.back()->Send(request);
                 refused.back()->CloseSending();
             }
@@ -632,17 +639,11 @@ TEST_F(ServerLoad, ARefusedClientThatSendsOnIsClosedOnceItsLastBytesAreDropped)
 {
     constexpr int Places = server::HttpServer::LargeBodies;
     AllowDescriptors(Places + 256);
-    const auto address = [](int n) { return engine::Format("127.{}.0.2", 10 + n); };
     std::vector<std::unique_ptr<RawConnection>> holders;
-    for (int n = 0; n < Places; ++n)
-    {
-        holders.push_back(std::make_unique<RawConnection>(Port, address(n)));
-        ASSERT_TRUE(holders.back()->Send(BodyToCome(200000) + std::string(190000, ' ')));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(HoldEveryLargeBodyPlace(holders));
 
     // Its address holds its share of the large bodies, so that this one is refused at its head.
-    RawConnection refused(Port, address(0));
+    RawConnection refused(Port, HolderAddress(0));
     ASSERT_TRUE(refused.Send(BodyToCome(200000)));
     ASSERT_TRUE(refused.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 503"));
     // What the kernels' buffers take on its way, some megabytes, goes; beyond it the server reads nothing more.
