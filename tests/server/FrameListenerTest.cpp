@@ -24,7 +24,7 @@ constexpr uint32_t Key = 0x1234;
 const std::vector<uint8_t> CrowdedWord{0x42, 0x42, 0x42};
 
 // The owner's answer to a refused newcomer's first frame, whatever it asked.
-std::vector<SocketData> TellCrowded()
+std::vector<SocketData> TellCrowded(const SocketData& /*first*/ = {})
 {
     SocketData word = SocketData::FromPayload(CrowdedWord);
     word.setDataSize(static_cast<uint16_t>(word.getSize()));
@@ -51,6 +51,16 @@ std::vector<uint8_t> WordOf(const std::string& bytes)
     word.decode(Key);
     const auto payload = word.Payload();
     return {payload.begin(), payload.end()};
+}
+
+// Has the front start `listener` with these handlers on its network threads, and stop it.
+void Serve(server::NetworkFront& front, FrameListener& listener, std::function<void(FrameLink&)> onOpen,
+           FrameLink::FrameHandler onFrame, std::function<void(FrameLink&)> onClose, FrameListener::Refusal refusal)
+{
+    front.AddListener(
+        {.Start = [&listener, onOpen = std::move(onOpen), onFrame = std::move(onFrame), onClose = std::move(onClose),
+                   refusal = std::move(refusal)] { listener.Start(onOpen, onFrame, onClose, refusal); },
+         .Stop = [&listener] { listener.Stop(); }});
 }
 
 bool AwaitCount(const std::atomic<int>& count, int least)
@@ -114,21 +124,17 @@ protected:
         const auto port = _Listener->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
         Port = *port;
-        _Front.AddListener({.Start =
-                                [this] {
-                                    _Listener->Start(
-                                        [this](FrameLink&) { ++Opened; },
-                                        [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
-                                            // The one peer that the owner serves, as a server serves a seated member.
-                                            if (link.PeerAddress() != Served)
-                                                return;
-                                            link.MarkServed();
-                                            ClosedBeforeServed = Closed.load();
-                                            ++ServedFrames;
-                                        },
-                                        [this](FrameLink&) { ++Closed; }, {});
-                                },
-                            .Stop = [this] { _Listener->Stop(); }});
+        Serve(
+            _Front, *_Listener, [this](FrameLink&) { ++Opened; },
+            [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                // The one peer that the owner serves, as a server serves a seated member.
+                if (link.PeerAddress() != Served)
+                    return;
+                link.MarkServed();
+                ClosedBeforeServed = Closed.load();
+                ++ServedFrames;
+            },
+            [this](FrameLink&) { ++Closed; }, {});
         _Running = std::thread([this] { _Front.Run(_Stop); });
     }
 
@@ -221,18 +227,14 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       // Served links outlast the test however long a loaded machine takes.
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                   },
-                                   [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
-                                   [](const SocketData&) { return TellCrowded(); });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            // Served links outlast the test however long a loaded machine takes.
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {}, TellCrowded);
     const Running running(front);
 
     // One link from each of as many networks as the listener has descriptors, and a few more, none of them asking.
@@ -302,20 +304,17 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     std::atomic<int> closed = 0;
     std::mutex lock;
     std::vector<std::string> spoke;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                   },
-                                   [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
-                                       const std::scoped_lock held(lock);
-                                       spoke.push_back(link.PeerAddress());
-                                   },
-                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+            const std::scoped_lock held(lock);
+            spoke.push_back(link.PeerAddress());
+        },
+        [&](FrameLink&) { ++closed; }, TellCrowded);
     std::promise<void> holding;
     Running running(front);
     // Holds the one network thread until `release`.
@@ -468,27 +467,24 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                   },
-                                   [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
-                                   [&](const SocketData& first) {
-                                       // The word for a newcomer that has not asked waits until both requests are on
-                                       // their way, and a while more for them to land.
-                                       if (first.data.empty() && isArmed.exchange(false))
-                                       {
-                                           refusing.set_value();
-                                           sent.get_future().wait_for(10s);
-                                           std::this_thread::sleep_for(200ms);
-                                       }
-                                       return TellCrowded();
-                                   });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
+        [&](const SocketData& first) {
+            // The word for a newcomer that has not asked waits until both requests are on
+            // their way, and a while more for them to land.
+            if (first.data.empty() && isArmed.exchange(false))
+            {
+                refusing.set_value();
+                sent.get_future().wait_for(10s);
+                std::this_thread::sleep_for(200ms);
+            }
+            return TellCrowded(first);
+        });
     const Running running(front);
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
@@ -537,22 +533,19 @@ TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
     std::atomic<int> opened = 0;
     std::atomic<int> closed = 0;
     std::atomic<int> heard = 0;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                       if (link.PeerAddress() == opening)
-                                       {
-                                           isOpening.set_value();
-                                           released.wait_for(10s);
-                                       }
-                                   },
-                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; },
-                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+            if (link.PeerAddress() == opening)
+            {
+                isOpening.set_value();
+                released.wait_for(10s);
+            }
+        },
+        [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; }, [&](FrameLink&) { ++closed; },
+        TellCrowded);
     Running running(front);
     running.Releases = {&release};
 
@@ -598,25 +591,22 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
     std::atomic<int> closed = 0;
     std::mutex lock;
     std::vector<std::string> heard;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                       if (link.PeerAddress() == newcomer)
-                                       {
-                                           isOpening.set_value();
-                                           released.wait_for(10s);
-                                       }
-                                   },
-                                   [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
-                                       const std::scoped_lock held(lock);
-                                       heard.push_back(link.PeerAddress());
-                                   },
-                                   [&](FrameLink&) { ++closed; }, [](const SocketData&) { return TellCrowded(); });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+            if (link.PeerAddress() == newcomer)
+            {
+                isOpening.set_value();
+                released.wait_for(10s);
+            }
+        },
+        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+            const std::scoped_lock held(lock);
+            heard.push_back(link.PeerAddress());
+        },
+        [&](FrameLink&) { ++closed; }, TellCrowded);
     // Both network threads are held until what the newcomer sends has come, so that it has asked as it is accepted.
     std::promise<void> resume;
     const std::shared_future<void> resumed = resume.get_future().share();
