@@ -615,6 +615,31 @@ TEST(GrowthPool, ANetworkRefusedOnlyWithinTheGamesOwnRetriesIsStillNew)
     }
 }
 
+// A flood of fresh networks refused by a full minute does not wipe out the crowd's networks that it refused a moment
+// before: each crowd's network, asking again once past the game's own retries, has asked lately and is refused, while
+// a network new to the minute is still given its place beyond. The flood is five for every set of the table of
+// refusals, so that without a free place taken before a remembered one, a crowd's network was pushed out by the first
+// of the flood to share its set, and came back new.
+TEST(GrowthPool, AFloodOfFreshNetworksLeavesTheCrowdsRefusalsRemembered)
+{
+    server::GrowthPool pool({{.Places = 1, .Seconds = 60, .GivesAway = 1}});
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    ASSERT_TRUE(pool.Admit(network(0), 0));
+    // The given place, spent: the place taken at 0, counted until 60, while the one taken at 30 holds the minute.
+    ASSERT_TRUE(pool.Admit(network(1), 30));
+    const std::vector<server::Party> crowd = NetworksOfACrowd(100);
+    for (const server::Party& party : crowd)
+        ASSERT_FALSE(pool.Admit(party, 31));
+    for (int i = 0; i < 20'000; ++i)
+        ASSERT_FALSE(pool.Admit(server::PartyOfClient(engine::Format("127.{}.{}.1", 100 + i / 256, i % 256)), 32));
+
+    size_t crowdAdmitted = 0;
+    for (const server::Party& party : crowd)
+        crowdAdmitted += pool.Admit(party, 61);
+    EXPECT_EQ(crowdAdmitted, 0u);
+    EXPECT_TRUE(pool.Admit(network(2), 61));
+}
+
 // A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
 // (giving one away) and seven in 400 s, a network whose two places of the hour are more than its share of it, refused
 // by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the

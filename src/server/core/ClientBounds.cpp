@@ -172,9 +172,11 @@ void GrowthPool::Refusals::Count(uint64_t network, int64_t now)
     Place* free = nullptr;
     for (Place& place : set)
     {
+        // A free place before any remembered network's, however new that one is.
         if (!IsLive(place, now))
         {
-            free = free ? free : &place;
+            if (free == nullptr || IsLive(*free, now))
+                free = &place;
             continue;
         }
         if (place.tag == tag)
