@@ -140,9 +140,9 @@ TEST(GrowthPoolHeap, TheMinutesOrdersFitTheirLine)
 
 // The hour's and the minute's pools of new players, full: each of the hour's places held by an address within an IPv6
 // /64 of a /48 of its own, the minute's worth each minute, and then again by as many others as the first hour's
-// places lapse. What they hold is the budget's line for them (17 MiB), with the places given beyond the minute's, the
-// networks that took a place of the minute within two minutes and the table of those it refused, of the devices' size
-// (below); the bound is a little above what was measured.
+// places lapse, one of whom the minute then refuses. What they hold is the budget's line for them (17 MiB), with the
+// places given beyond the minute's, the networks that took a place of the minute within two minutes and the table of
+// those it refused, of the devices' size (below); the bound is a little above what was measured.
 TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
 {
     const std::vector<server::GrowthPool::Span> spans =
@@ -161,8 +161,11 @@ TEST(GrowthPoolHeap, TheHoursPlayersFitTheirLine)
         for (int i = hour; i < 2 * hour; ++i)
             admitted += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 3600 + 60 * ((i - hour) / minute));
         EXPECT_EQ(admitted, size_t(hour));
-        churned = heap_tally::Now() - before;
         EXPECT_EQ(pool.Remembered(), size_t(hour));
+        // The minute's table of refused networks is made whole at its first refusal: here the last network's again.
+        const int last = 2 * hour - 1;
+        EXPECT_FALSE(pool.Admit(heap_tally::InItsOwnNetwork(last, true, false), 3600 + 60 * ((last - hour) / minute)));
+        churned = heap_tally::Now() - before;
     }
     EXPECT_LE(full.bytes, 17 << 20);
     EXPECT_LE(churned.bytes, 17 << 20);
