@@ -115,7 +115,8 @@ TEST_F(SessionOfABusyMinute, AFirstStartRegistersBesideACrowdAndSignsUpOnARetryA
                    ? ""
                    : body.substr(from + label.size(), body.find('"', from + label.size()) - from - label.size());
     };
-    for (int i = 0; i < 200; ++i)
+    // The minute's 200 places, and the tenth it gives networks new to it while it is full.
+    for (int i = 0; i < 220; ++i)
     {
         const std::string address = LoopbackAddress(250 * (i + 1));
         const std::string secret = engine::Format("crowd-device-{:04}-secret", i);
