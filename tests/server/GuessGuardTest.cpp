@@ -394,6 +394,51 @@ TEST(GuessGuard, AFullMemoryForgetsAMarkedPartyWithNothingElseToLoseBeforeAGuess
     EXPECT_NE(next.Wait, GuessGuard::Clock::duration::zero()) << "the guesser was forgotten and came back afresh";
 }
 
+// A newcomer to a network crowded on the record, which the memory has no room for, makes none by forgetting a marked
+// party: nothing tells it from the network's guessers under a new address, so it takes turns from the network's line
+// in any case, and a guesser forgotten for it would come back with its wrong numbers and its line forgotten.
+TEST(GuessGuard, ANewcomerToACrowdedNetworkForgetsNoMarkedGuesserToMakeRoom)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(4, [&] { return now; });
+    const Party guesser = At("10.2.0.1");
+    for (int i = 0; i < 40; ++i)
+    {
+        guard.Turn(guesser);
+        guard.Missed(guesser);
+        guard.Judged(guesser);
+    }
+    // Two wrong numbers crowd the newcomer's network, which holds two places and so has no fair share of another.
+    GuessOnce(guard, {At("10.1.1.1"), At("10.1.1.2")});
+    guard.Turn(At("10.3.0.1"));
+
+    EXPECT_FALSE(guard.Turn(At("10.1.1.9")).IsUnmarked);
+    guard.Turn(guesser);
+    EXPECT_NE(guard.Turn(guesser).Wait, GuessGuard::Clock::duration::zero())
+        << "the guesser was forgotten and came back afresh";
+}
+
+// A memory full of one network's joins being judged has no room for a newcomer of that network: its wrong seat is
+// answered as late as any, since nothing counts its wrong seats apart. Once those joins are judged right, their clean
+// parties are forgotten, and the newcomer's next wrong seat is one of its free ones.
+TEST(GuessGuard, AWrongSeatThatTheMemoryHasNoRoomForWaitsTheLongest)
+{
+    auto now = GuessGuard::Clock::now();
+    GuessGuard guard(4, [&] { return now; });
+    std::vector<Party> judging;
+    for (int i = 1; i <= 4; ++i)
+    {
+        judging.push_back(At("10.5.5." + std::to_string(i)));
+        guard.Turn(judging.back());
+    }
+    const Party newcomer = At("10.5.5.9");
+    EXPECT_EQ(guard.MissedSeat(newcomer), GuessGuard::LongestWait);
+    for (const Party& party : judging)
+        guard.Judged(party);
+    EXPECT_EQ(guard.MissedSeat(newcomer), GuessGuard::Clock::duration::zero())
+        << "clean parties judged right were kept, and the memory had no room";
+}
+
 // The compact record holds a mark for its life and no longer, tells a second mark from a first, and holds few keys it
 // was never given.
 TEST(MarkRecord, HoldsAMarkForItsLifeAndRarelyAKeyNeverMarked)
