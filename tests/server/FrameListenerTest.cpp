@@ -655,4 +655,123 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
     EXPECT_EQ(closed, 1);
 }
 
+// A listener of 33 descriptors: 32 serve and one answers a refused newcomer. Once links from as many networks hold the
+// served places, all but the first having spoken, newcomers from one address come one after another: one that asks
+// after the silent link's grace is served in its place, and each after it waits for its request in the refusal's place
+// and is answered, whether the one before it was served, answered, displaced from that place by a newcomer from
+// elsewhere, or closed by its peer before it asked. A place that was not given back would stay the address's, and its
+// every later newcomer would be answered at once, before it asks.
+TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 32;
+    constexpr auto Grace = 200ms;
+    constexpr const char* Player = "127.0.90.2";
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Served + 1,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = Grace});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> frames = 0;
+    std::atomic<int> answeredRequests = 0;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                   },
+                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; },
+                                   [](FrameLink&) {},
+                                   [&](const SocketData& first) {
+                                       if (!first.data.empty())
+                                           ++answeredRequests;
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        ~Running()
+        {
+            stop = true;
+            thread.join();
+        }
+    } running;
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    const auto await = [](const auto& isDone) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return isDone();
+    };
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    const std::string frame(request.data.begin(), request.data.end());
+    // Whether a newcomer from the player's address is held for its request, and answered for it: the listener may not
+    // have seen the last one go yet, so one answered at once, before it asks, is followed by another a moment later.
+    const auto isHeldForItsRequest = [&] {
+        const auto until = std::chrono::steady_clock::now() + 8s;
+        while (std::chrono::steady_clock::now() < until)
+        {
+            RawConnection newcomer(*port, Player);
+            if (!newcomer.ReceiveAtMost(4096, 0.2).empty() || newcomer.WasClosedByPeer())
+                continue;
+            const int before = answeredRequests;
+            if (newcomer.Send(frame) && !newcomer.ReceiveUntilClosed(5).empty() && answeredRequests == before + 1)
+                return true;
+        }
+        return false;
+    };
+
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
+        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        if (i > 0)
+            ASSERT_TRUE(crowd.back()->Send(frame));
+    }
+    ASSERT_TRUE(await([&] { return frames == Served - 1; }));
+    std::this_thread::sleep_for(Grace + 100ms);
+
+    // Accepted before it asks, among the refused; served in the silent link's place once it has.
+    RawConnection promoted(*port, Player);
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(promoted.Send(frame));
+    ASSERT_TRUE(await([&] { return frames == Served; })) << "the newcomer that asked late was not served";
+    EXPECT_EQ(opened, Served + 1);
+    EXPECT_TRUE(isHeldForItsRequest()) << "after one was served";
+    EXPECT_TRUE(isHeldForItsRequest()) << "after one was answered";
+
+    RawConnection displaced(*port, Player);
+    std::this_thread::sleep_for(200ms);
+    RawConnection elsewhere(*port, from(Served));
+    displaced.ReceiveUntilClosed(5);
+    EXPECT_TRUE(displaced.WasClosedByPeer()) << "a newcomer from elsewhere took no place from the address";
+    ASSERT_TRUE(elsewhere.Send(frame));
+    elsewhere.ReceiveUntilClosed(5);
+    EXPECT_TRUE(isHeldForItsRequest()) << "after one was displaced";
+
+    {
+        RawConnection quiet(*port, Player);
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(isHeldForItsRequest()) << "after one closed before it asked";
+    EXPECT_EQ(opened, Served + 1);
+}
+
 } // namespace frame_listener_test
