@@ -660,7 +660,8 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
 // after the silent link's grace is served in its place, and each after it waits for its request in the refusal's place
 // and is answered, whether the one before it was served, answered, displaced from that place by a newcomer from
 // elsewhere, or closed by its peer before it asked. A place that was not given back would stay the address's, and its
-// every later newcomer would be answered at once, before it asks.
+// every later newcomer would be answered at once, before it asks. One that sends two requests together is answered
+// once.
 TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
 {
     constexpr uint32_t Key = 0x1234;
@@ -720,9 +721,10 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
     request.encode(Key);
     request.setCrc();
     const std::string frame(request.data.begin(), request.data.end());
-    // Whether a newcomer from the player's address is held for its request, and answered for it: the listener may not
-    // have seen the last one go yet, so one answered at once, before it asks, is followed by another a moment later.
-    const auto isHeldForItsRequest = [&] {
+    // Whether a newcomer from the player's address is held for its requests, and answered once for them: the listener
+    // may not have seen the last one go yet, so one answered at once, before it asks, is followed by another a moment
+    // later.
+    const auto isHeldForItsRequest = [&](int requests = 1) {
         const auto until = std::chrono::steady_clock::now() + 8s;
         while (std::chrono::steady_clock::now() < until)
         {
@@ -730,7 +732,10 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
             if (!newcomer.ReceiveAtMost(4096, 0.2).empty() || newcomer.WasClosedByPeer())
                 continue;
             const int before = answeredRequests;
-            if (newcomer.Send(frame) && !newcomer.ReceiveUntilClosed(5).empty() && answeredRequests == before + 1)
+            std::string sent;
+            for (int i = 0; i < requests; ++i)
+                sent += frame;
+            if (newcomer.Send(sent) && !newcomer.ReceiveUntilClosed(5).empty() && answeredRequests == before + 1)
                 return true;
         }
         return false;
@@ -771,6 +776,7 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
         std::this_thread::sleep_for(200ms);
     }
     EXPECT_TRUE(isHeldForItsRequest()) << "after one closed before it asked";
+    EXPECT_TRUE(isHeldForItsRequest(2)) << "two requests together were not answered once";
     EXPECT_EQ(opened, Served + 1);
 }
 
