@@ -780,4 +780,98 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
     EXPECT_EQ(opened, Served + 1);
 }
 
+// A listener of 33 descriptors: 32 serve. A newcomer accepted among the refused before it asked is served once it has,
+// in the place of the network that holds two; a second link of its address is served later, in a place come free.
+// The first keeps talking, the second not: when a newcomer from elsewhere takes the place of the address's idlest
+// link, it is the second's, for the first's frames since it was served mark its place as active.
+TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
+{
+    constexpr uint32_t Key = 0x1234;
+    constexpr int Served = 32;
+    constexpr const char* Player = "127.0.90.2";
+    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Served + 1,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .SilentGrace = std::chrono::minutes(10)});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> closed = 0;
+    std::atomic<int> frames = 0;
+    front.AddListener({.Start =
+                           [&] {
+                               listener.Start(
+                                   [&](FrameLink& link) {
+                                       link.SetIdleLimit(60s);
+                                       ++opened;
+                                   },
+                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; },
+                                   [&](FrameLink&) { ++closed; },
+                                   [&](const SocketData&) {
+                                       SocketData word = SocketData::FromPayload(crowdedWord);
+                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
+                                       return std::vector<SocketData>{word};
+                                   });
+                           },
+                       .Stop = [&] { listener.Stop(); }});
+    struct Running
+    {
+        std::atomic<bool> stop = false;
+        std::thread thread;
+        ~Running()
+        {
+            stop = true;
+            thread.join();
+        }
+    } running;
+    running.thread = std::thread([&] { front.Run(running.stop); });
+    const auto await = [](const auto& isDone) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return isDone();
+    };
+    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
+    request.setDataSize(static_cast<uint16_t>(request.getSize()));
+    request.encode(Key);
+    request.setCrc();
+    const std::string frame(request.data.begin(), request.data.end());
+
+    // As many networks as places, but the first holds two.
+    const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, i == 1 ? "127.0.10.3" : from(i)));
+        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(crowd.back()->Send(frame));
+        ASSERT_TRUE(await([&] { return frames == i + 1; })) << "link " << i;
+    }
+    RawConnection talking(*port, Player);
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(talking.Send(frame));
+    ASSERT_TRUE(await([&] { return opened == Served + 1 && closed == 1; })) << "the newcomer that asked was not served";
+    crowd.back().reset();
+    ASSERT_TRUE(await([&] { return closed == 2; }));
+    RawConnection idle(*port, Player);
+    ASSERT_TRUE(idle.Send(frame));
+    ASSERT_TRUE(await([&] { return opened == Served + 2 && frames == Served + 2; }));
+
+    // Past the period in which a link's activity is marked once.
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(talking.Send(frame));
+    ASSERT_TRUE(await([&] { return frames == Served + 3; }));
+    RawConnection newcomer(*port, from(Served));
+    ASSERT_TRUE(newcomer.Send(frame));
+    ASSERT_TRUE(await([&] { return closed == 3; })) << "the newcomer took no place";
+    idle.ReceiveUntilClosed(5);
+    EXPECT_TRUE(idle.WasClosedByPeer()) << "the idle link kept its place";
+    EXPECT_EQ(talking.ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(talking.WasClosedByPeer()) << "the talking link gave its place up";
+}
+
 } // namespace frame_listener_test
