@@ -664,63 +664,36 @@ TEST(FrameListenerRefusals, ARequestThatComesAsItsPlaceIsGivenUpIsToldTheServerI
 // once.
 TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 32;
     constexpr auto Grace = 200ms;
     constexpr const char* Player = "127.0.90.2";
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Served + 1,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = Grace});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, Grace));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
     std::atomic<int> frames = 0;
     std::atomic<int> answeredRequests = 0;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                   },
-                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; },
-                                   [](FrameLink&) {},
-                                   [&](const SocketData& first) {
-                                       if (!first.data.empty())
-                                           ++answeredRequests;
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        ~Running()
-        {
-            stop = true;
-            thread.join();
-        }
-    } running;
-    running.thread = std::thread([&] { front.Run(running.stop); });
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; }, [](FrameLink&) {},
+        [&](const SocketData& first) {
+            if (!first.data.empty())
+                ++answeredRequests;
+            return TellCrowded();
+        });
+    const Running running(front);
     const auto await = [](const auto& isDone) {
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (!isDone() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(5ms);
         return isDone();
     };
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    const std::string frame(request.data.begin(), request.data.end());
+    const std::string frame = Sealed();
     // Whether a newcomer from the player's address is held for its requests, and answered once for them: the listener
     // may not have seen the last one go yet, so one answered at once, before it asks, is followed by another a moment
     // later.
@@ -786,60 +759,31 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
 // link, it is the second's, for the first's frames since it was served mark its place as active.
 TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
 {
-    constexpr uint32_t Key = 0x1234;
     constexpr int Served = 32;
     constexpr const char* Player = "127.0.90.2";
-    const std::vector<uint8_t> crowdedWord{0x42, 0x42, 0x42};
     server::NetworkFront front(1);
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Served + 1,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .SilentGrace = std::chrono::minutes(10)});
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, std::chrono::minutes(10)));
     const auto port = listener.Bind("127.0.0.1", 0);
     ASSERT_TRUE(port);
     std::atomic<int> opened = 0;
     std::atomic<int> closed = 0;
     std::atomic<int> frames = 0;
-    front.AddListener({.Start =
-                           [&] {
-                               listener.Start(
-                                   [&](FrameLink& link) {
-                                       link.SetIdleLimit(60s);
-                                       ++opened;
-                                   },
-                                   [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; },
-                                   [&](FrameLink&) { ++closed; },
-                                   [&](const SocketData&) {
-                                       SocketData word = SocketData::FromPayload(crowdedWord);
-                                       word.setDataSize(static_cast<uint16_t>(word.getSize()));
-                                       return std::vector<SocketData>{word};
-                                   });
-                           },
-                       .Stop = [&] { listener.Stop(); }});
-    struct Running
-    {
-        std::atomic<bool> stop = false;
-        std::thread thread;
-        ~Running()
-        {
-            stop = true;
-            thread.join();
-        }
-    } running;
-    running.thread = std::thread([&] { front.Run(running.stop); });
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; }, [&](FrameLink&) { ++closed; },
+        TellCrowded);
+    const Running running(front);
     const auto await = [](const auto& isDone) {
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (!isDone() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(5ms);
         return isDone();
     };
-    SocketData request = SocketData::FromPayload(std::vector<uint8_t>(20, 9));
-    request.setDataSize(static_cast<uint16_t>(request.getSize()));
-    request.encode(Key);
-    request.setCrc();
-    const std::string frame(request.data.begin(), request.data.end());
+    const std::string frame = Sealed();
 
     // As many networks as places, but the first holds two.
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
