@@ -96,6 +96,38 @@ TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
     RecordProperty("bytes refused", std::to_string(refused.bytes));
 }
 
+// The minute's pool of new devices, churned by takes that are given back: a crowd of as many networks as the minute has
+// places, each an IPv6 /64 of a /48 of its own, asks 3,000 times a second for two minutes, and each place it is given
+// is given back, as a full file of devices refuses every one. A place given back is forgotten with its network, so the
+// pool holds no more than it does for the minute's places (the devices' line, 4 MiB); remembered for two minutes, the
+// given-back takes held 6.1 MB.
+TEST(GrowthPoolHeap, TheMinutesDevicesGivenBackFitTheirLine)
+{
+    constexpr size_t Places = server::ClientBounds::DevicesAMinute;
+    std::vector<server::Party> crowd;
+    for (int i = 0; i < int(Places); ++i)
+        crowd.push_back(heap_tally::InItsOwnNetwork(i, true, false));
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally churned;
+    {
+        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
+        size_t given = 0;
+        for (int second = 0; second < 120; ++second)
+            for (int i = 0; i < 3'000; ++i)
+                if (const uint64_t place = pool.Take(crowd[i % Places], 100 + second))
+                {
+                    ++given;
+                    pool.GiveBack(place);
+                }
+        EXPECT_EQ(given, 120u * 3'000);
+        EXPECT_EQ(pool.Remembered(), 0u);
+        churned = heap_tally::Now() - before;
+    }
+    EXPECT_LE(churned.bytes, 4 << 20);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    RecordProperty("bytes churned", std::to_string(churned.bytes));
+}
+
 // The minute's orders of all players, full: each place held by a player within an IPv6 /64 of a /48 of its own, then
 // by as many others once the minute has passed, and then asked twice each by players of ten times as many networks,
 // which it refuses but for the tenth that it gives. What it holds is the budget's line for it (2 MiB), with the

@@ -668,6 +668,26 @@ TEST(GrowthPool, ATryRefusedByAWiderSpanGivesItsGivenPlaceBackAndLeavesItsNetwor
     EXPECT_TRUE(pool.Admit(newcomer, 401));
 }
 
+// A take given back leaves its network new to a span that bounds what it gives away, unless another of its takes still
+// stands: on a minute of four places that gives one away, a network whose only take was given back is given a place of
+// one holding the full minute's, while one that still holds the other of its two, beside three of another's, is
+// refused. Without the mend, the given-back take marked its network for two minutes, and the first was refused too.
+TEST(GrowthPool, ATakeGivenBackLeavesItsNetworkNewUnlessAnotherStands)
+{
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    for (const bool anotherStands : {false, true})
+    {
+        server::GrowthPool pool({{.Places = 4, .Seconds = 60, .GivesAway = 1}});
+        const uint64_t kept = anotherStands ? pool.Take(network(1), 0) : 0;
+        const uint64_t taken = pool.Take(network(1), 0);
+        ASSERT_NE(taken, 0u);
+        pool.GiveBack(taken);
+        for (int held = kept == 0 ? 0 : 1; held < 4; ++held)
+            ASSERT_TRUE(pool.Admit(network(2), 1));
+        EXPECT_EQ(pool.Admit(network(1), 2), !anotherStands) << anotherStands;
+    }
+}
+
 // However many networks take turns in a full pool, it remembers no more places than it has: a place given to a newcomer
 // is forgotten at once, while the fair share still decides who has one.
 TEST(GrowthPool, RemembersNoMorePlacesThanItHasFromAnySpreadOfNetworks)

@@ -216,13 +216,15 @@ void GrowthPool::Window::ForgetLapsed(int64_t now)
     };
     forget(Taken, true);
     forget(GivenAway, false);
-    while (!TakenLately.empty() && TakenLately.front().first + 2 * Seconds <= now)
-    {
-        const auto& [taken, by] = TakenLately.front();
-        if (const auto last = LastTaken.find(by); last != LastTaken.end() && last->second == taken)
-            LastTaken.erase(last);
-        TakenLately.pop_front();
-    }
+    while (!TakenLately.empty() && int32_t(uint32_t(now) - TakenLately.front().At) >= 2 * Seconds)
+        ForgetTaken(TakenLately.begin());
+}
+
+void GrowthPool::Window::ForgetTaken(std::deque<TakenBy>::iterator taken)
+{
+    if (const auto by = NetworksLately.find(taken->Network); by != NetworksLately.end() && --by->second == 0)
+        NetworksLately.erase(by);
+    TakenLately.erase(taken);
 }
 
 bool GrowthPool::Window::WouldAdmit(const Party& party, uint64_t network, int64_t now)
@@ -232,7 +234,7 @@ bool GrowthPool::Window::WouldAdmit(const Party& party, uint64_t network, int64_
     // A full span that has given away what it may within its window, or to a network that has asked of late, refuses:
     // a turn would make one more.
     if (BoundsGiving() &&
-        (GivenAway.size() >= GivesAway || LastTaken.contains(network) || Refused.HasAskedLately(network, now)))
+        (GivenAway.size() >= GivesAway || NetworksLately.contains(network) || Refused.HasAskedLately(network, now)))
         return false;
     return Places.VictimOf(party).has_value();
 }
@@ -271,8 +273,8 @@ uint64_t GrowthPool::Take(const Party& party, int64_t now)
         span->Taken.emplace(id, now);
         if (span->BoundsGiving())
         {
-            span->LastTaken[network] = now;
-            span->TakenLately.emplace_back(now, network);
+            ++span->NetworksLately[network];
+            span->TakenLately.push_back({.Id = uint32_t(id), .At = uint32_t(now), .Network = network});
         }
     }
     return id;
@@ -282,8 +284,17 @@ void GrowthPool::GiveBack(uint64_t place)
 {
     const std::scoped_lock lock(_Mutex);
     for (const std::unique_ptr<Window>& window : _Windows)
+    {
         if (window->Taken.erase(place) != 0)
             window->Places.Release(place);
+        // Ids grow as places are taken, and a place is given back soon after, so it lies near the end.
+        std::deque<Window::TakenBy>& lately = window->TakenLately;
+        const auto taken =
+            std::lower_bound(lately.begin(), lately.end(), uint32_t(place),
+                             [](const Window::TakenBy& held, uint32_t id) { return int32_t(held.Id - id) < 0; });
+        if (taken != lately.end() && taken->Id == uint32_t(place))
+            window->ForgetTaken(taken);
+    }
 }
 
 size_t GrowthPool::Remembered() const

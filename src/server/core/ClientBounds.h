@@ -243,11 +243,21 @@ private:
         std::map<uint64_t, int64_t> Taken;
         // The places given away within the window, by id as `Taken`, where the span bounds them.
         std::map<uint64_t, int64_t> GivenAway;
-        // Where it bounds them, the networks that took a place within two windows, by their key's hash, with when
-        // each last did, and the places taken in that while in the order they were taken, by which the networks are
-        // forgotten. A hash keeps them a third of the size that their keys would.
-        std::unordered_map<uint64_t, int64_t> LastTaken;
-        std::deque<std::pair<int64_t, uint64_t>> TakenLately;
+        // Where it bounds them, the places taken within two windows and not given back, by id as `Taken`, with when
+        // each was taken and by which network, by its key's hash; and those networks, with how many of these places
+        // each took. A network is forgotten with its last place, lapsed or given back, so that a crowd whose takes are
+        // given back leaves neither. A hash keeps them a third of the size that their keys would, and the id and time
+        // are kept to 32 bits, whose differences hold over two windows, so that each place takes 16 bytes.
+        struct TakenBy
+        {
+            uint32_t Id = 0;
+            uint32_t At = 0;
+            uint64_t Network = 0;
+        };
+        std::deque<TakenBy> TakenLately;
+        std::unordered_map<uint64_t, uint32_t> NetworksLately;
+        // Forgets the place `TakenLately` holds for `taken`, and its network with its last place.
+        void ForgetTaken(std::deque<TakenBy>::iterator taken);
         // Where it bounds them, the networks it refused lately.
         Refusals Refused;
     };
