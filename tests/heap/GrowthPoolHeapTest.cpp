@@ -4,11 +4,63 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace growth_pool_heap_test
 {
+
+// A minute's pool of `places` holds no more than `line` bytes beyond what was held before it was made, and nothing
+// once it is gone: full, each place taken at once by a party of `partyOf` of its own; churned, once the minute has
+// passed and as many others have each taken a lapsed place; and refused, once parties of ten times as many networks as
+// it has places have asked twice each, which it refuses but for the tenth that it gives.
+template <typename PartyOf>
+void ExpectAMinuteWithinItsLine(size_t places, const PartyOf& partyOf, int64_t line)
+{
+    const heap_tally::Tally before = heap_tally::Now();
+    heap_tally::Tally full;
+    heap_tally::Tally churned;
+    heap_tally::Tally refused;
+    {
+        server::GrowthPool pool({server::ClientBounds::AMinuteOf(places)});
+        size_t admitted = 0;
+        for (int i = 0; i < int(places); ++i)
+            admitted += pool.Admit(partyOf(i), 0);
+        EXPECT_EQ(admitted, places) << "the pool was not filled";
+        full = heap_tally::Now() - before;
+        admitted = 0;
+        for (int i = int(places); i < int(2 * places); ++i)
+            admitted += pool.Admit(partyOf(i), 61);
+        EXPECT_EQ(admitted, places);
+        churned = heap_tally::Now() - before;
+        EXPECT_EQ(pool.Remembered(), places);
+        size_t given = 0;
+        for (int i = int(2 * places); i < int(12 * places); ++i)
+            for (int again = 0; again < 2; ++again)
+                given += pool.Admit(partyOf(i), 62);
+        EXPECT_EQ(given, server::ClientBounds::GivenAway(places));
+        refused = heap_tally::Now() - before;
+    }
+    EXPECT_LE(full.bytes, line);
+    EXPECT_LE(churned.bytes, line);
+    EXPECT_LE(refused.bytes, line);
+    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
+    ::testing::Test::RecordProperty("bytes full", std::to_string(full.bytes));
+    ::testing::Test::RecordProperty("bytes a place", std::to_string(double(full.bytes) / places));
+    ::testing::Test::RecordProperty("bytes churned", std::to_string(churned.bytes));
+    ::testing::Test::RecordProperty("bytes refused", std::to_string(refused.bytes));
+}
+
+// The party of the `i`th account, named `prefix` and an id of its own, within an IPv6 /64 of a /48 of its own.
+auto AccountsInTheirOwnNetworks(std::string prefix)
+{
+    return [prefix = std::move(prefix)](int i) {
+        return heap_tally::InItsOwnNetwork(i, true, false)
+            .WithAccount(prefix + "00000000-0000-4000-8000-" + std::to_string(100'000'000'000 + i));
+    };
+}
 
 // The minute's pool of tokens, full: each place held by a device within an IPv6 /64 of a /48 of its own, the costliest
 // party for it to remember, and then again by as many other devices once the minute has passed, each taking a lapsed
@@ -21,39 +73,7 @@ namespace growth_pool_heap_test
 TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::TokensAMinute;
-    const auto partyOf = [](int i) {
-        return heap_tally::InItsOwnNetwork(i, true, false)
-            .WithAccount("device:00000000-0000-4000-8000-" + std::to_string(100'000'000'000 + i));
-    };
-    const heap_tally::Tally before = heap_tally::Now();
-    heap_tally::Tally full;
-    heap_tally::Tally churned;
-    heap_tally::Tally refused;
-    {
-        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
-        for (int i = 0; i < int(Places); ++i)
-            ASSERT_TRUE(pool.Admit(partyOf(i), 0));
-        full = heap_tally::Now() - before;
-        size_t admitted = 0;
-        for (int i = int(Places); i < int(2 * Places); ++i)
-            admitted += pool.Admit(partyOf(i), 61);
-        EXPECT_EQ(admitted, Places);
-        churned = heap_tally::Now() - before;
-        EXPECT_EQ(pool.Remembered(), Places);
-        size_t given = 0;
-        for (int i = int(2 * Places); i < int(12 * Places); ++i)
-            for (int again = 0; again < 2; ++again)
-                given += pool.Admit(partyOf(i), 62);
-        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
-        refused = heap_tally::Now() - before;
-    }
-    EXPECT_LE(full.bytes, 14 << 20);
-    EXPECT_LE(churned.bytes, 14 << 20);
-    EXPECT_LE(refused.bytes, 14 << 20);
-    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
-    RecordProperty("bytes a place", std::to_string(double(full.bytes) / Places));
-    RecordProperty("bytes churned", std::to_string(churned.bytes));
-    RecordProperty("bytes refused", std::to_string(refused.bytes));
+    ExpectAMinuteWithinItsLine(Places, AccountsInTheirOwnNetworks("device:"), 14 << 20);
 }
 
 // The minute's pool of new devices, full: each place held by an address within an IPv6 /64 of a /48 of its own, the
@@ -65,35 +85,7 @@ TEST(GrowthPoolHeap, TheMinutesTokensFitTheirLine)
 TEST(GrowthPoolHeap, TheMinutesDevicesFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::DevicesAMinute;
-    const heap_tally::Tally before = heap_tally::Now();
-    heap_tally::Tally full;
-    heap_tally::Tally churned;
-    heap_tally::Tally refused;
-    {
-        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
-        for (int i = 0; i < int(Places); ++i)
-            ASSERT_TRUE(pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 0));
-        full = heap_tally::Now() - before;
-        size_t admitted = 0;
-        for (int i = int(Places); i < int(2 * Places); ++i)
-            admitted += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 61);
-        EXPECT_EQ(admitted, Places);
-        churned = heap_tally::Now() - before;
-        EXPECT_EQ(pool.Remembered(), Places);
-        size_t given = 0;
-        for (int i = int(2 * Places); i < int(12 * Places); ++i)
-            for (int again = 0; again < 2; ++again)
-                given += pool.Admit(heap_tally::InItsOwnNetwork(i, true, false), 62);
-        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
-        refused = heap_tally::Now() - before;
-    }
-    EXPECT_LE(full.bytes, 4 << 20);
-    EXPECT_LE(churned.bytes, 4 << 20);
-    EXPECT_LE(refused.bytes, 4 << 20);
-    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
-    RecordProperty("bytes full", std::to_string(full.bytes));
-    RecordProperty("bytes churned", std::to_string(churned.bytes));
-    RecordProperty("bytes refused", std::to_string(refused.bytes));
+    ExpectAMinuteWithinItsLine(Places, [](int i) { return heap_tally::InItsOwnNetwork(i, true, false); }, 4 << 20);
 }
 
 // The minute's pool of new devices, churned by takes that are given back: a crowd of as many networks as the minute has
@@ -136,38 +128,7 @@ TEST(GrowthPoolHeap, TheMinutesDevicesGivenBackFitTheirLine)
 TEST(GrowthPoolHeap, TheMinutesOrdersFitTheirLine)
 {
     constexpr size_t Places = server::ClientBounds::OrdersAMinute;
-    const auto partyOf = [](int i) {
-        return heap_tally::InItsOwnNetwork(i, true, false)
-            .WithAccount("00000000-0000-4000-8000-" + std::to_string(100'000'000'000 + i));
-    };
-    const heap_tally::Tally before = heap_tally::Now();
-    heap_tally::Tally full;
-    heap_tally::Tally churned;
-    heap_tally::Tally refused;
-    {
-        server::GrowthPool pool({server::ClientBounds::AMinuteOf(Places)});
-        for (int i = 0; i < int(Places); ++i)
-            ASSERT_TRUE(pool.Admit(partyOf(i), 0));
-        full = heap_tally::Now() - before;
-        size_t admitted = 0;
-        for (int i = int(Places); i < int(2 * Places); ++i)
-            admitted += pool.Admit(partyOf(i), 61);
-        EXPECT_EQ(admitted, Places);
-        churned = heap_tally::Now() - before;
-        size_t given = 0;
-        for (int i = int(2 * Places); i < int(12 * Places); ++i)
-            for (int again = 0; again < 2; ++again)
-                given += pool.Admit(partyOf(i), 62);
-        EXPECT_EQ(given, server::ClientBounds::GivenAway(Places));
-        refused = heap_tally::Now() - before;
-    }
-    EXPECT_LE(full.bytes, 2 << 20);
-    EXPECT_LE(churned.bytes, 2 << 20);
-    EXPECT_LE(refused.bytes, 2 << 20);
-    EXPECT_EQ((heap_tally::Now() - before).blocks, 0);
-    RecordProperty("bytes full", std::to_string(full.bytes));
-    RecordProperty("bytes churned", std::to_string(churned.bytes));
-    RecordProperty("bytes refused", std::to_string(refused.bytes));
+    ExpectAMinuteWithinItsLine(Places, AccountsInTheirOwnNetworks(""), 2 << 20);
 }
 
 // The hour's and the minute's pools of new players, full: each of the hour's places held by an address within an IPv6
