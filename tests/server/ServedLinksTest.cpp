@@ -1,3 +1,4 @@
+#include "server/HeldLines.h"
 #include "server/SessionPeer.h"
 #include "server/core/NetworkFront.h"
 #include "server/core/ReadyWork.h"
@@ -8,22 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <thread>
 
 namespace served_links_test
 {
-using namespace std::chrono_literals;
 using Peer = std::unique_ptr<SessionPeer>;
 
-// Long enough for a loaded machine under the sanitizer to answer what it must; what must wait waits until released.
-constexpr auto Patience = 10s;
-// How long what waits for the lines is watched, once what takes no turn has been answered.
-constexpr auto Glance = 200ms;
+constexpr auto Patience = HeldLines::Patience;
+constexpr auto Glance = HeldLines::Glance;
 
 // The matching and session servers in this process, on one network thread more than their ready work's lines have
-// turns: while a crowd's newcomer's slow step holds the one turn, the other thread runs only what takes none, so that
-// which of a link's steps waited for the lines is seen by what is answered, not timed.
+// turns, which a crowd's newcomer's step holds (HeldLines).
 class ServedLinks : public testing::Test
 {
 protected:
@@ -56,24 +52,8 @@ protected:
         _Ready.Drop();
     }
 
-    // A step of a crowded network's newcomer that lasts until `Release` takes the lines' one turn.
-    void HoldTheLines()
-    {
-        auto crowd = std::make_shared<server::ReadyWork::Standing>();
-        crowd->party = server::Party::Of(boost::asio::ip::make_address("127.0.10.2"));
-        auto held = std::make_shared<std::promise<void>>();
-        _Ready.Post(*crowd, [held, released = _Released] {
-            held->set_value();
-            released.wait();
-        });
-        ASSERT_EQ(held->get_future().wait_for(Patience), std::future_status::ready);
-    }
-
-    void Release()
-    {
-        if (!_IsReleased.exchange(true))
-            _Release.set_value();
-    }
+    void HoldTheLines() { Lines.Hold(); }
+    void Release() { Lines.Release(); }
 
     // A player that has made (number 0) or joined a room on the matching server, its link there still open.
     Peer Matched(uint32_t number, int64_t shortId) const
@@ -125,11 +105,9 @@ private:
     server::multi::GuessGuard _Guesses;
     server::multi::MatchingServer _Matching{_Ready, _Rooms, Keys, _Guesses, 1024};
     server::multi::SessionServer _Session{_Ready, _Rooms, Keys, _Guesses, 1024};
+    HeldLines Lines{_Ready};
     std::atomic<bool> _Stop = false;
     std::thread _Running;
-    std::promise<void> _Release;
-    std::shared_future<void> _Released = _Release.get_future().share();
-    std::atomic<bool> _IsReleased = false;
 };
 
 // A player whose room has been made is one the matching server has served: while a crowd holds the lines, what else

@@ -305,8 +305,8 @@ void HttpConnection::RefuseMalformed(const boost::system::error_code& error)
 }
 
 // A connection counted as closing holds the acceptor back until it has closed, so its steps take no turn of the lines,
-// where a crowd's newcomers may wait behind the known clients' work for as long as that keeps coming: there the
-// refusals would never close and every newcomer would wait in the kernel's queue. The allowance bounds them.
+// where a crowd's newcomers wait behind the known clients' work and each other's: there the refusals would close only
+// at the newcomers' pace, while every newcomer behind them waited in the kernel's queue. The allowance bounds them.
 void HttpConnection::RefuseBusy(std::shared_ptr<void> closing)
 {
     _Standing->isServed = true;

@@ -221,7 +221,13 @@ HttpServer::HttpServer(NetworkFront& front, GameApi& api, const ServerTables& ta
 
 HttpServer::HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections,
                        size_t refusalAllowance)
-    : _Front(front), _Api(std::move(api)),
+    : HttpServer(front, front.Ready(), std::move(api), workerCount, maxConnections, refusalAllowance)
+{
+}
+
+HttpServer::HttpServer(NetworkFront& front, ReadyWork& ready, ApiHandler api, int workerCount, size_t maxConnections,
+                       size_t refusalAllowance)
+    : _Front(front), _Ready(ready), _Api(std::move(api)),
       _Listening(std::make_unique<Listening>(front.Context(), workerCount, refusalAllowance)),
       _Connections(maxConnections, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest),
       _MostLingering(static_cast<int>(std::min<size_t>(refusalAllowance / 2, MostLingering)))
@@ -254,9 +260,8 @@ void HttpServer::Accept()
 {
     _Listening->Accepting.Start([this](Acceptor::Accepted accepted) {
         auto standing = std::make_shared<ReadyWork::Standing>();
-        Admit(std::make_shared<HttpConnection>(
-            accepted.Into(boost::asio::make_strand(_Front.Ready().ExecutorFor(standing))), *this, ++_LastConnection,
-            standing));
+        Admit(std::make_shared<HttpConnection>(accepted.Into(boost::asio::make_strand(_Ready.ExecutorFor(standing))),
+                                               *this, ++_LastConnection, standing));
     });
 }
 

@@ -64,6 +64,9 @@ public:
     // Serves nothing but the handler's requests, with at most that many connections open.
     HttpServer(NetworkFront& front, ApiHandler api, int workerCount, size_t maxConnections,
                size_t refusalAllowance = RefusalAllowance);
+    // The same, its connections' steps in the lines of `ready` (on the front's context) rather than the front's own.
+    HttpServer(NetworkFront& front, ReadyWork& ready, ApiHandler api, int workerCount, size_t maxConnections,
+               size_t refusalAllowance = RefusalAllowance);
     ~HttpServer();
 
     // Port 0 takes a free one. Gives the port, or nothing when it cannot be had.
@@ -95,7 +98,7 @@ public:
     // Whether a refused connection may linger; one that may tells when it has done so.
     bool MayLinger();
     // Its steps take no turn of the network threads' lines from now, those waiting there included.
-    void Hurry(ReadyWork::Standing& standing) { _Front.Ready().Hurry(standing); }
+    void Hurry(ReadyWork::Standing& standing) { _Ready.Hurry(standing); }
     void Lingered();
     void Leave(HttpConnection& connection);
 
@@ -118,6 +121,7 @@ private:
     void Stop();
 
     NetworkFront& _Front;
+    ReadyWork& _Ready;
     const ApiHandler _Api;
     // Only the game's own site serves the content and the notices.
     const ServerTables* _Tables = nullptr;
