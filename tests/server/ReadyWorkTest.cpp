@@ -24,6 +24,17 @@ std::shared_ptr<ReadyWork::Standing> StandingOf(const char* address, bool isKnow
     return standing;
 }
 
+// A step of each of a hundred crowded networks' newcomers, which says "crowd" when it runs.
+void PostACrowd(ReadyWork& work, std::vector<std::string>& order)
+{
+    for (int n = 0; n < 100; ++n)
+    {
+        const std::string address = engine::Format("127.1.{}.1", n);
+        auto strand = boost::asio::make_strand(work.ExecutorFor(StandingOf(address.c_str(), false)));
+        boost::asio::post(strand, [&order] { order.push_back("crowd"); });
+    }
+}
+
 } // namespace
 
 // On one thread, a known client's step posted behind a crowd's hundred runs after at most the one turn already on
@@ -148,12 +159,7 @@ TEST(ReadyWork, AHurriedNewcomersWaitingStepGoesAheadOfTheCrowdOnce)
     boost::asio::io_context context(1);
     ReadyWork work(context, 1);
     std::vector<std::string> order;
-    for (int n = 0; n < 100; ++n)
-    {
-        const std::string address = engine::Format("127.1.{}.1", n);
-        auto strand = boost::asio::make_strand(work.ExecutorFor(StandingOf(address.c_str(), false)));
-        boost::asio::post(strand, [&order] { order.push_back("crowd"); });
-    }
+    PostACrowd(work, order);
     auto given = StandingOf("127.2.0.1", false);
     auto strand = boost::asio::make_strand(work.ExecutorFor(given));
     boost::asio::post(strand, [&order] { order.push_back("given up"); });
@@ -166,6 +172,22 @@ TEST(ReadyWork, AHurriedNewcomersWaitingStepGoesAheadOfTheCrowdOnce)
     EXPECT_LE(at, 1) << "behind the crowd's " << at;
     // Behind the turn that ran the crowd's next step at most.
     EXPECT_LE(std::ranges::find(order, "closed") - order.begin(), 3);
+}
+
+// A connection's executor that looked at its standing just before the server hurried it, on another thread, posts its
+// step to the lines after the hurry has taken out what waited there: that step takes no turn either.
+TEST(ReadyWork, AStepPostedAsItsNewcomerIsHurriedTakesNoTurn)
+{
+    boost::asio::io_context context(1);
+    ReadyWork work(context, 1);
+    std::vector<std::string> order;
+    PostACrowd(work, order);
+    auto given = StandingOf("127.2.0.1", false);
+    work.Hurry(*given);
+    work.Post(*given, [&order] { order.push_back("given up"); });
+    context.run();
+    ASSERT_EQ(order.size(), 101u);
+    EXPECT_LE(std::ranges::find(order, "given up") - order.begin(), 1) << "it waited behind the crowd";
 }
 
 // Steps posted from several threads at once, to known clients and newcomers alike, all run, also once the posting

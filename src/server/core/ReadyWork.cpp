@@ -41,6 +41,9 @@ void ReadyWork::Post(const Standing& standing, std::function<void()> step)
         auto held = std::make_shared<Standing::Step>(std::move(step));
         {
             const std::scoped_lock lock(standing.waitingMutex);
+            // Hurried since its executor looked at it, on another thread: it goes where what it had waiting went.
+            if (standing.isServed)
+                return boost::asio::post(_Context, [held] { (*held)(); });
             std::erase_if(standing.waiting, [](const std::weak_ptr<Standing::Step>& one) { return one.expired(); });
             standing.waiting.push_back(held);
         }
@@ -53,10 +56,12 @@ void ReadyWork::Post(const Standing& standing, std::function<void()> step)
 // What it had in the line stays there, counted, and does nothing in its turn.
 void ReadyWork::Hurry(Standing& standing)
 {
-    standing.isServed = true;
     std::vector<std::weak_ptr<Standing::Step>> waiting;
     {
+        // Marked under the lock that a newcomer's step is posted under, so that each step either waits among those
+        // taken out here or sees the mark.
         const std::scoped_lock lock(standing.waitingMutex);
+        standing.isServed = true;
         waiting.swap(standing.waiting);
     }
     for (const auto& one : waiting)

@@ -58,7 +58,8 @@ public:
     Executor ExecutorFor(std::shared_ptr<Standing> standing);
     boost::asio::io_context& Context() const { return _Context; }
 
-    /// Runs the step on a network thread in its line's turn.
+    /// Runs the step on a network thread in its line's turn; a newcomer's, once it has been hurried, at once, since the
+    /// executor that posts it may have looked at its standing just before the hurry.
     void Post(const Standing& standing, std::function<void()> step);
     /// Takes the client out of the lines from now: what it has waiting among the newcomers runs next, as what it posts
     /// after does. For a connection that the server gives up, whose closing holds others back while it waits there.
