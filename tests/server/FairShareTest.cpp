@@ -182,6 +182,20 @@ TEST(FairShare, ANewcomerWithOnlyWeightsHasNoPlaceOfItsOwnToRenew)
     EXPECT_EQ(pool.HeldBy(weighed.Key()), 5u);
 }
 
+// A cap bounds the places that a group takes, not what it weighs: an address weighed beyond its cap still takes its
+// places up to the cap while the pool has room, and no more.
+TEST(FairShare, ACapCountsPlacesAndNotWeights)
+{
+    FairShare pool(8, {.address = 2});
+    const Party weighed = Of("127.1.0.1");
+    pool.Weigh(weighed, 100, 5, At(1));
+    pool.Weigh(weighed, 101, At(1));
+    EXPECT_EQ(pool.Admit(weighed, 1, At(2)).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.Admit(weighed, 2, At(2)).outcome, Outcome::Admitted);
+    EXPECT_EQ(pool.Admit(weighed, 3, At(2)).outcome, Outcome::Refused) << "beyond its cap of places";
+    EXPECT_EQ(pool.HeldBy(weighed.Key()), 8u);
+}
+
 // A weight may count several uses at once, as that many weights would, and weighing its id again replaces it whole.
 TEST(FairShare, AWeightOfSeveralUsesCountsAsThatManyAndIsReplacedWhole)
 {

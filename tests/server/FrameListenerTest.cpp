@@ -818,4 +818,93 @@ TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
     EXPECT_FALSE(talking.WasClosedByPeer()) << "the talking link gave its place up";
 }
 
+// A listener of 64 descriptors, 62 serving and 2 answering refused newcomers, full of silent links from eight networks,
+// whose next two links wait among the refused. A newcomer from a network that holds nothing, accepted before its
+// request comes, takes one of those two waiting places; the crowd's further links, from its own networks and from
+// fresh ones that hold nothing, come after it, each accepted alone. Every crowd network holds served places besides,
+// so the newcomer's holds the least and keeps its waiting place: each of those links is told the server is crowded,
+// but the first fresh network's, which takes the crowd's other waiting place, and the newcomer is served once its
+// request comes, in the place of the heaviest network's idlest link. Judged by what they held among the refused
+// alone, the crowd's next link took the place of the newcomer, the newest there, before it asked.
+TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACrowdThatHoldsTheServed)
+{
+    constexpr int Served = 62;
+    constexpr int Networks = 8;
+    constexpr const char* Player = "127.0.90.2";
+    server::NetworkFront front(1);
+    // The crowd's silent links keep their places however long a loaded machine takes: the newcomer is served by its
+    // share alone.
+    FrameListener listener(front.Ready(), Key, LimitsOf(64, std::chrono::minutes(10)));
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::mutex lock;
+    std::vector<std::string> spoke;
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+            const std::scoped_lock held(lock);
+            spoke.push_back(link.PeerAddress());
+        },
+        [](FrameLink&) {}, TellCrowded);
+    const Running running(front);
+    const auto await = [](const auto& isDone) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return isDone();
+    };
+    // A link that finds no served place shows nothing of it as it is accepted, and the acceptor hands a batch's
+    // connections over by their parties' turns: each is given a moment to be accepted alone.
+    const auto opening = [&](const std::string& from) {
+        auto link = std::make_unique<RawConnection>(*port, from);
+        std::this_thread::sleep_for(50ms);
+        return link;
+    };
+    const auto crowdAt = [](int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
+        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+    }
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = Served; i < Served + 2; ++i)
+        waiting.push_back(opening(crowdAt(i)));
+
+    // Within the newcomer's three seconds to ask.
+    auto player = opening(Player);
+    EXPECT_EQ(std::ranges::count_if(
+                  waiting, [](const auto& link) { return WordOf(link->ReceiveAtMost(4096, 0.1)) == CrowdedWord; }),
+              1)
+        << "the newcomer took no crowd link's waiting place, or that link was not told";
+    std::vector<std::unique_ptr<RawConnection>> later;
+    for (int i = Served + 2; i < Served + 2 + Networks; ++i)
+        later.push_back(opening(crowdAt(i)));
+    for (int network = 0; network < 3; ++network)
+        later.push_back(opening(engine::Format("127.0.{}.2", 60 + network)));
+    ASSERT_FALSE(player->HasHeard()) << "the crowd displaced the newcomer from its waiting place";
+    ASSERT_TRUE(player->Send(Sealed()));
+    ASSERT_TRUE(await([&] {
+        const std::scoped_lock held(lock);
+        return !spoke.empty();
+    })) << "the newcomer was not served once it asked";
+    EXPECT_EQ(spoke, std::vector<std::string>{Player});
+    EXPECT_EQ(opened, Served + 1);
+    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(player->WasClosedByPeer());
+    for (size_t i = 0; i < later.size(); ++i)
+    {
+        if (i == Networks)
+            continue;
+        const std::string told = later[i]->ReceiveUntilClosed(5);
+        EXPECT_TRUE(later[i]->WasClosedByPeer() && WordOf(told) == CrowdedWord)
+            << "crowd link " << i << " took a place, or was not told";
+    }
+}
+
 } // namespace frame_listener_test

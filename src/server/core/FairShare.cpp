@@ -137,11 +137,12 @@ FairShare::Admission FairShare::AdmitLocked(const Party& party, std::uint64_t id
 {
     if (const auto held = _Holdings.find(id); held != _Holdings.end())
         Drop(held);
+    // A cap bounds the places that a group takes, not what it weighs.
     for (const Party::Level& level : party.Levels())
     {
         const size_t cap = CapOf(level.kind);
         const Group* group = cap != 0 ? Find(level.key) : nullptr;
-        if (group != nullptr && group->held >= cap)
+        if (group != nullptr && group->places >= cap)
             return {};
     }
     if (_Root->places < _Size)

@@ -47,7 +47,8 @@ class FairShare
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// The most that one group of each kind may hold, even while the pool has room; 0 is no cap.
+    /// The most places that one group of each kind may hold, even while the pool has room, its weights not counted;
+    /// 0 is no cap.
     struct Caps
     {
         size_t network = 0;

@@ -63,7 +63,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::mutex Lock;
     // The links that serve, and those that only answer a refused newcomer; their ids are never used twice. A refusal
     // is answered as soon as its request comes, so a crowd of networks may take turns among the refusals' places, but
-    // not among the served links' (`FairShare::Displacing::EndsALink`).
+    // not among the served links' (`FairShare::Displacing::EndsALink`). Each served link weighs among the refusals too
+    // (`FairShare::Weigh`), so that the refusals judge a party by all that it holds of the listener: the networks
+    // holding the served places are the heaviest there and give their waiting places up first, and a newcomer whose
+    // network holds nothing keeps its own while it waits for its request, however fast such a crowd opens links.
     FairShare Served;
     FairShare Refused;
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
@@ -190,8 +193,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         isKnown = admission.isWithinShare;
         if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         {
-            // Gone from the silent too, or the next newcomer would find its place there, given up already.
+            // Gone from the silent and the refusals' weights too, or the next newcomer would find its place there,
+            // given up already.
             Silent.erase(admission.displaced);
+            Refused.Release(admission.displaced);
             if (const auto found = Links.find(admission.displaced); found != Links.end())
             {
                 displaced = std::move(found->second);
@@ -203,9 +208,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             admission = TakeASilentPlace(party, id, now, displaced);
             isKnown = admission.Admitted();
         }
-        // Its displaced holding is dealt with here.
+        // Its displaced holding is dealt with here. It weighs among the refusals from now on, in place of the refusal's
+        // place that it held if it waited there.
         if (admission.Admitted())
+        {
             admission.outcome = FairShare::Admission::Outcome::Admitted;
+            Refused.Weigh(party, id, now);
+        }
         return admission;
     }
 
@@ -223,7 +232,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             bool isKnown = false;
             if (!AdmitServed(party, id, Clock::now(), displaced, isKnown).Admitted())
                 return false;
-            Refused.Release(id);
             standing.isKnown = isKnown;
         }
         if (displaced)
@@ -257,6 +265,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (found == Links.end() || found->second->HasHeard())
                 continue;
             Served.Release(silent);
+            Refused.Release(silent);
             displaced = std::move(found->second);
             Links.erase(found);
             return Served.Admit(party, id, now);
@@ -317,8 +326,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const std::scoped_lock lock(Lock);
         Links.erase(id);
         Silent.erase(id);
-        if (!Served.Release(id))
-            Refused.Release(id);
+        // A served link's weight among the refusals goes with its place.
+        Served.Release(id);
+        Refused.Release(id);
     }
 };
 
