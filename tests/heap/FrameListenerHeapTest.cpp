@@ -58,8 +58,9 @@ int Connect(int i, int port)
 // What the listener holds for each connection, counted in the heap: idle, once a large frame has gone through it,
 // and, beyond that, what its unfinished frames hold together. Everything runs on this thread, so that the tally sees
 // each block taken and given back; the peers and the listener's connections take some 800 descriptors. Measured:
-// 3,655 bytes in 24.3 blocks a connection idle, 3,690 once its frame is through, some 400 bytes and 6 blocks of it
-// the link's standing in the network threads' lines (which the memory budget counts with those lines); some 4,100
+// 4,491 bytes in 31.3 blocks a connection idle, 4,466 once its frame is through, some 400 bytes and 6 blocks of it
+// the link's standing in the network threads' lines (which the memory budget counts with those lines), some 840 bytes
+// and 7 blocks its weight and its party's groups among the refusals (3,655 in 24.3 blocks without them); some 4,100
 // more with a read buffer held while the link waits, some 16,000 more with its inbox kept after the frame. Of 384 links
 // that each send 15 KB of a 16 KB frame, the 139 that fit a budget of 2 MiB stay and hold 2.4 MB beyond their state;
 // without the budget, all of them stay and hold 6.3 MB.
@@ -165,10 +166,10 @@ TEST(FrameListenerHeap, AConnectionCostsItsOwnStateAndItsFramesOnlyTheirBudget)
     const heap_tally::Tally left = heap_tally::Now() - before;
     EXPECT_EQ(opened, Connections);
     const double perConnection = static_cast<double>(afterFrames.bytes) / Connections;
-    EXPECT_LE(static_cast<double>(idle.bytes) / Connections, 4100) << "an idle connection";
+    EXPECT_LE(static_cast<double>(idle.bytes) / Connections, 4900) << "an idle connection";
     // One block of them is its place among the links that have said nothing yet.
-    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 27) << "an idle connection";
-    EXPECT_LE(perConnection, 4100) << "a connection whose frame has gone through";
+    EXPECT_LE(static_cast<double>(idle.blocks) / Connections, 34) << "an idle connection";
+    EXPECT_LE(perConnection, 4900) << "a connection whose frame has gone through";
     // The links whose unfinished frames fit the budget stay, the others are cut; what the staying hold beyond their
     // own state is their frames, each in an inbox grown by doubling, so up to twice what the budget counts.
     const int fit = static_cast<int>(PartialBudget / UnfinishedBytes);
