@@ -907,4 +907,57 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
     }
 }
 
+// A listener of 33 descriptors, 32 serving and one answering a refused newcomer, full of links that have asked, six of
+// them from one address, as a party behind one address plays. The address's next newcomer, accepted before it asks,
+// still waits among the refused for its request, which is answered: its served links weigh there against its share,
+// but the refusals' cap of four an address counts only the refusals that it holds.
+TEST(FrameListenerRefusals, AnAddressHoldingServedLinksStillHasItsNewcomerWaitForItsRequest)
+{
+    constexpr int Served = 32;
+    constexpr int FromParty = 6;
+    constexpr const char* Party = "127.0.90.2";
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key, LimitsOf(Served + 1, std::chrono::minutes(10)));
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> answeredRequests = 0;
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {},
+        [&](const SocketData& first) {
+            if (!first.data.empty())
+                ++answeredRequests;
+            return TellCrowded();
+        });
+    const Running running(front);
+    const auto await = [](const auto& isDone) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(5ms);
+        return isDone();
+    };
+    const std::string frame = Sealed();
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, i < FromParty ? std::string(Party)
+                                                                             : engine::Format("127.0.{}.2", 10 + i)));
+        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(crowd.back()->Send(frame));
+    }
+
+    RawConnection newcomer(*port, Party);
+    EXPECT_EQ(newcomer.ReceiveAtMost(4096, 0.3), "") << "told before it asked";
+    ASSERT_FALSE(newcomer.WasClosedByPeer());
+    ASSERT_TRUE(newcomer.Send(frame));
+    EXPECT_EQ(WordOf(newcomer.ReceiveUntilClosed(5)), CrowdedWord);
+    EXPECT_EQ(answeredRequests, 1) << "its request was not the one answered";
+    EXPECT_EQ(opened, Served);
+}
+
 } // namespace frame_listener_test
