@@ -63,12 +63,19 @@ void Serve(server::NetworkFront& front, FrameListener& listener, std::function<v
          .Stop = [&listener] { listener.Stop(); }});
 }
 
-bool AwaitCount(const std::atomic<int>& count, int least)
+// Whether `isDone` comes true within a patience that a loaded machine under the sanitizer leaves room for.
+template <class Condition>
+bool Await(const Condition& isDone)
 {
     const auto until = std::chrono::steady_clock::now() + 10s;
-    while (count < least && std::chrono::steady_clock::now() < until)
+    while (!isDone() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(5ms);
-    return count >= least;
+    return isDone();
+}
+
+bool AwaitCount(const std::atomic<int>& count, int least)
+{
+    return Await([&] { return count >= least; });
 }
 
 // A listener's limits of `links` descriptors, and bytes enough for whatever a test sends.
@@ -332,12 +339,6 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
         running.Releases.clear();
         holding.set_value();
     };
-    const auto await = [](const auto& isDone) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!isDone() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return isDone();
-    };
     const auto spoken = [&] {
         const std::scoped_lock held(lock);
         return spoke;
@@ -356,10 +357,10 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     for (int i = 0; i < Served; ++i)
     {
         crowd.push_back(std::make_unique<RawConnection>(*port, i == 1 ? "127.0.10.3" : from(i)));
-        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
     }
     ASSERT_TRUE(crowd[0]->Send(frame));
-    ASSERT_TRUE(await([&] { return spoken().size() == 1; }));
+    ASSERT_TRUE(Await([&] { return spoken().size() == 1; }));
     std::this_thread::sleep_for(Grace + 100ms);
     const auto isOpen = [&](int i) {
         return crowd[static_cast<size_t>(i)]->ReceiveAtMost(4096, 0.1).empty() &&
@@ -376,7 +377,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(other.Send(frame));
     std::this_thread::sleep_for(100ms);
     release();
-    ASSERT_TRUE(await([&] { return spoken().size() == 3; })) << "a newcomer that asked was not served";
+    ASSERT_TRUE(Await([&] { return spoken().size() == 3; })) << "a newcomer that asked was not served";
     const auto heardFirst = spoken();
     for (const std::string& newcomer : {from(Served), from(Served + 4)})
         EXPECT_NE(std::ranges::find(heardFirst, newcomer), heardFirst.end()) << newcomer;
@@ -392,7 +393,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(next.Send(frame));
     std::this_thread::sleep_for(100ms);
     release();
-    ASSERT_TRUE(await([&] { return spoken().size() == 5; })) << "the next newcomer that asked was not served";
+    ASSERT_TRUE(Await([&] { return spoken().size() == 5; })) << "the next newcomer that asked was not served";
     const auto heard = spoken();
     EXPECT_NE(std::ranges::find(heard, from(Served + 2)), heard.end());
     EXPECT_EQ(next.ReceiveAtMost(4096, 0.2), "");
@@ -405,7 +406,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     RawConnection late(*port, from(Served + 3));
     std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(late.Send(frame));
-    ASSERT_TRUE(await([&] { return spoken().size() == 6; })) << "the newcomer that asked late was not served";
+    ASSERT_TRUE(Await([&] { return spoken().size() == 6; })) << "the newcomer that asked late was not served";
     EXPECT_EQ(spoken()[5], from(Served + 3));
     EXPECT_TRUE(isToldCrowded(*crowd[5])) << "the link silent longest kept its place, or was not told";
     EXPECT_FALSE(late.IsClosedByPeer());
@@ -426,7 +427,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     // holds its places, and no more.
     for (int i = 6; i < Served - 1; ++i)
         ASSERT_TRUE(crowd[static_cast<size_t>(i)]->Send(frame));
-    ASSERT_TRUE(await([&] { return spoken().size() == Served - 1; }));
+    ASSERT_TRUE(Await([&] { return spoken().size() == Served - 1; }));
     RawConnection capped(*port, from(Served + 2));
     RawConnection one(*port, from(Served + 5));
     std::this_thread::sleep_for(100ms);
@@ -440,7 +441,7 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
     ASSERT_TRUE(two.Send(frame));
     std::this_thread::sleep_for(100ms);
     release();
-    ASSERT_TRUE(await([&] { return spoken().size() == Served; })) << "neither newcomer took the silent place";
+    ASSERT_TRUE(Await([&] { return spoken().size() == Served; })) << "neither newcomer took the silent place";
     EXPECT_TRUE(isToldCrowded(*crowd[Served - 1])) << "the last silent link kept its place, or was not told";
     const auto heardLast = spoken();
     const bool isOneServed = std::ranges::find(heardLast, from(Served + 5)) != heardLast.end();
@@ -687,12 +688,6 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
             return TellCrowded();
         });
     const Running running(front);
-    const auto await = [](const auto& isDone) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!isDone() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return isDone();
-    };
     const std::string frame = Sealed();
     // Whether a newcomer from the player's address is held for its requests, and answered once for them: the listener
     // may not have seen the last one go yet, so one answered at once, before it asks, is followed by another a moment
@@ -719,18 +714,18 @@ TEST(FrameListenerRefusals, ARefusedNewcomerGivesItsPlaceBackHoweverItGoes)
     for (int i = 0; i < Served; ++i)
     {
         crowd.push_back(std::make_unique<RawConnection>(*port, from(i)));
-        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
         if (i > 0)
             ASSERT_TRUE(crowd.back()->Send(frame));
     }
-    ASSERT_TRUE(await([&] { return frames == Served - 1; }));
+    ASSERT_TRUE(Await([&] { return frames == Served - 1; }));
     std::this_thread::sleep_for(Grace + 100ms);
 
     // Accepted before it asks, among the refused; served in the silent link's place once it has.
     RawConnection promoted(*port, Player);
     std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(promoted.Send(frame));
-    ASSERT_TRUE(await([&] { return frames == Served; })) << "the newcomer that asked late was not served";
+    ASSERT_TRUE(Await([&] { return frames == Served; })) << "the newcomer that asked late was not served";
     EXPECT_EQ(opened, Served + 1);
     EXPECT_TRUE(isHeldForItsRequest()) << "after one was served";
     EXPECT_TRUE(isHeldForItsRequest()) << "after one was answered";
@@ -777,12 +772,6 @@ TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
         [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++frames; }, [&](FrameLink&) { ++closed; },
         TellCrowded);
     const Running running(front);
-    const auto await = [](const auto& isDone) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!isDone() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return isDone();
-    };
     const std::string frame = Sealed();
 
     // As many networks as places, but the first holds two.
@@ -791,27 +780,27 @@ TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
     for (int i = 0; i < Served; ++i)
     {
         crowd.push_back(std::make_unique<RawConnection>(*port, i == 1 ? "127.0.10.3" : from(i)));
-        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
         ASSERT_TRUE(crowd.back()->Send(frame));
-        ASSERT_TRUE(await([&] { return frames == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return frames == i + 1; })) << "link " << i;
     }
     RawConnection talking(*port, Player);
     std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(talking.Send(frame));
-    ASSERT_TRUE(await([&] { return opened == Served + 1 && closed == 1; })) << "the newcomer that asked was not served";
+    ASSERT_TRUE(Await([&] { return opened == Served + 1 && closed == 1; })) << "the newcomer that asked was not served";
     crowd.back().reset();
-    ASSERT_TRUE(await([&] { return closed == 2; }));
+    ASSERT_TRUE(Await([&] { return closed == 2; }));
     RawConnection idle(*port, Player);
     ASSERT_TRUE(idle.Send(frame));
-    ASSERT_TRUE(await([&] { return opened == Served + 2 && frames == Served + 2; }));
+    ASSERT_TRUE(Await([&] { return opened == Served + 2 && frames == Served + 2; }));
 
     // Past the period in which a link's activity is marked once.
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(talking.Send(frame));
-    ASSERT_TRUE(await([&] { return frames == Served + 3; }));
+    ASSERT_TRUE(Await([&] { return frames == Served + 3; }));
     RawConnection newcomer(*port, from(Served));
     ASSERT_TRUE(newcomer.Send(frame));
-    ASSERT_TRUE(await([&] { return closed == 3; })) << "the newcomer took no place";
+    ASSERT_TRUE(Await([&] { return closed == 3; })) << "the newcomer took no place";
     idle.ReceiveUntilClosed(5);
     EXPECT_TRUE(idle.WasClosedByPeer()) << "the idle link kept its place";
     EXPECT_EQ(talking.ReceiveAtMost(4096, 0.2), "");
@@ -852,12 +841,6 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
         },
         [](FrameLink&) {}, TellCrowded);
     const Running running(front);
-    const auto await = [](const auto& isDone) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!isDone() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return isDone();
-    };
     // A link that finds no served place shows nothing of it as it is accepted, and the acceptor hands a batch's
     // connections over by their parties' turns: each is given a moment to be accepted alone.
     const auto opening = [&](const std::string& from) {
@@ -870,7 +853,7 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
     for (int i = 0; i < Served; ++i)
     {
         crowd.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
-        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
     }
     std::vector<std::unique_ptr<RawConnection>> waiting;
     for (int i = Served; i < Served + 2; ++i)
@@ -889,7 +872,7 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
         later.push_back(opening(engine::Format("127.0.{}.2", 60 + network)));
     ASSERT_FALSE(player->HasHeard()) << "the crowd displaced the newcomer from its waiting place";
     ASSERT_TRUE(player->Send(Sealed()));
-    ASSERT_TRUE(await([&] {
+    ASSERT_TRUE(Await([&] {
         const std::scoped_lock held(lock);
         return !spoke.empty();
     })) << "the newcomer was not served once it asked";
@@ -935,19 +918,13 @@ TEST(FrameListenerRefusals, AnAddressHoldingServedLinksStillHasItsNewcomerWaitFo
             return TellCrowded();
         });
     const Running running(front);
-    const auto await = [](const auto& isDone) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!isDone() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(5ms);
-        return isDone();
-    };
     const std::string frame = Sealed();
     std::vector<std::unique_ptr<RawConnection>> crowd;
     for (int i = 0; i < Served; ++i)
     {
         crowd.push_back(std::make_unique<RawConnection>(*port, i < FromParty ? std::string(Party)
                                                                              : engine::Format("127.0.{}.2", 10 + i)));
-        ASSERT_TRUE(await([&] { return opened == i + 1; })) << "link " << i;
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
         ASSERT_TRUE(crowd.back()->Send(frame));
     }
 
