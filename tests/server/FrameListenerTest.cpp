@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <mutex>
@@ -812,7 +813,7 @@ TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
 // request comes, takes one of those two waiting places; the crowd's further links, from its own networks and from
 // fresh ones that hold nothing, come after it, each accepted alone. Every crowd network holds served places besides,
 // so the newcomer's holds the least and keeps its waiting place: each of those links is told the server is crowded,
-// but the first fresh network's, which takes the crowd's other waiting place, and the newcomer is served once its
+// but one fresh network's, which takes the crowd's other waiting place, and the newcomer is served once its
 // request comes, in the place of the heaviest network's idlest link. Judged by what they held among the refused
 // alone, the crowd's next link took the place of the newcomer, the newest there, before it asked.
 TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACrowdThatHoldsTheServed)
@@ -861,15 +862,20 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
 
     // Within the newcomer's three seconds to ask.
     auto player = opening(Player);
-    EXPECT_EQ(std::ranges::count_if(
-                  waiting, [](const auto& link) { return WordOf(link->ReceiveAtMost(4096, 0.1)) == CrowdedWord; }),
-              1)
+    // However long a loaded machine takes to tell the one whose place the newcomer took.
+    EXPECT_TRUE(Await([&] { return std::ranges::any_of(waiting, [](const auto& link) { return link->HasHeard(); }); }));
+    const auto isTold = [](RawConnection& link, double seconds) {
+        const std::string told = link.ReceiveUntilClosed(seconds);
+        return link.WasClosedByPeer() && WordOf(told) == CrowdedWord;
+    };
+    EXPECT_EQ(std::ranges::count_if(waiting, [&](const auto& link) { return isTold(*link, 0.1); }), 1)
         << "the newcomer took no crowd link's waiting place, or that link was not told";
-    std::vector<std::unique_ptr<RawConnection>> later;
+    std::vector<std::unique_ptr<RawConnection>> crowdLater;
     for (int i = Served + 2; i < Served + 2 + Networks; ++i)
-        later.push_back(opening(crowdAt(i)));
+        crowdLater.push_back(opening(crowdAt(i)));
+    std::vector<std::unique_ptr<RawConnection>> fresh;
     for (int network = 0; network < 3; ++network)
-        later.push_back(opening(engine::Format("127.0.{}.2", 60 + network)));
+        fresh.push_back(opening(engine::Format("127.0.{}.2", 60 + network)));
     ASSERT_FALSE(player->HasHeard()) << "the crowd displaced the newcomer from its waiting place";
     ASSERT_TRUE(player->Send(Sealed()));
     ASSERT_TRUE(Await([&] {
@@ -880,14 +886,12 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
     EXPECT_EQ(opened, Served + 1);
     EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(player->WasClosedByPeer());
-    for (size_t i = 0; i < later.size(); ++i)
-    {
-        if (i == Networks)
-            continue;
-        const std::string told = later[i]->ReceiveUntilClosed(5);
-        EXPECT_TRUE(later[i]->WasClosedByPeer() && WordOf(told) == CrowdedWord)
-            << "crowd link " << i << " took a place, or was not told";
-    }
+    for (size_t i = 0; i < crowdLater.size(); ++i)
+        EXPECT_TRUE(isTold(*crowdLater[i], 5)) << "crowd link " << i << " took a place, or was not told";
+    // Whichever of them the acceptor handed over first, should a loaded machine have taken them in one batch; the one
+    // that waits is closed at the end of its time to ask, told nothing.
+    EXPECT_EQ(std::ranges::count_if(fresh, [&](const auto& link) { return isTold(*link, 5); }), 2)
+        << "a fresh network's link other than the first took a waiting place, or one was not told";
 }
 
 // A listener of 33 descriptors, 32 serving and one answering a refused newcomer, full of links that have asked, six of
