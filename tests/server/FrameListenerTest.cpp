@@ -894,6 +894,77 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
         << "a fresh network's link other than the first took a waiting place, or one was not told";
 }
 
+// A listener of 64 descriptors, 62 serving and two answering refused newcomers: a LAN party behind one address holds
+// 20 served links that have spoken, a crowd of eight networks the other 42 with silent links and both waiting places.
+// The party's next player, accepted before it asks, as a slow phone is, takes a crowd link's waiting place, and once it
+// asks a silent crowd link's served place: the party's links that play weigh nothing among the refusals.
+TEST(FrameListenerRefusals, APartysSlowNewcomerWaitsAmongTheRefusedBesideItsServedLinksThatHaveSpoken)
+{
+    constexpr int Links = 64;
+    constexpr int FromParty = 20;
+    constexpr int Networks = 8;
+    constexpr const char* Party = "127.0.90.2";
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key, LimitsOf(Links, 300ms));
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::mutex lock;
+    std::vector<std::string> spoke;
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+            const std::scoped_lock held(lock);
+            spoke.push_back(link.PeerAddress());
+        },
+        [](FrameLink&) {}, TellCrowded);
+    const Running running(front);
+    const auto spoken = [&] {
+        const std::scoped_lock held(lock);
+        return spoke.size();
+    };
+    std::vector<std::unique_ptr<RawConnection>> party;
+    for (int i = 0; i < FromParty; ++i)
+    {
+        party.push_back(std::make_unique<RawConnection>(*port, Party));
+        ASSERT_TRUE(party.back()->Send(Sealed()));
+        ASSERT_TRUE(Await([&] { return spoken() == static_cast<size_t>(i + 1); })) << "party link " << i;
+    }
+    const int served = Links - 2;
+    const auto crowdAt = [](int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = FromParty; i < served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "crowd link " << i;
+    }
+    // The crowd's served links silent past their grace; its waiting links within their three seconds.
+    std::this_thread::sleep_for(400ms);
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = served; i < Links; ++i)
+    {
+        waiting.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
+        std::this_thread::sleep_for(50ms);
+    }
+
+    auto player = std::make_unique<RawConnection>(*port, Party);
+    std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(player->HasHeard()) << "the party's newcomer was told the server is crowded before it asked";
+    EXPECT_EQ(std::ranges::count_if(
+                  waiting, [](const auto& link) { return WordOf(link->ReceiveAtMost(4096, 0.1)) == CrowdedWord; }),
+              1)
+        << "the newcomer took no crowd link's waiting place, or that link was not told";
+    ASSERT_TRUE(player->Send(Sealed()));
+    ASSERT_TRUE(Await([&] { return spoken() == FromParty + 1; })) << "the newcomer was not served once it asked";
+    EXPECT_EQ(spoke.back(), Party);
+    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(player->WasClosedByPeer());
+}
+
 // A listener of 33 descriptors, 32 serving and one answering a refused newcomer, full of links that have asked, six of
 // them from one address, as a party behind one address plays. The address's next newcomer, accepted before it asks,
 // still waits among the refused for its request, which is answered: its served links weigh there against its share,

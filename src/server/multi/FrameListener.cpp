@@ -63,10 +63,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::mutex Lock;
     // The links that serve, and those that only answer a refused newcomer; their ids are never used twice. A refusal
     // is answered as soon as its request comes, so a crowd of networks may take turns among the refusals' places, but
-    // not among the served links' (`FairShare::Displacing::EndsALink`). Each served link weighs among the refusals too
-    // (`FairShare::Weigh`), so that the refusals judge a party by all that it holds of the listener: the networks
-    // holding the served places are the heaviest there and give their waiting places up first, and a newcomer whose
-    // network holds nothing keeps its own while it waits for its request, however fast such a crowd opens links.
+    // not among the served links' (`FairShare::Displacing::EndsALink`). Each served link that has said nothing weighs
+    // among the refusals too (`FairShare::Weigh`), so that the refusals judge a party by the silent places that it
+    // holds of the listener: the networks holding the served places with silent links are the heaviest there and give
+    // their waiting places up first, and a newcomer whose network holds none keeps its own while it waits for its
+    // request, however fast such a crowd opens links. The links of a party that play (a LAN party behind one address)
+    // weigh nothing there once they have spoken, or its next player, a moment slow to ask, would be told at once that
+    // the server is crowded.
     FairShare Served;
     FairShare Refused;
     std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
@@ -111,8 +114,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             bool isKnown = false;
             if (hasAsked || Served.Held() < Served.Size())
                 admission = AdmitServed(party, id, now, servedVictim, isKnown);
+            // Only a served link that has said nothing weighs among the refusals, until it speaks (`Spoke`).
             if (admission.Admitted() && !hasAsked)
+            {
                 Silent.emplace(id, now);
+                Refused.Weigh(party, id, now);
+            }
             standing->isKnown = isKnown;
             if (!admission.Admitted())
             {
@@ -208,12 +215,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             admission = TakeASilentPlace(party, id, now, displaced);
             isKnown = admission.Admitted();
         }
-        // Its displaced holding is dealt with here. It weighs among the refusals from now on, in place of the refusal's
-        // place that it held if it waited there.
+        // Its displaced holding is dealt with here, and the refusal's place that it held if it waited there given
+        // back: a link served once it has asked weighs nothing among the refusals.
         if (admission.Admitted())
         {
             admission.outcome = FairShare::Admission::Outcome::Admitted;
-            Refused.Weigh(party, id, now);
+            Refused.Release(id);
         }
         return admission;
     }
@@ -278,6 +285,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     {
         const std::scoped_lock lock(Lock);
         Silent.erase(id);
+        Refused.Release(id);
         return Links.contains(id);
     }
 
