@@ -12,6 +12,7 @@
 #include <array>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace frame_listener_test
@@ -808,60 +809,99 @@ TEST(FrameListenerRefusals, AServedRefusedNewcomersFramesMarkItsPlaceActive)
     EXPECT_FALSE(talking.WasClosedByPeer()) << "the talking link gave its place up";
 }
 
-// A listener of 64 descriptors, 62 serving and 2 answering refused newcomers, full of silent links from eight networks,
-// whose next two links wait among the refused. A newcomer from a network that holds nothing, accepted before its
-// request comes, takes one of those two waiting places; the crowd's further links, from its own networks and from
-// fresh ones that hold nothing, come after it, each accepted alone. Every crowd network holds served places besides,
-// so the newcomer's holds the least and keeps its waiting place: each of those links is told the server is crowded,
-// but one fresh network's, which takes the crowd's other waiting place, and the newcomer is served once its
-// request comes, in the place of the heaviest network's idlest link. Judged by what they held among the refused
-// alone, the crowd's next link took the place of the newcomer, the newest there, before it asked.
-TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACrowdThatHoldsTheServed)
+// A listener of 64 descriptors, 62 serving and two answering refused newcomers, on one network thread, whose owner
+// counts the links it opens, gives each a minute to stay idle, records who has spoken and tells a refused newcomer the
+// server is crowded; its crowd comes from eight networks in turn.
+struct CrowdedListener
 {
-    constexpr int Served = 62;
-    constexpr int Networks = 8;
-    constexpr const char* Player = "127.0.90.2";
-    server::NetworkFront front(1);
-    // The crowd's silent links keep their places however long a loaded machine takes: the newcomer is served by its
-    // share alone.
-    FrameListener listener(front.Ready(), Key, LimitsOf(64, std::chrono::minutes(10)));
-    const auto port = listener.Bind("127.0.0.1", 0);
-    ASSERT_TRUE(port);
-    std::atomic<int> opened = 0;
-    std::mutex lock;
-    std::vector<std::string> spoke;
-    Serve(
-        front, listener,
-        [&](FrameLink& link) {
-            link.SetIdleLimit(60s);
-            ++opened;
-        },
-        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
-            const std::scoped_lock held(lock);
-            spoke.push_back(link.PeerAddress());
-        },
-        [](FrameLink&) {}, TellCrowded);
-    const Running running(front);
-    // A link that finds no served place shows nothing of it as it is accepted, and the acceptor hands a batch's
-    // connections over by their parties' turns: each is given a moment to be accepted alone.
-    const auto opening = [&](const std::string& from) {
-        auto link = std::make_unique<RawConnection>(*port, from);
+    static constexpr int Links = 64;
+    static constexpr int Served = Links - 2;
+    static constexpr int Networks = 8;
+
+    explicit CrowdedListener(std::chrono::milliseconds silentGrace)
+        : Listener(Front.Ready(), Key, LimitsOf(Links, silentGrace)), Port(Listener.Bind("127.0.0.1", 0))
+    {
+        Serve(
+            Front, Listener,
+            [this](FrameLink& link) {
+                link.SetIdleLimit(60s);
+                ++Opened;
+            },
+            [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                const std::scoped_lock held(_Lock);
+                _Spoke.push_back(link.PeerAddress());
+            },
+            [](FrameLink&) {}, TellCrowded);
+        _Running.emplace(Front);
+    }
+
+    // The address of the crowd's `i`th link: its networks in turn, each round from a further address.
+    static std::string CrowdAt(int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); }
+
+    // Opens the crowd's links `first` up to `last` into `crowd`, each once the owner has opened the one before it.
+    testing::AssertionResult OpenCrowd(int first, int last, std::vector<std::unique_ptr<RawConnection>>& crowd)
+    {
+        for (int i = first; i < last; ++i)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(*Port, CrowdAt(i)));
+            if (!Await([&] { return Opened == i + 1; }))
+                return testing::AssertionFailure() << "crowd link " << i << " was not opened";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // A link from `from`, given a moment to be accepted alone: one that finds no served place shows nothing of it as
+    // it is accepted, and the acceptor hands a batch's connections over by their parties' turns.
+    std::unique_ptr<RawConnection> Opening(const std::string& from) const
+    {
+        auto link = std::make_unique<RawConnection>(*Port, from);
         std::this_thread::sleep_for(50ms);
         return link;
-    };
-    const auto crowdAt = [](int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); };
-    std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
-        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "link " << i;
     }
+
+    // The addresses of the links whose frames the owner has handled, in the order it handled them.
+    std::vector<std::string> Spoke()
+    {
+        const std::scoped_lock held(_Lock);
+        return _Spoke;
+    }
+
+    server::NetworkFront Front{1};
+    FrameListener Listener;
+    const std::optional<int> Port;
+    std::atomic<int> Opened = 0;
+
+private:
+    std::mutex _Lock;
+    std::vector<std::string> _Spoke;
+    // Last, so that the network threads stop before anything they reach goes.
+    std::optional<Running> _Running;
+};
+
+// Full of silent links from the crowd's networks, whose next two links wait among the refused. A newcomer from a
+// network that holds nothing, accepted before its request comes, takes one of those two waiting places; the crowd's
+// further links, from its own networks and from fresh ones that hold nothing, come after it, each accepted alone. Every
+// crowd network holds served places besides, so the newcomer's holds the least and keeps its waiting place: each of
+// those links is told the server is crowded, but one fresh network's, which takes the crowd's other waiting place, and
+// the newcomer is served once its request comes, in the place of the heaviest network's idlest link. Judged by what
+// they held among the refused alone, the crowd's next link took the place of the newcomer, the newest there, before it
+// asked.
+TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACrowdThatHoldsTheServed)
+{
+    constexpr int Served = CrowdedListener::Served;
+    constexpr const char* Player = "127.0.90.2";
+    // The crowd's silent links keep their places however long a loaded machine takes: the newcomer is served by its
+    // share alone.
+    CrowdedListener host(std::chrono::minutes(10));
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.OpenCrowd(0, Served, crowd));
     std::vector<std::unique_ptr<RawConnection>> waiting;
     for (int i = Served; i < Served + 2; ++i)
-        waiting.push_back(opening(crowdAt(i)));
+        waiting.push_back(host.Opening(CrowdedListener::CrowdAt(i)));
 
     // Within the newcomer's three seconds to ask.
-    auto player = opening(Player);
+    auto player = host.Opening(Player);
     // However long a loaded machine takes to tell the one whose place the newcomer took.
     EXPECT_TRUE(Await([&] { return std::ranges::any_of(waiting, [](const auto& link) { return link->HasHeard(); }); }));
     const auto isTold = [](RawConnection& link, double seconds) {
@@ -871,19 +911,16 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
     EXPECT_EQ(std::ranges::count_if(waiting, [&](const auto& link) { return isTold(*link, 0.1); }), 1)
         << "the newcomer took no crowd link's waiting place, or that link was not told";
     std::vector<std::unique_ptr<RawConnection>> crowdLater;
-    for (int i = Served + 2; i < Served + 2 + Networks; ++i)
-        crowdLater.push_back(opening(crowdAt(i)));
+    for (int i = Served + 2; i < Served + 2 + CrowdedListener::Networks; ++i)
+        crowdLater.push_back(host.Opening(CrowdedListener::CrowdAt(i)));
     std::vector<std::unique_ptr<RawConnection>> fresh;
     for (int network = 0; network < 3; ++network)
-        fresh.push_back(opening(engine::Format("127.0.{}.2", 60 + network)));
+        fresh.push_back(host.Opening(engine::Format("127.0.{}.2", 60 + network)));
     ASSERT_FALSE(player->HasHeard()) << "the crowd displaced the newcomer from its waiting place";
     ASSERT_TRUE(player->Send(Sealed()));
-    ASSERT_TRUE(Await([&] {
-        const std::scoped_lock held(lock);
-        return !spoke.empty();
-    })) << "the newcomer was not served once it asked";
-    EXPECT_EQ(spoke, std::vector<std::string>{Player});
-    EXPECT_EQ(opened, Served + 1);
+    ASSERT_TRUE(Await([&] { return !host.Spoke().empty(); })) << "the newcomer was not served once it asked";
+    EXPECT_EQ(host.Spoke(), std::vector<std::string>{Player});
+    EXPECT_EQ(host.Opened, Served + 1);
     EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(player->WasClosedByPeer());
     for (size_t i = 0; i < crowdLater.size(); ++i)
@@ -894,73 +931,41 @@ TEST(FrameListenerRefusals, ANewcomerWaitingForItsRequestKeepsItsPlaceAgainstACr
         << "a fresh network's link other than the first took a waiting place, or one was not told";
 }
 
-// A listener of 64 descriptors, 62 serving and two answering refused newcomers: a LAN party behind one address holds
-// 20 served links that have spoken, a crowd of eight networks the other 42 with silent links and both waiting places.
-// The party's next player, accepted before it asks, as a slow phone is, takes a crowd link's waiting place, and once it
-// asks a silent crowd link's served place: the party's links that play weigh nothing among the refusals.
+// A LAN party behind one address holds 20 served links that have spoken, the crowd of eight networks the other 42 with
+// silent links and both waiting places. The party's next player, accepted before it asks, as a slow phone is, takes a
+// crowd link's waiting place, and once it asks a silent crowd link's served place: the party's links that play weigh
+// nothing among the refusals.
 TEST(FrameListenerRefusals, APartysSlowNewcomerWaitsAmongTheRefusedBesideItsServedLinksThatHaveSpoken)
 {
-    constexpr int Links = 64;
     constexpr int FromParty = 20;
-    constexpr int Networks = 8;
     constexpr const char* Party = "127.0.90.2";
-    server::NetworkFront front(1);
-    FrameListener listener(front.Ready(), Key, LimitsOf(Links, 300ms));
-    const auto port = listener.Bind("127.0.0.1", 0);
-    ASSERT_TRUE(port);
-    std::atomic<int> opened = 0;
-    std::mutex lock;
-    std::vector<std::string> spoke;
-    Serve(
-        front, listener,
-        [&](FrameLink& link) {
-            link.SetIdleLimit(60s);
-            ++opened;
-        },
-        [&](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
-            const std::scoped_lock held(lock);
-            spoke.push_back(link.PeerAddress());
-        },
-        [](FrameLink&) {}, TellCrowded);
-    const Running running(front);
-    const auto spoken = [&] {
-        const std::scoped_lock held(lock);
-        return spoke.size();
-    };
+    CrowdedListener host(300ms);
+    ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> party;
     for (int i = 0; i < FromParty; ++i)
     {
-        party.push_back(std::make_unique<RawConnection>(*port, Party));
+        party.push_back(std::make_unique<RawConnection>(*host.Port, Party));
         ASSERT_TRUE(party.back()->Send(Sealed()));
-        ASSERT_TRUE(Await([&] { return spoken() == static_cast<size_t>(i + 1); })) << "party link " << i;
+        ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "party link " << i;
     }
-    const int served = Links - 2;
-    const auto crowdAt = [](int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = FromParty; i < served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
-        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "crowd link " << i;
-    }
+    ASSERT_TRUE(host.OpenCrowd(FromParty, CrowdedListener::Served, crowd));
     // The crowd's served links silent past their grace; its waiting links within their three seconds.
     std::this_thread::sleep_for(400ms);
     std::vector<std::unique_ptr<RawConnection>> waiting;
-    for (int i = served; i < Links; ++i)
-    {
-        waiting.push_back(std::make_unique<RawConnection>(*port, crowdAt(i)));
-        std::this_thread::sleep_for(50ms);
-    }
+    for (int i = CrowdedListener::Served; i < CrowdedListener::Links; ++i)
+        waiting.push_back(host.Opening(CrowdedListener::CrowdAt(i)));
 
-    auto player = std::make_unique<RawConnection>(*port, Party);
-    std::this_thread::sleep_for(50ms);
+    auto player = host.Opening(Party);
     ASSERT_FALSE(player->HasHeard()) << "the party's newcomer was told the server is crowded before it asked";
     EXPECT_EQ(std::ranges::count_if(
                   waiting, [](const auto& link) { return WordOf(link->ReceiveAtMost(4096, 0.1)) == CrowdedWord; }),
               1)
         << "the newcomer took no crowd link's waiting place, or that link was not told";
     ASSERT_TRUE(player->Send(Sealed()));
-    ASSERT_TRUE(Await([&] { return spoken() == FromParty + 1; })) << "the newcomer was not served once it asked";
-    EXPECT_EQ(spoke.back(), Party);
+    ASSERT_TRUE(Await([&] { return host.Spoke().size() == FromParty + 1; }))
+        << "the newcomer was not served once it asked";
+    EXPECT_EQ(host.Spoke().back(), Party);
     EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(player->WasClosedByPeer());
 }
