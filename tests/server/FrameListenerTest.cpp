@@ -944,7 +944,9 @@ TEST(FrameListenerRefusals, APartysSlowNewcomerWaitsAmongTheRefusedBesideItsServ
     std::vector<std::unique_ptr<RawConnection>> party;
     for (int i = 0; i < FromParty; ++i)
     {
+        // Opened before it speaks, as a player's link is, so that it weighs among the refusals until it has spoken.
         party.push_back(std::make_unique<RawConnection>(*host.Port, Party));
+        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "party link " << i;
         ASSERT_TRUE(party.back()->Send(Sealed()));
         ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "party link " << i;
     }
