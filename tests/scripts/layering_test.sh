@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering check on a small tree: each reach against the layers is refused with its file, its line and the rule,
-# while includes within a layer, downward, from the server into what it shares with the game, and from the tools,
-# pass; a tree without a wrong reach passes.
+# in every form that the compiler follows (quotes or brackets, from src or from the file's own folder, through `..`),
+# and so is the game reaching into the server or the tools; includes within a layer, downward, from the server into
+# what it shares with the game, and from the tools, pass; a tree without a wrong reach passes.
 set -euo pipefail
 layering=$(dirname "$0")/../../scripts/layering
 work=$(mktemp -d)
@@ -30,6 +31,7 @@ file app/scene/Title.h '#pragma once' '#include "debug/Menu.h"' '#include "ui/Hu
 file debug/Menu.h '#pragma once' '#include "app/scene/Title.h"'
 file server/Route.cpp '#include "net/api/records/Account.h"' '#include "net/multi/wire/Frame.h"' '#include "core/Clock.h"'
 file tools/Drive.cpp '#include "app/scene/Title.h"' '#include "server/Route.h"'
+file ui/Panel.h '#pragma once' '#include "Hud.h"' '#include <battle/Unit.h>' '#include "../engine/Time.h"' '#include <net/if.h>'
 "$layering" "$work" >"$work/out" || { cat "$work/out"; echo "a tree without a wrong reach was refused"; exit 1; }
 
 # Then one wrong reach of each kind, each on a line of its own.
@@ -38,6 +40,9 @@ file masterdata/Rows.h '#pragma once' '#include "userdata/User.h"'
 file net/api/Packet.cpp '#include "net/multi/Sync.h"'
 file userdata/Setting.cpp '#include "battle/Unit.h"'
 file ui/Home.cpp '#include "app/scene/Title.h"'
+file battle/Reach.cpp '#include <app/scene/Title.h>' '#include "../app/scene/Title.h"' '#include "Unit.h"' \
+    '#include <vector>' '#include "server/Route.cpp"' '#include <tools/Drive.cpp>'
+file core/Up.cpp '#include "audio/Mixer.h"'
 file server/Bad.cpp '#include "core/Clock.h"' '#include "net/api/Login.h"' '#include "userdata/User.h"' \
     '#include "core/audio/Mixer.h"'
 if "$layering" "$work" >"$work/out" 2>"$work/err"; then
@@ -45,8 +50,13 @@ if "$layering" "$work" >"$work/out" 2>"$work/err"; then
     exit 1
 fi
 expected=(
+    'src/battle/Reach.cpp:1: includes app/scene/Title.h: game (battle) may not include start-up, a layer above it'
+    'src/battle/Reach.cpp:2: includes app/scene/Title.h: game (battle) may not include start-up, a layer above it'
+    'src/battle/Reach.cpp:5: includes server/Route.cpp: game (battle) may not include server, which stands beside the layers'
+    'src/battle/Reach.cpp:6: includes tools/Drive.cpp: game (battle) may not include tools, which stands beside the layers'
     'src/core/Reach.cpp:3: includes ui/Hud.h: core may not include game, a layer above it'
     'src/core/Reach.cpp:4: includes core/audio/Mixer.h: core may not include core services, a layer above it'
+    'src/core/Up.cpp:1: includes core/audio/Mixer.h: core may not include core services, a layer above it'
     'src/masterdata/Rows.h:2: includes userdata/User.h: masterdata may not include player data, a layer above it'
     'src/net/api/Packet.cpp:1: includes net/multi/Sync.h: player data (net) may not include game, a layer above it'
     'src/server/Bad.cpp:2: includes net/api/Login.h: server may include only engine, core, masterdata, net/api/records, net/multi/wire, server, not player data'
@@ -59,5 +69,5 @@ if ! diff <(printf '%s\n' "${expected[@]}") "$work/out"; then
     echo "the refusals differ from the expected ones (above: < expected, > got)"
     exit 1
 fi
-grep -q '^9 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
+grep -q '^14 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
 echo "layering: all wrong reaches refused"
