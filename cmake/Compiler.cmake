@@ -6,10 +6,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Exported symbols let a logged fault name the functions that it came through.
 set(CMAKE_ENABLE_EXPORTS ON)
 
+# The cache's check of headers changed during a compile stays on: without it, a file saved while a build runs can be
+# stored under its new contents with the object of its old ones, and the next build links the old code with no word.
+# The precompiled header is made before the sources that use it, so the check costs no hits on a clean build.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 add_compile_options(
