@@ -6,6 +6,8 @@ local home = require('home')
 
 local GOLD, PRICE, CRYSTALS = 20000, 5000, 5
 local TOP_LEVEL = 50
+-- What the first member, Alto, becomes.
+local NEXT_TITLE, NEXT_LEVEL_CAP = '暁の剣士', 99
 
 local function front_member()
     return post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
@@ -79,6 +81,9 @@ home.reach()
 -- One level short: the card says why, and the dialog stops the evolution.
 open_evolution()
 player.photo('evolution_card_short')
+-- The card tells what the next form is: its title and the level it may reach, and no figure left as a dash.
+assert(player.sees(NEXT_TITLE) and player.sees(tostring(NEXT_LEVEL_CAP)), 'the card does not tell the next form\n' .. player.describe_screen())
+for _, text in ipairs(texts()) do assert(text ~= '-', 'the card shows a dash\n' .. player.describe_screen()) end
 -- However tall the next form's picture stands, it passes behind the screen's title.
 local title, picture = boxes('EvolutionTitle')[1], boxes('CharacterEvolutionIconLL')[1]
 assert(title and picture and title.depth > picture.depth, 'the next form\'s picture is drawn over the title')

@@ -1,6 +1,6 @@
 -- Evolution: the card of the next form with its price and the orbs to choose from, the confirmation, the wipe before
 -- the cut-scene and the result over it.
-local sphere_board = require('ui.sphere_board')
+local cards = require('ui.cards')
 local ui = require('ui.kit')
 local theme, motion = ui.theme, ui.motion
 
@@ -27,6 +27,23 @@ local function slot(index, owner, clickable)
     }
 end
 
+-- The next form as the master data tells it: who it becomes, its rarity, its job and the level it may reach. It has no
+-- figures of its own before it is owned, so the card shows none rather than rows of dashes, and it leads nowhere.
+local function next_form(bind, at)
+    return ui.widget('CharacterStatus') {
+        bind = bind, anchor = 'top', at = at, size = { 1000, 236 },
+        ui.image { sprite = 'panel', touch = false },
+        ui.card { icon = 'Face', anchor = 'top_left', at = { 26, -20 }, size = 160 },
+        ui.icon { bind = 'WeaponType', anchor = 'top_left', at = { 26, -20 }, size = 56 },
+        cards.stars { anchor = 'top_left', at = { 30, -184 }, star = 30, align = 'left' },
+        ui.label { bind = 'Title', font = 30, color = theme.gold, align = 'left', anchor = 'top_left', at = { 216, -22 }, size = { 740, 44 } },
+        ui.label { bind = 'Name', font = 44, align = 'left', anchor = 'top_left', at = { 216, -66 }, size = { 740, 64 } },
+        ui.label { bind = 'JobName', font = 30, color = theme.mist, align = 'left', anchor = 'top_left', at = { 216, -140 }, size = { 300, 48 } },
+        ui.text { '最大レベル', font = theme.small, color = theme.gold, align = 'right', anchor = 'top_left', at = { 540, -144 }, size = { 260, 48 } },
+        ui.number { bind = 'LevelMax', font = 40, align = 'left', anchor = 'top_left', at = { 816, -138 }, size = { 140, 52 } },
+    }
+end
+
 local function condition(words)
     return ui.badge { words, bind = 'EvolutionConditions[]', color = theme.bad, size = { 220, 44 }, active = false }
 end
@@ -48,7 +65,7 @@ local function evolution_card(bind, confirm)
             name = 'Frame', alpha = 1, bind = 'EvolutionRootCanvas', anchor = 'bottom', size = { 1000, 860 },
             ui.panel { name = confirm and 'ConfirmPanel' or nil, inset = 0 },
             ui.text { '進化後', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -16 }, size = { 400, 44 } },
-            sphere_board.card('EvolutionCharacterStatuses[]', { 0, -60 }, 'CharacterStatus'),
+            next_form('EvolutionCharacterStatuses[]', { 0, -60 }),
             ui.text { '必要ゴールド', font = theme.small, color = theme.mist, align = 'right', anchor = 'top', at = { -150, -318 }, size = { 300, 48 } },
             ui.label { bind = 'EvolutionNeedGold', font = 40, align = 'left', anchor = 'top', at = { 170, -314 }, size = { 320, 56 } },
             ui.text { '進化素材', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -376 }, size = { 400, 44 } },
