@@ -152,6 +152,13 @@ bool MayBreakBetween(char32_t before, char32_t after)
            !IsForbiddenBreak(before, after);
 }
 
+/// A figure with its counter keeps the word that it counts ("11回ガチャ"), as the phrase of one noun.
+bool SplitsCountedWord(const std::vector<Letter>& letters, size_t at)
+{
+    return at >= 2 && IsDigit(letters[at - 2].Character) && ScriptOf(letters[at - 1].Character) == Script::Kanji &&
+           ScriptOf(letters[at].Character) == Script::Katakana;
+}
+
 size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapWidth)
 {
     float width = 0.0f;
@@ -160,7 +167,8 @@ size_t FindLineEnd(const std::vector<Letter>& letters, size_t begin, float wrapW
     {
         if (letters[i].Character == U'\n')
             return i;
-        if (i > begin && MayBreakBetween(letters[i - 1].Character, letters[i].Character))
+        if (i > begin && MayBreakBetween(letters[i - 1].Character, letters[i].Character) &&
+            !SplitsCountedWord(letters, i))
             lastBreak = i;
         width += letters[i].Advance;
         if (wrapWidth > 0.0f && width > wrapWidth + WidthTolerance && i > begin && letters[i].Character != U' ')

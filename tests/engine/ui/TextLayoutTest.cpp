@@ -64,6 +64,19 @@ TEST(TextLayoutTest, AFigureStaysWithItsCounterAndSign)
         }
 }
 
+// A figure's counter stays with the word that it counts: "11回ガチャ" is one thing, wherever the line ends.
+TEST(TextLayoutTest, ACountedWordStaysWhole)
+{
+    const std::string text = "星の灯りに導かれた仲間たちが登場！11回ガチャは最後の1回が★4確定。";
+    for (float width = 200; width <= 900; width += 5)
+    {
+        const std::vector<std::u32string> lines = LinesOf(text, width);
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_FALSE(lines[i - 1].ends_with(U"回") && lines[i].starts_with(U"ガチャ"))
+                << "at " << width << " the 11-draw's name is parted";
+    }
+}
+
 TEST(TextLayoutTest, AWordStaysWhole)
 {
     EXPECT_EQ(LinesOf("あいう Quest", 200).at(1), U"Quest");
