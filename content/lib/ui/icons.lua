@@ -43,6 +43,16 @@ end
 
 icons.sapphire = shared('sapphire', { gem('#2f8bff') })
 
+-- What a character drawn twice turns into, in three sizes: a round pearly orb, of no element and never cut like a gem.
+local function pearl(size)
+    return {
+        pic.ellipse { size = size + 10, fill = '#ffffff30' },
+        pic.ellipse { size = size, fill = '#fbf6ff', fade = '#8d7ad8', gradient = 'Radial', outline = 5 },
+        pic.ellipse { at = { -size * 0.18, size * 0.24 }, size = { size * 0.36, size * 0.2 }, angle = 30, fill = '#ffffffd0' },
+    }
+end
+icons.orbs = { small = shared('orb_small', pearl(92)), middle = shared('orb_middle', pearl(104)), big = shared('orb_big', pearl(116)) }
+
 -- A cluster of pointed prisms grown from one bed: an element's crystal, which must never pass for a cut sapphire.
 local function crystal(color)
     local function spike(at, angle, width, height)

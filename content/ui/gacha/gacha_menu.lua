@@ -521,7 +521,7 @@ template('hud/prefab/gacha_menu_root.prefab', ui.menu('GachaMenu') {
     Star5CharaTitleColor = rgba('#ffd6f4'), Star5CharaNameColor = rgba('#ff7ad9'), Star4CharaTitleColor = rgba('#fff0b0'),
     Star4CharaNameColor = rgba('#ffd24a'), DefaultCharaTitleColor = rgba(theme.mist), DefaultCharaNameColor = rgba(theme.white),
     GachaConfirmSapphirePossessionFocusedColor = rgba(theme.cream), GachaConfirmSapphirePossessionUnfocusedColor = rgba('#6d7594'),
-    OrbSpriteList = { SmallOrb = icons.sapphire, MiddleOrb = icons.sapphire, BigOrb = icons.sapphire },
+    OrbSpriteList = { SmallOrb = icons.orbs.small, MiddleOrb = icons.orbs.middle, BigOrb = icons.orbs.big },
     ImageCharJobTypeFencer = job_sprites[1], ImageCharJobTypeKnight = job_sprites[2], ImageCharJobTypeWarier = job_sprites[3],
     ImageCharJobTypeMagician = job_sprites[4], ImageCharJobTypeMonk = job_sprites[5], ImageCharJobTypeArcher = job_sprites[6],
     ImageCharJobTypeThief = job_sprites[7],

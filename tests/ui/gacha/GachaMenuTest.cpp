@@ -526,4 +526,16 @@ TEST_F(GachaMenuTest, TheSingleResultsCardLeavesTheDrawnCharactersFaceInView)
     EXPECT_GE(EdgesOf(menu->Result1ResultStatus->GetNode()).Bottom, EdgesOf(menu->GachaResult01Footer->GetNode()).Top)
         << "the card runs into the draw buttons under it";
 }
+// A duplicate turns into an orb, and its panel must not show it as the sapphire that the draw was paid with.
+TEST_F(GachaMenuTest, ADuplicatesPanelShowsAnOrbAndNotTheSapphire)
+{
+    const Shared<engine::Sprite> sapphire = menu->GachaConfirmSapphireImage->GetComponent<engine::Image>()->Sprite;
+    ASSERT_TRUE(sapphire);
+    const GachaMenu::OrbImage& orbs = menu->OrbSpriteList;
+    for (const Shared<engine::Sprite>& orb : {orbs.SmallOrb, orbs.MiddleOrb, orbs.BigOrb})
+    {
+        ASSERT_TRUE(orb);
+        EXPECT_NE(orb->AssetPath(), sapphire->AssetPath());
+    }
+}
 } // namespace gacha_menu_test
