@@ -65,10 +65,30 @@ assert(paid == 2 * SET_COUNT .. '個' and free == free_before .. '個',
        ('the course page shows %s and %s after two sets\n%s'):format(tostring(paid), tostring(free), player.describe_screen()))
 player.photo('vip_page_balance')
 
--- The course, bought with bought sapphires, turns the banner into the running course's.
+-- The course, bought on its page with bought sapphires, is then in effect there: not for sale again.
 post('/api/debug/add_paid_coin', '{"quantity":480}')
-local bought = post('/api/shop/buy', '{"article_id":4,"quantity":1}')
-assert(bought:find('"active_vips":%[{"id":4'), 'the course was not sold: ' .. bought)
+restart()
+home.reach()
+banner()
+tap(760, 510)
+player.wait_text('Quorvel 30日コースとは？')
+frames(30)
+player.press('購入する')
+player.wait_button('BuyArticle')
+frames(30)
+player.press('BuyArticle')
+player.wait_text('商品を購入します。')
+player.press('ConfirmOk')
+for _, words in ipairs { 'を購入しました。', 'プレゼントボックスをご確認ください。' } do
+    player.wait_text(words)
+    frames(15)
+    player.press('OkCenterButton')
+end
+player.wait_until('the dialogs to close', function() return not player.sees('プレゼントボックスをご確認ください。') end)
+frames(30)
+player.photo('vip_page_bought')
+assert(player.sees('有効中') and not player.find_button('BuyArticle'),
+    'the running course can still be bought on its page\n' .. player.describe_screen())
 local sold, refusal = pcall(post, '/api/shop/buy', '{"article_id":4,"quantity":1}')
 assert(not sold and tostring(refusal):find('RUL001'), 'a running course was sold again: ' .. tostring(refusal))
 restart()

@@ -69,6 +69,14 @@ protected:
         return player.free_coin + player.paid_coin;
     }
     size_t PresentCount() { return Ask<api::PresentListReply>("/api/present/list").presents.size(); }
+    // Whether the shop list offers the article, and how many more times.
+    std::pair<bool, int> SaleOf(int articleId)
+    {
+        for (const auto& shop : Ask<api::GachaShopListReply>("/api/gacha_shop/v2/list").shops)
+            if (shop.shop_article_id == articleId)
+                return {shop.can_exec, shop.remain_count};
+        return {false, -1};
+    }
     // Moves the clock further than a token lives, and signs in again.
     void Travel(const std::string& now)
     {
@@ -246,6 +254,7 @@ TEST_F(ServerGacha, AVipCourseIsSoldForBoughtCurrencyOnceWhileItRunsAndShowsInTh
     EXPECT_EQ(buy().Code(), server::code::CannotPay) << "free currency never pays for a course";
 
     SetCoins(0, 1000);
+    EXPECT_TRUE(SaleOf(VipCourse).first);
     const auto first = buy("course-1");
     ASSERT_EQ(first.Status, 200);
     EXPECT_EQ(buy("course-1").Status, 200) << "a repeat is answered from the store";
@@ -256,6 +265,7 @@ TEST_F(ServerGacha, AVipCourseIsSoldForBoughtCurrencyOnceWhileItRunsAndShowsInTh
     EXPECT_EQ(courses[0].login_bonus_remain_count, 29) << "the first day's present comes with the purchase";
     EXPECT_EQ(Ask<api::GachaShopListReply>("/api/gacha_shop/v2/list").active_vips.size(), 1u);
 
+    EXPECT_EQ(SaleOf(VipCourse), std::make_pair(false, 0)) << "a running course is listed as sold";
     EXPECT_EQ(buy().Code(), server::code::NotAllowed) << "a running course is not sold twice";
     EXPECT_EQ(Home().player->paid_coin, 520);
 }
@@ -308,6 +318,7 @@ TEST_F(ServerGacha, AVipCourseSendsEachLoginDaysPresentOnceAndStopsWhenItsDaysRu
     EXPECT_TRUE(login("day-31")->is_give);
     Travel("2026-03-31 13:00:00");
     EXPECT_TRUE(Home().active_vips.empty());
+    EXPECT_TRUE(SaleOf(VipCourse).first) << "an ended course is on sale again";
     Travel("2026-04-01 09:00:00");
     EXPECT_FALSE(login("day-32").has_value()) << "an ended course gives nothing";
     EXPECT_EQ(coursePresents(), 3) << "the first day's present has outlived its thirty days in the box";

@@ -43,6 +43,20 @@ void LimitPeriod(PacketObjectDataShop& state, const Call& call, const Player& pl
         state.closed_at = closesAt.ToString();
 }
 
+// A course is not for sale while it runs: another would be paid for nothing.
+void LimitCourse(PacketObjectDataShop& state, const Call& call, const Player& player,
+                 const MasterDataShopArticleRow& article)
+{
+    if (!article.is_vip)
+        return;
+    const auto running = RunningCourses(player, call.Now);
+    if (std::ranges::any_of(running, [&](const auto& course) { return course.id == article.id; }))
+    {
+        state.can_exec = false;
+        state.remain_count = 0;
+    }
+}
+
 } // namespace sales
 
 PacketObjectDataGacha GachaStateOf(const Call& call, const Player& player, const MasterDataGachaV2GachaRow& gacha)
@@ -57,6 +71,7 @@ PacketObjectDataShop ShopStateOf(const Call& call, const Player& player, const M
     PacketObjectDataShop state{.shop_article_id = article.id};
     sales::Limit(state, call.Tables.ArticleLimit(article.id), player.ShopPurchases, article.id);
     sales::LimitPeriod(state, call, player, article.id);
+    sales::LimitCourse(state, call, player, article);
     return state;
 }
 

@@ -40,6 +40,7 @@ api::ShopBuyReply BuyCourse(Call& call, const MasterDataShopArticleRow& article)
     const auto running = RunningCourses(player, call.Now);
     Require(std::ranges::none_of(running, [&](const auto& course) { return course.id == article.id; }),
             code::NotAllowed, "The course is still running.");
+    Require(ShopStateOf(call, player, article).can_exec, code::ShopClosed, "The course is not on sale.");
     Require(player.Account.paid_coin >= article.payment_amount, code::CannotPay, "Not enough bought premium currency.");
 
     player.Account.paid_coin -= article.payment_amount;
@@ -66,9 +67,9 @@ api::ShopBuyReply Buy(Call& call, const api::ShopBuySend& send)
     const MasterDataShopArticleRow& article =
         Found(Master().ShopArticleData().GetData(send.article_id, true), "There is no such article.");
     OpenRankPackSales(call, player);
-    Require(ShopStateOf(call, player, article).can_exec, code::ShopClosed, "The article is sold out.");
     if (article.is_vip)
         return BuyCourse(call, article);
+    Require(ShopStateOf(call, player, article).can_exec, code::ShopClosed, "The article is sold out.");
     Require(player.Account.paid_coin >= article.payment_amount, code::CannotPay, "Not enough bought premium currency.");
 
     player.Account.paid_coin -= article.payment_amount;
