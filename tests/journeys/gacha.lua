@@ -88,10 +88,22 @@ player.photo('gacha_page')
 player.wait(0.3)
 local row = boxes('SapphireOwn')[1]
 local unit = (row.right - row.left) / 960
+-- The figures are grouped by thousands, as the header above writes the same balance.
+local function grouped(figure)
+    local text, count = tostring(figure), 0
+    repeat text, count = text:gsub('^(%d+)(%d%d%d)', '%1,%2') until count == 0
+    return text
+end
+local balance = {}
+for index, text in ipairs(texts()) do
+    if text == '（購入分' then balance = { texts()[index - 1], texts()[index + 1], texts()[index + 3] } end
+end
+assert(balance[1] == grouped(coins()) and balance[2] == grouped(PAID) and balance[3] == grouped(coins() - PAID),
+    'the balance reads ' .. table.concat(balance, ' ') .. ', not grouped by thousands')
 for name, figure in pairs { SapphireOwnCount = coins(), SapphirePurchaseCount = PAID, SapphireFreeCount = coins() - PAID } do
     local box = boxes(name)[1]
     local width = (box.right - box.left) / unit
-    assert(width <= #tostring(figure) * 28, ('%s is %.0f wide for its figure %d'):format(name, width, figure))
+    assert(width <= #grouped(figure) * 28, ('%s is %.0f wide for its figure %d'):format(name, width, figure))
 end
 assert((boxes('SapphireOwnClose')[1].left - boxes('SapphireFreeCount')[1].right) / unit < 20, 'the bracket floats after the free count')
 -- The page opens on the face whose odds are raised, as the rates will say.

@@ -1,5 +1,6 @@
 #include "app/overlay/WebWindow.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/MasterMaterial.h"
@@ -125,8 +126,8 @@ void GachaMenu::_SetupGachaConfirm()
     GachaConfirmSapphireImage->SetActive(!isTicket);
     GachaConfirmTicketImage->GetNode()->SetActive(isTicket);
     GachaConfirmSapphirePossessionFrame->SetActive(!isTicket);
-    GachaConfirmPurchaseSapphireNum->SetText(std::to_string(player->coin));
-    GachaConfirmFreeSapphireNum->SetText(std::to_string(player->free_coin));
+    GachaConfirmPurchaseSapphireNum->SetText(engine::FormatText("{0:#,0}", player->coin));
+    GachaConfirmFreeSapphireNum->SetText(engine::FormatText("{0:#,0}", player->free_coin));
     const engine::Color focused = GachaConfirmSapphirePossessionFocusedColor;
     const engine::Color freeColor = draw.IsPaidOnly ? GachaConfirmSapphirePossessionUnfocusedColor : focused;
     GachaConfirmPurchaseSapphireNum->Color = GachaConfirmPurchaseText->Color = focused;

@@ -3,6 +3,7 @@
 #include "app/overlay/WebWindow.h"
 #include "core/audio/AudioSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -360,9 +361,10 @@ void GachaStatus::_UpdateSapphire()
     const Shared<UserDataUser> user = UserDataSystem::Instance()->GetUserData();
     if (!user)
         return;
-    Write(SapphireOwnCount, std::to_string(user->player->TotalCoin()));
-    Write(SapphirePurchaseCount, std::to_string(user->player->coin));
-    Write(SapphireFreeCount, std::to_string(user->player->free_coin));
+    // Grouped by thousands, as the header writes the same balance.
+    Write(SapphireOwnCount, engine::FormatText("{0:#,0}", user->player->TotalCoin()));
+    Write(SapphirePurchaseCount, engine::FormatText("{0:#,0}", user->player->coin));
+    Write(SapphireFreeCount, engine::FormatText("{0:#,0}", user->player->free_coin));
 }
 
 void GachaStatus::_StepPromotion(float deltaTime)

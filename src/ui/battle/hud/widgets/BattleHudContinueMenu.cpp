@@ -3,6 +3,7 @@
 
 #include "app/overlay/ConnectionWaiting.h"
 #include "engine/platform/Digest.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/DefenceRaidTables.h"
@@ -166,7 +167,7 @@ bool BattleHudContinueMenu::SetupRoot()
     _MultiUniqueKey = isMulti ? std::to_string(static_cast<uint64_t>(MultiManager::Instance()->GetUniqueId())) : "";
     Price->SetText(std::to_string(_SapphireCost));
     _ShowFinds();
-    SapphireNum->SetText(std::to_string(battle_hud_continue_menu::OwnedCoins()));
+    SapphireNum->SetText(engine::FormatText("{0:#,0}", battle_hud_continue_menu::OwnedCoins()));
     return true;
 }
 
@@ -196,7 +197,7 @@ void BattleHudContinueMenu::_OpenDialog(DialogType dialogType, const std::string
     TextGiveUp->SetActive(type == DialogType::GIVE_UP);
     SapphireParent->SetActive(type != DialogType::GIVE_UP);
     PriceConfirm->SetText(std::to_string(_SapphireCost));
-    SapphireNumDialog->SetText(std::to_string(battle_hud_continue_menu::OwnedCoins()));
+    SapphireNumDialog->SetText(engine::FormatText("{0:#,0}", battle_hud_continue_menu::OwnedCoins()));
     Root->PopupCancel();
     Dialog->PopupCall();
 }
