@@ -88,6 +88,8 @@ player.photo('gacha_page')
 player.wait(0.3)
 local row = boxes('SapphireOwn')[1]
 local unit = (row.right - row.left) / 960
+-- The promoted face is nobody's yet: its card names its job, and shows no level as a dash.
+for _, text in ipairs(texts()) do assert(text ~= '-' and text ~= 'Lv', 'the promoted card shows a level\n' .. player.describe_screen()) end
 -- The figures are grouped by thousands, as the header above writes the same balance.
 local function grouped(figure)
     local text, count = tostring(figure), 0

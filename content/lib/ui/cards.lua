@@ -57,7 +57,16 @@ local function selection_frame()
 end
 
 -- A party slot, 220 x 300. Its tap goes to the card's callback, or to `tap` (such as 'OnClickWithIndex').
+-- `unowned`: a character that nobody owns yet, which has no level to show; its job stands in the level's place.
 function cards.character(p)
+    local unowned = p.unowned
+    p = merge(p)
+    p.unowned = nil
+    local foot = unowned and ui.label { bind = 'JobName', font = theme.small, color = theme.mist, anchor = 'bottom', at = { 0, 10 }, size = { 200, 38 } }
+        or {
+            ui.text { 'Lv', font = theme.small, color = theme.mist, anchor = 'bottom', at = { -34, 10 }, size = { 50, 38 } },
+            ui.number { bind = 'LevelCurrent', font = 32, align = 'left', anchor = 'bottom', at = { 40, 10 }, size = { 90, 40 } },
+        }
     return card('CharacterStatus', { 220, 300 }, p, ui.tap_area {
         bind = 'Button', sprite = 'row', click = p.tap,
         ui.card { icon = 'Face', anchor = 'top', at = { 0, -12 }, size = 196 },
@@ -65,8 +74,7 @@ function cards.character(p)
         bonus_marks { anchor = 'top_right', at = { -4, -8 } },
         cards.stars { anchor = 'top', at = { 0, -176 } },
         ui.label { bind = 'Name', font = theme.small, anchor = 'bottom', at = { 0, 46 }, size = { 200, 36 } },
-        ui.text { 'Lv', font = theme.small, color = theme.mist, anchor = 'bottom', at = { -34, 10 }, size = { 50, 38 } },
-        ui.number { bind = 'LevelCurrent', font = 32, align = 'left', anchor = 'bottom', at = { 40, 10 }, size = { 90, 40 } },
+        foot,
         ui.image { bind = 'RestrictionDisp', sprite = 'round', color = '#200808b8', active = false, ui.label { '出撃不可', color = theme.bad } },
         ui.badge { '助っ人', bind = 'GuestTag', color = '#2f8bff', anchor = 'top', at = { 0, 22 }, size = { 140, 48 }, active = false },
         selection_frame(),

@@ -179,7 +179,7 @@ local function gacha_page(bind, accent)
                 ui.image { bind = 'Face', anchor = 'left', at = { 60, 0 }, size = { 420, 540 }, color = '#ffffff48' },
                 ui.raw_image { bind = 'Face3D', anchor = 'left', at = { 10, 0 }, size = { 520, 540 }, active = false },
                 ui.image { bind = 'CatchImage', anchor = 'top_right', at = { -20, -24 }, size = { 440, 80 } },
-                cards.character { bind = 'CharacterStatus', anchor = 'right', at = { -150, 40 } },
+                cards.character { bind = 'CharacterStatus', unowned = true, anchor = 'right', at = { -150, 40 } },
                 cards.skill_icon { bind = 'SkillStatus', anchor = 'right', at = { -30, 40 } },
                 ui.widget('AbilityStatus') { bind = 'AbilityStatus', size = 1, active = false },
             },
