@@ -16,36 +16,31 @@ function materials.coins(count) return material(FREE_COIN, 0, count) end
 
 -- The master table that holds each kind of material that a player can be given, by its id; gold and coins need none.
 local TABLES = { [ITEM] = 'item/item', [ORB] = 'item/item', [EQUIPMENT] = 'equipment/equipment', [CHARACTER] = 'character/character' }
-local UNCOUNTED = { [GOLD] = true, [FREE_COIN] = true }
 
--- Why the server could not give a player this material, or nil. Complete only inside at_end, once the tables are.
-function materials.refusal(given)
-    if (given.count or 1) < 1 then return ('gives %s of it (count)'):format(tostring(given.count)) end
-    local name = TABLES[given.material_type]
-    if not name then
-        return not UNCOUNTED[given.material_type] and ('is of the material_type %s, which no player can own'):format(tostring(given.material_type)) or nil
-    end
-    for _, row in ipairs(master_table(name)) do
-        if row.id == given.material_id then return nil end
-    end
-    return ('names the material_id %s, which %s lacks'):format(tostring(given.material_id), name)
-end
+-- The fields of a material, which the server must be able to give: a kind that a player can own, a row of its kind's
+-- table, and a count of one or more. A table of rewards or prices declares them beside its own, flattened into its
+-- rows: merge(materials.FIELDS, { group_id = ... }).
+materials.FIELDS = {
+    material_type = { 'whole', values = { ITEM, EQUIPMENT, CHARACTER, GOLD, FREE_COIN, ORB } },
+    material_id = {
+        'whole', min = 0, ref = function(row) return TABLES[row.material_type] end,
+        say = 'a whole number that is the id of a row of the table of its material_type (item/item, equipment/equipment or character/character)',
+    },
+    count = { 'whole', min = 1 },
+}
 
--- What beaten enemies leave. A prize that the server cannot give would make it refuse the finish of every quest whose
--- enemies carry that drop, so each is told at the author's line, by its drop, its place and its list.
-function materials.drops(rows)
-    server_rows('drops', rows)
-    at_end(function()
-        for _, drop in ipairs(rows) do
-            for _, field in ipairs { 'treasures', 'orbs' } do
-                for index, prize in ipairs(drop[field] or {}) do
-                    local refusal = materials.refusal(prize)
-                    if refusal then error(("drop %d's prize %d (%s) %s"):format(drop.id, index, field, refusal), 0) end
-                end
-            end
-        end
-    end)
-end
+-- A material held in a field of its own, with further fields of the record that holds it.
+function materials.record(extra) return { 'record', fields = merge(materials.FIELDS, extra) } end
+
+-- What beaten enemies leave: a prize that the server cannot give would make it refuse the finish of every quest whose
+-- enemies carry that drop. Each prize is held to the material's fields, and told at the author's line.
+local PRIZE = materials.record { weight = { 'whole', min = 1, optional = true }, treasure_type = { 'whole', min = 1, max = 4, optional = true } }
+declare_server('drops', {
+    id = { 'whole', min = 1 }, treasure_chance = { 'whole', min = 0, max = 10000 }, orb_chance = { 'whole', min = 0, max = 10000 },
+    treasures = { 'list', of = PRIZE }, orbs = { 'list', of = PRIZE },
+}, 'id')
+
+function materials.drops(rows) server_rows('drops', rows) end
 
 -- Orbs 1 to 5 are the elements' own; their crystals follow.
 function materials.crystal(element, count) return material(ORB, 5 + element, count) end

@@ -144,28 +144,42 @@ local closing_steps = {}
 local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
 local function place_of(info) return ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline) end
 
--- How many frames up from the function `level` frames up the author's own content file stands: the innermost caller
--- outside every lib/ folder. Code that a library runs as it loads, or that the packer runs, belongs to no author's
--- line; then nothing.
-local function author_level(level)
-    local at = level + 1
+-- How many frames up from the function `level` frames up the author's own content file stands: the outermost call of
+-- that file, which is the author's own statement, and the innermost, which may be a line inside a function of the
+-- file that the statement called. Frames of lib/ folders are passed over. Code that a library runs as it loads, or that
+-- the packer runs, belongs to no author's line; then nothing.
+local function author_levels(level)
+    local at, source, outer, inner = level + 1, nil, nil, nil
     while true do
-        local info = debug.getinfo(at, 'Sl')
-        if not info or (info.what == 'main' and is_library(info.source)) then return nil end
-        if info.source:sub(1, 1) == '@' and not is_library(info.source) then return at - 1 end
+        local info = debug.getinfo(at, 'S')
+        if not info or (info.what == 'main' and is_library(info.source)) then break end
+        if info.source:sub(1, 1) == '@' and not is_library(info.source) and (not source or info.source == source) then
+            source, outer, inner = info.source, at, inner or at
+        end
         at = at + 1
     end
+    return outer and outer - 1, inner and inner - 1
+end
+
+-- ' (by way of line N)' where the line inside the author's function differs from the author's statement, else ''.
+local function by_way_of(outer, inner)
+    if not inner or inner == outer then return '' end
+    return (' (by way of line %s)'):format(inner:match(':(%d+)$') or inner)
 end
 
 -- The line of the author's own content file that called into the library, as 'file:line', seen from the function
 -- `level` frames up (1 is the caller of author_place); without an author, the line of that function itself.
 function author_place(level)
     level = (level or 1) + 1
-    return place_of(debug.getinfo(author_level(level) or level, 'Sl'))
+    return place_of(debug.getinfo((author_levels(level)) or level, 'Sl'))
 end
 
 -- Fails with the message at the author's line that called into the library.
-function fail(message) error(message, author_level(2) or 2) end
+function fail(message)
+    local outer, inner = author_levels(2)
+    local via = outer and by_way_of(place_of(debug.getinfo(outer, 'Sl')), place_of(debug.getinfo(inner, 'Sl'))) or ''
+    error(message .. via, outer or 2)
+end
 
 -- Fails with the message at a place that author_place gave earlier: for a closing step, which runs after the author's
 -- line is gone, on what that line asked for.
@@ -174,33 +188,26 @@ function fail_at(place, message)
     error(message, 0)
 end
 
-local KINDS = {
-    text = function(value) return type(value) == 'string' and value ~= '' end,
-    number = function(value) return type(value) == 'number' end,
-    whole = function(value) return math.type(value) == 'integer' end,
-    table = function(value) return type(value) == 'table' end,
-    ['function'] = function(value) return type(value) == 'function' end,
-}
+local fields = require('fields')
 
--- Checks the fields that an author gives a builder, and fails at the author's line naming the field:
---   need('skill 4034', skill, { name = 'text', mana = { 'whole', min = 0 }, element = { 'whole', min = 1, max = 5, optional = true } })
--- A kind is 'text' (not empty), 'number', 'whole', 'table' or 'function'; `min` and `max` are inclusive.
-function need(what, given, spec)
-    for field, rule in pairs(spec) do
-        rule = type(rule) == 'string' and { rule } or rule
-        local value = given[field]
-        local problem
-        if value == nil then
-            problem = not rule.optional and ('has no %s (%s)'):format(field, rule[1])
-        elseif not KINDS[rule[1]](value) then
-            problem = ('has %s = %s, which is not %s'):format(field, tostring(value), rule[1])
-        elseif rule.min and value < rule.min then
-            problem = ('has %s = %s, below %s'):format(field, tostring(value), rule.min)
-        elseif rule.max and value > rule.max then
-            problem = ('has %s = %s, above %s'):format(field, tostring(value), rule.max)
-        end
-        if problem then error(what .. ' ' .. problem, author_level(2) or 2) end
-    end
+-- References that builders were given, each with the author's place, to be looked up once all content is in.
+local pending_refs = {}
+
+-- Checks the options that an author gives a builder, and fails at the author's line naming the option and what it
+-- must be; an option that the spec does not name is refused too. `spec` gives a rule for each option, in the language
+-- of lib/fields.lua:
+--   need('skill 4034', skill, { name = 'text', mana = { 'whole', min = 0 }, element = { 'whole', min = 1, max = 5, optional = true } }, 'skills.define')
+-- `owner` names the builder in the message about an unknown option. A reference (`ref`) is looked up after all
+-- content is in, and a missing row is told at the same line.
+function need(what, given, spec, owner)
+    if type(given) ~= 'table' then fail(('%s must be a table, not %s'):format(what, tostring(given))) end
+    local problems, refs = {}, {}
+    fields.check_record(given, spec, problems, refs, '', owner or 'its builder')
+    local outer, inner = author_levels(2)
+    local place = place_of(debug.getinfo(outer or 2, 'Sl'))
+    local via = by_way_of(place, inner and place_of(debug.getinfo(inner, 'Sl')))
+    if #problems > 0 then error(what .. ' ' .. table.concat(problems, '\n' .. what .. ' ') .. via, outer or 2) end
+    for _, ref in ipairs(refs) do pending_refs[#pending_refs + 1] = merge(ref, { place = place, what = what, via = via }) end
     return given
 end
 
@@ -210,15 +217,18 @@ function at_end(step) table.insert(closing_steps, { run = step, place = author_p
 
 local master_tables, server_tables = {}, {}
 
--- The author's line that added each row, by the row. A row that a closing step adds belongs to the line that asked for
--- the step.
+-- The author's line that added each row, by the row, and the line inside the author's function that did it where that
+-- differs. A row that a closing step adds belongs to the line that asked for the step.
 local row_places = setmetatable({}, { __mode = 'k' })
+local row_ways = setmetatable({}, { __mode = 'k' })
 local running_step_place
 
--- The place of the author's line that called the function which calls this one.
+-- The place of the author's line that called the function which calls this one, and ' (by way of line N)' or ''.
 local function place_of_adding()
-    local at = author_level(3)
-    return at and place_of(debug.getinfo(at, 'Sl')) or running_step_place or place_of(debug.getinfo(3, 'Sl'))
+    local outer, inner = author_levels(3)
+    if not outer then return running_step_place or place_of(debug.getinfo(3, 'Sl')), '' end
+    local place = place_of(debug.getinfo(outer, 'Sl'))
+    return place, by_way_of(place, place_of(debug.getinfo(inner, 'Sl')))
 end
 
 -- The author's line that added a row of master_table or server_table, as 'file:line'.
@@ -234,20 +244,20 @@ local without_id = { ['mission/mission_reward'] = true, ['daily_mission/daily_mi
 -- Adds rows { id = 1, field = value } to a master table such as 'skill/ability'. Rows are written in order of `pk`,
 -- which stands in for a missing id and otherwise defaults to it.
 function master_rows(name, rows)
-    local place = place_of_adding()
+    local place, way = place_of_adding()
     add_rows(master_tables, name, map(rows, function(row)
         local pk = row.pk or row.id or row.mission_id
         assert(pk, "a row of master table '" .. name .. "' has no id")
         local added = merge({ pk = pk, id = not without_id[name] and pk or nil }, row.fields or row)
-        row_places[added] = place
+        row_places[added], row_ways[added] = place, way
         return added
     end))
 end
 
 -- Adds rows to one of the server's own tables, which clients never see: the text asset 'server/<name>.json'.
 function server_rows(name, rows)
-    local place = place_of_adding()
-    for _, row in ipairs(rows) do row_places[row] = place end
+    local place, way = place_of_adding()
+    for _, row in ipairs(rows) do row_places[row], row_ways[row] = place, way end
     add_rows(server_tables, name, rows)
 end
 
@@ -255,12 +265,120 @@ end
 function master_table(name) return master_tables[name] or {} end
 function server_table(name) return server_tables[name] or {} end
 
+-- Declared tables ------------------------------------------------------------------------------------------------------
+-- Each table names its fields once, beside the builder that makes its rows; every row is held to that declaration when
+-- all content is in, and a breach is told at the author's line that added the row.
+
+local declarations = { master = {}, server = {} }
+
+local function declare(kind, name, spec, key)
+    local place = author_place(3)
+    local known = declarations[kind][name]
+    if known then fail(("the %s table '%s' is declared twice: here and at %s"):format(kind, name, known.place)) end
+    for field, rule in pairs(spec) do
+        local ok, problem = pcall(fields.rule, rule)
+        if not ok then fail(("the %s table '%s' declares %s without a kind"):format(kind, name, field)) end
+    end
+    declarations[kind][name] = { spec = spec, key = key, place = place }
+end
+
+-- Declares the fields of a master table: declare_master('shop/product', { price = { 'whole', min = 0 }, ... }). A row
+-- holds its id (a whole number from 1, which need not be named) and only the fields named, each to its rule (see
+-- lib/fields.lua); rows are keyed by their id.
+function declare_master(name, spec) declare('master', name, spec) end
+
+-- Declares the fields of a server table, and the field (or the list of fields) that tells its rows apart, if any.
+function declare_server(name, spec, key) declare('server', name, spec, key) end
+
+-- The tables of the folder packed before, so that a test folder's rows may name the rows of the content.
+local earlier_tables = { masters = {}, servers = {} }
+-- At most this many breaches are told, so that a fault in a shared builder does not bury the first of them.
+local MOST_TOLD = 40
+
+local function key_text(value) return type(value) == 'string' and ("'" .. value .. "'") or tostring(value) end
+
+-- Holds every row to its table's declaration and every reference to its table; tells each breach at the author's line
+-- with pack.error, and says whether there were none.
+local function hold_to_declarations(masters, servers, refs)
+    local told = 0
+    local function tell(place, message)
+        told = told + 1
+        if told <= MOST_TOLD then pack.error(place or 'content', message) end
+    end
+    local function hold(kind, name, rows)
+        local declaration = declarations[kind][name]
+        local label = kind == 'master' and name or ('server/' .. name)
+        if not declaration then return end
+        local spec, key = declaration.spec, declaration.key
+        if kind == 'master' then
+            spec = merge({ pk = 'any', id = not without_id[name] and { 'whole', min = 1 } or nil }, spec)
+            key = 'pk'
+        end
+        local keys = type(key) == 'table' and key or { key }
+        local seen = {}
+        for _, row in ipairs(rows) do
+            local values = map(keys, function(field) return row[field] end)
+            local shown = #values > 0 and #values == #keys and table.concat(map(values, key_text), ', ') or nil
+            local what = shown and ('%s %s'):format(label, shown) or label
+            local place, way = row_places[row], row_ways[row] or ''
+            local problems, found = {}, {}
+            fields.check_record(row, spec, problems, found, '', 'the declaration of ' .. label)
+            for _, problem in ipairs(problems) do tell(place, what .. ' ' .. problem .. way) end
+            for _, ref in ipairs(found) do refs[#refs + 1] = merge(ref, { place = place, what = what, via = way }) end
+            if shown then
+                local first = seen[shown]
+                local twice = ('%s has two rows with %s %s'):format(label, kind == 'master' and 'id' or table.concat(keys, ', '), shown)
+                if not first then
+                    seen[shown] = row
+                elseif row_places[first] == place then
+                    tell(place, twice .. ', both added here' .. way)
+                else
+                    tell(row_places[first], ('%s: this one and the one at %s'):format(twice, place))
+                    tell(place, ('%s: this one and the one at %s'):format(twice, row_places[first]))
+                end
+            end
+        end
+    end
+    for name, rows in pairs(masters) do hold('master', name, rows) end
+    for name, rows in pairs(servers) do hold('server', name, rows) end
+
+    local indexes = {}
+    local function index_of(target, key)
+        local id = target .. ' ' .. key
+        if not indexes[id] then
+            local server_name = target:match('^server/(.+)$')
+            local set = {}
+            for _, tables in ipairs { { masters = masters, servers = servers }, earlier_tables } do
+                local rows = (server_name and tables.servers[server_name]) or (not server_name and tables.masters[target]) or {}
+                for _, row in ipairs(rows) do
+                    if row[key] ~= nil then set[row[key]] = true end
+                end
+            end
+            indexes[id] = set
+        end
+        return indexes[id]
+    end
+    local told_refs = {}
+    for _, ref in ipairs(refs) do
+        -- A builder's option that a table's row carries on is told once, as the builder's.
+        local id = ('%s %s %s'):format(ref.place, ref.field, tostring(ref.value))
+        if told_refs[id] then goto next end
+        told_refs[id] = true
+        local server_name = ref.table:match('^server/(.+)$')
+        local is_declared = server_name and declarations.server[server_name] or not server_name and declarations.master[ref.table]
+        if not index_of(ref.table, ref.key)[ref.value] then
+            tell(ref.place, ('%s has %s = %s, which must be the %s of a row of %s, but no row has it%s%s'):format(ref.what, ref.field,
+                key_text(ref.value), ref.key, ref.table, is_declared and '' or ' (that table is not declared)', ref.via or ''))
+        end
+        ::next::
+    end
+    if told > MOST_TOLD then pack.error('content', ('and %d more breaches of the declarations'):format(told - MOST_TOLD)) end
+    return told == 0
+end
+
 local function write_master_table(name, rows)
     table.sort(rows, function(a, b) return a.pk < b.pk end)
-    json_asset('master_data/data/client/json/' .. name .. '.json', map(rows, function(row, index)
-        if index > 1 and rows[index - 1].pk == row.pk then
-            error("master table '" .. name .. "' has two rows with pk " .. row.pk, 0)
-        end
+    json_asset('master_data/data/client/json/' .. name .. '.json', map(rows, function(row)
         local fields = merge(row)
         fields.pk = nil
         return { fields = next(fields) and fields or EMPTY_OBJECT, pk = row.pk }
@@ -280,8 +398,10 @@ function pack.finish()
     end
     pack.source(nil)
     running_step_place = nil
-    local masters, servers = master_tables, server_tables
-    master_tables, server_tables = {}, {}
+    local masters, servers, refs = master_tables, server_tables, pending_refs
+    master_tables, server_tables, pending_refs = {}, {}, {}
+    if not hold_to_declarations(masters, servers, refs) then return end
+    earlier_tables = { masters = masters, servers = servers }
     for name, rows in pairs(masters) do write_master_table(name, rows) end
     -- The shared tables are written by no one line; the check tells a problem in a row at the line that added it.
     for name, rows in pairs(servers) do

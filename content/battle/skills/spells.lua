@@ -64,11 +64,12 @@ local function blessing(skill)
     if skill.bounces then
         flow = { state('Start') { to('Legend', 'Effect1'), to('Plain') }, casting('Plain', ball), casting('Legend', bouncing_ball(attack, skill.flight)) }
     end
-    skills.define(merge(skill, {
-        element = LIGHT, mana = 2, power = 0, range = 30, bounces = false,
+    skills.define {
+        id = skill.id, name = skill.name, description = skill.description, emoji = skill.emoji, effects = skill.effects, ai = skill.ai,
+        element = LIGHT, mana = 2, power = 0, range = 30,
         row = function(factor) return { effect_id = skill.effect, effect_value = math.floor(3000 * factor), effect_turn = 3 } end,
         flow = flow,
-    }))
+    }
 end
 
 blessing {

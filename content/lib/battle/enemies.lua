@@ -222,6 +222,39 @@ end
 
 -- Rows -----------------------------------------------------------------------------------------------------------------
 
+-- The figures of an enemy's row that a family's `stats` may set; resistances and the like are in per cent.
+local STATS = {
+    hp = { 'whole', min = 1 }, atk = { 'whole', min = 0 }, magic = { 'whole', min = 0, optional = true },
+    speed = { 'whole', min = 0, optional = true }, weight = { 'whole', min = 1, optional = true },
+    short_defence = { 'whole', min = 0, optional = true }, long_defence = { 'whole', min = 0, optional = true },
+    magic_defence = { 'whole', min = 0, optional = true }, knock_down_max = { 'whole', min = 0, optional = true },
+    burning_resist = { 'whole', min = 0, max = 100, optional = true }, freeze_resist = { 'whole', min = 0, max = 100, optional = true },
+    poison_resist = { 'whole', min = 0, max = 100, optional = true }, stun_resist = { 'whole', min = 0, max = 100, optional = true },
+    smash_3rd_no_stun = { 'whole', values = { 0, 1 }, optional = true }, fruit_type = { 'whole', min = 0, optional = true },
+    base_gold = { 'whole', min = 0, optional = true }, base_exp = { 'whole', min = 0, optional = true },
+}
+declare_master('quest/enemy', merge(STATS, {
+    enemy_info_id = { 'whole', ref = 'quest/enemy_info' }, level = { 'whole', min = 1 }, speed = { 'whole', min = 0 },
+    weight = { 'whole', min = 1 }, fruit_add_rate = { 'whole', min = 0 }, magic = { 'whole', min = 0 },
+    short_defence = { 'whole', min = 0 }, long_defence = { 'whole', min = 0 }, magic_defence = { 'whole', min = 0 },
+    base_gold = { 'whole', min = 0 }, base_exp = { 'whole', min = 0 },
+}))
+declare_master('quest/enemy_info', {
+    model_id = 'text', name = 'text', description = 'text', type_id = { 'whole', min = 0, max = 3 },
+    element_id = { 'whole', min = 0, max = 5 }, race_id = { 'whole', min = 1, max = 10 }, book_id = { 'whole', min = 0 },
+    profile_scale_3d = { 'whole', min = 1 },
+})
+-- An enemy's skill: its power and magic in hundredths of a per cent, and the effect that it lays, for its turns.
+local SKILL_EFFECTS = {
+    effect_id = { 'whole', min = 1, optional = true }, effect_value = { 'whole', optional = true },
+    effect_turn = { 'whole', min = 1, optional = true }, element_attack = { 'whole', values = { 0, 1 }, optional = true },
+    element_id = { 'whole', min = 1, max = 5, optional = true },
+}
+declare_master('skill/enemy_skill', merge(SKILL_EFFECTS, {
+    power_rate = { 'whole', min = 0 }, magic_rate = { 'whole', min = 0 }, magic_flag = { 'whole', values = { 0, 1 } },
+    magic_zero = { 'whole', values = { 0, 1 } },
+}))
+
 local function declare_rows(family, kind, element, model_id)
     local id = (family.row_number or family.number) * 100 + kind * 10 + element
     local rank, stats = KINDS[kind], merge(family.stats)
@@ -267,15 +300,33 @@ local function declare_enemy(family, kind, element, setup)
     return setup
 end
 
+local ELEMENT = { 'whole', min = 1, max = 5 }
+local FAMILY = {
+    number = { 'whole', min = 1 }, name = 'text', description = 'text', title = { 'text', optional = true },
+    race = { 'text', values = (function() local names = {} for name in pairs(RACES) do names[#names + 1] = name end return names end)() },
+    species = { 'text', optional = true }, class = { 'text', optional = true },
+    stats = { 'record', fields = merge(STATS, { defence = { 'whole', min = 0, optional = true } }) },
+    kinds = { 'list', of = { 'whole', min = enemies.PLAIN, max = enemies.LEADER }, optional = true },
+    elements = { 'list', of = ELEMENT, optional = true },
+    skills = { 'any', optional = true, say = 'a list of skills, or false for those of its family', check = function(value)
+        return value ~= false and type(value) ~= 'table' and 'neither a list nor false' or nil
+    end },
+    turn = { 'function', optional = true }, main = { 'function', optional = true }, flow = { 'function', optional = true },
+    body = { 'function', optional = true }, markers = { 'function', optional = true },
+    motions = { 'table', optional = true }, effects = { 'list', of = 'text', optional = true }, parameters = { 'table', optional = true },
+    human = { 'flag', optional = true }, joints = { 'any', optional = true }, reactions = { 'table', optional = true },
+    setup = { 'table', optional = true }, model_setup = { 'table', optional = true }, bundle = { 'table', optional = true },
+    by_kind = { 'table', optional = true }, by_element = { 'table', optional = true }, also = { 'list', of = 'table', optional = true },
+    typed_kinds = { 'flag', optional = true }, is_boss = { 'flag', optional = true }, piece = { 'text', optional = true },
+    row_number = { 'whole', min = 1, optional = true },
+}
+local SKILL = merge(SKILL_EFFECTS, { power = { 'number', min = 0, optional = true }, magic = { 'number', min = 0, optional = true } })
+
 function enemies.family(family)
     local what = ('enemy family %s'):format(family.number)
-    need(what, family, { number = { 'whole', min = 1 }, name = 'text', stats = 'table' })
-    need(what .. "'s stats", family.stats, {
-        hp = { 'number', min = 1 }, atk = { 'number', min = 0 }, defence = { 'number', min = 0, optional = true },
-        magic = { 'number', min = 0, optional = true },
-    })
+    need(what, family, FAMILY, 'enemies.family')
     for index, skill in ipairs(family.skills or {}) do -- false where a part shares its family's skills
-        need(('%s\'s skill %d'):format(what, index), skill, { power = { 'number', min = 0, optional = true }, magic = { 'number', min = 0, optional = true } })
+        need(('%s\'s skill %d'):format(what, index), skill, SKILL, 'enemies.family')
     end
     declare_skills(family)
     local setups = {}

@@ -13,18 +13,40 @@ local function with_effect_flag(bools)
     return concat({ 'Effect1' }, bools)
 end
 
+-- A character holds no more mana than this (CharacterBase::ManaMax), so a skill that costs more is never cast.
+local MANA_MAX = 6
+local ELEMENT = { 'whole', min = 1, max = 5 }
+-- The columns that a skill's `row` may add to a level's row of skill/active_skill: the effect that it lays (its
+-- strength, and the turns that it lasts), and the races that it strikes harder.
+local EFFECT_COLUMNS = {
+    effect_id = { 'whole', min = 1, optional = true }, effect_value = { 'whole', optional = true },
+    effect_turn = { 'whole', min = 1, optional = true }, effect_count = { 'whole', min = 0, optional = true },
+    magic_flag = { 'whole', values = { 0, 1 }, optional = true }, magic_zero = { 'whole', values = { 0, 1 }, optional = true },
+    race_id = { 'whole', min = 1, max = 10, optional = true }, race_rate = { 'whole', min = 0, optional = true },
+    power_rate = { 'whole', min = 0, optional = true }, magic_rate = { 'whole', min = 0, optional = true },
+    use_wep_element = { 'whole', values = { 0, 1 }, optional = true },
+    knock_down_value = { 'whole', min = 0, optional = true },
+}
+declare_master('skill/active_skill', merge(EFFECT_COLUMNS, {
+    model_id = { 'whole', min = 1000 }, level = { 'whole', min = 1, max = 3 }, name = 'text', description = 'text',
+    icon_id = { 'whole', min = 1 }, use_mana = { 'whole', min = 0, max = MANA_MAX }, element_id = { 'whole', min = 1, max = 5, optional = true },
+}))
+
 -- `flow` is as for flows.skill; `power` is in per cent at level 1;
 -- `effects` are those that the skill's code plays, which must be loaded with it; `optional_assets` are assets that its
 -- code makes things from.
--- `row(factor)` gives further columns for a level's strength, and `ai` further fields for the range; a `defensive` skill
--- is a stance, which the battle AI does not take again while it holds.
+-- `row(factor, level)` gives further columns for a level's strength (EFFECT_COLUMNS above), and `ai` further fields for
+-- the range; a `defensive` skill is a stance, which the battle AI does not take again while it holds. `adjust` is the
+-- skill's tuning record, and `record` the name of its class.
 function skills.define(skill)
     local id = math.type(skill.id) == 'integer' and skill.id or 0
     need(('skill %s (battle/skill/skill%04d_skill_bundle.asset)'):format(skill.id, id), skill, {
         id = { 'whole', min = 1 }, name = 'text', description = 'text', emoji = 'text', flow = 'table', power = { 'number', min = 0 },
-        mana = { 'whole', min = 0 }, range = { 'number', min = 0, optional = true },
-        element = { 'whole', min = 1, max = 5, optional = true },
-    })
+        mana = { 'whole', min = 0, max = MANA_MAX }, range = { 'number', min = 0, optional = true }, element = merge(ELEMENT, { optional = true }),
+        effects = { 'list', of = 'text', optional = true }, optional_assets = { 'list', optional = true },
+        row = { 'function', optional = true }, ai = { 'table', optional = true }, defensive = { 'flag', optional = true },
+        adjust = { 'table', optional = true }, record = { 'text', optional = true },
+    }, 'skills.define')
     local description = merge(skill.flow, {
         bools = with_effect_flag(skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
     })

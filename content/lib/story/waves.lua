@@ -308,10 +308,14 @@ local function add_worth(worth, stages)
 end
 
 -- A family that no enemy declares would be filled with whichever declared enemy comes nearest, without a word: so
--- every family that the quest names must be declared by the time that the content is read.
+-- every family that the quest names must be declared by the time that the content is read, and a boss that the quest
+-- names by its model must be a kind of its family.
 local function check_families(quest)
-    local declared = {}
-    for _, enemy in ipairs(originals()) do declared[enemy.family] = true end
+    local declared, models = {}, {}
+    for _, enemy in ipairs(originals()) do
+        declared[enemy.family] = true
+        if enemy.family == (quest.boss_family or BOSS_FAMILY) then models[#models + 1] = enemy.model end
+    end
     local function check(family, field)
         if declared[family] then return end
         error(('%s quest %d%s names the enemy family %s in %s, which no enemy declares'):format(quest.kind,
@@ -319,23 +323,107 @@ local function check_families(quest)
     end
     for _, family in ipairs(quest.families) do check(family, 'families') end
     if quest.boss_family then check(quest.boss_family, 'boss_family') end
+    if quest.boss_model then
+        for _, model in ipairs(models) do if model == quest.boss_model then return end end
+        table.sort(models)
+        error(('%s quest %d has boss_model = \'%s\', which must be a model of its boss family %d (boss_family): one of %s'):format(
+            quest.kind, quest.id, quest.boss_model, quest.boss_family or BOSS_FAMILY, table.concat(models, ', ')), 0)
+    end
 end
+
+-- A stage's letters name the quest's families in order, its digits the entries of `objects`; anything else, or a
+-- letter or digit past them, would quietly place another family or nothing at all.
+local function check_stages(quest)
+    for number, layout in ipairs(quest.stages) do
+        for character in layout:gmatch('.') do
+            local problem
+            if character:match('%a') then
+                local index = character:lower():byte() - ('a'):byte() + 1
+                if index > #quest.families then
+                    problem = ('the letter %s, but families names %d %s, so its letters go from a to %s'):format(character,
+                        #quest.families, #quest.families == 1 and 'family' or 'families', string.char(('a'):byte() + #quest.families - 1))
+                end
+            elseif character:match('%d') then
+                local count = #(quest.objects or {})
+                if tonumber(character) < 1 or tonumber(character) > count then
+                    problem = ('the digit %s, but objects names %d, so its digits go from 1 to %d'):format(character, count, count)
+                end
+            elseif character ~= '!' and character ~= '&' then
+                problem = ("'%s', which is no letter, digit, '!' or '&'"):format(character)
+            end
+            if problem then
+                fail(("%s quest %d has stages[%d] = '%s', which holds %s"):format(quest.kind, quest.id, number, layout, problem))
+            end
+        end
+    end
+end
+
+local ELEMENT = { 'whole', min = 1, max = 5 }
+local SHARE = { 'number', above = 0, optional = true }
+-- The options of a quest, as the comment above add_worth tells them.
+local QUEST = {
+    kind = { 'text', values = { 'Story', 'Event', 'Dungeon', 'Tutorial', 'Raid', 'Ranking', 'DefenceRaid', 'Arena' } },
+    id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, place = { 'whole', min = 1 }, area = { 'text', optional = true },
+    families = { 'list', of = { 'whole', min = 1 } }, stages = { 'list', of = 'text' },
+    tier = { 'whole', min = 1, max = waves.TIERS, optional = true }, element = merge(ELEMENT, { optional = true }),
+    stage_elements = { 'list', of = ELEMENT, optional = true },
+    hp = { 'whole', min = 1, optional = true }, boss_hp = { 'whole', min = 1, optional = true }, gold = { 'whole', min = 0, optional = true },
+    rewards = { 'list', of = materials.record(), optional = true },
+    boss_family = { 'whole', min = 1, optional = true }, boss_element = merge(ELEMENT, { optional = true }),
+    boss_variant = { 'whole', min = 1, optional = true }, boss_model = { 'text', optional = true },
+    boss_parts = { 'list', optional = true, of = { 'record', fields = {
+        model = 'text', appear_type = { 'whole', min = 1, optional = true }, is_boss = { 'flag', optional = true },
+    } } },
+    obstacles = { 'list', of = 'list', optional = true }, objects = { 'list', of = { 'text', ref = 'quest/om', key = 'model_id' }, optional = true },
+    vigour = SHARE, power = SHARE, boss_vigour = SHARE, boss_power = SHARE, stand_in_vigour = SHARE, stand_in_power = SHARE,
+    strong_vigour = SHARE, strong_power = SHARE, leaders = { 'flag', optional = true }, variants = { 'list', of = 'table', optional = true },
+    arrange = { 'function', optional = true }, clear_turn = { 'whole', min = 1, optional = true },
+    boss_lines = { 'record', optional = true, fields = {
+        opening = 'text', ending = 'text',
+        at = { 'list', optional = true, of = { 'list', say = 'a list { share of hit points, line }' } },
+    } },
+    worth = { 'record', optional = true, fields = {
+        table = 'text', key = 'text', event = { 'whole', min = 1 }, points = { 'whole', min = 0 },
+    } },
+    fruit = { 'flag', optional = true }, round_finale = { 'flag', optional = true },
+}
+
+-- Where an enemy or a player stands, in hundredths, and how it waits.
+local POSITION = { 'record', fields = {
+    PosX = 'whole', PosZ = 'whole', position_id = { 'whole', min = 1 }, unit_type = 'text', AngleY = { 'whole', optional = true },
+    initial_wait_time = { 'whole', min = 0, optional = true }, reset_wait_time = { 'whole', min = 0, optional = true },
+    unit_appear_type = { 'whole', min = 0, optional = true },
+} }
+local function placed(table_name)
+    return { 'record', fields = {
+        id = { 'whole', ref = table_name }, position = POSITION, is_boss = { 'flag', optional = true },
+        drop_id = { 'whole', ref = 'server/drops', optional = true },
+    } }
+end
+declare_server('quests', {
+    kind = QUEST.kind, id = { 'whole', min = 1 }, rewards = { 'list', of = materials.record() },
+    base_gold = { 'whole', min = 0 }, base_exp = { 'whole', min = 0 }, base_character_exp = { 'whole', min = 0 },
+    stages = { 'list', of = { 'record', fields = {
+        stage = { 'record', fields = {
+            id = { 'whole', min = 1 }, stage_number = { 'whole', min = 1 }, battle_type = { 'whole', min = 1 }, fruit_flag = 'flag',
+            bg_set_id = 'text', bgm_id = 'text', clear_turn = { 'whole', min = 1, optional = true },
+        } },
+        players = { 'list', of = POSITION }, enemies = { 'list', of = placed('quest/enemy') }, objects = { 'list', of = placed('quest/om') },
+    } } },
+}, { 'kind', 'id' })
+declare_master('quest/boss_message_info', {
+    is_event_quest = 'flag', quest_id = { 'whole', min = 1 }, stage_number = { 'whole', min = 1 },
+    boss_message_type = { 'whole', values = { BOSS_OPENS, BOSS_HURT, BOSS_FALLS } }, boss_hp_percent = { 'whole', min = 0, max = 100 },
+    scene_id = { 'whole', ref = 'quest/boss_message', key = 'scene_id' },
+})
+declare_master('quest/boss_message', { scene_id = { 'whole', min = 1 }, enemy_id = { 'whole', ref = 'quest/enemy' }, message = 'text' })
 
 -- The quest is built once every family is declared; what goes wrong then is told at the author's line.
 function waves.quest(quest)
-    need(('%s quest %s'):format(quest.kind, quest.id), quest, {
-        kind = 'text', id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, place = { 'whole', min = 1 },
-        families = 'table', stages = 'table', tier = { 'whole', min = 1, max = waves.TIERS, optional = true },
-        hp = { 'number', min = 1, optional = true }, boss_hp = { 'number', min = 1, optional = true },
-        gold = { 'number', min = 0, optional = true }, rewards = { 'table', optional = true },
-    })
+    need(('%s quest %s'):format(quest.kind, quest.id), quest, QUEST, 'waves.quest')
+    check_stages(quest)
     at_end(function()
         check_families(quest)
-        -- A reward that the server cannot give makes it refuse the finish, and the quest could never be cleared.
-        for index, reward in ipairs(quest.rewards or {}) do
-            local refusal = materials.refusal(reward)
-            if refusal then error(('%s quest %d\'s reward %d (rewards) %s'):format(quest.kind, quest.id, index, refusal), 0) end
-        end
         local stages = map(quest.stages, function(layout, number) return stage_of(quest, number, layout) end)
         if quest.worth then add_worth(quest.worth, stages) end
         server_rows('quests', { {

@@ -58,6 +58,7 @@ public:
                                       {"download_first", Call<&Evaluator::DownloadFirst>},
                                       {"source", Call<&Evaluator::SetSource>},
                                       {"row_sources", Call<&Evaluator::SetRowSources>},
+                                      {"error", Call<&Evaluator::ReportError>},
                                       {nullptr, nullptr}};
         lua_newtable(lua);
         lua_pushlightuserdata(lua, this);
@@ -187,6 +188,17 @@ private:
             asset->second.RowSources.emplace_back(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "");
             lua_pop(lua, 1);
         }
+        return 0;
+    }
+
+    /// pack.error(place, message): a fault that content holds, told at the author's place, without stopping the step
+    /// that found it, so that every fault of a kind is told at once.
+    int ReportError()
+    {
+        lua_State* lua = _State.get();
+        if (lua_type(lua, 1) != LUA_TSTRING || lua_type(lua, 2) != LUA_TSTRING)
+            throw std::runtime_error("an error needs a place and a message");
+        Errors.push_back(fmt::format("{}: error: {}", lua_tostring(lua, 1), lua_tostring(lua, 2)));
         return 0;
     }
 

@@ -1,0 +1,163 @@
+-- The language in which builders and tables name their fields, and the test of a value against it. A rule is a kind,
+-- or a table whose first item is the kind, qualified:
+--
+--   'text'                                  a text that is not empty; { 'text', empty = true } allows ''
+--   'number', 'whole', 'flag'               a number, an integer, true or false
+--   'table', 'function', 'any'              anything of that type, or anything at all
+--   { 'whole', min = 1, max = 5 }           inclusive bounds; `above` is a bound that the value must exceed
+--   { 'whole', values = { 0, 1, 10 } }      one of these
+--   { 'whole', ref = 'quest/quest' }        the key of a row of that table ('server/drops' for a server table);
+--                                           `key` names the key field (by default id), `none` a value that means none,
+--                                           and `ref` may be a function of the row that gives the table, or nil
+--   { 'list', of = rule }                   a list, each item held to the rule
+--   { 'record', fields = { name = rule } }  a table of named fields, each held to its rule; others are refused
+--   optional = true                         may be left out
+--   check = function(value) ... end         a further test, which gives what is wrong as a text, or nil; `say` then
+--                                           tells what the value must be
+local fields = {}
+
+local KINDS = {
+    text = function(value, rule) return type(value) == 'string' and (rule.empty or value ~= '') end,
+    number = function(value) return type(value) == 'number' end,
+    whole = function(value) return math.type(value) == 'integer' end,
+    flag = function(value) return type(value) == 'boolean' end,
+    table = function(value) return type(value) == 'table' end,
+    list = function(value)
+        if type(value) ~= 'table' then return false end
+        local count = 0
+        for key in next, value do
+            if math.type(key) ~= 'integer' or key < 1 then return false end
+            count = count + 1
+        end
+        return count == #value
+    end,
+    record = function(value) return type(value) == 'table' end,
+    ['function'] = function(value) return type(value) == 'function' end,
+    any = function() return true end,
+}
+local NAMES = {
+    text = 'a text', number = 'a number', whole = 'a whole number', flag = 'true or false', table = 'a table', list = 'a list',
+    record = 'a table', ['function'] = 'a function', any = 'anything',
+}
+
+function fields.rule(rule)
+    rule = type(rule) == 'string' and { rule } or rule
+    assert(type(rule) == 'table' and KINDS[rule[1]], 'a field rule needs a kind: ' .. tostring(rule and rule[1]))
+    return rule
+end
+
+local function shown(value)
+    if type(value) == 'string' then return ("'%s'"):format(value) end
+    if type(value) == 'table' then return 'a table' end
+    return tostring(value)
+end
+
+local function sorted_names(spec)
+    local names = {}
+    for name in pairs(spec) do names[#names + 1] = name end
+    return names
+end
+
+-- What a value must be under the rule, in words: "a whole number from 1 to 5".
+function fields.describe(rule)
+    rule = fields.rule(rule)
+    if rule.say then return rule.say end
+    local words = NAMES[rule[1]]
+    if rule[1] == 'text' and not rule.empty then words = 'a text that is not empty' end
+    if rule.values then
+        local choices = 'one of ' .. table.concat(map(rule.values, shown), ', ')
+        words = rule[1] == 'text' and choices or (words .. ' that is ' .. choices)
+    elseif rule.above then
+        words = ('%s above %s'):format(words, rule.above)
+    elseif rule.min and rule.max then
+        words = ('%s from %s to %s'):format(words, rule.min, rule.max)
+    elseif rule.min then
+        words = ('%s of at least %s'):format(words, rule.min)
+    elseif rule.max then
+        words = ('%s of at most %s'):format(words, rule.max)
+    end
+    if type(rule.ref) == 'string' then
+        words = ('%s that is the %s of a row of %s'):format(words, rule.key or 'id', rule.ref)
+    end
+    if rule.none ~= nil then words = ('%s, or %s for none'):format(words, shown(rule.none)) end
+    if rule.of then words = ('%s, each item %s'):format(words, fields.describe(rule.of)) end
+    if rule.fields then words = ('%s of %s'):format(words, table.concat(sorted_names(rule.fields), ', ')) end
+    return words
+end
+
+-- The name among `known` that is nearest to a misspelt one, if any is near.
+local function nearest_name(name, known)
+    local function distance(a, b)
+        local previous = {}
+        for j = 0, #b do previous[j] = j end
+        for i = 1, #a do
+            local current = { [0] = i }
+            for j = 1, #b do
+                local cost = a:sub(i, i) == b:sub(j, j) and 0 or 1
+                current[j] = math.min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost)
+            end
+            previous = current
+        end
+        return previous[#b]
+    end
+    local best, best_distance
+    for candidate in pairs(known) do
+        if type(candidate) == 'string' then
+            local d = distance(name, candidate)
+            if d <= math.max(1, #name // 3) and (not best or d < best_distance) then best, best_distance = candidate, d end
+        end
+    end
+    return best
+end
+
+-- Holds a value to its rule. What is wrong goes to `problems` as a text that names the field ("has price = -120, which
+-- must be ..."); each reference goes to `refs` as { field, value, table, key }, to be looked up once every row is in.
+-- `row` is the record that holds the field, for a reference whose table depends on it.
+function fields.check(name, value, rule, problems, refs, row)
+    rule = fields.rule(rule)
+    if value == nil then
+        if not rule.optional then problems[#problems + 1] = ('has no %s, which must be %s'):format(name, fields.describe(rule)) end
+        return
+    end
+    local problem = not KINDS[rule[1]](value, rule)
+    if not problem and rule.values then
+        problem = true
+        for _, allowed in ipairs(rule.values) do problem = problem and allowed ~= value end
+    end
+    problem = problem or (rule.min and value < rule.min) or (rule.max and value > rule.max) or (rule.above and value <= rule.above)
+    local detail = not problem and rule.check and rule.check(value, row)
+    if problem or detail then
+        problems[#problems + 1] = ('has %s = %s, which must be %s%s'):format(name, shown(value), fields.describe(rule),
+            detail and (' (' .. detail .. ')') or '')
+        return
+    end
+    if rule.ref and value ~= rule.none then
+        local target = type(rule.ref) == 'function' and rule.ref(row) or rule.ref
+        if type(target) == 'string' then refs[#refs + 1] = { field = name, value = value, table = target, key = rule.key or 'id' } end
+    end
+    if rule.of then
+        for index, item in ipairs(value) do fields.check(('%s[%d]'):format(name, index), item, rule.of, problems, refs, value) end
+    end
+    if rule.fields then fields.check_record(value, rule.fields, problems, refs, name .. '.', 'its record') end
+end
+
+-- Holds each field of a record to its rule in `spec`, and refuses a field that the spec does not name: `owner` says
+-- who does not know it ("skills.define"). A rule at `spec[1]` holds every item of the record's list part.
+function fields.check_record(record, spec, problems, refs, prefix, owner)
+    prefix = prefix or ''
+    for name, rule in pairs(spec) do
+        if name ~= 1 then fields.check(prefix .. name, record[name], rule, problems, refs, record) end
+    end
+    for name, value in pairs(record) do
+        if math.type(name) == 'integer' and spec[1] then
+            fields.check(('%sitem %d'):format(prefix, name), value, spec[1], problems, refs, record)
+        elseif spec[name] == nil then
+            local near = type(name) == 'string' and nearest_name(name, spec)
+            problems[#problems + 1] = ('has %s%s, which %s does not know%s'):format(prefix, tostring(name), owner or 'its table',
+                near and (': is it %s%s?'):format(prefix, near) or '')
+        end
+    end
+    return problems
+end
+
+return fields

@@ -1,0 +1,1 @@
+../../../../content/lib/fields.lua
