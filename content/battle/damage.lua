@@ -7,6 +7,7 @@ local shells = require('battle.shells')
 -- reported damage by the enemies' caps, so it is given them from here.
 local PLAYER_DAMAGE_MAX, ENEMY_DAMAGE_MAX = 99999, 9999999
 local ENEMY_DAMAGE_MAX_DEFENCE_RAID = 9999999
+declare_server('battle', { enemy_damage_max = { 'whole', min = 1 }, enemy_damage_max_defence_raid = { 'whole', min = 1 } })
 server_rows('battle', { {
     enemy_damage_max = ENEMY_DAMAGE_MAX, enemy_damage_max_defence_raid = ENEMY_DAMAGE_MAX_DEFENCE_RAID,
 } })

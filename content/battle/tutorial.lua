@@ -37,6 +37,12 @@ local lessons = {
         { ALTO, 'きみがいれば百人力だ。\nさあ、冒険に出かけよう！' } },
 }
 
+declare_master('tutorial/tutorial_message_info', { scene_id = { 'whole', min = 1 } })
+declare_master('tutorial/tutorial_message', {
+    scene_id = { 'whole', ref = 'tutorial/tutorial_message_info', key = 'scene_id' }, character_id = { 'whole', ref = 'character/character' },
+    name = 'text', message = 'text',
+})
+
 local states = {}
 for number, lesson in ipairs(lessons) do
     local next_lesson = lessons[number + 1]

@@ -40,8 +40,12 @@ local NAMES = {
     record = 'a table', ['function'] = 'a function', any = 'anything',
 }
 
+local plain_rules = {}
 function fields.rule(rule)
-    rule = type(rule) == 'string' and { rule } or rule
+    if type(rule) == 'string' then
+        plain_rules[rule] = plain_rules[rule] or { rule }
+        rule = plain_rules[rule]
+    end
     assert(type(rule) == 'table' and KINDS[rule[1]], 'a field rule needs a kind: ' .. tostring(rule and rule[1]))
     return rule
 end
@@ -87,16 +91,20 @@ end
 
 -- The name among `known` that is nearest to a misspelt one, if any is near.
 local function nearest_name(name, known)
+    -- Edits between two names, a swap of neighbours counting as one.
     local function distance(a, b)
-        local previous = {}
+        local before, previous = {}, {}
         for j = 0, #b do previous[j] = j end
         for i = 1, #a do
             local current = { [0] = i }
             for j = 1, #b do
                 local cost = a:sub(i, i) == b:sub(j, j) and 0 or 1
                 current[j] = math.min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost)
+                if i > 1 and j > 1 and a:sub(i, i) == b:sub(j - 1, j - 1) and a:sub(i - 1, i - 1) == b:sub(j, j) then
+                    current[j] = math.min(current[j], before[j - 2] + 1)
+                end
             end
-            previous = current
+            before, previous = previous, current
         end
         return previous[#b]
     end
@@ -145,10 +153,12 @@ end
 -- who does not know it ("skills.define"). A rule at `spec[1]` holds every item of the record's list part.
 function fields.check_record(record, spec, problems, refs, prefix, owner)
     prefix = prefix or ''
-    for name, rule in pairs(spec) do
+    local first, first_ref = #problems + 1, #refs + 1
+    -- Raw `next` rather than the sorted `pairs`, since this runs for every row; what it finds is sorted below.
+    for name, rule in next, spec do
         if name ~= 1 then fields.check(prefix .. name, record[name], rule, problems, refs, record) end
     end
-    for name, value in pairs(record) do
+    for name, value in next, record do
         if math.type(name) == 'integer' and spec[1] then
             fields.check(('%sitem %d'):format(prefix, name), value, spec[1], problems, refs, record)
         elseif spec[name] == nil then
@@ -156,6 +166,16 @@ function fields.check_record(record, spec, problems, refs, prefix, owner)
             problems[#problems + 1] = ('has %s%s, which %s does not know%s'):format(prefix, tostring(name), owner or 'its table',
                 near and (': is it %s%s?'):format(prefix, near) or '')
         end
+    end
+    if #problems > first then
+        local found = table.move(problems, first, #problems, 1, {})
+        table.sort(found)
+        table.move(found, 1, #found, first, problems)
+    end
+    if #refs > first_ref then
+        local found = table.move(refs, first_ref, #refs, 1, {})
+        table.sort(found, function(a, b) return a.field < b.field end)
+        table.move(found, 1, #found, first_ref, refs)
     end
     return problems
 end

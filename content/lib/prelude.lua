@@ -155,6 +155,8 @@ local function author_levels(level)
         if not info or (info.what == 'main' and is_library(info.source)) then break end
         if info.source:sub(1, 1) == '@' and not is_library(info.source) and (not source or info.source == source) then
             source, outer, inner = info.source, at, inner or at
+            -- Nothing of the file stands above its main chunk.
+            if info.what == 'main' then break end
         end
         at = at + 1
     end
@@ -234,6 +236,9 @@ end
 -- The author's line that added a row of master_table or server_table, as 'file:line'.
 function row_place(row) return row_places[row] end
 
+-- The line that first added to each table, for a table without rows.
+local table_places = { master = {}, server = {} }
+
 local function add_rows(tables, name, rows)
     tables[name] = concat(tables[name], rows)
 end
@@ -245,6 +250,7 @@ local without_id = { ['mission/mission_reward'] = true, ['daily_mission/daily_mi
 -- which stands in for a missing id and otherwise defaults to it.
 function master_rows(name, rows)
     local place, way = place_of_adding()
+    table_places.master[name] = table_places.master[name] or place
     add_rows(master_tables, name, map(rows, function(row)
         local pk = row.pk or row.id or row.mission_id
         assert(pk, "a row of master table '" .. name .. "' has no id")
@@ -257,6 +263,7 @@ end
 -- Adds rows to one of the server's own tables, which clients never see: the text asset 'server/<name>.json'.
 function server_rows(name, rows)
     local place, way = place_of_adding()
+    table_places.server[name] = table_places.server[name] or place
     for _, row in ipairs(rows) do row_places[row], row_ways[row] = place, way end
     add_rows(server_tables, name, rows)
 end
@@ -308,33 +315,49 @@ local function hold_to_declarations(masters, servers, refs)
     local function hold(kind, name, rows)
         local declaration = declarations[kind][name]
         local label = kind == 'master' and name or ('server/' .. name)
-        if not declaration then return end
+        if not declaration then
+            tell(rows[1] and row_places[rows[1]] or table_places[kind][name], ('%s is not declared: name its fields with '
+                .. 'declare_%s(%s, { ... }) beside the builder that makes its rows'):format(label, kind, key_text(name)))
+            return
+        end
         local spec, key = declaration.spec, declaration.key
         if kind == 'master' then
             spec = merge({ pk = 'any', id = not without_id[name] and { 'whole', min = 1 } or nil }, spec)
             key = 'pk'
         end
         local keys = type(key) == 'table' and key or { key }
+        local owner = 'the declaration of ' .. label
         local seen = {}
         for _, row in ipairs(rows) do
-            local values = map(keys, function(field) return row[field] end)
-            local shown = #values > 0 and #values == #keys and table.concat(map(values, key_text), ', ') or nil
-            local what = shown and ('%s %s'):format(label, shown) or label
+            -- The row's key, as it tells the row apart: its value, or the values of several fields together.
+            local shown = row[keys[1]]
+            for index = 2, #keys do
+                local value = row[keys[index]]
+                shown = shown ~= nil and value ~= nil and (key_text(shown) .. ', ' .. key_text(value)) or nil
+            end
             local place, way = row_places[row], row_ways[row] or ''
             local problems, found = {}, {}
-            fields.check_record(row, spec, problems, found, '', 'the declaration of ' .. label)
+            fields.check_record(row, spec, problems, found, '', owner)
+            local what = (#problems > 0 or #found > 0 or (shown ~= nil and seen[shown])) and (shown ~= nil and
+                ('%s %s'):format(label, #keys > 1 and shown or key_text(shown)) or label)
             for _, problem in ipairs(problems) do tell(place, what .. ' ' .. problem .. way) end
-            for _, ref in ipairs(found) do refs[#refs + 1] = merge(ref, { place = place, what = what, via = way }) end
-            if shown then
+            for _, ref in ipairs(found) do
+                ref.place, ref.what, ref.via = place, what, way
+                refs[#refs + 1] = ref
+            end
+            if shown ~= nil then
                 local first = seen[shown]
-                local twice = ('%s has two rows with %s %s'):format(label, kind == 'master' and 'id' or table.concat(keys, ', '), shown)
                 if not first then
                     seen[shown] = row
-                elseif row_places[first] == place then
-                    tell(place, twice .. ', both added here' .. way)
                 else
-                    tell(row_places[first], ('%s: this one and the one at %s'):format(twice, place))
-                    tell(place, ('%s: this one and the one at %s'):format(twice, row_places[first]))
+                    local twice = ('%s has two rows with %s %s'):format(label, kind == 'master' and 'id' or table.concat(keys, ', '),
+                        #keys > 1 and shown or key_text(shown))
+                    if row_places[first] == place then
+                        tell(place, twice .. ', both added here' .. way)
+                    else
+                        tell(row_places[first], ('%s: this one and the one at %s'):format(twice, place))
+                        tell(place, ('%s: this one and the one at %s'):format(twice, row_places[first]))
+                    end
                 end
             end
         end

@@ -18,6 +18,13 @@ local VOICES = {
 -- The voice actors that the character pages credit, by identity.
 local ACTORS = { '星野 あかり', '風間 しゅん', '月島 みお', '岩田 ごう', '花村 りこ', '東 れん', '白石 ゆき', '黒木 たける' }
 
+local BOOK_TYPE = { 'whole', values = { EQUIPMENT, CHARACTER, MONSTER } }
+declare_master('book/book', {
+    book_type = BOOK_TYPE, book_id = { 'whole', min = 1 }, is_visible = 'flag', cv_name = { 'text', empty = true },
+    camera_height = 'whole', camera_angle = 'whole',
+})
+declare_master('book/book_voice', { book_type = BOOK_TYPE, book_id = { 'whole', min = 1 }, voice = 'text' })
+
 local function entries(book_type, books)
     local rows, voices = {}, {}
     for _, book in ipairs(books) do

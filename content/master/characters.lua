@@ -142,6 +142,42 @@ local function form(place, hero, stage)
     return row
 end
 
+local JOB = { 'whole', min = 1, max = #cast.weapon_kinds }
+local SCALE = { 'whole', min = 1 }
+declare_master('character/character_identity', {
+    name = 'text', english_name = 'text', detail = 'text', job_type_id = JOB, race_id = { 'whole', values = { HUMAN, ELF, DWARF } },
+    element_id = { 'whole', min = 1, max = 5 }, gender = { 'whole', values = { WOMAN, MAN } },
+    party_personality = { 'whole', values = { NORMAL_M, HOT_M, COOL_M, HANDSOME_M, YOUNG_M, RESTLESS_M, POWER_D, NORMAL_F, ENNUI_F, SEXY_F, LIVELY_F, CHILD_F } },
+    battle_personality = { 'whole', values = { MALE_POSE, SMALL_POSE, FEMALE_POSE, COOL_FEMALE_POSE } }, dominant_arm = { 'whole', min = 0, max = 2 },
+    brave_image_id = 'text', gacha_comment = 'text', evolve_comment = 'text',
+    cutin_scale = SCALE, brave_cutin_scale = SCALE, profile_scale = SCALE, profile_scale_3d = SCALE, brave_image_scale = SCALE,
+})
+local SHARE = { 'whole', min = 0, max = 100, optional = true }
+declare_master('character/character', {
+    identity_id = { 'whole', ref = 'character/character_identity' }, book_id = { 'whole', min = 1 }, evolved_count = { 'whole', min = 0 },
+    evolve_character_id = { 'whole', ref = 'character/character', none = 0 },
+    level_category = { 'whole', ref = 'character/level', key = 'level_category' }, model_id = 'text', rare = { 'whole', min = 1, max = 5 },
+    sub_name = 'text', job_name = 'text', default_weapon_id = { 'whole', ref = 'equipment/equipment' },
+    faint = { 'whole', min = 0 }, fortune_war = { 'whole', min = 0 },
+    voice_lvup_id = 'text', voice_evolve_id = 'text', voice_growth_id = 'text', voice_gacha_id = 'text', voice_greeting_id = 'text',
+    voice_present_id = 'text', burn_tolerance = SHARE, frozen_tolerance = SHARE, poison_tolerance = SHARE, faint_tolerance = SHARE,
+})
+declare_master('character/evolve_required_material', merge(m.FIELDS, { character_id = { 'whole', ref = 'character/character' } }))
+declare_master('character/level', { level_category = { 'whole', min = 1 }, level = { 'whole', min = 1 }, total_exp = { 'whole', min = 0 } })
+declare_master('player/rank', { rank = { 'whole', min = 1 }, total_exp = { 'whole', min = 0 } })
+
+-- Every hero of the cast has its row of `people`, in the cast's order, told at the hero's line when it is missing.
+for place, hero in ipairs(cast.heroes) do
+    if not people[place] then
+        fail_at(hero.place, ("hero %d (%s) has no row in people of content/master/characters.lua, which has %d rows for the cast's %d "
+            .. "heroes: a hero's row is { Latin name, race, title, evolved title, profile, party personality }, at the hero's own place "
+            .. "in the cast's order (a hero added above another takes the other's row)"):format(hero.number, hero.name, #people, #cast.heroes))
+    end
+end
+if #people > #cast.heroes then
+    fail(('people has %d rows, but the cast has %d heroes: each row stands for the hero at its place in the cast'):format(#people, #cast.heroes))
+end
+
 -- An evolved form's id must not be another character's first one.
 for _, hero in ipairs(cast.heroes) do
     assert(not cast.by_number[hero.number + EVOLVED], ('the evolved form of hero %d takes the id of hero %d'):format(hero.number, hero.number + EVOLVED))
@@ -331,11 +367,29 @@ local function starting_skills(number, job)
     return chosen
 end
 
--- A signature skill must be a skill of its character's job, and so must the one that it stands in for.
+-- A signature skill must be a skill of its character's job, and so must the one that it stands in for; and only a
+-- job's first two characters bring one, since the later ones take what the job's later lists hand them.
 local function check_signatures()
     local of_job = {}
     for _, skill in ipairs(master_table('skill/active_skill')) do
         if (skill.level or 1) == 1 then of_job[skill.model_id] = skill.model_id // 1000 end
+    end
+    for number, entry in pairs(signature_skills) do
+        local hero = cast.by_number[number]
+        if not hero then
+            fail_at(entry.place, ('signature_skills[%d] names no hero of the cast: its key must be the number of a hero (art/cast.lua)'):format(number))
+        end
+        local place = 0
+        for index, other in ipairs(cast.heroes) do
+            if other == hero then place = index end
+        end
+        local rank = job_rank(place, hero.job)
+        if borrowed_skills[hero.job] or rank > 2 then
+            fail_at(entry.place, ("character %d's signature skill (signature_skills) is given to %s, who takes no signature skill: "
+                .. 'only the first two characters of a job with skills of its own bring one; a later character takes later_skills[%d] '
+                .. 'and newer_skills[%d] in order'):format(number, borrowed_skills[hero.job] and ('a character of job %d, which borrows its skills'):format(hero.job)
+                or ('the %s character of job %d'):format(rank == 3 and 'third' or rank .. 'th', hero.job), hero.job, hero.job))
+        end
     end
     for _, hero in ipairs(cast.heroes) do
         local entry = signature_skills[hero.number]
@@ -362,6 +416,12 @@ local function check_skills_are_listed()
     end
 end
 
+local GROWTH = { 'record', fields = { base = { 'whole', min = 0 }, per_level = { 'number', min = 0 } } }
+declare_server('characters', {
+    identity_id = { 'whole', ref = 'character/character_identity' }, skill_ids = { 'list', of = { 'whole', ref = 'skill/active_skill' } },
+    ability_ids = { 'list', of = { 'whole', ref = 'skill/ability' }, optional = true },
+    hp = GROWTH, atk = GROWTH, defence = GROWTH, magic = GROWTH,
+}, 'identity_id')
 at_end(function()
     check_signatures()
     check_skills_are_listed()
@@ -377,6 +437,10 @@ end)
 
 -- A job's costly skills, and those that a job without skills borrows, are announced by a cut-in of whoever uses them.
 local CUT_IN_MANA = 3
+declare_master('character/cutin_demo', {
+    character_id = { 'whole', ref = 'character/character' }, skill_id = { 'whole', ref = 'skill/active_skill', key = 'model_id' },
+    skill_lv_min = { 'whole', min = 1 }, cutin_character_demo = { 'whole', min = 0 }, cutin_text_demo = { 'whole', min = 0 }, text1 = 'text',
+})
 at_end(function()
     local rows = {}
     for _, character in ipairs(master_table('character/character')) do

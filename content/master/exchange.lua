@@ -7,6 +7,13 @@ local STAR_CHARM = m.ornament_id(3)
 -- The festival's offers close with it; their stock is small.
 local FESTIVAL_END = '2030-12-31 23:00:00'
 
+declare_master('change_item/change_item', merge(m.FIELDS, { view_order = { 'whole', min = 1 }, tab_category_type = { 'whole', values = { EVENT, NORMAL } } }))
+declare_master('change_item/require_materials', merge(m.FIELDS, {
+    change_item_id = { 'whole', ref = 'change_item/change_item' }, view_order = { 'whole', min = 1 },
+}))
+-- How often a player may take an offer (0 for without limit), and until when ('None' for ever).
+declare_server('change_items', { id = { 'whole', ref = 'change_item/change_item' }, stock = { 'whole', min = 0 }, closed_at = 'text' }, 'id')
+
 local function offer(id, tab, reward, prices, stock, closes)
     master_rows('change_item/change_item', { merge(reward, { id = id, view_order = id, tab_category_type = tab }) })
     master_rows('change_item/require_materials', map(prices, function(price, index)

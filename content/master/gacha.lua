@@ -21,6 +21,34 @@ local GACHA_NOTIFICATION = 5
 
 local function notice(id, title, paragraphs) server_rows('notices', { { id = id, title = title, paragraphs = paragraphs, at_login = false } }) end
 
+declare_master('gacha/v2/gacha_info', {
+    identity_id = { 'whole', min = 1 }, title = 'text', banner_image_id = 'text', description = 'text', url = 'text',
+    probability_url = { 'text', empty = true }, view_order = { 'whole', min = 1 },
+    gacha_normal_show_type = { 'whole', values = { SHOW_NONE, SHOW_CHARACTER, SHOW_IMAGE } }, gacha_normal_image_id = { 'text', empty = true },
+    view_banner_type = { 'whole', values = { DEFAULT_BANNER, NEED_ITEM } },
+})
+declare_master('gacha/v2/gacha', {
+    identity_id = { 'whole', ref = 'gacha/v2/gacha_info', key = 'identity_id' }, name = 'text', confirm_text = 'text',
+    ticket_item_id = { 'whole', ref = 'item/item', none = 0 }, is_ticket_only = 'flag', gacha_type = { 'whole', values = { NORMAL, STEP } },
+    is_paid_only = 'flag',
+})
+-- A draw of a gacha row: its price in sapphires, how many it draws, its lottery (content/server/gacha.lua) and its bonus.
+local DRAW = {
+    gacha_id = { 'whole', ref = 'gacha/v2/gacha' }, coin_count = { 'whole', min = 0 }, times = { 'whole', min = 1 },
+    gacha_group_id = { 'whole', ref = 'server/lotteries', key = 'group_id' },
+    gacha_add_group_id = { 'whole', ref = 'gacha/v2/gacha_add_reward', key = 'group_id', none = 0 }, gacha_direction_id = { 'whole', min = 1 },
+}
+declare_master('gacha/v2/gacha_normal', DRAW)
+declare_master('gacha/v2/gacha_step', merge(DRAW, { step = { 'whole', min = 1 }, step_image_id = 'text' }))
+declare_master('gacha/v2/gacha_add_reward', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
+declare_master('gacha/v2/gacha_top', {
+    identity_id = { 'whole', ref = 'gacha/v2/gacha_info', key = 'identity_id' }, character_id = { 'whole', ref = 'character/character' },
+    active_skill_id = { 'whole', ref = 'skill/active_skill', none = 0 }, ability_id = { 'whole', ref = 'skill/ability', none = 0 },
+    view_order = { 'whole', min = 1 }, x_offset = 'whole', y_offset = 'whole', scale_offset = { 'whole', min = 1 },
+    chara_scale_offset = { 'whole', min = 1 }, catch_image_id = 'text', magic_image_id = { 'text', empty = true }, url = { 'text', empty = true },
+    is_probability_up = 'flag',
+})
+
 local function info(identity, p)
     notice(NOTICES + identity, p.title, { (p.description:gsub('\n', '')) })
     master_rows('gacha/v2/gacha_info', { merge({
@@ -113,6 +141,14 @@ gacha(401, 4, { name = '購入分限定ガチャ', confirm_text = '購入分限�
 normal(401, 401, 30, 1, PAID)
 
 -- The shop's packs. The server sends what they hold to the present box.
+-- A shop's pack, bought with bought sapphires (`payment_amount`), or a VIP course (content/master/vip_courses.lua).
+declare_master('shop/article', {
+    shop_id = { 'whole', min = 1 }, article_name = 'text', description = 'text', payment_amount = { 'whole', min = 0 },
+    limit_player_rank = { 'whole', min = 0 }, rank_pack_description = { 'text', empty = true }, banner_image_id = 'text',
+    article_image_id = 'text', view_order = { 'whole', min = 1 }, is_vip = 'flag', add_vip_luck = { 'whole', min = 0 },
+    vip_description = { 'text', empty = true }, vip_home_banner_id = { 'whole', min = 0 },
+})
+declare_master('shop/content', merge(m.FIELDS, { article_id = { 'whole', ref = 'shop/article' } }))
 local function article(id, p, contents)
     local look = { p.article_name, note = ('購入分サファイア%d個'):format(p.payment_amount), emoji = p.emoji, color = p.color }
     banner(('hud/icon/gacha_banner/icon_gachabanner_shop%d.png'):format(id), look)

@@ -23,6 +23,11 @@ local effects = {
 -- Abilities that a board teaches. Each effect merges with a second value of itself as its parameter row says: a
 -- race's share adds up, an element's flat power keeps the larger, and raised skills stand side by side.
 local ADD, LARGER, SIDE_BY_SIDE = 0, 1, 2
+declare_master('skill/ability_param', { ability_type = { 'whole', values = { ADD, LARGER, SIDE_BY_SIDE }, optional = true }, is_percent = { 'flag', optional = true } })
+declare_master('skill/ability', {
+    name = 'text', description = 'text', icon_id = { 'whole', min = 1 }, level = { 'whole', min = 1 },
+    effect_id = { 'whole', ref = 'skill/ability_param' }, effect_value = 'whole',
+})
 local BEAST_ATK_PERUP, FIRE_ATK_PLUS, SKILL_LEVEL_UP, MULTI_ALL_UNIT_DAMAGE_UP_PER = 22, 11, 80, 140
 master_rows('skill/ability_param', {
     { id = BEAST_ATK_PERUP, ability_type = ADD, is_percent = true },
@@ -103,6 +108,35 @@ local function lesson(identity, position)
     end
     return nil
 end
+
+-- The two boards' tables. A cell's effect is a strength (HP, attack, magic, defence), a skill or an ability that it
+-- teaches, or a material that it gives.
+local IDENTITY = { 'whole', ref = 'character/character_identity' }
+local CELL = {
+    identity_id = IDENTITY, position = { 'whole', min = 1 }, pre_position = { 'whole', min = 0 }, icon_id = { 'whole', min = 1 },
+    detail = 'text', checkpoint = 'flag',
+}
+local EFFECT = {
+    effect_type = { 'whole', values = { 1, 2, 3, 5, SKILL, ABILITY, MATERIAL } }, effect_value = { 'whole', min = 0 },
+    cost_level = { 'whole', min = 1 }, position = { 'whole', min = 1, optional = true },
+    master_skill_id = { 'whole', ref = 'skill/active_skill', optional = true }, master_ability_id = { 'whole', ref = 'skill/ability', optional = true },
+}
+for name, rule in pairs(m.FIELDS) do EFFECT[name] = merge(rule, { optional = true }) end
+declare_master('character/sphere', merge(CELL, { coin_count = { 'whole', min = 0 }, release_evlove_count = { 'whole', min = 0 } }))
+declare_master('character/sphere_effect', merge(EFFECT, { master_sphere_id = { 'whole', ref = 'character/sphere' } }))
+declare_master('character/limitbreak_sphere', merge(CELL, { use_duplicate_point = 'flag', is_limitbreak_only = 'flag' }))
+declare_master('character/limitbreak_sphere_effect', merge(EFFECT, {
+    master_sphere_id = { 'whole', ref = 'character/limitbreak_sphere' }, job_type_id = { 'whole', min = 1, max = #cast.weapon_kinds },
+}))
+declare_master('character/sphere_required_material', merge(m.FIELDS, { master_sphere_id = { 'whole', ref = 'character/sphere' } }))
+declare_master('character/limitbreak_sphere_required_material', merge(m.FIELDS, { master_sphere_id = { 'whole', ref = 'character/limitbreak_sphere' } }))
+declare_master('character/limitbreak_character', { identity_id = IDENTITY, book_id = { 'whole', min = 1 } })
+declare_master('character/limitbreak_sphere_required_duplicate_point_base', {
+    job_type_id = { 'whole', min = 1, max = #cast.weapon_kinds }, effect_type = EFFECT.effect_type, effect_value = { 'whole', min = 0 },
+    cost_level = { 'whole', min = 1 }, count = { 'whole', min = 1 },
+})
+declare_master('character/duplicate_point_required_material', m.FIELDS)
+declare_master('character/luck_required_material', merge(m.FIELDS, { luck_count = { 'whole', min = 1 } }))
 
 -- Adds one sphere with its effect to a board's tables, and gives its id and its tier; a `grant` (a lesson or a
 -- material) takes the place of the strength that the position would give.

@@ -8,6 +8,11 @@ local GOLD_NOTE_ICON = 3
 local WEAPON, ORNAMENT = 1, 2
 local ELEMENT_NAMES = { '火', '水', '木', '光', '闇' }
 
+declare_master('item/item', {
+    name = 'text', detail = 'text', item_type = { 'whole', min = ORB, max = 10 }, icon_type = { 'whole', values = { 1, 2 } },
+    icon_id = { 'whole', min = 1 }, reference_number = { 'whole', min = 1 }, view_position = { 'whole', min = 1, optional = true },
+    is_show = { 'flag', optional = true },
+})
 -- `extra` may put the item in a group of the inventory (`view_position`) or show it while none is owned (`is_show`).
 local function item(id, name, item_type, icon_id, detail, extra)
     master_rows('item/item', { merge({
@@ -43,6 +48,15 @@ local passives = {
     { name = '魔力アップ', effect_id = 5, effect_value = 15, up_effect_value = 5 },
     { name = '防御力アップ', effect_id = 37, effect_value = 10, up_effect_value = 4, is_precious = true },
 }
+declare_master('skill/passive_skill', {
+    name = 'text', description = 'text', identity_id = { 'whole', min = 1 }, view_order = { 'whole', min = 1 },
+    effect_id = { 'whole', ref = 'skill/ability_param' }, effect_value = 'whole', up_effect_value = { 'whole', min = 0, optional = true },
+    resource_synthesis_count = { 'whole', min = 1 }, max_synthesis_count = { 'whole', min = 1 }, is_precious = { 'flag', optional = true },
+})
+-- What raising a passive skill costs, by its family (`identity_id`) and the rarity of what it is raised with.
+declare_master('equipment/required_material', merge(m.FIELDS, {
+    identity_id = { 'whole', min = 1 }, rare = { 'whole', min = 1, max = 5, optional = true },
+}))
 local prices = {}
 for id, passive in ipairs(passives) do
     master_rows('skill/passive_skill', { merge(passive, {
@@ -63,6 +77,18 @@ at_end(function()
     end))
 end)
 
+local JOB = { 'whole', min = 1, max = #cast.weapon_kinds }
+declare_master('equipment/equipment', {
+    name = 'text', detail = 'text', equipment_type = { 'whole', values = { WEAPON, ORNAMENT } }, job_type_id = merge(JOB, { optional = true }),
+    rare = { 'whole', min = 1, max = 5 }, model_id = { 'text', optional = true }, icon_id = 'text', book_id = { 'whole', min = 1 },
+    profile_scale_3d = { 'whole', min = 1 }, base_gold = { 'whole', min = 0, optional = true },
+    atk = { 'whole', min = 0, optional = true }, magic = { 'whole', min = 0, optional = true }, hp = { 'whole', min = 0, optional = true },
+    defence = { 'whole', min = 0, optional = true },
+    status_ailment_id = { 'whole', min = 1, optional = true }, status_ailment_value = { 'whole', min = 0, optional = true },
+})
+declare_master('equipment/equipment_abstract_info', {
+    equipment_id = { 'whole', ref = 'equipment/equipment' }, passive_skill_id = { 'whole', ref = 'skill/passive_skill' },
+})
 local function equipment(row, passive_id)
     master_rows('equipment/equipment', { merge({ book_id = row.id, profile_scale_3d = 100, icon_id = row.model_id }, row) })
     if passive_id then
@@ -117,6 +143,11 @@ for number, ornament in ipairs {
     equipment(merge(ornament, row), ORNAMENT_PASSIVES[number])
 end
 
+-- A product of the pretend store: its price in the store's money, and the sapphires that it brings.
+declare_master('shop/product', {
+    platform = 'text', product_id = 'text', price = { 'whole', min = 0 }, name = 'text', description = 'text',
+    additional_paid_coin = { 'whole', min = 0 }, additional_free_coin = { 'whole', min = 0 },
+})
 -- What the pretend store sells.
 master_rows('shop/product', map({ { 10, 0, 120 }, { 40, 5, 480 }, { 100, 20, 1200 }, { 400, 120, 4800 } }, function(offer, id)
     local paid, free, price = table.unpack(offer)

@@ -9,6 +9,26 @@ local TWITTER, YOUTUBE, PANEL_COMMON_NOTIFICATION, PANEL_EVENT_NOTIFICATION = 7,
 local PANEL_NOTICE = 300
 local ALWAYS = { _start_at = '2020-01-01 00:00:00', _closed_at = '' }
 
+-- A mission watches one of the player's totals (MISSION_TYPE, 1 to 20), or is cleared by a visit (0).
+local MISSION_TYPE = { 'whole', min = VISIT, max = RANK }
+local PERIOD = { _start_at = 'text', _closed_at = { 'text', empty = true } }
+local GOAL = { mission_type = MISSION_TYPE, count = { 'whole', min = 1 }, description = 'text' }
+declare_master('mission/mission', merge(GOAL, PERIOD))
+declare_master('mission/mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'mission/mission' } }))
+declare_master('daily_mission/daily_mission', GOAL)
+declare_master('daily_mission/daily_mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'daily_mission/daily_mission' } }))
+declare_master('panel_mission/panel_mission', merge(PERIOD, {
+    name = 'text', panel_type = { 'whole', values = { COMMON, 2 } }, banner_image_suffix = { 'whole', min = 0 },
+    mission_group_id = { 'whole', ref = 'panel_mission/mission_group', key = 'mission_group_id' },
+    complete_reward_id = { 'whole', ref = 'panel_mission/panel_complete_reward' },
+    pre_panel_id = { 'whole', ref = 'panel_mission/panel_mission', optional = true },
+}))
+declare_master('panel_mission/panel_complete_reward', m.FIELDS)
+declare_master('panel_mission/mission_group', merge(GOAL, PERIOD, { mission_group_id = { 'whole', min = 1 }, detailed = 'text' }))
+declare_master('panel_mission/mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'panel_mission/mission_group' } }))
+-- A link that a menu opens, by its kind (LINK_TYPE).
+declare_master('link/link', { link_type = { 'whole', values = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14 } }, url = 'text', link_tytle = 'text' })
+
 local function mission(id, mission_type, count, description, reward)
     master_rows('mission/mission', { merge({ id = id, mission_type = mission_type, count = count, description = description }, ALWAYS) })
     master_rows('mission/mission_reward', { merge(reward, { mission_id = id }) })

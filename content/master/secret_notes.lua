@@ -7,6 +7,19 @@ local m = require('materials')
 local PAGES = { { levels = 3 }, { levels = 2, from_level = 3 } }
 local NOTES_BY_LEVEL, GOLD_BY_LEVEL = { 1, 2, 3 }, { 1000, 3000, 6000 }
 
+declare_master('character/secret_note_character', {
+    identity_id = { 'whole', ref = 'character/character_identity' },
+    secret_note_group_id = { 'whole', ref = 'character/secret_note_group', key = 'group_id' },
+})
+declare_master('character/secret_note_group', {
+    group_id = { 'whole', min = 1 }, secret_note_lot_lot_id = { 'whole', ref = 'character/secret_note_lot', key = 'lot_id' },
+})
+declare_master('character/secret_note_lot', {
+    lot_id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, position = { 'whole', min = 1, max = #PAGES },
+    active_skill_id = { 'whole', ref = 'skill/active_skill' }, ability_id = { 'whole', ref = 'skill/ability', optional = true },
+})
+declare_master('character/secret_note_material', merge(m.FIELDS, { secret_note_lot_id = { 'whole', ref = 'character/secret_note_lot' } }))
+
 local function skill_row(model_id, level)
     for _, skill in ipairs(master_table('skill/active_skill')) do
         if skill.model_id == model_id and skill.level == level then return skill end

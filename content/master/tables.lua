@@ -47,6 +47,24 @@ local tables = {
     },
 }
 
+-- The tables that no content fills yet, declared with the fields that their rows will have, so that the first row is
+-- held as every other table's is.
+local m = require('materials')
+local EFFECT_PRICE = { effect_type = { 'whole', values = { 1, 2, 3, 5, 7, 8, 10 } }, effect_value = { 'whole', min = 0 }, cost_level = { 'whole', min = 1 } }
+declare_master('character/sphere_required_material_base', merge(m.FIELDS, EFFECT_PRICE))
+declare_master('character/sphere_required_coin_base', merge(EFFECT_PRICE, { count = { 'whole', min = 1 } }))
+declare_master('character/limitbreak_sphere_required_material_base', merge(m.FIELDS, EFFECT_PRICE, { job_type_id = { 'whole', min = 1, max = 8 } }))
+declare_master('equipment/equipment_limit', {
+    equipment_id = { 'whole', ref = 'equipment/equipment' }, race_id = { 'whole', min = 0, max = 3, optional = true },
+    identity_id = { 'whole', min = 0, optional = true },
+})
+declare_master('quest/event_area', {
+    world_id = { 'whole', ref = 'quest/event_world' }, name = 'text', pre_area_id = { 'whole', ref = 'quest/event_area', none = 0, optional = true },
+    difficulty_desc = { 'text', optional = true }, icon_index = { 'whole', min = 0, optional = true },
+})
+declare_master('quest/race_restriction_group', { race_restriction_group_id = { 'whole', min = 1 }, race_id = { 'whole', min = 1, max = 3 } })
+declare_master('quest/dungeon_quest_condition', merge(m.FIELDS, { event_quest_id = { 'whole', min = 1 }, rank = { 'whole', min = 0, optional = true } }))
+
 for folder, names in pairs(tables) do
     for _, name in ipairs(names) do master_rows(folder .. '/' .. name, {}) end
 end

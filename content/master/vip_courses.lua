@@ -15,6 +15,10 @@ pic.asset(('hud/icon/gacha_banner/icon_gachabanner_shop%d.png'):format(COURSE), 
 pic.asset(('hud/icon/shop_article/icon_shop_article_shop%d.png'):format(COURSE),
     icons.banner_picture(merge({ size = { 960, 540 } }, look, { note = 'ログインごとにサファイア' })))
 
+declare_server('vip_courses', {
+    article_id = { 'whole', ref = 'shop/article' }, login_bonus_id = { 'whole', ref = 'login_bonus/login_bonus' },
+}, 'article_id')
+
 master_rows('shop/article', { {
     id = COURSE, shop_id = 1, payment_amount = 480, limit_player_rank = 0, rank_pack_description = '',
     description = '30日間、ログインするたびにサファイアが届きます。\nパーティの幸運も上がります。',

@@ -6,6 +6,31 @@ local ARENA, ARENA_WORLD, ARENA_QUEST = 1, 1, 1
 local CONDITION, RANK_GROUP = 1, 1
 local INFO_NOTICE, TACTICS_NOTICE = 8100, 8101
 
+declare_master('vsplayer/quest_world', {
+    name = 'text', vsplayer_type = { 'whole', min = 1 }, is_info = 'flag', url = 'text', url_tactics = 'text', web_title = 'text',
+})
+declare_master('vsplayer/vsplayer', {
+    name = 'text', world_id = { 'whole', ref = 'vsplayer/quest_world' }, condition_id = { 'whole', ref = 'vsplayer/condition', key = 'condition_id' },
+    rank_group_id = { 'whole', ref = 'vsplayer/rank', key = 'rank_group_id' }, base_point_group_id = { 'whole', min = 0 },
+    view_order = { 'whole', min = 1 }, max_stamina = { 'whole', min = 1 }, disuse_sapphire = { 'whole', min = 0 },
+    stamina_increment_item_id = { 'whole', ref = 'item/item', none = 0 },
+})
+-- Who may enter: the groups of jobs and races that a condition names; a condition whose groups list none admits all.
+declare_master('vsplayer/condition', {
+    condition_id = { 'whole', min = 1 }, name = 'text', job_restriction_group_id = { 'whole', min = 0 }, race_restriction_group_id = { 'whole', min = 0 },
+})
+declare_master('vsplayer/job_restriction_group', { group_id = { 'whole', min = 1 }, job_id = { 'whole', min = 1, max = 8 } })
+declare_master('vsplayer/race_restriction_group', { group_id = { 'whole', min = 1 }, race_id = { 'whole', min = 1, max = 3 } })
+declare_master('vsplayer/quest', {
+    name = 'text', vsplayer_id = { 'whole', ref = 'vsplayer/vsplayer' }, restriction_id = { 'whole', min = 0 }, stamina = { 'whole', min = 0 },
+    is_fixed_party = 'flag', fixed_party_group_id = { 'whole', min = 0 },
+})
+declare_master('vsplayer/rank', {
+    rank_group_id = { 'whole', min = 1 }, rank = { 'whole', min = 1 }, border_point_under = { 'whole', min = 0 },
+    border_point_upper = { 'whole', min = 0 }, reward_group_id = { 'whole', ref = 'vsplayer/rank_reward_group', key = 'group_id' },
+})
+declare_master('vsplayer/rank_reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
+
 master_rows('vsplayer/quest_world', { {
     id = ARENA_WORLD, name = '闘技場グランマッチ', vsplayer_type = 1, is_info = true,
     url = '/notices/' .. INFO_NOTICE, url_tactics = '/notices/' .. TACTICS_NOTICE, web_title = 'グランマッチについて',

@@ -10,6 +10,22 @@ local CONTINUE_PRICE = 5
 local OLD_DUNGEON_WORLD, ORB_WORLD = 2, 10
 local DUNGEON_WORLD = 1
 
+-- What an event quest asks of a player before it opens: a rank and a cleared story quest, or a key and a wait; and who
+-- may enter a quest that names a restriction.
+declare_master('quest/event_quest_condition', {
+    event_quest_id = { 'whole', ref = 'quest/event_quest' }, rank = { 'whole', min = 0, optional = true },
+    normal_quest_id = { 'whole', ref = 'quest/quest', none = 0, optional = true },
+})
+declare_master('quest/event_time_condition', merge(m.FIELDS, {
+    event_quest_id = { 'whole', ref = 'quest/event_quest' }, open_type = { 'whole', min = 0 }, open_time = { 'whole', min = 0 },
+    open_count = { 'whole', min = 0 }, coin_count = { 'whole', min = 0 },
+}))
+declare_master('quest/restriction', {
+    job_restriction_group_id = { 'whole', ref = 'quest/job_restriction_group', key = 'job_restriction_group_id', none = 0, optional = true },
+    race_restriction_group_id = { 'whole', ref = 'quest/race_restriction_group', key = 'race_restriction_group_id', none = 0, optional = true },
+})
+declare_master('quest/job_restriction_group', { job_restriction_group_id = { 'whole', min = 1 }, job_id = { 'whole', min = 1, max = 8 } })
+
 -- The event ----------------------------------------------------------------------------------------------------------
 
 events.world(ORB_WORLD, 'オーブの祭典', 1, 14, { note = '成長素材を集めよう', emoji = '🔮', color = '#7a4fd0' })
@@ -148,6 +164,25 @@ crab_quest(8010, '猛る大ガニ', 34, CRAB_FIRE, { boss_variant = CRAB_HARD, s
 crab_quest(8011, '大王ガニ', 36, CRAB_WATER, { boss_model = 'em008_12', stages = { 'aab', 'Aab', '!' } })
 
 -- The dungeons -------------------------------------------------------------------------------------------------------
+
+-- A dungeon and its floors, each with the rewards of its first clear, drawn from its lot.
+declare_master('quest/dungeon_world', {
+    name = 'text', quest_type = { 'whole', values = { DUNGEON } }, view_order = { 'whole', min = 1 }, release_rank = { 'whole', min = 0 },
+    now_last_layer = { 'whole', ref = 'quest/dungeon_quest' }, last_layer = { 'whole', ref = 'quest/dungeon_quest', none = 0 },
+    banner_id = { 'whole', min = 1 },
+})
+local REWARD_GROUP = { 'whole', ref = 'quest/dungeon_quest_new_reward_group', key = 'group_id' }
+declare_master('quest/dungeon_quest', {
+    world_id = { 'whole', ref = 'quest/dungeon_world' }, name = 'text', difficulty_desc = 'text', floor_number = { 'whole', min = 1 },
+    is_top = 'flag', is_boss = 'flag', pre_quest_id = { 'whole', ref = 'quest/dungeon_quest', none = 0 }, stamina = { 'whole', min = 0 },
+    continuable_count = { 'whole', min = 0 }, first_reward_group_id = REWARD_GROUP, new_reward_group_id = merge(REWARD_GROUP, { optional = true }),
+    point_x = 'number', point_y = 'number', icon_id = { 'whole', min = 0 }, clear_line_id = { 'whole', min = 0, max = 2 },
+    restriction_id = { 'whole', ref = 'quest/restriction', none = 0, optional = true },
+})
+declare_master('quest/dungeon_quest_new_reward_group', {
+    group_id = { 'whole', min = 1 }, dungeon_new_reward_lot_lot_id = { 'whole', ref = 'quest/dungeon_quest_new_reward_lot', key = 'lot_id' },
+})
+declare_master('quest/dungeon_quest_new_reward_lot', merge(m.FIELDS, { lot_id = { 'whole', min = 1 }, probability = { 'whole', min = 1 } }))
 
 local FLOOR_SPACING, SIDE = 400, 160
 local STRAIGHT, RIGHTWARDS, LEFTWARDS = 0, 1, 2

@@ -6,6 +6,20 @@ local RIN = 17
 local function rates(three, four) return { rarity_2 = 0, rarity_3 = three, rarity_4 = four, rarity_5 = 0 } end
 local ONLY_FOUR = rates(0, 100)
 
+-- Rates are percentages of the rarities; a pick-up is a character's first form.
+local RATE = { 'whole', min = 0, max = 100 }
+local RATES = { 'record', fields = { rarity_2 = RATE, rarity_3 = RATE, rarity_4 = RATE, rarity_5 = RATE } }
+declare_server('lotteries', {
+    group_id = { 'whole', min = 1 }, rarities = RATES, special_rarities = merge(RATES, { optional = true }),
+    pick_ups = { 'list', of = { 'whole', ref = 'character/character' }, optional = true }, pick_up_weight = { 'whole', min = 1, optional = true },
+}, 'group_id')
+-- Either a gacha row or a shop article, and how often a player may draw or buy it.
+declare_server('sale_limits', {
+    gacha_id = { 'whole', ref = 'gacha/v2/gacha', optional = true }, article_id = { 'whole', ref = 'shop/article', optional = true },
+    count = { 'whole', min = 1 },
+})
+declare_server('sale_periods', { article_id = { 'whole', ref = 'shop/article' }, hours = { 'whole', min = 1 } }, 'article_id')
+
 server_rows('lotteries', {
     { group_id = STARLIGHT, rarities = rates(88, 12), special_rarities = ONLY_FOUR, pick_ups = { RIN }, pick_up_weight = 3 },
     { group_id = STEP_EARLY, rarities = rates(85, 15), special_rarities = ONLY_FOUR },

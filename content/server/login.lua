@@ -3,6 +3,15 @@ local m = require('materials')
 
 local NORMAL = 1
 
+-- A login bonus and its days' rewards; its type (LOGIN_BONUS_TYPE) is the step of the login that presents it.
+declare_master('login_bonus/login_bonus', {
+    reward_group_id = { 'whole', ref = 'login_bonus/reward_group', key = 'group_id' }, name = 'text', detail = 'text',
+    login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true }, _start_at = 'text', _closed_at = 'text',
+})
+declare_master('login_bonus/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 }, day = { 'whole', min = 0 }, is_premium = 'flag' }))
+-- The notices that the server serves, each at its own address (/notices/<id>); one `at_login` opens by itself.
+declare_server('notices', { id = { 'whole', min = 1 }, title = 'text', paragraphs = { 'list', of = 'text' }, at_login = { 'flag', optional = true } }, 'id')
+
 -- The last day's reward is the premium one.
 local function bonus(id, fields, rewards)
     master_rows('login_bonus/login_bonus', { merge({ id = id, reward_group_id = id, _start_at = '2020-01-01 00:00:00', _closed_at = 'None' }, fields) })

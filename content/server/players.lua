@@ -5,6 +5,24 @@ local m = require('materials')
 local ALTO, GARETH, MYRTE, SOPHIE, FINN = 1, 3, 7, 9, 11
 local FIRE_BALL, HEAL = 4000, 5000
 
+-- A member of a party that the server hands out: a character, what it wears and the skills that it holds in place of
+-- its own.
+local MEMBER = { 'record', fields = {
+    character_id = { 'whole', ref = 'character/character' }, level = { 'whole', min = 1, optional = true },
+    equipment_ids = { 'list', of = { 'whole', ref = 'equipment/equipment' }, optional = true },
+    skill_ids = { 'list', of = { 'whole', ref = 'skill/active_skill' }, optional = true },
+} }
+local PARTY = { 'list', of = MEMBER }
+local MATERIALS = { 'list', of = m.record() }
+declare_server('start', {
+    title = 'text', gold = { 'whole', min = 0 }, free_coin = { 'whole', min = 0 }, max_equipment = { 'whole', min = 1 },
+    characters = PARTY, belongings = MATERIALS, presents = MATERIALS, present_message = 'text', tutorial_party = PARTY, sudden_party = PARTY,
+    sudden_host_bonuses = { 'whole', min = 0 }, sudden_reward = m.record(), sudden_message = 'text',
+})
+declare_server('rivals', {
+    id = 'text', short_id = { 'whole', min = 1 }, name = 'text', lead = { 'whole', min = 1, max = 4 }, rank = { 'whole', min = 1 }, party = PARTY,
+}, 'id')
+
 local function armed(character_id, grade)
     return { character_id = character_id, equipment_ids = { m.weapon_id(cast.by_number[character_id].job, grade or 1) } }
 end

@@ -133,6 +133,23 @@ local QUEST_NAMES = {
 local QUESTS_PER_AREA = 3
 local courses = { { first_level = 1, continue_price = CONTINUE_PRICE }, { first_level = 45, continue_price = CONTINUE_PRICE * 2 } }
 
+declare_master('quest/world', {
+    identity_id = { 'whole', min = 1 }, cource = { 'whole', min = 1, max = #courses }, name = 'text',
+    pre_world_id = { 'whole', ref = 'quest/world', none = 0 },
+})
+declare_master('quest/area', {
+    world_id = { 'whole', ref = 'quest/world' }, name = 'text', pre_area_id = { 'whole', ref = 'quest/area', none = 0 },
+    icon_index = { 'whole', min = 0 }, position_x = 'whole', position_y = 'whole',
+})
+local REWARD_GROUP = { 'whole', ref = 'quest/reward_group', key = 'group_id' }
+declare_master('quest/quest', {
+    area_id = { 'whole', ref = 'quest/area' }, name = 'text', difficulty_desc = 'text', is_top = 'flag', is_world_clear = 'flag',
+    pre_quest_id = { 'whole', ref = 'quest/quest', none = 0 }, first_reward_group_id = REWARD_GROUP,
+    reward_group_id = merge(REWARD_GROUP, { none = 0, optional = true }), continuable_count = { 'whole', min = 0 },
+    restriction_id = { 'whole', ref = 'quest/restriction', none = 0, optional = true },
+})
+declare_master('quest/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
+
 local function first_rewards(course, world, area, step)
     if step < QUESTS_PER_AREA then return { m.coins(course * 2) } end
     local joins = course == 1 and world.joins or (world.hard or {}).joins or {}

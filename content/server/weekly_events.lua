@@ -13,6 +13,42 @@ local WYRM_CHALLENGE = 1602 -- the wyrm whose fire leaves burning walls where it
 local ALTO, MYRTE, GARETH = 1, 7, 3
 local CONTINUE_PRICE = 5
 
+-- The tables of the raid and the ranking event, which have the same shape under the event's own column (`raid_id`,
+-- `vsraid_id`): the event, its world, its quests, their bonus orders, the characters that earn more, the rewards for
+-- points and what each foe is worth. An order is one of RAID_BONUS_ORDER_TYPE, a reward personal or global, a bonus
+-- character's icon green or orange.
+local function declare_event(folder, column, extra)
+    local EVENT = { 'whole', ref = folder .. '/' .. folder }
+    declare_master(folder .. '/' .. folder, merge({
+        name = 'text', world_id = { 'whole', ref = folder .. '/quest_world' }, view_order = { 'whole', min = 1 },
+        stamina_recovery_time = { 'whole', min = 1 }, fever_time = { 'whole', min = 0 }, max_point = { 'whole', min = 1 },
+        max_stamina = { 'whole', min = 1 }, max_fever_point = { 'whole', min = 0 }, stamina_to_fever_point = { 'whole', min = 0 },
+    }, extra))
+    declare_master(folder .. '/quest_world', { name = 'text', view_order = { 'whole', min = 1 }, is_event_info = 'flag' })
+    declare_master(folder .. '/quest', {
+        [column] = EVENT, name = 'text', stamina = { 'whole', min = 0 }, difficulty = { 'whole', min = 1 }, expected_point = { 'whole', min = 0 },
+        continuable_count = { 'whole', min = 0 },
+    })
+    declare_master(folder .. '/bonus_order', {
+        quest_id = { 'whole', ref = folder .. '/quest' }, order_type = { 'whole', min = COMBO, max = WEAK_POINT }, n_count = { 'whole', min = 1 },
+        magnification = { 'whole', min = 0 },
+    })
+    declare_master(folder .. '/bounus_character', {
+        [column] = EVENT, identity_id = { 'whole', ref = 'character/character_identity' }, magnification = { 'whole', min = 0 },
+        bonus_icon_type = { 'whole', values = { 1, 2 } },
+    })
+    declare_master(folder .. '/point_reward', merge(m.FIELDS, {
+        [column] = EVENT, reward_type = { 'whole', values = { PERSONAL, GLOBAL } }, point = { 'whole', min = 1 },
+    }))
+    declare_master(folder .. '/monster_point', { [column] = EVENT, monster_id = { 'whole', ref = 'quest/enemy' }, point = { 'whole', min = 0 } })
+end
+declare_event('raid', 'raid_id')
+declare_event('vsraid', 'vsraid_id', { _ranking_start_at = 'text', _ranking_closed_at = 'text' })
+-- A league's daily rewards, by the band of places reached in its group.
+declare_master('vsraid/ranking_reward', merge(m.FIELDS, {
+    vsraid_id = { 'whole', ref = 'vsraid/vsraid' }, league = { 'whole', min = C, max = S }, start_rank = { 'whole', min = 1 }, end_rank = { 'whole', min = 1 },
+}))
+
 -- The raid -----------------------------------------------------------------------------------------------------------
 
 local RAID, RAID_WORLD = 1, 1
@@ -130,6 +166,36 @@ master_rows('vsraid/ranking_reward', ranking_rewards)
 
 -- Its quests stand at the first two places of the map; a cleared one calls up a boss at the third, which keeps the
 -- damage of every fight, its finder's and its rescuers'. Each boss beaten by its finder brings on the next, tougher one.
+local DEFENCE_EVENT = { 'whole', ref = 'defence_raid/defence_raid' }
+local ITEM = { 'whole', ref = 'item/item', none = 0 }
+declare_master('defence_raid/defence_raid', {
+    name = 'text', world_id = { 'whole', ref = 'defence_raid/quest_world' }, view_order = { 'whole', min = 1 },
+    limit_entry_count = { 'whole', min = 1 }, stamina_recovery_time = { 'whole', min = 1 }, max_stamina = { 'whole', min = 1 },
+    disuse_sapphire = 'flag', stamina_increment_item_id = ITEM, attack_up_item_id = ITEM, defence_up_item_id = ITEM, mana_full_item_id = ITEM,
+})
+declare_master('defence_raid/quest_world', { name = 'text', view_order = { 'whole', min = 1 }, is_info = 'flag' })
+declare_master('defence_raid/quest', {
+    defence_raid_id = DEFENCE_EVENT, name = 'text', stamina = { 'whole', min = 0 }, difficulty = { 'whole', min = 1 },
+    location = { 'whole', min = 1, max = 3 }, model_id = { 'text', ref = 'quest/enemy_info', key = 'model_id' }, model_scale = { 'whole', min = 1 },
+    model_offset_x = 'whole', model_offset_y = 'whole', model_offset_z = 'whole', is_boss = 'flag', continuable_count = { 'whole', min = 0 },
+    rescue_stamina = { 'whole', min = 0 }, boss_hp = { 'whole', min = 0 }, view_item_id = ITEM,
+})
+declare_master('defence_raid/bonus_character', {
+    defence_raid_id = DEFENCE_EVENT, identity_id = { 'whole', ref = 'character/character_identity' }, magnification = { 'whole', min = 0 },
+    icon_type = { 'whole', values = { 1, 2 } },
+})
+declare_master('defence_raid/boss_beat_count_self_reward', merge(m.FIELDS, { defence_raid_id = DEFENCE_EVENT, point = { 'whole', min = 1 } }))
+declare_master('defence_raid/box/box', {
+    name = 'text', box_group_group_id = { 'whole', ref = 'defence_raid/box/box_group', key = 'group_id' }, point = { 'whole', min = 1 },
+    defence_raid_id = DEFENCE_EVENT, is_info = 'flag',
+})
+declare_master('defence_raid/box/box_group', { group_id = { 'whole', min = 1 }, box_lot_lot_id = { 'whole', ref = 'defence_raid/box/box_lot', key = 'lot_id' } })
+-- A chest of the box: how often it may be drawn in one loop and in all (0 for without limit), and whether its loop
+-- ends once it is out.
+declare_master('defence_raid/box/box_lot', merge(m.FIELDS, {
+    lot_id = { 'whole', min = 1 }, lot_count_in_one_loop = { 'whole', min = 1 }, lot_count_in_total = { 'whole', min = 0 }, is_featured = 'flag',
+}))
+
 local DEFENCE_RAID, DEFENCE_RAID_WORLD = 1, 1
 local BOSS_FIGHT_TURNS = 8
 -- A boss stands at the map's right-hand place, where a dragon's wing would reach past the screen's edge, so it stands

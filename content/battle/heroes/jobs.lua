@@ -27,6 +27,10 @@ local jobs = {
 }
 
 -- A weapon's element power is magic, so even a job without magic of its own keeps a magic share.
+declare_master('skill/normal_skill', {
+    model_id = { 'whole', min = 1 }, power_rate = { 'whole', min = 0 }, magic_rate = { 'whole', min = 0 },
+    magic_zero = { 'whole', values = { 0, 1 } }, use_wep_element = { 'whole', values = { 0, 1 } }, knock_down_value = { 'whole', min = 0 },
+})
 local function declare_row(skill, job)
     master_rows('skill/normal_skill', { {
         id = skill, model_id = skill, power_rate = 100 * job.power, magic_rate = 100 * (job.magic or 100),

@@ -24,7 +24,18 @@ end
 
 -- declare{ number, class, flow; optional: prop (its model), shadow (its size), setup (fields of OmSetup), row (its master row),
 -- element (of its attack OM_SKILL01), path (of the bundle, for one that a skill's bundle carries) }. Gives the bundle.
+declare_master('quest/om', {
+    model_id = 'text', name = 'text', hp = { 'whole', min = 1 }, atk_em = { 'whole', min = 0, optional = true },
+    atk_pl = { 'whole', min = 0, optional = true }, fruit_type = { 'whole', min = 0, optional = true },
+})
+declare_master('skill/om_skill', { element_id = { 'whole', min = 0, max = 5 }, power_rate = { 'whole', min = 0 }, magic_zero = { 'whole', values = { 0, 1 } } })
+
 function objects.declare(object)
+    need(('stage object %s'):format(object.number), object, {
+        number = { 'whole', min = 1 }, class = 'text', flow = 'table', prop = { 'text', optional = true },
+        shadow = { 'number', min = 0, optional = true }, setup = { 'table', optional = true }, row = { 'table', optional = true },
+        element = { 'whole', min = 0, max = 5, optional = true }, path = { 'text', optional = true },
+    }, 'objects.declare')
     local model_id = ('om%04d'):format(object.number)
     local bundle = asset(object.path or ('battle/om/' .. model_id .. '_om_bundle.asset'), obj('OmBundle') {
         OmModelSetup = obj('OmModelSetup') {

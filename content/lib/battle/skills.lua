@@ -22,7 +22,7 @@ local EFFECT_COLUMNS = {
     effect_id = { 'whole', min = 1, optional = true }, effect_value = { 'whole', optional = true },
     effect_turn = { 'whole', min = 1, optional = true }, effect_count = { 'whole', min = 0, optional = true },
     magic_flag = { 'whole', values = { 0, 1 }, optional = true }, magic_zero = { 'whole', values = { 0, 1 }, optional = true },
-    race_id = { 'whole', min = 1, max = 10, optional = true }, race_rate = { 'whole', min = 0, optional = true },
+    race_id = { 'whole', min = 1, max = 11, optional = true }, race_rate = { 'whole', min = 0, optional = true },
     power_rate = { 'whole', min = 0, optional = true }, magic_rate = { 'whole', min = 0, optional = true },
     use_wep_element = { 'whole', values = { 0, 1 }, optional = true },
     knock_down_value = { 'whole', min = 0, optional = true },

@@ -7,7 +7,35 @@ local MOVE, SET_IMAGE, CHANGE_BG, EASE_OUT, CONVERSATION_CHARA = 1, 4, 2, 3, 2
 local SLOT_LETTERS = { 'A', 'B', 'C', 'D' }
 local SIDES = { right = { place = 1, outside = 4, balloon = 3, x = 90 }, left = { place = 2, outside = 5, balloon = 4, x = -90 } }
 
+-- When a conversation plays: at which call of which scene, how often, and for which quest, event or boss.
+local OPTIONAL = { 'whole', min = 0, optional = true }
+declare_master('conversation/conversation_info', {
+    call_id = { 'whole', min = 1 }, view_count = { 'whole', min = 0 }, scene_id = OPTIONAL, battle_quest_category = OPTIONAL,
+    battle_quest_target_id = OPTIONAL, raid_world_id = OPTIONAL, raid_reward_point = OPTIONAL, defenseraid_world_id = OPTIONAL,
+    defenseraid_boss_level = OPTIONAL,
+})
+local TEXT = { 'text', optional = true }
+declare_server('conversations', {
+    id = { 'whole', min = 1 },
+    commands = { 'list', of = { 'record', fields = {
+        id = { 'whole', min = 1 }, group_id = { 'whole', min = 1 }, timing_id = { 'whole', min = 0 }, target_type = { 'whole', values = { CHARA, MESSAGE, BG } },
+        bg_type = OPTIONAL, bg_icon_id = OPTIONAL, chara_action_type = OPTIONAL, chara_ease_type = OPTIONAL, chara_from_type = OPTIONAL,
+        chara_to_type = OPTIONAL, chara_x_offset = { 'whole', optional = true }, chara_target_id = OPTIONAL, chara_icon_id = TEXT,
+        chara_icon_type = OPTIONAL, message = TEXT, message_type = OPTIONAL, message_chara_name = TEXT, message_highlight_target = TEXT,
+    } } },
+}, 'id')
+
+-- A line of the conversation: the speaker's model, its side and its words.
+local LINE = { 'list', say = "a line { a hero's model such as 'pl0001', 'left' or 'right', its words }", check = function(line)
+    if not cast.by_id[line[1]] then return ('%s is no hero of the cast'):format(tostring(line[1])) end
+    if not SIDES[line[2]] then return ("its side %s is neither 'left' nor 'right'"):format(tostring(line[2])) end
+    if type(line[3]) ~= 'string' or line[3] == '' then return 'it has no words' end
+end }
+
 return function(script)
+    need(('conversation %s'):format(script.id), script, {
+        id = { 'whole', min = 1 }, background = { 'whole', min = 1 }, info = 'table', LINE,
+    }, 'conversation')
     local commands, slots, speakers, on_side = {}, {}, 0, {}
     local function add(timing, command)
         table.insert(commands, merge(command, { id = #commands + 1, group_id = script.id, timing_id = timing }))

@@ -6,6 +6,11 @@ local INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL = 1, 2, 3, 4
 local HELP_PAGES = 7000
 
 -- A page of the game's own notices.
+declare_master('help/help', {
+    help_type = { 'whole', values = { INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL } }, title = 'text', url = { 'text', empty = true },
+    web_title = { 'text', empty = true }, view_position = { 'whole', min = 1 },
+})
+
 local function served_page(id, title, paragraphs)
     server_rows('notices', { { id = HELP_PAGES + id, title = title, paragraphs = paragraphs, at_login = false } })
     return { url = '/notices/' .. (HELP_PAGES + id), web_title = title }

@@ -20,6 +20,11 @@ template('hud/common/tutorial_menu.prefab', ui.menu('TutorialMenu') {
 local PAGE_WIDTH, STEP_HEIGHT = 940, 220
 
 -- A page is a title and a few steps of { emoji, heading, explanation }.
+-- A lesson of the help, by its number from 0, and the help page that opens it.
+declare_master('tutorial/part_tutorial', {
+    id = { 'whole', min = 0 }, tutorial_id = { 'whole', min = 0 }, title = 'text', judge = 'flag', help_id = { 'whole', min = 0 },
+})
+
 local function page(id, title, steps)
     local height = #steps * STEP_HEIGHT
     pic.asset(('hud/tutorial/spr_hud_tutorial_window%d.png'):format(id), {

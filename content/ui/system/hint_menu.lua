@@ -25,6 +25,7 @@ local hints = {
         '素材はクエストやイベントで集まります。となりのスフィアから順に開いていきましょう。',
     } },
 }
+declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1 }, url = 'text', view_position = { 'whole', min = 1 } })
 for id, hint in ipairs(hints) do
     server_rows('notices', { { id = HINT_PAGES + id, title = hint[1], paragraphs = hint.page, at_login = false } })
     master_rows('banner/banner_conquest', { {
