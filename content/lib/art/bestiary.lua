@@ -22,7 +22,19 @@ local SHAPES = {
     drake = { height = 2.5, radius = 0.85, crown = 0.74, face = 0.3 },
 }
 
-local function family(rig, parts, scale, changes) return merge(SHAPES[rig], { rig = rig, parts = parts, scale = scale }, changes) end
+-- A family's look, told at its own line below when its rig or scale could not draw it.
+local function family(rig, parts, scale, changes)
+    if not SHAPES[rig] then
+        local rigs = {}
+        for name in pairs(SHAPES) do rigs[#rigs + 1] = "'" .. name .. "'" end
+        error(("a family's rig is %s, which must be one of %s"):format(tostring(rig), table.concat(rigs, ', ')), 2)
+    end
+    if math.type(scale) == nil or scale <= 0 then
+        error(("a family's scale is %s, which must be a number above 0"):format(tostring(scale)), 2)
+    end
+    if type(parts) ~= 'function' then error(("a family's parts are %s, which must be a function of the element's tone"):format(tostring(parts)), 2) end
+    return merge(SHAPES[rig], { rig = rig, parts = parts, scale = scale }, changes)
+end
 
 return {
     [1] = family('humanoid', folk.goblin, 0.9, { reach = 1.15, down_reach = 2 }),

@@ -53,13 +53,23 @@ local outfits = {
 }
 
 -- `head(hair colour, element colours)` gives the hair and the hat. A hero's number is the next free one, unless
--- `numbered_hero` gives it one of its own; its model is "pl" and the number.
+-- `numbered_hero` gives it one of its own; its model is "pl" and the number. Each keeps the line that adds it (`place`),
+-- at which what is wrong with it, here or in its tables, is told.
 local next_number = 1
-local function numbered_hero(number, name, job, element, look, head)
-    assert(not cast.by_number[number], ('hero number %d is taken twice'):format(number))
+local HERO = {
+    number = { 'whole', min = 1 }, name = 'text', job = { 'whole', min = 1, max = #cast.weapon_kinds }, element = { 'whole', min = 1, max = 5 },
+    look = 'table', head = 'function',
+}
+local function add_hero(number, name, job, element, look, head)
+    local info = debug.getinfo(3, 'Sl')
+    local place = ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline)
+    local given = { number = number, name = name, job = job, element = element, look = look, head = head }
+    local problems = require('fields').check_record(given, HERO, {}, {}, '', 'hero')
+    if #problems > 0 then fail_at(place, ('hero %s (%s) %s'):format(tostring(number), tostring(name), table.concat(problems, '; '))) end
+    if cast.by_number[number] then fail_at(place, ('hero number %d is taken twice: by %s and by %s'):format(number, cast.by_number[number].name, name)) end
     local entry = {
         id = ('pl%04d'):format(number), number = number, name = name, job = job, element = element,
-        female = look.female or false, weapon = cast.weapon_kinds[job] .. '0001',
+        female = look.female or false, weapon = cast.weapon_kinds[job] .. '0001', place = place,
     }
     function entry.parts()
         local tone = colors.elements[element]
@@ -70,9 +80,10 @@ local function numbered_hero(number, name, job, element, look, head)
     cast.by_id[entry.id] = entry
     cast.by_number[number] = entry
 end
+local function numbered_hero(number, ...) add_hero(number, ...) end
 local function hero(...)
     while cast.by_number[next_number] do next_number = next_number + 1 end
-    numbered_hero(next_number, ...)
+    add_hero(next_number, ...)
 end
 
 hero('アルト', 1, FIRE, { skin = skins.fair, hair = 0xE8742E, brow = 12 },

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -117,8 +119,20 @@ private:
         lua_pushcfunction(lua, AddTraceback);
         lua_insert(lua, -2);
         if (loadStatus != LUA_OK || lua_pcall(lua, 0, 0, -2) != LUA_OK)
-            Errors.push_back(fmt::format("{}: error: {}", _File, lua_tostring(lua, -1)));
+            Tell(_File, lua_tostring(lua, -1));
         lua_settop(lua, 0);
+    }
+
+    /// A library that fails as it loads fails again in every file that requires it: a fault that a message places
+    /// itself ("file:line: ...") is told once, by the first line of its message.
+    void Tell(const std::string& file, const std::string& message)
+    {
+        static const std::regex placed("^[^ :]+:[0-9]+: .*");
+        std::string head = message.substr(0, message.find('\n'));
+        if (!std::regex_match(head, placed))
+            head = file + ": " + head;
+        if (_ToldHeads.insert(head).second)
+            Errors.push_back(fmt::format("{}: error: {}", file, message));
     }
 
     std::string PathArgument() const
@@ -198,13 +212,14 @@ private:
         lua_State* lua = _State.get();
         if (lua_type(lua, 1) != LUA_TSTRING || lua_type(lua, 2) != LUA_TSTRING)
             throw std::runtime_error("an error needs a place and a message");
-        Errors.push_back(fmt::format("{}: error: {}", lua_tostring(lua, 1), lua_tostring(lua, 2)));
+        Tell(lua_tostring(lua, 1), lua_tostring(lua, 2));
         return 0;
     }
 
     std::unique_ptr<lua_State, decltype(&lua_close)> _State;
     std::string _File;
     std::string _FinishingFile;
+    std::set<std::string> _ToldHeads;
     bool _IsTestOnly = false;
 };
 
