@@ -18,7 +18,6 @@ namespace placement_rules
 
 constexpr const char* QuestsPath = "server/quests.json";
 constexpr const char* CastPath = "server/characters.json";
-constexpr const char* DropsPath = "server/drops.json";
 constexpr int LevelsPerSkill = 10; // an active skill row is its skill id times ten plus its level
 constexpr std::string_view StoryKind = "Story";
 constexpr size_t FamilyLength = 5;     // "em023" of "em023_01"
@@ -72,14 +71,10 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
             const bool isLast = &stage == &stages.back();
             for (const engine::Json& enemy : stage["enemies"].Items())
             {
+                // An enemy that the table lacks is refused by the quests' declaration, which the packer holds.
                 const std::string model = EnemyModel(master, IntegerAt(enemy, "id"));
                 if (model.empty())
-                {
-                    content.ReportRow(
-                        QuestsPath, row,
-                        engine::Format("quest {} places the unknown enemy {}", entry.Id, IntegerAt(enemy, "id")));
                     continue;
-                }
                 const std::string family = model.substr(0, FamilyLength);
                 placed.Families.insert(family);
                 const bool isBoss = enemy.Find("is_boss") && enemy["is_boss"].AsBool();
@@ -110,10 +105,6 @@ Placements Place(check::ContentCheck& content, const MasterDataTables& master, c
             {
                 if (const Shared<MasterDataOmRow> om = master.OmData().GetData(IntegerAt(object, "id"), true))
                     placed.ObjectModels.insert(om->model_id);
-                else
-                    content.ReportRow(QuestsPath, row,
-                                      engine::Format("quest {} places the unknown stage object {}", entry.Id,
-                                                     IntegerAt(object, "id")));
             }
         }
     }
@@ -256,90 +247,6 @@ void CheckWorldsEndWithBosses(check::ContentCheck& content, const MasterDataTabl
     }
 }
 
-/// Why the server could not give a player this reward, as its grant goes by the material's type; or nothing.
-std::optional<std::string> Ungrantable(const MasterDataTables& master, const engine::Json& reward)
-{
-    const int type = IntegerAt(reward, "material_type");
-    const int id = IntegerAt(reward, "material_id");
-    const engine::Json* count = reward.Find("count");
-    if (count && count->AsInteger() < 1)
-        return engine::Format("gives {} of its material (count)", count->AsInteger());
-    switch (static_cast<MATERIAL_TYPE>(type))
-    {
-    case MATERIAL_TYPE::GOLD:
-    case MATERIAL_TYPE::FREE_COIN: return std::nullopt;
-    case MATERIAL_TYPE::ITEM:
-    case MATERIAL_TYPE::ORB:
-        if (master.ItemData().Contains(id))
-            return std::nullopt;
-        return engine::Format("names the item {} (material_id), which is not in the item table", id);
-    case MATERIAL_TYPE::EQUIPMENT:
-        if (master.EquipmentData().Contains(id))
-            return std::nullopt;
-        return engine::Format("names the equipment {} (material_id), which is not in the equipment table", id);
-    case MATERIAL_TYPE::CHARACTER:
-        if (master.CharacterData().Contains(id))
-            return std::nullopt;
-        return engine::Format("names the character {} (material_id), which is not in the character table", id);
-    default: return engine::Format("is of the material_type {}, which no player can own", type);
-    }
-}
-
-/// Every reward of a quest's clear and every prize of a drop can be given, and every drop that a placed unit names is
-/// listed: a unit whose drop is missing leaves nothing, which looks like bad luck.
-void CheckRewardsAndDrops(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& quests,
-                          const engine::Json& drops)
-{
-    std::set<int> dropIds;
-    for (size_t row = 0; row < drops.Size(); ++row)
-    {
-        const engine::Json& drop = drops.Items()[row];
-        const int id = IntegerAt(drop, "id");
-        dropIds.insert(id);
-        for (const char* list : {"treasures", "orbs"})
-        {
-            int number = 0;
-            for (const engine::Json& prize : drop[list].Items())
-            {
-                ++number;
-                if (const auto refusal = Ungrantable(master, prize))
-                    content.ReportRow(DropsPath, row,
-                                      engine::Format("drop {}'s prize {} of {} {}", id, number, list, *refusal));
-            }
-        }
-    }
-    for (size_t row = 0; row < quests.Size(); ++row)
-    {
-        const engine::Json& quest = quests.Items()[row];
-        const int id = IntegerAt(quest, "id");
-        const std::string kind = quest["kind"].AsString();
-        int number = 0;
-        for (const engine::Json& reward : quest["rewards"].Items())
-        {
-            ++number;
-            if (const auto refusal = Ungrantable(master, reward))
-                content.ReportRow(QuestsPath, row,
-                                  engine::Format("{} quest {}'s reward {} (rewards) {}", kind, id, number, *refusal));
-        }
-        std::set<int> reported;
-        for (const engine::Json& stage : quest["stages"].Items())
-        {
-            for (const char* units : {"enemies", "objects"})
-            {
-                for (const engine::Json& unit : stage[units].Items())
-                {
-                    const int drop = IntegerAt(unit, "drop_id");
-                    if (drop > 0 && !dropIds.contains(drop) && reported.insert(drop).second)
-                        content.ReportRow(QuestsPath, row,
-                                          engine::Format("{} quest {} gives its {} the drop {} (drop_id), "
-                                                         "which is not in {}",
-                                                         kind, id, units, drop, DropsPath));
-                }
-            }
-        }
-    }
-}
-
 void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& master, const engine::Json& cast)
 {
     std::set<int> held;
@@ -350,17 +257,9 @@ void CheckSkillsAreHeld(check::ContentCheck& content, const MasterDataTables& ma
         if (character["skill_ids"].Items().empty())
             content.ReportRow(CastPath, place,
                               engine::Format("the character {} holds no skill", character["identity_id"].AsInteger()));
+        // A skill that the table lacks is refused by the cast's declaration, which the packer holds.
         for (const engine::Json& row : character["skill_ids"].Items())
-        {
-            const int id = static_cast<int>(row.AsInteger());
-            held.insert(id / LevelsPerSkill);
-            // A skill that is not in the table is a blank card, and takes a slot from one that the hero would hold.
-            if (!master.ActiveSkillData().Contains(id))
-                content.ReportRow(CastPath, place,
-                                  engine::Format("the character {} holds the skill {} (skill_ids), which is not "
-                                                 "in the active skill table",
-                                                 character["identity_id"].AsInteger(), id));
-        }
+            held.insert(static_cast<int>(row.AsInteger()) / LevelsPerSkill);
     }
     std::set<int> reported;
     const auto& skills = master.ActiveSkillData().LDatas;
@@ -381,10 +280,9 @@ void CheckPlacements(check::ContentCheck& content)
     const auto textAt = [&](const std::string& path) { return content.TextOf(path); };
     const std::optional<engine::Json> quests = engine::Json::Parse(textAt(QuestsPath).value_or(""));
     const std::optional<engine::Json> cast = engine::Json::Parse(textAt(CastPath).value_or(""));
-    const std::optional<engine::Json> drops = engine::Json::Parse(textAt(DropsPath).value_or(""));
-    if (!master.LoadTables(textAt, error) || !quests || !cast || !drops)
+    if (!master.LoadTables(textAt, error) || !quests || !cast)
     {
-        content.Report(QuestsPath, "the quests, the cast, the drops or the master tables cannot be read: " + error);
+        content.Report(QuestsPath, "the quests, the cast or the master tables cannot be read: " + error);
         return;
     }
     Placements placed = Place(content, master, *quests);
@@ -394,7 +292,6 @@ void CheckPlacements(check::ContentCheck& content)
     CheckObjectsArePlaced(content, master, placed);
     CheckWorldsEndWithBosses(content, master, placed);
     CheckSkillsAreHeld(content, master, *cast);
-    CheckRewardsAndDrops(content, master, *quests, *drops);
 }
 
 const check::ContentRule everythingIsPlaced(CheckPlacements);

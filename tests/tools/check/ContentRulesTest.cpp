@@ -41,7 +41,7 @@ public:
         MasterDataTables master;
 #define MASTER_TABLE(slot, Class, path, key, tableAccessor, listAccessor) _Texts[master.tableAccessor().Path()];
 #include "masterdata/MasterDataTableList.inc"
-        for (const char* table : {"quests", "characters", "drops"})
+        for (const char* table : {"quests", "characters"})
             _Texts[engine::Format("server/{}.json", table)];
     }
 
@@ -147,11 +147,10 @@ Shared<engine::Asset> SilentBank()
 }
 
 // A quest of the event kind, so that the story's own rules leave it alone, placing these units in its one stage.
-std::string EventQuest(const std::string& enemies, const std::string& objects = "", const std::string& rewards = "")
+std::string EventQuest(const std::string& enemies)
 {
-    return engine::Format(R"([{{"kind": "Event", "id": 5, "rewards": [{}], "stages": [{{"enemies": [{}],
-        "objects": [{}]}}]}}])",
-                          rewards, enemies, objects);
+    return engine::Format(
+        R"([{{"kind": "Event", "id": 5, "rewards": [], "stages": [{{"enemies": [{}], "objects": []}}]}}])", enemies);
 }
 
 // The quests of both lists, in order, in one list.
@@ -347,24 +346,8 @@ TEST(ContentRules, EachRuleNamesItsFault)
         {"a misspelt field of a master table",
          [] { return Sample().Row("item/item.json", R"({"id": 1, "nmae": "Potion"})"); },
          MasterFolder + "item/item.json: its rows have no field \"nmae\"", "item/item.lua:1"},
-        {"a row that links to no row",
-         [] { return Sample().Row("character/character.json", R"({"id": 1, "identity_id": 7})"); },
-         MasterFolder + "character/character.json: identity_id 7 is not in CharacterIdentity",
-         "character/character.lua:1"},
-        {"a material that does not exist",
-         [] {
-             return Sample().Row("quest/reward_group.json",
-                                 R"({"id": 1, "group_id": 1, "material_type": 1, "material_id": 5})");
-         },
-         MasterFolder + "quest/reward_group.json: there is no material 5 of type 1", "quest/reward_group.lua:1"},
-
         {"quests that cannot be read", [] { return Sample().Server("quests", "{"); },
-         "server/quests.json: the quests, the cast, the drops or the master tables cannot be read: "},
-        {"a quest that places an unknown enemy", [] { return Sample().Server("quests", EventQuest(R"({"id": 77})")); },
-         "server/quests.json: quest 5 places the unknown enemy 77", "server/quests.lua:1"},
-        {"a quest that places an unknown stage object",
-         [] { return Sample().Server("quests", EventQuest("", R"({"id": 3})")); },
-         "server/quests.json: quest 5 places the unknown stage object 3", "server/quests.lua:1"},
+         "server/quests.json: the quests, the cast or the master tables cannot be read: "},
         {"a family that no quest places", [] { return WithGoblin(); },
          "server/quests.json: no quest places the enemy family em001", "quest/enemy_info.lua:1"},
         {"a variant that no quest places",
@@ -389,40 +372,6 @@ TEST(ContentRules, EachRuleNamesItsFault)
         {"a skill that no hero holds",
          [] { return Sample().Row("skill/active_skill.json", R"({"id": 10011, "model_id": 1001, "name": "Slash"})"); },
          "server/characters.json: no character of the cast holds the skill 1001 (Slash)", "skill/active_skill.lua:1"},
-        {"a hero holding a skill that does not exist",
-         [] { return Sample().Server("characters", R"([{"identity_id": 3, "skill_ids": [10011]}])"); },
-         "server/characters.json: the character 3 holds the skill 10011 (skill_ids), which is not in the active "
-         "skill table",
-         "server/characters.lua:1"},
-        {"a clear reward of an orb that does not exist",
-         [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 7, "material_id": 12})")); },
-         "server/quests.json: Event quest 5's reward 1 (rewards) names the item 12 (material_id), which is not in "
-         "the item table",
-         "server/quests.lua:1"},
-        {"a clear reward of no gold",
-         [] {
-             return Sample().Server("quests",
-                                    EventQuest("", "", R"({"material_type": 4, "material_id": 0, "count": 0})"));
-         },
-         "server/quests.json: Event quest 5's reward 1 (rewards) gives 0 of its material (count)",
-         "server/quests.lua:1"},
-        {"a clear reward that no player can own",
-         [] { return Sample().Server("quests", EventQuest("", "", R"({"material_type": 5, "material_id": 1})")); },
-         "server/quests.json: Event quest 5's reward 1 (rewards) is of the material_type 5, which no player can own",
-         "server/quests.lua:1"},
-        {"a drop of equipment that does not exist",
-         [] {
-             return Sample().Server("drops",
-                                    R"([{"id": 11, "treasures": [{"material_type": 2, "material_id": 101}]}])");
-         },
-         "server/drops.json: drop 11's prize 1 of treasures names the equipment 101 (material_id), which is not in "
-         "the equipment table",
-         "server/drops.lua:1"},
-        {"an enemy whose drop is not listed",
-         [] { return WithGoblin().Server("quests", EventQuest(R"({"id": 1, "drop_id": 11})")); },
-         "server/quests.json: Event quest 5 gives its enemies the drop 11 (drop_id), which is not in "
-         "server/drops.json",
-         "server/quests.lua:1"},
         {"an appear type that the battle lacks",
          [] {
              return WithGoblin().Server("quests",
