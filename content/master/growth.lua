@@ -67,30 +67,34 @@ end
 -- numbers.
 local SKILL_CELL, ABILITY_CELL = #effects, SPHERES_BEFORE_EVOLVING
 local SKILL, ABILITY = 7, 8
+-- Each lesson keeps its line, at which a slot that the hero's starting skills take is told.
+local function lesson_of(entry) return merge(entry, { place = author_place(2) }) end
 local teachings = {
-    [7] = { ability = abilities.flame }, -- Myrte, whose fire nobody beats
-    [11] = { skill = { id = 60031, name = 'イーグルアロー', slot = 2 }, ability = abilities.hunter }, -- Finn, the hunter
-    [13] = { ability = abilities.backstab }, -- Chloe, who strikes where it hurts
-    [54] = { skill = { id = 10151, name = 'ヴァルスドローズ', slot = 3 } }, -- Rosa, raised among the roses
-    [55] = { skill = { id = 70221, name = 'ムーンライトステップ', slot = 3 } }, -- Yoru, the dancer of the moonlit market
+    [7] = lesson_of { ability = abilities.flame }, -- Myrte, whose fire nobody beats
+    [11] = lesson_of { skill = { id = 60031, name = 'イーグルアロー', slot = 2 }, ability = abilities.hunter }, -- Finn, the hunter
+    [13] = lesson_of { ability = abilities.backstab }, -- Chloe, who strikes where it hurts
+    [54] = lesson_of { skill = { id = 10151, name = 'ヴァルスドローズ', slot = 3 } }, -- Rosa, raised among the roses
+    [55] = lesson_of { skill = { id = 70221, name = 'ムーンライトステップ', slot = 3 } }, -- Yoru, the dancer of the moonlit market
 }
 local BOOK_ICON = icons.sphere('📖')
 
 -- A lesson lands in a slot that the hero's starting skills leave free, and teaches a skill that it does not start
--- with: starting skills are handed out in content/master/characters.lua, and one added there may take the slot.
+-- with: starting skills are handed out in content/master/characters.lua. A later hero's share stops before its
+-- lesson's slot; the first two heroes of a job share their job's first skills out, and one added there may take it.
 local SKILL_SLOTS = 4
 at_end(function()
     for _, hero in ipairs(server_table('characters')) do
-        local skill = (teachings[hero.identity_id] or {}).skill
+        local teaching = teachings[hero.identity_id] or {}
+        local skill = teaching.skill
         if skill then
             local starting = hero.skill_ids or {}
             local what = ('hero %d\'s lesson %d (%s)'):format(hero.identity_id, skill.id, skill.name)
             if skill.slot <= #starting or skill.slot > SKILL_SLOTS then
-                error(('%s goes into slot %d, but the hero starts with %d skills (%s) of %d slots: name a free slot'):format(
-                    what, skill.slot, #starting, table.concat(starting, ', '), SKILL_SLOTS), 0)
+                fail_at(teaching.place, ('%s goes into slot %d, but the hero starts with %d skills (%s) of %d slots: name a free slot'):format(
+                    what, skill.slot, #starting, table.concat(starting, ', '), SKILL_SLOTS))
             end
             for _, id in ipairs(starting) do
-                if id == skill.id then error(('%s teaches a skill that the hero starts with'):format(what), 0) end
+                if id == skill.id then fail_at(teaching.place, ('%s teaches a skill that the hero starts with'):format(what)) end
             end
         end
     end

@@ -31,7 +31,7 @@ local function knowing(member, skill_number)
     for _, skill in ipairs(master_table('skill/active_skill')) do
         if skill.model_id == skill_number and (skill.level or 1) == 1 then return merge(member, { skill_ids = { skill.id } }) end
     end
-    return member
+    fail(('the party member %d is to know the skill %d, which skill/active_skill lacks at level 1'):format(member.character_id, skill_number))
 end
 
 at_end(function()
