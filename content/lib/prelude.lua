@@ -331,9 +331,12 @@ local function hold_to_declarations(masters, servers, refs)
         for _, row in ipairs(rows) do
             -- The row's key, as it tells the row apart: its value, or the values of several fields together.
             local shown = row[keys[1]]
-            for index = 2, #keys do
-                local value = row[keys[index]]
-                shown = shown ~= nil and value ~= nil and (key_text(shown) .. ', ' .. key_text(value)) or nil
+            if #keys > 1 then
+                local values = {}
+                for _, field in ipairs(keys) do
+                    if row[field] ~= nil then values[#values + 1] = key_text(row[field]) end
+                end
+                shown = #values == #keys and table.concat(values, ', ') or nil
             end
             local place, way = row_places[row], row_ways[row] or ''
             local problems, found = {}, {}

@@ -321,10 +321,19 @@ local FAMILY = {
     row_number = { 'whole', min = 1, optional = true },
 }
 local SKILL = merge(SKILL_EFFECTS, { power = { 'number', min = 0, optional = true }, magic = { 'number', min = 0, optional = true } })
+-- What `by_kind`, `by_element` and `also` may override: any option of the family; a single enemy of `also` may be
+-- of no element (0).
+local OVERRIDE = {}
+for name, rule in pairs(FAMILY) do OVERRIDE[name] = merge(type(rule) == 'string' and { rule } or rule, { optional = true }) end
+local SINGLE = merge(OVERRIDE, { kind = { 'whole', min = enemies.PLAIN, max = enemies.LEADER }, element = { 'whole', min = 0, max = 5 } })
 
 function enemies.family(family)
     local what = ('enemy family %s'):format(family.number)
     need(what, family, FAMILY, 'enemies.family')
+    for _, field in ipairs { 'by_kind', 'by_element' } do
+        for key, override in pairs(family[field] or {}) do need(('%s\'s %s[%s]'):format(what, field, key), override, OVERRIDE, 'enemies.family') end
+    end
+    for index, single in ipairs(family.also or {}) do need(('%s\'s also[%d]'):format(what, index), single, SINGLE, 'enemies.family') end
     for index, skill in ipairs(family.skills or {}) do -- false where a part shares its family's skills
         need(('%s\'s skill %d'):format(what, index), skill, SKILL, 'enemies.family')
     end
