@@ -118,6 +118,13 @@ assert(shows('確率UP!') and shows('リン'), 'the page opens on a face without
 player.press('Draw11')
 player.wait_text('サファイアを500個消費して')
 player.photo('gacha_confirm')
+-- The confirmation writes the balance it spends from as the page under it does.
+local spent_from = {}
+for index, text in ipairs(texts()) do
+    if text == '購入分' or text == '無料分' then spent_from[text] = texts()[index + 1] end
+end
+assert(spent_from['購入分'] == grouped(PAID) and spent_from['無料分'] == grouped(coins() - PAID),
+    ('the confirmation reads %s and %s'):format(tostring(spent_from['購入分']), tostring(spent_from['無料分'])))
 local before = coins()
 faults.arm('/api/gacha/v2/execute', { 'cut' })
 player.press('ConfirmOk')
