@@ -43,6 +43,29 @@ std::string Sealed()
     return {frame.data.begin(), frame.data.end()};
 }
 
+// The owner's check of a key, as these tests' owners make it where they check one: a frame whose payload begins with
+// the mark shows the account that the rest of it names. Any other frame has spoken and shown nothing.
+constexpr uint8_t KeyMark = 0x4b;
+std::optional<std::string> ShowsKey(const SocketData& frame)
+{
+    const auto payload = frame.Payload();
+    if (payload.empty() || payload[0] != KeyMark)
+        return std::nullopt;
+    return std::string(payload.begin() + 1, payload.end());
+}
+
+// A whole frame with a key that `ShowsKey` accepts, for this account.
+std::string Keyed(const std::string& account = "")
+{
+    std::vector<uint8_t> payload{KeyMark};
+    payload.insert(payload.end(), account.begin(), account.end());
+    SocketData frame = SocketData::FromPayload(payload);
+    frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+    frame.encode(Key);
+    frame.setCrc();
+    return {frame.data.begin(), frame.data.end()};
+}
+
 // The payload of the frame that `bytes` start with, or nothing where they are not a whole sealed frame.
 std::vector<uint8_t> WordOf(const std::string& bytes)
 {
@@ -57,11 +80,13 @@ std::vector<uint8_t> WordOf(const std::string& bytes)
 
 // Has the front start `listener` with these handlers on its network threads, and stop it.
 void Serve(server::NetworkFront& front, FrameListener& listener, std::function<void(FrameLink&)> onOpen,
-           FrameLink::FrameHandler onFrame, std::function<void(FrameLink&)> onClose, FrameListener::Refusal refusal)
+           FrameLink::FrameHandler onFrame, std::function<void(FrameLink&)> onClose, FrameListener::Refusal refusal,
+           FrameListener::Vouch vouch = {})
 {
     front.AddListener(
         {.Start = [&listener, onOpen = std::move(onOpen), onFrame = std::move(onFrame), onClose = std::move(onClose),
-                   refusal = std::move(refusal)] { listener.Start(onOpen, onFrame, onClose, refusal); },
+                   refusal = std::move(refusal),
+                   vouch = std::move(vouch)] { listener.Start(onOpen, onFrame, onClose, refusal, vouch); },
          .Stop = [&listener] { listener.Stop(); }});
 }
 
@@ -80,14 +105,16 @@ bool AwaitCount(const std::atomic<int>& count, int least)
     return Await([&] { return count >= least; });
 }
 
-// A listener's limits of `links` descriptors, and bytes enough for whatever a test sends.
+// A listener's limits of `links` descriptors, and bytes enough for whatever a test sends. Its links that show nothing
+// keep their places however long a loaded machine takes, unless a test says otherwise.
 FrameListener::Limits LimitsOf(size_t links, std::chrono::milliseconds silentGrace, size_t linksPerAddress = 64)
 {
     return {.Links = links,
             .LinksPerAddress = linksPerAddress,
             .MostPartialBytes = 1 << 20,
             .MostQueuedBytes = 1 << 20,
-            .SilentGrace = silentGrace};
+            .SilentGrace = silentGrace,
+            .UnshownLife = std::chrono::minutes(10)};
 }
 
 // Runs a front's network threads on a thread of its own, stopped on every way out of a test before the listener
@@ -223,7 +250,8 @@ TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomer
 // word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
 // two together never hold more than the listener's descriptors: once a crowd of networks, one link each, fills the
 // served part, each further newcomer waits for its request in a refusal's place, or beyond them is told the owner's
-// word at once, before it asks, and closed; a newcomer that asks is told the owner's word, and closed.
+// word at once, before it asks, and closed; a newcomer that asks without a key is told the owner's word, and closed,
+// where the silent links are within their grace; one that shows a key takes the place of the oldest all the same.
 TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfItsDescriptors)
 {
     constexpr size_t Links = 64;
@@ -243,7 +271,7 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
             link.SetIdleLimit(60s);
             ++opened;
         },
-        [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {}, TellCrowded);
+        [](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {}, TellCrowded, ShowsKey);
     const Running running(front);
 
     // One link from each of as many networks as the listener has descriptors, and a few more, none of them asking.
@@ -283,11 +311,18 @@ TEST(FrameListenerRefusals, AFullListenerAnswersNewcomersInAThirtySecondPartOfIt
             EXPECT_EQ(WordOf(heard[i]), CrowdedWord) << "a newcomer beyond the refusals was dropped unanswered";
     }
 
-    // A newcomer that asks, now that the refusals' places are free, is told the owner's word and closed.
+    // A newcomer that asks without a key, now that the refusals' places are free, is told the owner's word and closed.
     RawConnection asking(*port, from(static_cast<int>(Links) + Beyond));
     ASSERT_TRUE(asking.Send(Sealed()));
     EXPECT_EQ(WordOf(asking.ReceiveUntilClosed(5)), CrowdedWord);
     EXPECT_TRUE(asking.WasClosedByPeer());
+    // One that shows a key is served in the place of the oldest silent link, which is told the word.
+    RawConnection keyed(*port, from(static_cast<int>(Links) + Beyond + 1));
+    ASSERT_TRUE(keyed.Send(Keyed()));
+    ASSERT_TRUE(AwaitCount(opened, Served + 1)) << "a newcomer that showed a key took no silent link's place";
+    EXPECT_EQ(WordOf(crowd.front()->ReceiveUntilClosed(5)), CrowdedWord) << "the oldest silent link kept its place";
+    EXPECT_EQ(keyed.ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(keyed.WasClosedByPeer());
 }
 
 // A listener of 64 descriptors, 62 of them serving, full of links that have said nothing, from as many networks but for
@@ -456,9 +491,9 @@ TEST(FrameListenerRefusals, ANewcomerThatAsksTakesThePlaceOfTheLinkSilentLongest
 // A listener of 33 descriptors: 32 serve and one answers a refused newcomer. Once silent links from as many networks
 // hold the served places, two more networks' silent newcomers come: one holds the refusal's place and waits for its
 // request, the other is answered at once, before it asks, either as it comes or as it is displaced from that place.
-// Both send their requests while the owner's word for the one answered at once is being made: each is told the word
-// and its link ends in order, where a request left unread at the close made it a reset, which may take the word with
-// it.
+// Both send their requests, which show no key, while the owner's word for the one answered at once is being made: each
+// is told the word and its link ends in order, where a request left unread at the close made it a reset, which may take
+// the word with it.
 TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoReset)
 {
     constexpr int Served = 32;
@@ -487,7 +522,8 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
                 std::this_thread::sleep_for(200ms);
             }
             return TellCrowded(first);
-        });
+        },
+        ShowsKey);
     const Running running(front);
     const auto from = [](int network) { return engine::Format("127.0.{}.2", 10 + network); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
@@ -520,7 +556,8 @@ TEST(FrameListenerRefusals, ARequestThatLandsAsANewcomerIsAnsweredAtOnceMakesNoR
 // A listener of 33 descriptors on two network threads, its 32 served places full of silent links from as many
 // networks but one, whose network holds one; a silent newcomer from a fresh network waits among the refused. A place
 // comes free, and a second link of that one network takes it: while the owner is told of it, the waiting newcomer
-// asks, and its share displaces the network of two's newest, the link being opened. That link is told the server is
+// asks without a key, and its share among the links that have shown none displaces the network of two's newest, the
+// link being opened. That link is told the server is
 // crowded, and its owner, told it had opened, is told it has closed, however the two threads meet.
 TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
 {
@@ -548,7 +585,7 @@ TEST(FrameListenerRefusals, ALinkDisplacedAsItOpensIsReportedClosedToItsOwner)
             }
         },
         [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; }, [&](FrameLink&) { ++closed; },
-        TellCrowded);
+        TellCrowded, ShowsKey);
     Running running(front);
     running.Releases = {&release};
 
@@ -818,8 +855,11 @@ struct CrowdedListener
     static constexpr int Served = Links - 2;
     static constexpr int Networks = 8;
 
-    explicit CrowdedListener(std::chrono::milliseconds silentGrace)
-        : Listener(Front.Ready(), Key, LimitsOf(Links, silentGrace)), Port(Listener.Bind("127.0.0.1", 0))
+    explicit CrowdedListener(std::chrono::milliseconds silentGrace) : CrowdedListener(LimitsOf(Links, silentGrace)) {}
+
+    // With these limits, and the owner's check of keys where it makes one; it also counts the links that close.
+    explicit CrowdedListener(const FrameListener::Limits& limits, FrameListener::Vouch vouch = {})
+        : Listener(Front.Ready(), Key, limits), Port(Listener.Bind("127.0.0.1", 0))
     {
         Serve(
             Front, Listener,
@@ -831,7 +871,7 @@ struct CrowdedListener
                 const std::scoped_lock held(_Lock);
                 _Spoke.push_back(link.PeerAddress());
             },
-            [](FrameLink&) {}, TellCrowded);
+            [this](FrameLink&) { ++Closed; }, TellCrowded, std::move(vouch));
         _Running.emplace(Front);
     }
 
@@ -870,6 +910,7 @@ struct CrowdedListener
     FrameListener Listener;
     const std::optional<int> Port;
     std::atomic<int> Opened = 0;
+    std::atomic<int> Closed = 0;
 
 private:
     std::mutex _Lock;
@@ -1017,6 +1058,151 @@ TEST(FrameListenerRefusals, AnAddressHoldingServedLinksStillHasItsNewcomerWaitFo
     EXPECT_EQ(WordOf(newcomer.ReceiveUntilClosed(5)), CrowdedWord);
     EXPECT_EQ(answeredRequests, 1) << "its request was not the one answered";
     EXPECT_EQ(opened, Served);
+}
+
+// A listener of 64 descriptors, 62 serving, whose owner checks keys: its places are held by 30 links that have shown
+// a key, 16 that have sent a byte and no more, and 16 silent ones, each from a network of its own, all silent well
+// within their grace. A newcomer that sends a byte takes none of their places. Newcomers that show a key take them,
+// whatever the networks' shares: the silent links' first, oldest first, each told the owner's word, then those that
+// spoke. Once every place is held by a link that has shown a key, the shares decide among them, and a crowd of more
+// networks than places takes no turns: the next is told the server is crowded.
+TEST(FrameListenerRanks, ALinkThatShowsAKeyTakesThePlaceOfTheOldestThatShowsLessWhateverTheShares)
+{
+    constexpr int Shown = 30;
+    constexpr int Spoken = 16;
+    constexpr int Silent = 16;
+    constexpr int Served = CrowdedListener::Served;
+    static_assert(Shown + Spoken + Silent == Served);
+    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
+    // The links that sent a byte wait for the rest of their frame however long a loaded machine takes.
+    limits.Frames.FrameTime = std::chrono::minutes(10);
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto network = [](int first, int n) { return engine::Format("127.{}.{}.2", first + n / 200, n % 200); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(1, i)));
+        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
+        if (i < Shown)
+            ASSERT_TRUE(crowd.back()->Send(Keyed("player:" + std::to_string(i))));
+        else if (i < Shown + Spoken)
+            ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
+    }
+    ASSERT_TRUE(Await([&] { return host.Spoke().size() == size_t{Shown}; }));
+    const auto isOpen = [&](int i) {
+        return crowd[static_cast<size_t>(i)]->ReceiveAtMost(4096, 0).empty() &&
+               !crowd[static_cast<size_t>(i)]->WasClosedByPeer();
+    };
+    // Whether a newcomer from the `n`th fresh network, sending `bytes`, is served: the owner is told of it at once,
+    // where the links that spoke are cut at their frame's deadline.
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    const auto isServed = [&](int n, const std::string& bytes) {
+        const int opened = host.Opened;
+        newcomers.push_back(std::make_unique<RawConnection>(*host.Port, network(3, n)));
+        if (!newcomers.back()->Send(bytes))
+            return false;
+        for (const auto until = std::chrono::steady_clock::now() + 2s;
+             host.Opened == opened && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(5ms);
+        return host.Opened > opened;
+    };
+
+    ASSERT_FALSE(isServed(0, std::string(1, '\0'))) << "a newcomer that sent a byte took a place";
+    for (int i = 0; i < Silent; ++i)
+    {
+        ASSERT_TRUE(isServed(1 + i, Keyed())) << "newcomer " << i;
+        EXPECT_EQ(WordOf(crowd[static_cast<size_t>(Shown + Spoken + i)]->ReceiveUntilClosed(5)), CrowdedWord)
+            << "the oldest silent link kept its place, or was not told: " << i;
+        if (i + 1 < Silent)
+            EXPECT_TRUE(isOpen(Shown + Spoken + i + 1)) << "a silent link gave its place up before an older one";
+    }
+    for (int i = 0; i < Spoken; ++i)
+    {
+        ASSERT_TRUE(isServed(1 + Silent + i, Keyed())) << "newcomer " << Silent + i;
+        crowd[static_cast<size_t>(Shown + i)]->ReceiveUntilClosed(5);
+        EXPECT_TRUE(crowd[static_cast<size_t>(Shown + i)]->WasClosedByPeer())
+            << "the oldest link that spoke kept its place: " << i;
+    }
+    const int newcomer = 1 + Silent + Spoken;
+    ASSERT_FALSE(isServed(newcomer, Keyed())) << "a crowd of more networks than places took turns";
+    EXPECT_EQ(WordOf(newcomers.back()->ReceiveUntilClosed(5)), CrowdedWord);
+    for (int i = 0; i < Shown; ++i)
+        EXPECT_TRUE(isOpen(i)) << "a link that showed its key lost its place: " << i;
+}
+
+// Links that show no key hold their places for the frame's time at most, though the listener has room: one that
+// says nothing is told the owner's word, one that sends a byte or a whole frame without a key is closed, and one that
+// shows a key stays.
+TEST(FrameListenerRanks, ALinkThatShowsNoKeyHoldsItsPlaceForAFramesTimeAtMost)
+{
+    constexpr auto Life = 400ms;
+    FrameListener::Limits limits = LimitsOf(16, std::chrono::minutes(10));
+    limits.UnshownLife = Life;
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto opening = std::chrono::steady_clock::now();
+    RawConnection silent(*host.Port, "127.0.10.2");
+    RawConnection byte(*host.Port, "127.0.11.2");
+    RawConnection unkeyed(*host.Port, "127.0.12.2");
+    RawConnection keyed(*host.Port, "127.0.13.2");
+    ASSERT_TRUE(byte.Send(std::string(1, '\0')));
+    ASSERT_TRUE(unkeyed.Send(Sealed()));
+    ASSERT_TRUE(keyed.Send(Keyed()));
+    EXPECT_EQ(WordOf(silent.ReceiveUntilClosed(5)), CrowdedWord) << "a silent link was not told, or kept its place";
+    for (RawConnection* link : {&byte, &unkeyed})
+    {
+        link->ReceiveUntilClosed(5);
+        EXPECT_TRUE(link->WasClosedByPeer()) << "a link that showed no key kept its place";
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - opening, Life - 50ms);
+    EXPECT_EQ(keyed.ReceiveAtMost(4096, 0.5), "");
+    EXPECT_FALSE(keyed.WasClosedByPeer()) << "a link that showed its key lost its place";
+}
+
+// A listener of 33 descriptors, 32 serving, where each account holds one link whatever the pool holds. One player's
+// key from 32 networks holds every place, as the pool had room. Another player's newcomer takes the place of that
+// account's idlest; the first player's next newcomer that of its own idlest, not the other's; and the other's second
+// that of its own first.
+TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
+{
+    constexpr int Served = 32;
+    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
+        ASSERT_TRUE(crowd.back()->Send(Keyed("player:1")));
+        ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "crowd link " << i;
+    }
+    const auto isClosed = [](RawConnection& link) {
+        link.ReceiveUntilClosed(0.2);
+        return link.WasClosedByPeer();
+    };
+    // A newcomer of this account, from a fresh network, served by the time its frame reaches the owner.
+    const auto served = [&](int n, const std::string& account) {
+        auto link = std::make_unique<RawConnection>(*host.Port, network(Served + n));
+        const size_t heard = host.Spoke().size();
+        EXPECT_TRUE(link->Send(Keyed(account)));
+        EXPECT_TRUE(Await([&] { return host.Spoke().size() > heard; })) << account << " was not served";
+        return link;
+    };
+
+    const auto other = served(0, "player:2");
+    EXPECT_TRUE(isClosed(*crowd[0])) << "the account beyond its links kept its idlest";
+    EXPECT_FALSE(isClosed(*crowd[1]));
+    const auto again = served(1, "player:1");
+    EXPECT_TRUE(isClosed(*crowd[1])) << "the account's newcomer took no place of its own";
+    EXPECT_FALSE(isClosed(*other)) << "the account's newcomer took another's place";
+    const auto second = served(2, "player:2");
+    EXPECT_TRUE(isClosed(*other)) << "the other account's second link took no place of its own";
+    EXPECT_FALSE(isClosed(*crowd[2])) << "the other account's second link took the first account's place";
+    EXPECT_FALSE(isClosed(*again));
+    EXPECT_EQ(host.Opened - host.Closed, Served);
 }
 
 } // namespace frame_listener_test

@@ -1475,10 +1475,14 @@ TEST_F(MultiServer, AJoinWhoseTurnWouldComeAfterItsConnectionsEndIsToldToComeBac
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
 }
 
-// A link that asks for nothing is closed in time on either listener, 10 s after it opened: a matching link whatever it
-// sends, a session link that has not asked for its seat. A matching link that is answered lives 10 s from its answer.
-TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)
+// A link that shows no player's key holds its place on either listener for the deadline of a frame of the largest
+// size at most, though the listener has room: a matching link that has not asked, a session link that has not asked
+// for its seat. A matching link whose key is answered lives 10 s from its answer.
+TEST_F(MultiServer, ALinkThatShowsNoKeyIsClosedAtItsFramesDeadline)
 {
+    // A frame's deadline, for each listener's largest frame: 3 s and a second for each 4 KiB.
+    constexpr auto MatchingDeadline = 3250ms;
+    constexpr auto SessionDeadline = 7s;
     const auto opened = std::chrono::steady_clock::now();
     const auto until = [](std::chrono::steady_clock::time_point end) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -1486,14 +1490,18 @@ TEST_F(MultiServer, ALinkThatAsksForNothingIsClosedTenSecondsAfterItOpened)
     SessionPeer matching(MatchingPort, Keys.first, "127.0.41.1");
     SessionPeer session(SessionPort, Keys.first, "127.0.41.2");
     SessionPeer answered(MatchingPort, Keys.first, "127.0.41.3");
-    std::this_thread::sleep_for(4s);
+    std::this_thread::sleep_for(2s);
+    // A silent link is told what a crowded server tells a newcomer, in case its request was on its way.
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(answered.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, 0, CREATE_TYPE::RANDOM_MATCHING));
-    for (SessionPeer* link : {&matching, &session})
-    {
-        EXPECT_TRUE(link->AwaitClosed(until(opened + 13s)));
-        EXPECT_GT(std::chrono::steady_clock::now() - opened, 9s);
-    }
+    const auto told = matching.Await(MULTI_DATA_TYPE::CREATE_SESSION_RESULT, until(opened + 7s));
+    ASSERT_TRUE(told) << "a silent matching link was not told why it closed";
+    EXPECT_EQ(session_wire::SessionResult::Read(told->Payload())->result, Code(NET_ERROR::SESSION_SERVER_FULL1));
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, MatchingDeadline - 250ms);
+    EXPECT_TRUE(matching.AwaitClosed(1s));
+    EXPECT_TRUE(session.AwaitClosed(until(opened + SessionDeadline + 4s)));
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, SessionDeadline - 250ms);
+    // One that has shown its key stays for the life that its answer renewed.
     std::this_thread::sleep_for(until(asked + 8s));
     EXPECT_FALSE(answered.AwaitClosed(100ms)) << "its answer did not renew its life";
     EXPECT_TRUE(answered.AwaitClosed(until(asked + 13s)));

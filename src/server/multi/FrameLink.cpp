@@ -7,6 +7,7 @@
 #include <boost/asio/write.hpp>
 
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -138,6 +139,26 @@ bool FrameLink::HasHeard() const
     if (ioctl(_Descriptor, FIONREAD, &pending) == 0 && pending > 0)
         return true;
     return _HasRead.load(std::memory_order_relaxed);
+}
+
+// Only while the link has read nothing does the kernel's queue begin with a frame.
+std::optional<SocketData> FrameLink::PeekFirstFrame() const
+{
+    if (_HasRead.load(std::memory_order_relaxed))
+        return std::nullopt;
+    std::array<uint8_t, frame_link::PrefixSize> prefix{};
+    if (recv(_Descriptor, prefix.data(), prefix.size(), MSG_PEEK | MSG_DONTWAIT) != static_cast<ssize_t>(prefix.size()))
+        return std::nullopt;
+    const auto size = BitConv::ToUInt16(prefix, MULTI_DATA::HEADER_DATA_SIZE);
+    if (size < MULTI_DATA::EMPTY_FRAME_SIZE || size > _Limits.MostFrameBytes)
+        return std::nullopt;
+    SocketData frame;
+    frame.data.resize(size);
+    if (recv(_Descriptor, frame.data.data(), size, MSG_PEEK | MSG_DONTWAIT) != static_cast<ssize_t>(size) ||
+        !frame.checkCrc())
+        return std::nullopt;
+    frame.decode(_Key);
+    return frame;
 }
 
 void FrameLink::GiveUpPlace(const std::function<std::vector<SocketData>(const SocketData& first)>& refuse)

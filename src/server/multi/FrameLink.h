@@ -108,6 +108,10 @@ public:
     /// Any thread. Whether the peer has sent anything yet: bytes that the link has read, or that the kernel holds for
     /// it still, unread while the link waits for its turn of the network threads.
     bool HasHeard() const;
+    /// Any thread. The first frame, whole and well sealed, that the kernel holds for the link while it has read
+    /// nothing yet, unscrambled and left where it is; none otherwise. So the listener can tell what a newcomer or a
+    /// link waiting for its turn has shown before its strand reads it.
+    std::optional<SocketData> PeekFirstFrame() const;
     /// The server has served the peer (a seat, a room): whatever its network's crowd does, the link's steps go ahead
     /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
     void MarkServed();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -24,8 +25,8 @@ namespace frame_listener
 constexpr auto TouchPeriod = std::chrono::seconds(1);
 // Refused newcomers that one address may have answered at once.
 constexpr size_t RefusalsPerAddress = 4;
-// Links silent past the grace looked at for one newcomer, the longest silent first: those that have spoken meanwhile
-// leave the silent, so each is looked at once.
+// Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
+// them, so each is looked at once), and as many among those that have spoken.
 constexpr size_t MostSilentLookedAt = 16;
 
 // Answers a request that finds no place with the owner's word for it, and closes the link once that has gone.
@@ -49,43 +50,97 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
 {
     using Clock = std::chrono::steady_clock;
 
+    // What a link has shown of its player, lowest first.
+    enum class Rank
+    {
+        Silent, // it has sent nothing
+        Spoken, // it has sent something, but no whole frame with a key that the owner accepts
+        Shown,  // it has sent such a frame
+    };
+
+    // A link that the listener holds, serving or answering a refused newcomer.
+    struct Held
+    {
+        std::shared_ptr<FrameLink> Link;
+        bool IsServed = false;
+        bool IsShown = false;
+        // The account that its key speaks for, if it has shown one that does; and when its place was last marked
+        // active, by which that account's links are ordered.
+        std::string Account;
+        Clock::time_point Touched;
+    };
+
     ReadyWork& Ready;
     // A refused newcomer holds a place of the refusals' pool while it is answered, and beyond that pool is closed at
     // once, so the listener's descriptors are bound by its pools and its acceptor counts none as closing.
     server::Acceptor Accepting{Ready.Context(), server::Acceptor::Batch};
     uint32_t Key;
     FrameListener::Limits Limits;
+    std::chrono::milliseconds UnshownLife;
     std::shared_ptr<LinkBudget> Budget = std::make_shared<LinkBudget>();
     std::function<void(FrameLink&)> OnOpen;
     FrameLink::FrameHandler OnFrame;
     std::function<void(FrameLink&)> OnClose;
     FrameListener::Refusal Refuse;
+    FrameListener::Vouch Vouch;
     std::mutex Lock;
-    // The links that serve, and those that only answer a refused newcomer; their ids are never used twice. A refusal
-    // is answered as soon as its request comes, so a crowd of networks may take turns among the refusals' places, but
-    // not among the served links' (`FairShare::Displacing::EndsALink`). Each served link that has said nothing weighs
-    // among the refusals too (`FairShare::Weigh`), so that the refusals judge a party by the silent places that it
-    // holds of the listener: the networks holding the served places with silent links are the heaviest there and give
-    // their waiting places up first, and a newcomer whose network holds none keeps its own while it waits for its
-    // request, however fast such a crowd opens links. The links of a party that play (a LAN party behind one address)
-    // weigh nothing there once they have spoken, or its next player, a moment slow to ask, would be told at once that
-    // the server is crowded.
-    FairShare Served;
+    // The served places, held by the links that have shown a key (by network, address and the key's account) and by
+    // those that have not (by network and address), and the places that answer a refused newcomer; their ids are
+    // never used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own
+    // before any share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a
+    // crowd of more networks than places (`FairShare::Displacing::EndsALink`). A refusal is answered as soon as its
+    // request comes, so a crowd of networks may take turns among the refusals' places. Each served link that has shown
+    // no key weighs among the refusals too (`FairShare::Weigh`), so that the refusals judge a party by the places that
+    // it holds of the listener without a key: the networks holding the served places with such links are the heaviest
+    // there and give their waiting places up first, and a newcomer whose network holds none keeps its own while it
+    // waits for its request, however fast such a crowd opens links. The links that have shown a key (a LAN party
+    // behind one address) weigh nothing there, or the party's next player, a moment slow to ask, would be told at once
+    // that the server is crowded.
+    size_t Places;
+    FairShare Shown;
+    FairShare Unshown;
     FairShare Refused;
-    std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> Links;
-    /// The served links that have sent no whole frame yet, by id, with when they came: ids grow with time, so the
-    /// first is the one silent longest.
+    std::unordered_map<uint64_t, Held> Links;
+    /// The served links that have shown no key, by id, with when they came: ids grow with time, so the first is the
+    /// oldest. Those that have sent no whole frame, among which a link that the kernel holds bytes for has spoken
+    /// and moves to the spoken as it is looked at, and those known to have spoken.
     std::map<uint64_t, Clock::time_point> Silent;
+    std::map<uint64_t, Clock::time_point> Spoken;
+    /// The served links that have shown each account's key, idlest first, and the accounts by how many they hold.
+    std::unordered_map<std::string, std::set<std::pair<Clock::time_point, uint64_t>>> Accounts;
+    std::set<std::pair<size_t, std::string>> AccountsBySize;
     uint64_t LastId = 0;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
         : Ready(ready), Key(key), Limits(limits),
-          Served(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links),
-                 {.address = limits.LinksPerAddress}, FairShare::Displacing::EndsALink),
+          UnshownLife(limits.UnshownLife.count() > 0
+                          ? limits.UnshownLife
+                          : limits.Frames.FrameTime +
+                                std::chrono::milliseconds(limits.Frames.MostFrameBytes * 1000 /
+                                                          std::max<size_t>(1, limits.Frames.LeastBytesPerSecond))),
+          Places(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links)),
+          Shown(Places, {}, FairShare::Displacing::EndsALink), Unshown(Places, {}, FairShare::Displacing::EndsALink),
           Refused(RefusalLinksOf(limits.Links), {.address = frame_listener::RefusalsPerAddress})
     {
         Budget->MostPartialBytes = limits.MostPartialBytes;
         Budget->MostQueuedBytes = limits.MostQueuedBytes;
+    }
+
+    // The account whose key the frame shows, as the owner judges it.
+    std::optional<std::string> VouchFor(const SocketData& frame) const
+    {
+        return Vouch ? Vouch(frame) : std::optional<std::string>(std::string());
+    }
+
+    // What a link that has read nothing yet has shown by what the kernel holds for it.
+    std::pair<Rank, std::string> RankInTheKernel(const FrameLink& link) const
+    {
+        if (!link.HasHeard())
+            return {Rank::Silent, {}};
+        if (const auto first = link.PeekFirstFrame())
+            if (auto account = VouchFor(*first))
+                return {Rank::Shown, std::move(*account)};
+        return {Rank::Spoken, {}};
     }
 
     void Adopt(server::Acceptor::Accepted accepted)
@@ -97,6 +152,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto now = Clock::now();
         auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Ready.ExecutorFor(standing))), Key,
                                                 Limits.Frames, Budget, standing);
+        // What it has shown by now: its key is checked before anything else is weighed.
+        const auto [rank, account] = RankInTheKernel(*link);
         // The served link whose place the newcomer takes, and the refused one whose place it takes among the refused.
         std::shared_ptr<FrameLink> servedVictim;
         std::shared_ptr<FrameLink> displaced;
@@ -109,41 +166,35 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             // In a full pool, a newcomer that has said nothing takes no one's place, or a crowd that opens links and
             // says nothing would take turns at the places of those that asked: it waits for its request among the
             // refused, and is judged again once that has come (`Promote`).
-            const bool hasAsked = link->HasHeard();
-            FairShare::Admission admission;
             bool isKnown = false;
-            if (hasAsked || Served.Held() < Served.Size())
-                admission = AdmitServed(party, id, now, servedVictim, isKnown);
-            // Only a served link that has said nothing weighs among the refusals, until it speaks (`Spoke`).
-            if (admission.Admitted() && !hasAsked)
-            {
-                Silent.emplace(id, now);
-                Refused.Weigh(party, id, now);
-            }
-            standing->isKnown = isKnown;
-            if (!admission.Admitted())
+            const bool isServed = (rank != Rank::Silent || HeldServed() < Places) &&
+                                  AdmitServed(party, rank, account, id, now, servedVictim, isKnown);
+            standing->isKnown = isServed && isKnown;
+            FairShare::Admission admission;
+            if (isServed)
+                Hold(id, link, party, rank, account, now);
+            else
             {
                 isRefused = true;
-                standing->isKnown = false;
                 admission = Refused.Admit(party, id, now);
                 // Beyond even the answers that its party may have, the connection is answered in this one step.
                 isAnsweredAtOnce = !admission.Admitted();
+                if (!isAnsweredAtOnce)
+                    Links.emplace(id, Held{.Link = link, .Touched = now});
             }
             if (admission.outcome == FairShare::Admission::Outcome::Displaced)
             {
                 if (const auto found = Links.find(admission.displaced); found != Links.end())
                 {
-                    displaced = std::move(found->second);
+                    displaced = std::move(found->second.Link);
                     Links.erase(found);
                 }
             }
-            if (!isAnsweredAtOnce)
-                Links.emplace(id, link);
             // Opened before another thread can find it among the links: a newcomer judged there meanwhile may take
             // its place, and the link gives it up on its strand, which must find it started, its close reported to
             // the owner.
             if (!isRefused)
-                Open(*link, id, now);
+                Open(*link, id, rank == Rank::Shown, now);
         }
         // A served link that gives its place up is answered as a refused newcomer, unless it has said something.
         if (servedVictim)
@@ -158,8 +209,63 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             Answer(*link, id, party, standing);
     }
 
+    size_t HeldServed() const { return Shown.Held() + Unshown.Held(); }
+
+    // A served link's place, in its rank's pool and orders. Under the lock.
+    void Hold(uint64_t id, const std::shared_ptr<FrameLink>& link, const Party& party, Rank rank,
+              const std::string& account, Clock::time_point now)
+    {
+        Held& held = Links[id];
+        held = {.Link = link, .IsServed = true, .IsShown = rank == Rank::Shown, .Touched = now};
+        if (rank == Rank::Shown)
+            return HoldAccount(held, id, account);
+        (rank == Rank::Silent ? Silent : Spoken).emplace(id, now);
+        Refused.Weigh(party, id, now);
+    }
+
+    void HoldAccount(Held& held, uint64_t id, const std::string& account)
+    {
+        held.Account = account;
+        if (account.empty() || Limits.LinksPerAccount == 0)
+            return;
+        auto& places = Accounts[account];
+        AccountsBySize.erase({places.size(), account});
+        places.emplace(held.Touched, id);
+        AccountsBySize.emplace(places.size(), account);
+    }
+
+    void ReleaseAccount(const Held& held, uint64_t id)
+    {
+        const auto found = held.Account.empty() ? Accounts.end() : Accounts.find(held.Account);
+        if (found == Accounts.end())
+            return;
+        AccountsBySize.erase({found->second.size(), held.Account});
+        found->second.erase({held.Touched, id});
+        if (found->second.empty())
+            Accounts.erase(found);
+        else
+            AccountsBySize.emplace(found->second.size(), held.Account);
+    }
+
+    // Takes a link out of every pool and order, and gives it to the caller to end. Under the lock.
+    std::shared_ptr<FrameLink> Evict(uint64_t id)
+    {
+        const auto found = Links.find(id);
+        Silent.erase(id);
+        Spoken.erase(id);
+        Shown.Release(id);
+        Unshown.Release(id);
+        Refused.Release(id);
+        if (found == Links.end())
+            return nullptr;
+        ReleaseAccount(found->second, id);
+        auto link = std::move(found->second.Link);
+        Links.erase(found);
+        return link;
+    }
+
     // A served newcomer is handed to its owner and starts reading. Under the lock.
-    void Open(FrameLink& link, uint64_t id, Clock::time_point now)
+    void Open(FrameLink& link, uint64_t id, bool isShown, Clock::time_point now)
     {
         const auto forget = [weak = weak_from_this(), id, onClose = OnClose](FrameLink& closed) {
             if (onClose)
@@ -168,125 +274,212 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 self->Forget(id);
         };
         OnOpen(link);
-        link.Start(
-            [weak = weak_from_this(), id, onFrame = OnFrame, touched = now,
-             isSilent = true](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) mutable {
-                // A place given up as its request came, judged silent a moment before, is not served after all: the
-                // request is answered as a refused newcomer's, where the owner would have served it and the link's
-                // close then ended what it was given.
-                if (std::exchange(isSilent, false))
-                {
-                    if (const auto self = weak.lock(); self && !self->Spoke(id))
-                        return frame_listener::Decline(at, frame, self->Refuse);
-                }
-                if (const auto now = Clock::now(); now - touched >= frame_listener::TouchPeriod)
-                {
-                    touched = now;
-                    if (const auto self = weak.lock())
-                        self->Served.Touch(id, now);
-                }
-                onFrame(at, frame, wire);
-            },
-            forget);
+        link.Start(ServedFrames(id, isShown, now), forget);
+        if (!isShown)
+            BoundUnshown(link, id);
     }
 
-    // A place among the served for a newcomer: its share's, else a silent link's. A party within its share is known
-    // from the start, as is one that has asked in a silent link's place; a crowded one's newcomer waits behind the
-    // known. Under the lock.
-    FairShare::Admission AdmitServed(const Party& party, uint64_t id, Clock::time_point now,
-                                     std::shared_ptr<FrameLink>& displaced, bool& isKnown)
+    // What a served link's frames do: until one shows a key, each is judged first, and a link whose place went while
+    // its frame came is answered as a refused newcomer (the owner would have served it, and the link's close then
+    // ended what it was given); then each goes to the owner, marking the place active now and then.
+    FrameLink::FrameHandler ServedFrames(uint64_t id, bool isShown, Clock::time_point touched)
     {
-        FairShare::Admission admission = Served.Admit(party, id, now);
-        isKnown = admission.isWithinShare;
-        if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-        {
-            // Gone from the silent and the refusals' weights too, or the next newcomer would find its place there,
-            // given up already.
-            Silent.erase(admission.displaced);
-            Refused.Release(admission.displaced);
-            if (const auto found = Links.find(admission.displaced); found != Links.end())
+        return [weak = weak_from_this(), id, onFrame = OnFrame, touched,
+                isShown](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) mutable {
+            const auto self = weak.lock();
+            if (self && !isShown)
             {
-                displaced = std::move(found->second);
-                Links.erase(found);
+                const auto account = self->VouchFor(frame);
+                isShown = account.has_value();
+                if (!(account ? self->Show(id, at.PeerParty(), *account) : self->Spoke(id)))
+                    return frame_listener::Decline(at, frame, self->Refuse);
             }
-        }
-        else if (!admission.Admitted())
-        {
-            admission = TakeASilentPlace(party, id, now, displaced);
-            isKnown = admission.Admitted();
-        }
-        // Its displaced holding is dealt with here, and the refusal's place that it held if it waited there given
-        // back: a link served once it has asked weighs nothing among the refusals.
-        if (admission.Admitted())
-        {
-            admission.outcome = FairShare::Admission::Outcome::Admitted;
-            Refused.Release(id);
-        }
-        return admission;
+            if (const auto now = Clock::now(); self && now - touched >= frame_listener::TouchPeriod)
+            {
+                touched = now;
+                self->Touch(id, now);
+            }
+            onFrame(at, frame, wire);
+        };
     }
 
-    // A refused newcomer whose request has come is judged again as one that has asked, and served from then on when
-    // it finds a place: so one whose request came a moment after it was accepted is not held out by a crowd that says
-    // nothing. The link's strand.
-    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing)
+    // A link that has shown no key gives its place up once it has held it for a frame's time, as one displaced does.
+    void BoundUnshown(FrameLink& link, uint64_t id)
+    {
+        link.After(UnshownLife, [weak = weak_from_this(), id] {
+            const auto self = weak.lock();
+            if (!self)
+                return;
+            std::shared_ptr<FrameLink> expired;
+            {
+                const std::scoped_lock lock(self->Lock);
+                if (const auto found = self->Links.find(id); found != self->Links.end() && !found->second.IsShown)
+                    expired = self->Evict(id);
+            }
+            if (expired)
+                expired->GiveUpPlace(self->Refuse);
+        });
+    }
+
+    // A place among the served for a newcomer, of what it has shown, while the pool has room or in another's place:
+    // the oldest of a lower rank's, else the surplus of an account beyond its links, else what its share among its
+    // own rank gives it. A party within its share is known from the start, as is one that has taken a lower rank's or
+    // an account's surplus place; a crowded one's newcomer waits behind the known. Under the lock.
+    bool AdmitServed(const Party& party, Rank rank, const std::string& account, uint64_t id, Clock::time_point now,
+                     std::shared_ptr<FrameLink>& displaced, bool& isKnown)
+    {
+        // However much room there is, and whatever place it could take, an address holds its cap at most.
+        const auto address = std::ranges::find(party.Levels(), Party::Kind::Address, &Party::Level::kind);
+        if (Limits.LinksPerAddress != 0 && address != party.Levels().end() &&
+            Shown.HeldBy(address->key) + Unshown.HeldBy(address->key) >= Limits.LinksPerAddress)
+            return false;
+        const Party holder = account.empty() ? party : party.WithAccount(account);
+        FairShare& pool = rank == Rank::Shown ? Shown : Unshown;
+        isKnown = false;
+        if (HeldServed() >= Places)
+        {
+            if (rank == Rank::Silent)
+                return false;
+            std::optional<uint64_t> victim = LowerRanked(rank, now);
+            if (!victim && rank == Rank::Shown)
+                victim = Surplus(account);
+            isKnown = victim.has_value();
+            if (!victim)
+                victim = pool.VictimOf(holder);
+            if (!victim)
+                return false;
+            displaced = Evict(*victim);
+        }
+        const FairShare::Admission admission = pool.Admit(holder, id, now);
+        isKnown = isKnown || admission.isWithinShare;
+        // A link served once it has shown a key weighs nothing among the refusals, and one that has not weighs there
+        // as a served link, not as a refusal's place.
+        Refused.Release(id);
+        return admission.Admitted();
+    }
+
+    // The oldest served link of the lowest rank below a newcomer's: for one that has shown a key, whatever the link's
+    // age, one that has sent nothing and then one that has spoken without showing a key; for one that has spoken, one
+    // that has sent nothing once it has been silent for the grace, as no newcomer that has shown no more than bytes
+    // can tell a player's link from its own (a game asks as soon as it connects, so such a link loses nothing it was
+    // going to use). A link whose bytes the kernel holds, unread while the network threads are busy, has spoken, and
+    // one whose key waits there has shown it. Under the lock.
+    std::optional<uint64_t> LowerRanked(Rank rank, Clock::time_point now)
+    {
+        for (size_t looked = 0; looked < frame_listener::MostSilentLookedAt && !Silent.empty(); ++looked)
+        {
+            const auto [silent, since] = *Silent.begin();
+            const auto found = Links.find(silent);
+            if (found != Links.end() && !found->second.Link->HasHeard())
+            {
+                if (rank != Rank::Shown && now - since < Limits.SilentGrace)
+                    break;
+                return silent;
+            }
+            Silent.erase(Silent.begin());
+            if (found != Links.end())
+                Spoken.emplace(silent, since);
+        }
+        if (rank != Rank::Shown)
+            return std::nullopt;
+        size_t looked = 0;
+        for (auto spoken = Spoken.begin(); spoken != Spoken.end() && looked < frame_listener::MostSilentLookedAt;
+             ++spoken, ++looked)
+        {
+            const auto found = Links.find(spoken->first);
+            if (found != Links.end() && RankInTheKernel(*found->second.Link).first != Rank::Shown)
+                return spoken->first;
+        }
+        return std::nullopt;
+    }
+
+    // Where an account holds more than a player needs, the place of its idlest link: the newcomer's own account's
+    // when that holds its links already, so that a player's fresh link takes the place of its stalest, and otherwise
+    // that of the account that holds the most. Under the lock.
+    std::optional<uint64_t> Surplus(const std::string& account) const
+    {
+        if (Limits.LinksPerAccount == 0)
+            return std::nullopt;
+        if (const auto own = account.empty() ? Accounts.end() : Accounts.find(account);
+            own != Accounts.end() && own->second.size() >= Limits.LinksPerAccount)
+            return own->second.begin()->second;
+        if (AccountsBySize.empty() || AccountsBySize.rbegin()->first <= Limits.LinksPerAccount)
+            return std::nullopt;
+        return Accounts.at(AccountsBySize.rbegin()->second).begin()->second;
+    }
+
+    // A served link has shown a key: its place moves to the pool of those that have, under its account. Whether the
+    // link still holds its place. The link's strand.
+    bool Show(uint64_t id, const Party& party, const std::string& account)
+    {
+        const std::scoped_lock lock(Lock);
+        const auto found = Links.find(id);
+        if (found == Links.end())
+            return false;
+        if (found->second.IsShown)
+            return true;
+        Silent.erase(id);
+        Spoken.erase(id);
+        Unshown.Release(id);
+        Refused.Release(id);
+        Shown.Admit(account.empty() ? party : party.WithAccount(account), id, Clock::now());
+        found->second.IsShown = true;
+        HoldAccount(found->second, id, account);
+        return true;
+    }
+
+    // A served link has sent a whole frame without a key: it has spoken. Whether the link still holds its place. The
+    // link's strand.
+    bool Spoke(uint64_t id)
+    {
+        const std::scoped_lock lock(Lock);
+        if (const auto silent = Silent.find(id); silent != Silent.end())
+        {
+            Spoken.insert(*silent);
+            Silent.erase(silent);
+        }
+        return Links.contains(id);
+    }
+
+    void Touch(uint64_t id, Clock::time_point now)
+    {
+        const std::scoped_lock lock(Lock);
+        const auto found = Links.find(id);
+        if (found == Links.end() || !found->second.IsServed)
+            return;
+        (found->second.IsShown ? Shown : Unshown).Touch(id, now);
+        ReleaseAccount(found->second, id);
+        found->second.Touched = now;
+        HoldAccount(found->second, id, found->second.Account);
+    }
+
+    // A refused newcomer whose request has come is judged again by what that shows, and served from then on when it
+    // finds a place: so one whose request came a moment after it was accepted is not held out by a crowd that says
+    // nothing or shows no key. The link's strand.
+    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing, Rank rank, const std::string& account,
+                 FrameLink& link)
     {
         std::shared_ptr<FrameLink> displaced;
         {
             const std::scoped_lock lock(Lock);
             // One displaced from the refusals meanwhile is being answered already.
-            if (!Links.contains(id))
+            const auto found = Links.find(id);
+            if (found == Links.end())
                 return false;
             bool isKnown = false;
-            if (!AdmitServed(party, id, Clock::now(), displaced, isKnown).Admitted())
+            const auto now = Clock::now();
+            if (!AdmitServed(party, rank, account, id, now, displaced, isKnown))
                 return false;
+            const auto promoted = std::move(found->second.Link);
+            Links.erase(found);
+            Hold(id, promoted, party, rank, account, now);
             standing.isKnown = isKnown;
+            if (rank != Rank::Shown)
+                BoundUnshown(link, id);
         }
         if (displaced)
             asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->GiveUpPlace(refuse); });
         return true;
-    }
-
-    // Where the served links are full and the share of a newcomer that has asked gives it no place, the link that has
-    // been silent longest gives its place up once it has been so for the grace: a game asks as soon as it connects, so
-    // such a link loses nothing it was going to use. It is told the server is crowded, as a refused newcomer is, in
-    // case its request was on its way after all. A link whose request the kernel holds, unread while the network
-    // threads are busy, has spoken. Under the lock.
-    FairShare::Admission TakeASilentPlace(const Party& party, uint64_t id, Clock::time_point now,
-                                          std::shared_ptr<FrameLink>& displaced)
-    {
-        if (Served.Held() < Served.Size())
-            return {};
-        // A newcomer that its address's cap refuses would find no place in the one given up.
-        const auto address = std::ranges::find(party.Levels(), Party::Kind::Address, &Party::Level::kind);
-        if (Limits.LinksPerAddress != 0 && address != party.Levels().end() &&
-            Served.HeldBy(address->key) >= Limits.LinksPerAddress)
-            return {};
-        for (size_t looked = 0; looked < frame_listener::MostSilentLookedAt && !Silent.empty(); ++looked)
-        {
-            const auto [silent, since] = *Silent.begin();
-            if (now - since < Limits.SilentGrace)
-                return {};
-            Silent.erase(Silent.begin());
-            // One gone from the links has given its place up already.
-            const auto found = Links.find(silent);
-            if (found == Links.end() || found->second->HasHeard())
-                continue;
-            Served.Release(silent);
-            Refused.Release(silent);
-            displaced = std::move(found->second);
-            Links.erase(found);
-            return Served.Admit(party, id, now);
-        }
-        return {};
-    }
-
-    // Whether the link still holds its place.
-    bool Spoke(uint64_t id)
-    {
-        const std::scoped_lock lock(Lock);
-        Silent.erase(id);
-        Refused.Release(id);
-        return Links.contains(id);
     }
 
     // A refused newcomer's first request is answered, and the link closed once the answer has gone, unless the request
@@ -294,35 +487,29 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void Answer(FrameLink& link, uint64_t id, const Party& party, const std::shared_ptr<ReadyWork::Standing>& standing)
     {
         link.SetIdleLimit(std::chrono::duration_cast<std::chrono::milliseconds>(RefusalLife), false);
-        auto isPromoted = std::make_shared<bool>(false);
+        auto served = std::make_shared<FrameLink::FrameHandler>();
         link.Start(
-            [weak = weak_from_this(), id, party, standing, isPromoted, refuse = Refuse, onOpen = OnOpen,
-             onFrame = OnFrame, touched = Clock::time_point()](FrameLink& at, const SocketData& frame,
-                                                               const FrameLink::Wire& wire) mutable {
-                if (*isPromoted)
-                {
-                    if (const auto now = Clock::now(); now - touched >= frame_listener::TouchPeriod)
-                    {
-                        touched = now;
-                        if (const auto self = weak.lock())
-                            self->Served.Touch(id, now);
-                    }
-                    return onFrame(at, frame, wire);
-                }
+            [weak = weak_from_this(), id, party, standing, served, refuse = Refuse,
+             onOpen = OnOpen](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) {
+                if (*served)
+                    return (*served)(at, frame, wire);
                 if (at.Answers++ > 0)
                     return;
-                if (const auto self = weak.lock(); self && self->Promote(id, party, *standing))
+                const auto self = weak.lock();
+                const auto account = self ? self->VouchFor(frame) : std::nullopt;
+                if (self && self->Promote(id, party, *standing, account ? Rank::Shown : Rank::Spoken,
+                                          account.value_or(std::string()), at))
                 {
-                    *isPromoted = true;
-                    touched = Clock::now();
+                    // Judged already, the frame goes to the owner as a served link's first.
+                    *served = self->ServedFrames(id, account.has_value(), Clock::now());
                     at.Answers = 0;
                     onOpen(at);
-                    return onFrame(at, frame, wire);
+                    return self->OnFrame(at, frame, wire);
                 }
                 frame_listener::Decline(at, frame, refuse);
             },
-            [weak = weak_from_this(), id, isPromoted, onClose = OnClose](FrameLink& closed) {
-                if (*isPromoted && onClose)
+            [weak = weak_from_this(), id, served, onClose = OnClose](FrameLink& closed) {
+                if (*served && onClose)
                     onClose(closed);
                 if (const auto self = weak.lock())
                     self->Forget(id);
@@ -332,11 +519,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void Forget(uint64_t id)
     {
         const std::scoped_lock lock(Lock);
-        Links.erase(id);
-        Silent.erase(id);
         // A served link's weight among the refusals goes with its place.
-        Served.Release(id);
-        Refused.Release(id);
+        Evict(id);
     }
 };
 
@@ -357,12 +541,13 @@ std::optional<int> FrameListener::Bind(const std::string& address, int port)
 
 void FrameListener::Start(std::function<void(FrameLink&)> onOpen,
                           std::function<void(FrameLink&, const SocketData&, const Wire&)> onFrame,
-                          std::function<void(FrameLink&)> onClose, Refusal refusal)
+                          std::function<void(FrameLink&)> onClose, Refusal refusal, Vouch vouch)
 {
     _State->OnOpen = std::move(onOpen);
     _State->OnFrame = std::move(onFrame);
     _State->OnClose = std::move(onClose);
     _State->Refuse = std::move(refusal);
+    _State->Vouch = std::move(vouch);
     _State->Accepting.Start([weak = std::weak_ptr(_State)](server::Acceptor::Accepted accepted) {
         if (const auto state = weak.lock())
             state->Adopt(std::move(accepted));
@@ -373,13 +558,13 @@ void FrameListener::Stop()
 {
     const auto state = _State;
     state->Accepting.Stop();
-    std::unordered_map<uint64_t, std::shared_ptr<FrameLink>> links;
+    std::unordered_map<uint64_t, State::Held> links;
     {
         const std::scoped_lock lock(state->Lock);
         links.swap(state->Links);
     }
-    for (const auto& [id, link] : links)
-        asio::post(link->Executor(), [link] { link->Close(); });
+    for (const auto& [id, held] : links)
+        asio::post(held.Link->Executor(), [link = held.Link] { link->Close(); });
 }
 
 } // namespace server::multi

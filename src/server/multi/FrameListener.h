@@ -15,10 +15,15 @@ namespace server::multi
 {
 
 /// A TCP listener that gives every connection its own link and hands its frames to the server that owns it. Its
-/// connections are a pool that strangers share fairly (`FairShare`): when it is full, a newcomer whose party holds less
-/// than its share takes the place of the idlest link of the party that holds the most; one that is refused still has
-/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why. A
-/// link that has said nothing for a while gives its place to a newcomer that has asked (`Limits::SilentGrace`).
+/// connections are a pool that strangers share, first by what each link has shown of its player: one that has sent a
+/// whole frame with a key that the owner accepts (`Vouch`) ranks above one that has sent something but no such frame,
+/// which ranks above one that has sent nothing. When the pool is full, a newcomer of a higher rank takes the place of
+/// the oldest link of a lower one, whatever the networks' shares; only among links of one rank do shares decide
+/// (`FairShare`), a newcomer whose party holds less than its share taking the place of the idlest link of the party
+/// that holds the most. A player's account is a party of its own across every address: beyond the few links that a
+/// player needs (`Limits::LinksPerAccount`), its links hold places only while the pool has room, and give them up
+/// first. A link that has not shown a key holds its place for a frame's time at most. One that is refused still has
+/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
 /// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
@@ -44,6 +49,15 @@ public:
         /// newcomer that has said nothing takes no one's place in a full pool, however fast such a crowd opens its
         /// links again.
         std::chrono::milliseconds SilentGrace{500};
+        /// The links of one player's account that hold places whatever the pool holds; 0 counts no accounts. Beyond
+        /// them, an account's links hold places only while the pool has room: a newcomer of another account that finds
+        /// the pool full takes the place of the idlest link of the account that holds the most beyond them, and one
+        /// of an account at its count that of its own idlest.
+        size_t LinksPerAccount = 0;
+        /// How long a link that has shown no key may hold its place: 0 is the frame deadline of the largest frame
+        /// (`FrameLimits::FrameTime` and its time for `MostFrameBytes`), since a game sends its request whole as soon
+        /// as it connects.
+        std::chrono::milliseconds UnshownLife{0};
     };
 
     /// How long a refused newcomer has to send its request, which is then answered and the link closed.
@@ -63,13 +77,18 @@ public:
     /// refusals' places is answered as it is accepted, its frame empty when it has not come whole by then: it is then
     /// told the answer to each request that it may make, in frames that its peer tells apart.
     using Refusal = std::function<std::vector<SocketData>(const SocketData& first)>;
+    /// The account whose key a whole frame carries, when the owner accepts that key, or none; an empty name is a key
+    /// that speaks for no account. Called on a link's frames until one is accepted, before the owner is given any of
+    /// them, and for a newcomer's first frame as it is accepted; it must be cheap and take no lock of the listener's.
+    /// A listener without one takes every whole frame as shown.
+    using Vouch = std::function<std::optional<std::string>(const SocketData& frame)>;
 
     /// The handlers run on the link's own strand, but for `onOpen` of a link served as it is accepted, which runs
     /// under the listener's lock before any other thread can find the link, and so must not call into the listener;
     /// a link that closes is forgotten. A frame comes unscrambled, and as it travelled.
     void Start(std::function<void(FrameLink& link)> onOpen,
                std::function<void(FrameLink& link, const SocketData& frame, const Wire& wire)> onFrame,
-               std::function<void(FrameLink& link)> onClose, Refusal refusal);
+               std::function<void(FrameLink& link)> onClose, Refusal refusal, Vouch vouch = {});
     /// Stops accepting and closes every link.
     void Stop();
 

@@ -54,7 +54,8 @@ MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys,
                  .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = MostFrameBytes, .FairBacklog = 64 * 1024},
                  .MostPartialBytes = MostPartialBytes,
-                 .MostQueuedBytes = MostQueuedBytes}),
+                 .MostQueuedBytes = MostQueuedBytes,
+                 .LinksPerAccount = LinksPerAccount}),
       _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(ready.Context()))
 {
 }
@@ -66,7 +67,7 @@ void MatchingServer::Start(int sessionPort)
     _Listener.Start(
         [](FrameLink& link) { link.SetIdleLimit(LinkLife, false); },
         [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire) { OnFrame(link, frame, wire); },
-        [](FrameLink&) {}, matching_server::Refusal);
+        [](FrameLink&) {}, matching_server::Refusal, [this](const SocketData& frame) { return Shown(frame); });
     boost::asio::post(_Sweep.get_executor(), [this] { Sweep(); });
 }
 
@@ -91,6 +92,17 @@ void MatchingServer::Sweep()
         if (!error)
             Sweep();
     });
+}
+
+// A request to make or join a room whose key this server made shows the player that the key was made for.
+std::optional<std::string> MatchingServer::Shown(const SocketData& frame) const
+{
+    const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
+    session_wire::SessionRequest request;
+    if ((kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION) ||
+        !session_wire::Read(frame, request) || !_Keys.Admits(request.authKey, request.shortId))
+        return std::nullopt;
+    return "player:" + std::to_string(_Keys.HolderOf(request.authKey).value_or(0));
 }
 
 void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
@@ -160,7 +172,11 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
         ticket.Result =
             matching_server::Code(isJoin ? NET_ERROR::SESSION_JOIN_FAILED1 : NET_ERROR::SESSION_CREATE_FAILED1);
     else
-        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId()) : _Rooms.Create(request, link.PeerParty());
+    {
+        const int64_t holder = _Keys.HolderOf(request.authKey).value_or(0);
+        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId(), holder)
+                        : _Rooms.Create(request, link.PeerParty(), holder);
+    }
 
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
     if (isMiss)

@@ -21,6 +21,9 @@ public:
     /// The most connections that one address may hold, however few descriptors the process has: a game holds one
     /// for a moment as it asks. Beyond it, the listener's pool shares itself fairly.
     static constexpr size_t LinksPerAddress = 64;
+    /// The links that one player's key holds whatever the listener holds: the game asks on one at a time. Beyond it,
+    /// a player's links hold places only while the listener has room.
+    static constexpr size_t LinksPerAccount = 1;
     /// A request is some tens of bytes.
     static constexpr size_t MostFrameBytes = 1024;
     static constexpr size_t MostPartialBytes = size_t{4} << 20;
@@ -44,6 +47,8 @@ public:
     void Stop();
 
 private:
+    /// The account whose key a request shows, when this server made that key for the player it names.
+    std::optional<std::string> Shown(const SocketData& frame) const;
     void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire);
     /// `party` is who the request counts against.
     void Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request,

@@ -236,7 +236,7 @@ void Rooms::Disband(Room& room)
     Reoffer(room);
 }
 
-Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker)
+Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = _Now();
@@ -272,7 +272,11 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
     room.MakerAddress = makerAddress;
     room.Maker = maker;
     room.HostId = NewUserId(room);
-    Reserve(room, room.Seats[0], {.UserId = room.HostId, .ShortId = request.shortId, .ReservedAt = now});
+    Reserve(room, room.Seats[0],
+            {.UserId = room.HostId,
+             .ShortId = request.shortId,
+             .Holder = holder != 0 ? holder : request.shortId,
+             .ReservedAt = now});
     SetAwaited(room, true);
     return {.UserId = room.HostId,
             .SessionTime = room.Time,
@@ -281,7 +285,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
             .WorldId = room.WorldId};
 }
 
-Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number)
+Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = _Now();
@@ -322,12 +326,28 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
     const auto seat = std::ranges::find_if(room->Seats, std::not_fn(rooms::IsSeated));
     if (seat == room->Seats.end())
         return {.Result = rooms::Code(NET_ERROR::SESSION_GAME_PLAYED2)};
-    Reserve(*room, *seat, {.UserId = NewUserId(*room), .ShortId = request.shortId, .ReservedAt = now});
+    Reserve(*room, *seat,
+            {.UserId = NewUserId(*room),
+             .ShortId = request.shortId,
+             .Holder = holder != 0 ? holder : request.shortId,
+             .ReservedAt = now});
     return {.UserId = seat->UserId,
             .SessionTime = room->Time,
             .SessionId = room->Number,
             .QuestId = room->QuestId,
             .WorldId = room->WorldId};
+}
+
+std::optional<int64_t> Rooms::HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const
+{
+    const std::scoped_lock lock(_Lock);
+    const auto room = _Rooms.find(number);
+    if (room == _Rooms.end() || room->second.Time != time || userId == 0)
+        return std::nullopt;
+    const auto seat = std::ranges::find(room->second.Seats, userId, &Seat::UserId);
+    if (seat == room->second.Seats.end() || seat->Send || _Now() - seat->ReservedAt > ReservationLife)
+        return std::nullopt;
+    return seat->Holder;
 }
 
 std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,

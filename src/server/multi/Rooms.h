@@ -80,6 +80,8 @@ public:
     {
         uint32_t UserId = 0;
         int64_t ShortId = 0;
+        /// The player whose key reserved the seat, also where the request named none (`ShortId` 0).
+        int64_t Holder = 0;
         Clock::time_point ReservedAt;
         Outbox Send; ///< Empty until the member has connected to the session server.
         Rooms::Forward Pass;
@@ -148,9 +150,13 @@ public:
                    size_t mostSuddenEnds = MostSuddenEnds, Now now = Clock::now);
 
     /// A room made in a full table in place of another party's breaks that one up: its members hear `BREAK`.
-    Ticket Create(const session_wire::SessionRequest& request, const Party& maker);
+    /// `holder` is the player whose key the request carries, where it names none itself.
+    Ticket Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder = 0);
     /// Number 0 joins any room that is open to random matching for the same quest.
-    Ticket Join(const session_wire::SessionRequest& request, uint32_t number);
+    Ticket Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder = 0);
+    /// The player whose key reserved the seat of these ids, while it waits for its member; none when no such seat is
+    /// reserved, or its member has taken it already.
+    std::optional<int64_t> HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const;
 
     /// Seats a reserved member at its connection; the result's code, and its slot.
     std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,

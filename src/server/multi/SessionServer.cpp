@@ -59,7 +59,8 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .LinksPerAddress = LinksPerAddress,
                  .Frames = {.MostFrameBytes = SendAllowance::MostFrameBytes},
                  .MostPartialBytes = MostPartialBytes,
-                 .MostQueuedBytes = MostQueuedBytes}),
+                 .MostQueuedBytes = MostQueuedBytes,
+                 .LinksPerAccount = LinksPerAccount}),
       _Rooms(rooms), _Guesses(guesses)
 {
 }
@@ -94,7 +95,17 @@ void SessionServer::Start()
                 seated != _Seated.end() && seated->second.lock().get() == &link)
                 _Seated.erase(seated);
         },
-        session_server::Refusal);
+        session_server::Refusal,
+        [this](const SocketData& frame) -> std::optional<std::string> {
+            // A seat's secret ids are the key here: a request for a seat reserved under them shows the player whose
+            // key reserved it.
+            if (session_wire::KindOf(frame.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
+                return std::nullopt;
+            const auto holder = _Rooms.HolderOfSeat(frame.getSessionId(), frame.getSessionTime(), frame.getUserId());
+            if (!holder)
+                return std::nullopt;
+            return *holder != 0 ? "player:" + std::to_string(*holder) : std::string();
+        });
 }
 
 void SessionServer::Cut(uint32_t room, uint32_t userId)

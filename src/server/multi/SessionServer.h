@@ -47,6 +47,9 @@ public:
     /// one address (a household, a school, a party on one network) hold one each, some tens at most. It stays the same
     /// however few descriptors the process has; beyond it, the listener's pool shares itself fairly.
     static constexpr size_t LinksPerAddress = 64;
+    /// The seats that one player's key holds whatever the listener holds: a player sits in one room at a time.
+    /// Beyond it, a player's links hold places only while the listener has room.
+    static constexpr size_t LinksPerAccount = 1;
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
