@@ -636,18 +636,18 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     // The address has used up its guesses: its requests now take turns, a second apart, also for a room that is there.
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, nextGuess())->result, Code(NET_ERROR::SESSION_NOT_EXIST4));
-    // One naming a player that its key was not made for counts as the address itself, not as a player of its own:
-    // it waits for the address's turn, and is refused once that comes.
+    // One naming a player that its key was not made for is refused before anything is weighed: it takes no turn of
+    // the address's, and learns nothing of the rooms.
     const auto impostor = std::chrono::steady_clock::now();
     SessionPeer naming(MatchingPort, Keys.first);
     const auto named = naming.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId,
                                   CREATE_TYPE::SESSION_SEARCH, 10101, 987654321);
     ASSERT_TRUE(named);
     EXPECT_EQ(named->result, Code(NET_ERROR::ACCOUNT_CREATE_FAILED2));
-    EXPECT_GE(std::chrono::steady_clock::now() - impostor, 500ms)
-        << "a join naming another player than its key's was judged apart from its address";
+    EXPECT_LT(std::chrono::steady_clock::now() - impostor, 500ms)
+        << "a join naming another player than its key's waited for a turn";
     EXPECT_EQ(Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId)->result, session_wire::Success);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 1800ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
 
     // A random join names no number, and takes no turn.
     const Peer open = Host(CREATE_TYPE::RANDOM_MATCHING);

@@ -120,19 +120,20 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
     session_wire::SessionRequest request;
     if (!session_wire::Read(frame, request))
         return link.Close();
+    // A key that this server did not make for the player named is refused before anything is weighed or waited for:
+    // it could only be a guess, and it learns nothing of the rooms.
+    if (!_Keys.Admits(request.authKey, request.shortId))
+        return Answer(link, frame, request, link.PeerParty());
     // A room named by its number may be a guess: from an address that has guessed wrong of late, it waits its turn
     // while there are too many wrong ones about, and is told to come back later, as the game tells a player when the
     // server is crowded, when its turn is too far off.
     if (kind == MULTI_DATA_TYPE::JOIN_SESSION && frame.getSessionId() != 0)
     {
-        // Each player behind an address carries its own count, beneath the address's; but only a player that asks
-        // with its own key. A request that names another player than its key's is refused once its turn comes, and
-        // one that names none or carries no key this server made counts as the address itself, so that a guesser
-        // naming a new player for each guess is held by its address's own line rather than crowding the address for
-        // everyone behind it.
-        const bool isOwnKey = request.shortId != 0 && _Keys.HolderOf(request.authKey) == request.shortId;
-        const Party party =
-            isOwnKey ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId)) : link.PeerParty();
+        // Each player behind an address carries its own count, beneath the address's; but only a player that names
+        // itself, as its key does. One that names none counts as the address itself.
+        const Party party = request.shortId != 0
+                                ? link.PeerParty().WithAccount("player:" + std::to_string(request.shortId))
+                                : link.PeerParty();
         // A join read so late that its turn would come after its link's end is told to come back later now, rather
         // than taking a turn of the lines that someone else could have had and then losing its link unanswered.
         const auto verdict = _Guesses.Turn(party, link.LifeLeft() - AnswerMargin);
