@@ -1,0 +1,243 @@
+#include "engine/platform/TextFormat.h"
+#include "net/api/records/BattleRecords.h"
+#include "net/api/records/DebugRecords.h"
+#include "server/RawConnection.h"
+#include "server/ServerProcess.h"
+#include "server/SessionPeer.h"
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace multi_crowd_test
+{
+using namespace std::chrono_literals;
+using Peer = std::unique_ptr<SessionPeer>;
+
+// An event quest that the room's host has opened by its rank and its guest has not: the guest's seat in the room is
+// what lets it join the host's battle.
+constexpr int RankedQuest = 5003;
+
+// A real server that may open 4,096 descriptors, as a public server left at a common default may: its matching
+// listener holds some 600 links and its session listener some 1,200. Beside it, a crowd from more networks than a
+// listener holds keeps one link from each and opens it again as soon as the server closes it; the players who come
+// meanwhile make rooms, are joined by their friends, sit down at a LAN party and start their battles.
+class MultiCrowd : public ServerProcess
+{
+protected:
+    void SetUp() override
+    {
+        SoftDescriptorLimit = 4096;
+        HardDescriptorLimit = 4096;
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 8192));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        ServerProcess::SetUp();
+        Ask("/api/debug/change_rank", api::DebugRank{5});
+        Host = Home().player->short_id;
+        GuestToken = SignUp("ブラボー");
+        const std::string previous = std::exchange(Token, GuestToken);
+        Guest = Home().player->short_id;
+        Token = previous;
+    }
+
+    void TearDown() override
+    {
+        StopCrowd();
+        ServerProcess::TearDown();
+    }
+
+    // The `n`th network of the crowd: a /24 of its own.
+    static std::string CrowdNetwork(size_t n) { return engine::Format("127.{}.{}.1", 100 + n / 256, n % 256); }
+
+    // One link to `port` from each of `networks` /24s, each sending `opening` as soon as it is open and opened again
+    // as soon as the server closes it, whatever it was told; returns once the server has closed some.
+    testing::AssertionResult StartCrowd(int port, size_t networks, const std::string& opening)
+    {
+        _Crowd = std::jthread([this, port, networks, opening](const std::stop_token& stop) {
+            std::vector<std::unique_ptr<RawConnection>> held(networks);
+            while (!stop.stop_requested())
+            {
+                bool isAnyReopened = false;
+                for (size_t n = 0; n < held.size() && !stop.stop_requested(); ++n)
+                {
+                    if (held[n] && !held[n]->IsGone())
+                        continue;
+                    if (held[n])
+                        ++Reopened;
+                    held[n] = std::make_unique<RawConnection>(port, CrowdNetwork(n));
+                    held[n]->Send(opening);
+                    isAnyReopened = true;
+                }
+                if (!isAnyReopened)
+                    std::this_thread::sleep_for(1ms);
+            }
+        });
+        for (const auto until = std::chrono::steady_clock::now() + 20s;
+             Reopened < 50 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        if (Reopened < 50)
+            return testing::AssertionFailure() << "the crowd never filled the listener";
+        return testing::AssertionSuccess();
+    }
+
+    void StopCrowd()
+    {
+        if (!_Crowd.joinable())
+            return;
+        _Crowd.request_stop();
+        _Crowd.join();
+    }
+
+    // A member seated through both servers as the player of this short id with its own key, from this address; number
+    // 0 makes a room of the quest. None when either server refuses it or says nothing, since a crowd is about.
+    Peer TrySeat(uint32_t number, int64_t shortId, const char* from = nullptr)
+    {
+        const auto keys = MatchingKeysOf(shortId);
+        SessionPeer matching(MatchingPort, keys.first, from);
+        const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
+                                         keys.value, number, CREATE_TYPE::SESSION_SEARCH, RankedQuest, shortId);
+        if (!result || result->result != session_wire::Success)
+            return nullptr;
+        auto member = std::make_unique<SessionPeer>(SessionPort, keys.first, from);
+        member->Connect(matching);
+        return member->AwaitSeat(number == 0) == session_wire::Success ? std::move(member) : nullptr;
+    }
+
+    // The room's battle as each of its two members starts it on the game server, the host first: whether both go
+    // through.
+    bool StartsTogether(const SessionPeer& room)
+    {
+        const std::string hostToken = Token;
+        api::MultiStartSend start{.quest_id = RankedQuest,
+                                  .multi_unique_key =
+                                      std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId)};
+        const auto host = Home();
+        const std::string guestToken = GuestToken;
+        Token = guestToken;
+        const auto guest = Home();
+        Token = hostToken;
+        start.player_id1 = host.player->id;
+        start.character_player_character_id1 = host.parties.at(0).character_player_character_id;
+        start.player_id2 = guest.player->id;
+        start.character_player_character_id2 = guest.parties.at(0).character_player_character_id;
+        start.is_create_room = true;
+        const Answer hosts = Post("/api/eventquest/multistart", start);
+        start.is_create_room = false;
+        Token = guestToken;
+        const Answer guests = Post("/api/eventquest/multistart", start);
+        Token = hostToken;
+        return hosts.Status == 200 && guests.Status == 200 && hosts.Body == guests.Body;
+    }
+
+    // The players' share of the crowd's time: rooms made and joined by a friend, each pair within a few seconds, then
+    // a LAN party of 30 behind one address sitting down in the rooms it makes among itself, then a guest's start.
+    // Only once the crowd has stopped may a failure end the test.
+    void ExpectPlayersThrough()
+    {
+        constexpr int Tries = 12;
+        int seatedPairs = 0;
+        std::vector<std::string> slow;
+        Peer lastHost;
+        Peer lastGuest;
+        for (int i = 0; i < Tries; ++i)
+        {
+            const auto started = std::chrono::steady_clock::now();
+            Peer host = TrySeat(0, Host);
+            Peer guest = host ? TrySeat(host->SessionId, Guest) : nullptr;
+            const auto took = std::chrono::steady_clock::now() - started;
+            if (!guest)
+                continue;
+            if (took > 3s)
+                slow.push_back(
+                    engine::Format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            ++seatedPairs;
+            lastHost = std::move(host);
+            lastGuest = std::move(guest);
+        }
+        std::vector<Peer> party;
+        for (size_t i = 0; i < LanParty.size();)
+        {
+            Peer host = TrySeat(0, LanParty[i++], "127.250.0.1");
+            if (!host)
+                continue;
+            const uint32_t room = host->SessionId;
+            party.push_back(std::move(host));
+            for (int guest = 1; guest < session_wire::MemberSlots && i < LanParty.size(); ++guest)
+                if (Peer seated = TrySeat(room, LanParty[i++], "127.250.0.1"))
+                    party.push_back(std::move(seated));
+        }
+        const bool isStarted = lastGuest && StartsTogether(*lastHost);
+        const int reopened = Reopened;
+        StopCrowd();
+        RecordProperty("seated_pairs", seatedPairs);
+        RecordProperty("lan_party_seated", static_cast<int>(party.size()));
+        RecordProperty("crowd_reopened", reopened);
+        EXPECT_GE(seatedPairs, Tries - 1) << "rooms made and joined beside the crowd";
+        EXPECT_LE(slow.size(), 1u) << "pairs seated slowly: " << testing::PrintToString(slow);
+        EXPECT_EQ(party.size(), LanParty.size()) << "players of the LAN party seated beside the crowd";
+        EXPECT_TRUE(isStarted) << "a guest's start beside the crowd";
+    }
+
+    // Thirty players of their own, each with its own key.
+    void SignUpLanParty()
+    {
+        for (int i = 0; i < 30; ++i)
+        {
+            const std::string previous = std::exchange(Token, SignUp(engine::Format("パーティー{}", i)));
+            LanParty.push_back(Home().player->short_id);
+            Token = previous;
+        }
+    }
+
+    int64_t Host = 0;
+    int64_t Guest = 0;
+    std::string GuestToken;
+    std::vector<int64_t> LanParty;
+    std::atomic<int> Reopened = 0;
+
+private:
+    std::jthread _Crowd;
+};
+
+// 700 networks hold the matching listener with links that have sent one byte each, more than its places: a byte
+// showed as much as a request, so newcomers found no place. A request with a player's key takes the place of such a
+// link.
+TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdThatSendsTheMatchingListenerAByteALink)
+{
+    SignUpLanParty();
+    ASSERT_TRUE(StartCrowd(MatchingPort, 700, std::string(1, '\0')));
+    ExpectPlayersThrough();
+}
+
+// 1,300 networks hold the session listener with links that have sent one byte each, more than its places.
+TEST_F(MultiCrowd, PlayersSitDownBesideACrowdThatSendsTheSessionListenerAByteALink)
+{
+    SignUpLanParty();
+    ASSERT_TRUE(StartCrowd(SessionPort, 1300, std::string(1, '\0')));
+    ExpectPlayersThrough();
+}
+
+// 700 networks make rooms with one player's key, each holding the matching link that it asked on: a key that the
+// server accepts, but one account's over and over. Beyond the link a player needs, its links give their places up.
+TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdThatMakesRoomsWithOneAccountsKey)
+{
+    SignUpLanParty();
+    const std::string crowdToken = SignUp("クラウド");
+    const std::string previous = std::exchange(Token, crowdToken);
+    const int64_t crowdPlayer = Home().player->short_id;
+    Token = previous;
+    const auto keys = MatchingKeysOf(crowdPlayer);
+    const SessionPeer maker(MatchingPort, keys.first);
+    const std::vector<uint8_t> request =
+        maker.Sealed(SessionPeer::RequestFrame(keys.value, CREATE_TYPE::SESSION_SEARCH, RankedQuest, crowdPlayer),
+                     session_wire::SystemType(MULTI_DATA_TYPE::CREATE_SESSION));
+    ASSERT_TRUE(StartCrowd(MatchingPort, 700, std::string(request.begin(), request.end())));
+    ExpectPlayersThrough();
+}
+
+} // namespace multi_crowd_test
