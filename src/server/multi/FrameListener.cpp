@@ -28,6 +28,8 @@ constexpr size_t RefusalsPerAddress = 4;
 // Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
 // them, so each is looked at once), and as many among those that have spoken.
 constexpr size_t MostSilentLookedAt = 16;
+// How often the links that have shown no key are looked at for the end of their time, while there are any.
+constexpr auto SweepPeriod = std::chrono::milliseconds(100);
 
 // Answers a request that finds no place with the owner's word for it, and closes the link once that has gone.
 void Decline(FrameLink& link, const SocketData& frame, const FrameListener::Refusal& refuse)
@@ -68,6 +70,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // active, by which that account's links are ordered.
         std::string Account;
         Clock::time_point Touched;
+        // Until when a served link that has shown no key holds its place.
+        Clock::time_point Until;
     };
 
     ReadyWork& Ready;
@@ -109,6 +113,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     /// The served links that have shown each account's key, idlest first, and the accounts by how many they hold.
     std::unordered_map<std::string, std::set<std::pair<Clock::time_point, uint64_t>>> Accounts;
     std::set<std::pair<size_t, std::string>> AccountsBySize;
+    /// The served links that have shown no key by the end of their time, and the one timer that ends them: running
+    /// while there are any, a link's own would cost each a timer, a wait and a step.
+    std::set<std::pair<Clock::time_point, uint64_t>> Deadlines;
+    asio::steady_timer Sweeper{asio::make_strand(Ready.Context())};
+    bool IsSweeping = false;
     uint64_t LastId = 0;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
@@ -216,11 +225,51 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
               const std::string& account, Clock::time_point now)
     {
         Held& held = Links[id];
-        held = {.Link = link, .IsServed = true, .IsShown = rank == Rank::Shown, .Touched = now};
+        held = {
+            .Link = link, .IsServed = true, .IsShown = rank == Rank::Shown, .Touched = now, .Until = now + UnshownLife};
         if (rank == Rank::Shown)
             return HoldAccount(held, id, account);
         (rank == Rank::Silent ? Silent : Spoken).emplace(id, now);
         Refused.Weigh(party, id, now);
+        Deadlines.emplace(held.Until, id);
+        if (!std::exchange(IsSweeping, true))
+            asio::post(Sweeper.get_executor(), [weak = weak_from_this()] {
+                if (const auto self = weak.lock())
+                    self->ArmSweep();
+            });
+    }
+
+    // A link that has shown no key gives its place up once it has held it for a frame's time, as one displaced does.
+    // The sweeper's strand.
+    void ArmSweep()
+    {
+        Sweeper.expires_after(frame_listener::SweepPeriod);
+        Sweeper.async_wait([weak = weak_from_this()](boost::system::error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->Sweep();
+        });
+    }
+
+    void Sweep()
+    {
+        std::vector<std::shared_ptr<FrameLink>> expired;
+        bool isSweeping = false;
+        {
+            const std::scoped_lock lock(Lock);
+            const auto now = Clock::now();
+            while (!Deadlines.empty() && Deadlines.begin()->first <= now)
+            {
+                const uint64_t id = Deadlines.begin()->second;
+                Deadlines.erase(Deadlines.begin());
+                if (auto link = Evict(id))
+                    expired.push_back(std::move(link));
+            }
+            isSweeping = IsSweeping = !Deadlines.empty();
+        }
+        for (const auto& link : expired)
+            asio::post(link->Executor(), [link, refuse = Refuse] { link->GiveUpPlace(refuse); });
+        if (isSweeping)
+            ArmSweep();
     }
 
     void HoldAccount(Held& held, uint64_t id, const std::string& account)
@@ -253,6 +302,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto found = Links.find(id);
         Silent.erase(id);
         Spoken.erase(id);
+        if (found != Links.end() && !found->second.IsShown)
+            Deadlines.erase({found->second.Until, id});
         Shown.Release(id);
         Unshown.Release(id);
         Refused.Release(id);
@@ -275,8 +326,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         };
         OnOpen(link);
         link.Start(ServedFrames(id, isShown, now), forget);
-        if (!isShown)
-            BoundUnshown(link, id);
     }
 
     // What a served link's frames do: until one shows a key, each is judged first, and a link whose place went while
@@ -301,24 +350,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             }
             onFrame(at, frame, wire);
         };
-    }
-
-    // A link that has shown no key gives its place up once it has held it for a frame's time, as one displaced does.
-    void BoundUnshown(FrameLink& link, uint64_t id)
-    {
-        link.After(UnshownLife, [weak = weak_from_this(), id] {
-            const auto self = weak.lock();
-            if (!self)
-                return;
-            std::shared_ptr<FrameLink> expired;
-            {
-                const std::scoped_lock lock(self->Lock);
-                if (const auto found = self->Links.find(id); found != self->Links.end() && !found->second.IsShown)
-                    expired = self->Evict(id);
-            }
-            if (expired)
-                expired->GiveUpPlace(self->Refuse);
-        });
     }
 
     // A place among the served for a newcomer, of what it has shown, while the pool has room or in another's place:
@@ -420,6 +451,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             return true;
         Silent.erase(id);
         Spoken.erase(id);
+        Deadlines.erase({found->second.Until, id});
         Unshown.Release(id);
         Refused.Release(id);
         Shown.Admit(account.empty() ? party : party.WithAccount(account), id, Clock::now());
@@ -456,8 +488,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // A refused newcomer whose request has come is judged again by what that shows, and served from then on when it
     // finds a place: so one whose request came a moment after it was accepted is not held out by a crowd that says
     // nothing or shows no key. The link's strand.
-    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing, Rank rank, const std::string& account,
-                 FrameLink& link)
+    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing, Rank rank, const std::string& account)
     {
         std::shared_ptr<FrameLink> displaced;
         {
@@ -474,8 +505,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             Links.erase(found);
             Hold(id, promoted, party, rank, account, now);
             standing.isKnown = isKnown;
-            if (rank != Rank::Shown)
-                BoundUnshown(link, id);
         }
         if (displaced)
             asio::post(displaced->Executor(), [displaced, refuse = Refuse] { displaced->GiveUpPlace(refuse); });
@@ -498,7 +527,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 const auto self = weak.lock();
                 const auto account = self ? self->VouchFor(frame) : std::nullopt;
                 if (self && self->Promote(id, party, *standing, account ? Rank::Shown : Rank::Spoken,
-                                          account.value_or(std::string()), at))
+                                          account.value_or(std::string())))
                 {
                     // Judged already, the frame goes to the owner as a served link's first.
                     *served = self->ServedFrames(id, account.has_value(), Clock::now());
@@ -565,6 +594,7 @@ void FrameListener::Stop()
     }
     for (const auto& [id, held] : links)
         asio::post(held.Link->Executor(), [link = held.Link] { link->Close(); });
+    asio::post(state->Sweeper.get_executor(), [state] { state->Sweeper.cancel(); });
 }
 
 } // namespace server::multi
