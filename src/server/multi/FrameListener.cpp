@@ -185,8 +185,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             else
             {
                 isRefused = true;
-                admission = Refused.Admit(party, id, now);
-                // Beyond even the answers that its party may have, the connection is answered in this one step.
+                // Only a newcomer that has sent nothing waits for its request among the refused: one whose request
+                // has come, or whose bytes make none that could be served, is answered in this one step, as is one
+                // beyond even the answers that its party may have. A crowd whose links send a byte each thus takes
+                // no turns at the places where players' newcomers wait for their requests.
+                if (rank == Rank::Silent)
+                    admission = Refused.Admit(party, id, now);
                 isAnsweredAtOnce = !admission.Admitted();
                 if (!isAnsweredAtOnce)
                     Links.emplace(id, Held{.Link = link, .Touched = now});
