@@ -906,6 +906,25 @@ struct CrowdedListener
         return _Spoke;
     }
 
+    // Holds the one network thread until `Release`, so that what the peers send meanwhile waits in the kernel.
+    bool Hold()
+    {
+        _Holding = {};
+        _Running->Releases = {&_Holding};
+        std::promise<void> held;
+        boost::asio::post(Front.Context(), [&held, released = _Holding.get_future()] {
+            held.set_value();
+            released.wait();
+        });
+        return held.get_future().wait_for(5s) == std::future_status::ready;
+    }
+
+    void Release()
+    {
+        _Running->Releases.clear();
+        _Holding.set_value();
+    }
+
     server::NetworkFront Front{1};
     FrameListener Listener;
     const std::optional<int> Port;
@@ -915,6 +934,7 @@ struct CrowdedListener
 private:
     std::mutex _Lock;
     std::vector<std::string> _Spoke;
+    std::promise<void> _Holding;
     // Last, so that the network threads stop before anything they reach goes.
     std::optional<Running> _Running;
 };
@@ -1203,6 +1223,52 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
     EXPECT_FALSE(isClosed(*crowd[2])) << "the other account's second link took the first account's place";
     EXPECT_FALSE(isClosed(*again));
     EXPECT_EQ(host.Opened - host.Closed, Served);
+}
+
+// A listener full of links that have sent a byte each, from as many networks, whose two waiting places are held by a
+// silent crowd's newcomers. A player's newcomer, accepted before its request comes, takes one of those by its
+// network's turn. The crowd's next links, each from a fresh network and with its byte sent before it is accepted, are
+// answered at once, taking no turns at the waiting places, and the player is served once it shows its key. Where such
+// links waited there too, the first of them took the player's place, the newest, before it asked.
+TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsForItsRequest)
+{
+    constexpr int Served = CrowdedListener::Served;
+    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
+    limits.Frames.FrameTime = std::chrono::minutes(10);
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto network = [](int n) { return engine::Format("127.{}.{}.2", 1 + n / 200, n % 200); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
+        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
+        ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
+    }
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = Served; i < Served + 2; ++i)
+        waiting.push_back(host.Opening(network(i)));
+    auto player = host.Opening("127.0.90.2");
+    EXPECT_TRUE(Await([&] { return std::ranges::any_of(waiting, [](const auto& link) { return link->HasHeard(); }); }))
+        << "the player's newcomer took no waiting place";
+
+    ASSERT_TRUE(host.Hold());
+    std::vector<std::unique_ptr<RawConnection>> bytes;
+    for (int i = Served + 2; i < Served + 8; ++i)
+    {
+        bytes.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
+        ASSERT_TRUE(bytes.back()->Send(std::string(1, '\0')));
+    }
+    std::this_thread::sleep_for(100ms);
+    host.Release();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        EXPECT_EQ(WordOf(bytes[i]->ReceiveUntilClosed(5)), CrowdedWord)
+            << "crowd link " << i << " was not told at once";
+    ASSERT_FALSE(player->HasHeard()) << "the crowd took the player's waiting place";
+    ASSERT_TRUE(player->Send(Keyed()));
+    EXPECT_TRUE(Await([&] { return host.Opened == Served + 1; })) << "the player was not served once it showed its key";
+    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(player->WasClosedByPeer());
 }
 
 } // namespace frame_listener_test
