@@ -1271,4 +1271,38 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
     EXPECT_FALSE(player->WasClosedByPeer());
 }
 
+// A listener full of links that have sent a byte each but the oldest, which is silent. While the network thread is
+// held, that oldest link sends its key and a newcomer shows one too: the newcomer takes the place of the next oldest,
+// for a key that waits in the kernel, unread, has been shown.
+TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
+{
+    constexpr int Served = CrowdedListener::Served;
+    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
+    limits.Frames.FrameTime = std::chrono::minutes(10);
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto network = [](int n) { return engine::Format("127.{}.{}.2", 1 + n / 200, n % 200); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
+        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
+        if (i > 0)
+            ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
+    }
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(host.Hold());
+    ASSERT_TRUE(crowd[0]->Send(Keyed()));
+    std::this_thread::sleep_for(50ms);
+    RawConnection newcomer(*host.Port, network(Served));
+    ASSERT_TRUE(newcomer.Send(Keyed()));
+    std::this_thread::sleep_for(100ms);
+    host.Release();
+    ASSERT_TRUE(Await([&] { return host.Spoke().size() == 2; })) << "a link that showed its key was not served";
+    crowd[1]->ReceiveUntilClosed(5);
+    EXPECT_TRUE(crowd[1]->WasClosedByPeer()) << "the oldest link that only spoke kept its place";
+    EXPECT_EQ(crowd[0]->ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(crowd[0]->WasClosedByPeer()) << "the link whose key waited in the kernel lost its place";
+}
+
 } // namespace frame_listener_test
