@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -879,15 +880,40 @@ struct CrowdedListener
     static std::string CrowdAt(int i) { return engine::Format("127.0.{}.{}", 10 + i % Networks, 2 + i / Networks); }
 
     // Opens the crowd's links `first` up to `last` into `crowd`, each once the owner has opened the one before it.
-    testing::AssertionResult OpenCrowd(int first, int last, std::vector<std::unique_ptr<RawConnection>>& crowd)
+    // Each from the address that `from` names for it, and sending what `bytesOf` gives it, if anything, once opened.
+    testing::AssertionResult OpenCrowd(int first, int last, std::vector<std::unique_ptr<RawConnection>>& crowd,
+                                       const std::function<std::string(int)>& from = CrowdAt,
+                                       const std::function<std::string(int)>& bytesOf = {})
     {
         for (int i = first; i < last; ++i)
         {
-            crowd.push_back(std::make_unique<RawConnection>(*Port, CrowdAt(i)));
+            crowd.push_back(std::make_unique<RawConnection>(*Port, from(i)));
             if (!Await([&] { return Opened == i + 1; }))
                 return testing::AssertionFailure() << "crowd link " << i << " was not opened";
+            if (const std::string bytes = bytesOf ? bytesOf(i) : std::string();
+                !bytes.empty() && !crowd.back()->Send(bytes))
+                return testing::AssertionFailure() << "crowd link " << i << " could not send";
         }
         return testing::AssertionSuccess();
+    }
+
+    // Limits under which the links wait for their frames however long a loaded machine takes.
+    static FrameListener::Limits Patient()
+    {
+        FrameListener::Limits limits = LimitsOf(Links, std::chrono::minutes(10));
+        limits.Frames.FrameTime = std::chrono::minutes(10);
+        return limits;
+    }
+
+    // An address in the `n`th of many networks.
+    static std::string ManyNetworks(int n) { return engine::Format("127.{}.{}.2", 1 + n / 200, n % 200); }
+
+    // Fills the served places with a link from each of as many networks, each sending a byte once opened but the
+    // first `silent`.
+    testing::AssertionResult FillWithBytes(std::vector<std::unique_ptr<RawConnection>>& crowd, int silent = 0)
+    {
+        return OpenCrowd(0, Served, crowd, ManyNetworks,
+                         [silent](int i) { return std::string(i >= silent ? 1 : 0, '\0'); });
     }
 
     // A link from `from`, given a moment to be accepted alone: one that finds no served place shows nothing of it as
@@ -1093,22 +1119,12 @@ TEST(FrameListenerRanks, ALinkThatShowsAKeyTakesThePlaceOfTheOldestThatShowsLess
     constexpr int Silent = 16;
     constexpr int Served = CrowdedListener::Served;
     static_assert(Shown + Spoken + Silent == Served);
-    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
-    // The links that sent a byte wait for the rest of their frame however long a loaded machine takes.
-    limits.Frames.FrameTime = std::chrono::minutes(10);
-    CrowdedListener host(limits, ShowsKey);
+    CrowdedListener host(CrowdedListener::Patient(), ShowsKey);
     ASSERT_TRUE(host.Port);
-    const auto network = [](int first, int n) { return engine::Format("127.{}.{}.2", first + n / 200, n % 200); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(1, i)));
-        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
-        if (i < Shown)
-            ASSERT_TRUE(crowd.back()->Send(Keyed("player:" + std::to_string(i))));
-        else if (i < Shown + Spoken)
-            ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
-    }
+    ASSERT_TRUE(host.OpenCrowd(0, Served, crowd, CrowdedListener::ManyNetworks, [](int i) {
+        return i < Shown ? Keyed("player:" + std::to_string(i)) : std::string(i < Shown + Spoken ? 1 : 0, '\0');
+    }));
     ASSERT_TRUE(Await([&] { return host.Spoke().size() == size_t{Shown}; }));
     const auto isOpen = [&](int i) {
         return crowd[static_cast<size_t>(i)]->ReceiveAtMost(4096, 0).empty() &&
@@ -1119,7 +1135,7 @@ TEST(FrameListenerRanks, ALinkThatShowsAKeyTakesThePlaceOfTheOldestThatShowsLess
     std::vector<std::unique_ptr<RawConnection>> newcomers;
     const auto isServed = [&](int n, const std::string& bytes) {
         const int opened = host.Opened;
-        newcomers.push_back(std::make_unique<RawConnection>(*host.Port, network(3, n)));
+        newcomers.push_back(std::make_unique<RawConnection>(*host.Port, CrowdedListener::ManyNetworks(600 + n)));
         if (!newcomers.back()->Send(bytes))
             return false;
         for (const auto until = std::chrono::steady_clock::now() + 2s;
@@ -1233,18 +1249,11 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
 TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsForItsRequest)
 {
     constexpr int Served = CrowdedListener::Served;
-    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
-    limits.Frames.FrameTime = std::chrono::minutes(10);
-    CrowdedListener host(limits, ShowsKey);
+    CrowdedListener host(CrowdedListener::Patient(), ShowsKey);
     ASSERT_TRUE(host.Port);
-    const auto network = [](int n) { return engine::Format("127.{}.{}.2", 1 + n / 200, n % 200); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
-        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
-        ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
-    }
+    ASSERT_TRUE(host.FillWithBytes(crowd));
+    const auto network = CrowdedListener::ManyNetworks;
     std::vector<std::unique_ptr<RawConnection>> waiting;
     for (int i = Served; i < Served + 2; ++i)
         waiting.push_back(host.Opening(network(i)));
@@ -1277,24 +1286,15 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
 TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
 {
     constexpr int Served = CrowdedListener::Served;
-    FrameListener::Limits limits = LimitsOf(CrowdedListener::Links, std::chrono::minutes(10));
-    limits.Frames.FrameTime = std::chrono::minutes(10);
-    CrowdedListener host(limits, ShowsKey);
+    CrowdedListener host(CrowdedListener::Patient(), ShowsKey);
     ASSERT_TRUE(host.Port);
-    const auto network = [](int n) { return engine::Format("127.{}.{}.2", 1 + n / 200, n % 200); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
-        ASSERT_TRUE(Await([&] { return host.Opened == i + 1; })) << "crowd link " << i;
-        if (i > 0)
-            ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
-    }
+    ASSERT_TRUE(host.FillWithBytes(crowd, 1));
     std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(host.Hold());
     ASSERT_TRUE(crowd[0]->Send(Keyed()));
     std::this_thread::sleep_for(50ms);
-    RawConnection newcomer(*host.Port, network(Served));
+    RawConnection newcomer(*host.Port, CrowdedListener::ManyNetworks(Served));
     ASSERT_TRUE(newcomer.Send(Keyed()));
     std::this_thread::sleep_for(100ms);
     host.Release();
