@@ -154,8 +154,12 @@ void PlayerBase::UpdateHudTags()
     const bool isMulti = GameMain::Instance()->IsMulti;
     if (isMulti)
     {
+        // A hero whose player never reached the battle keeps that player's number, though another device plays it:
+        // the others were told that player could not join, and every hero would else read as the host's.
         const Ref<MultiManager> multi = MultiManager::Instance();
-        context.PartyIndex = multi->getGameMode() == GAME_MODE::MULTI ? multi->GetDispPartyOrder(PlayUserId) + 1 : 0;
+        const int order =
+            PartyMember().HasMissedBattle ? multi->GetPartyOrder(MyUserId) : multi->GetDispPartyOrder(PlayUserId);
+        context.PartyIndex = multi->getGameMode() == GAME_MODE::MULTI ? order + 1 : 0;
     }
     context.DrawSupportCharacterTag = !isMulti && PartyMember().Character->IsHelper;
 }
