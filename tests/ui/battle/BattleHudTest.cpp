@@ -1544,6 +1544,54 @@ TEST_F(BattleHudSharedTagsTest, TheTagsOfTwoPlayersHeroesStandingTogetherStayApa
     ASSERT_EQ(tags.size(), 4u) << "a hero of the shared battle shows no player's tag";
     ExpectApart(tags, size, "the players' tags");
 }
+
+// Heroes of both players gathered right in front of a boss wear their tags over it: there the tags are drawn faint, so
+// that the boss shows through them, while the tag of a hero standing apart stays whole.
+TEST_F(BattleHudSharedTagsTest, TheTagsOfHeroesGatheredBeforeABossLetItShowThrough)
+{
+    ASSERT_TRUE(
+        Start({.Party = {{.Model = "pl0001", .At = {0, -1.6f}},
+                         {.Model = "pl0003", .At = {0.3f, -1.8f}},
+                         {.Model = "pl0005", .At = {-0.3f, -1.7f}},
+                         {.Model = "pl0007", .At = {3.5f, -5}}},
+               .Stages = {{.Enemies = {{.Model = "em023_01", .At = {0, 1}, .FirstWait = 3, .IsBoss = true}}}}}));
+    ShareTheParty();
+    RunFrames(30);
+    Photo("hud_shared_tags_before_boss");
+    // Where the boss's drawn body shows on the screen.
+    const Ref<engine::UiRect> panel = BattleHudManager::Instance()->HoverPlate->HoverPlatePanelRect;
+    const Vec2 origin = panel->ScreenCenter() - panel->Size() * 0.5f;
+    std::vector<Vec2> boss;
+    for (const Vec3& point : support::DrawnBody(Enemy()))
+        boss.push_back(origin + hud::Project(point, panel->Size()).value());
+    // A tag over a good part of the boss lets it show through; one clear of it is drawn whole, and one that grazes a
+    // claw may be either.
+    constexpr int Hides = 100;
+    int faint = 0;
+    int shown = 0;
+    for (const Ref<BattleHudCharacterHoverPlate>& plate :
+         engine::Scenes::FindComponents<BattleHudCharacterHoverPlate>())
+    {
+        const Ref<engine::Image>& tag = plate->PlayerNumberAtMulti;
+        if (!tag || !tag->GetNode()->IsActive() || !tag->Sprite)
+            continue;
+        ++shown;
+        const Vec2 center = tag->GetRect()->ScreenCenter();
+        const Vec2 half = tag->GetRect()->Size() * 0.5f;
+        const auto covered = std::ranges::count_if(boss, [&](Vec2 point) {
+            return std::abs(point.x - center.x) < half.x && std::abs(point.y - center.y) < half.y;
+        });
+        if (covered >= Hides)
+        {
+            EXPECT_LT(tag->Color.a, 0.5f) << "the tag at " << center.x << ", " << center.y << " hides the boss";
+            ++faint;
+        }
+        else if (covered == 0)
+            EXPECT_EQ(tag->Color.a, 1.0f) << "the tag at " << center.x << ", " << center.y << " is faint off the boss";
+    }
+    EXPECT_EQ(shown, 4) << "a hero of the shared battle shows no player's tag";
+    EXPECT_GE(faint, 2) << "the heroes gathered before the boss hide little of it";
+}
 } // namespace battle_hud_test
 
 namespace battle_hud_test

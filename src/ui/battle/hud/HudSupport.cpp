@@ -8,6 +8,16 @@
 
 #include <algorithm>
 
+namespace hud_support
+{
+/// Widens a screen box (left, bottom, right, top), none at first, to take in another.
+void Grow(std::optional<Vec4>& box, const Vec4& by)
+{
+    box =
+        box ? Vec4{std::min(box->x, by.x), std::min(box->y, by.y), std::max(box->z, by.z), std::max(box->w, by.w)} : by;
+}
+} // namespace hud_support
+
 namespace hud
 {
 void Play(const std::string& bank)
@@ -58,16 +68,12 @@ std::optional<Vec2> Project(Vec3 point, Vec2 panelSize)
     return Vec2{viewport.x * panelSize.x, viewport.y * panelSize.y};
 }
 
-std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
+std::vector<Vec4> DrawnParts(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
 {
+    std::vector<Vec4> boxes;
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera)
-        return std::nullopt;
-    const auto grow = [](std::optional<Vec4>& box, const Vec4& by) {
-        box = box ? Vec4{std::min(box->x, by.x), std::min(box->y, by.y), std::max(box->z, by.z), std::max(box->w, by.w)}
-                  : by;
-    };
-    std::optional<Vec4> whole;
+        return boxes;
     std::vector<engine::MeshRendererBase::PosedPart> parts;
     for (const Ref<engine::Renderer>& renderer : models)
     {
@@ -82,8 +88,8 @@ std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, V
             std::optional<Vec4> corners;
             for (const Vec3& corner : part.Corners)
                 if (const Vec3 seen = camera->WorldToViewportPoint(corner); seen.z > camera->NearClip)
-                    grow(corners,
-                         {seen.x * panelSize.x, seen.y * panelSize.y, seen.x * panelSize.x, seen.y * panelSize.y});
+                    hud_support::Grow(corners, {seen.x * panelSize.x, seen.y * panelSize.y, seen.x * panelSize.x,
+                                                seen.y * panelSize.y});
             const Vec3 middle = camera->WorldToViewportPoint(part.Sphere.XYZ());
             if (!corners || middle.z <= camera->NearClip)
                 continue;
@@ -94,9 +100,17 @@ std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, V
             const Vec4 both{std::max(corners->x, round.x), std::max(corners->y, round.y), std::min(corners->z, round.z),
                             std::min(corners->w, round.w)};
             if (both.x < both.z && both.y < both.w)
-                grow(whole, both);
+                boxes.push_back(both);
         }
     }
+    return boxes;
+}
+
+std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
+{
+    std::optional<Vec4> whole;
+    for (const Vec4& part : DrawnParts(models, panelSize))
+        hud_support::Grow(whole, part);
     return whole;
 }
 

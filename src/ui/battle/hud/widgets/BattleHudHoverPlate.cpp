@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <ranges>
 
@@ -248,6 +249,16 @@ Vec4 BattleHudCharacterHoverPlate::Footprint() const
     return box.value_or(Vec4{});
 }
 
+Vec4 BattleHudCharacterHoverPlate::TagFootprint() const
+{
+    if (!PlayerNumberAtMulti || !PlayerNumberAtMulti->GetNode()->IsActiveSelf() || !PlayerNumberAtMulti->Sprite)
+        return {};
+    const Ref<engine::UiRect> rect = PlayerNumberAtMulti->GetRect();
+    const Vec2 half = rect->Size() * 0.5f;
+    return {rect->AnchoredPosition.x - half.x, rect->AnchoredPosition.y - half.y, rect->AnchoredPosition.x + half.x,
+            rect->AnchoredPosition.y + half.y};
+}
+
 void BattleHudCharacterHoverPlate::SetHp(int hp, int maxHp)
 {
     if (hp > 0)
@@ -293,6 +304,7 @@ void BattleHudCharacterHoverPlate::OnCreated()
 
 void BattleHudCharacterHoverPlate::OnFrame()
 {
+    _FadeTag();
     const float hpWidth = HpRect->SizeDelta.x;
     float& trailWidth = HpDamageRect->SizeDelta.x;
     if (trailWidth <= hpWidth)
@@ -303,6 +315,16 @@ void BattleHudCharacterHoverPlate::OnFrame()
     trailWidth = std::max(hpWidth, trailWidth - DMAGE_GAUGE_SPEED * engine::Time::Delta());
     if (_NowHp == 0 && trailWidth - hpWidth < 1.0f && !_IsPlayCloseGaugeAnimation)
         StartTask(_CloseGaugeAnimationAsync(), "_CloseGaugeAnimationAsync");
+}
+
+void BattleHudCharacterHoverPlate::_FadeTag()
+{
+    if (!PlayerNumberAtMulti)
+        return;
+    engine::Color& color = PlayerNumberAtMulti->Color;
+    const float goal = _IsTagOverFoe ? FaintTagAlpha : 1.0f;
+    const float step = TagFadeSpeed * engine::Time::Delta();
+    color.a = color.a < goal ? std::min(goal, color.a + step) : std::max(goal, color.a - step);
 }
 
 void BattleHudCharacterHoverPlate::_SetBars(bool isShown, float scale)
@@ -490,6 +512,30 @@ void BattleHudHoverPlate::OnLateFrame()
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
+    _MarkTagsOverFoes(places, panel);
+}
+
+void BattleHudHoverPlate::_MarkTagsOverFoes(const std::vector<Vec2>& places, Vec2 panel) const
+{
+    // A tag that only grazes a wing's tip hides nothing a player looks for.
+    constexpr float CoveredShare = 0.1f;
+    using Type = BattleHudCharacterContext::CharacterType;
+    std::vector<Vec4> foes;
+    for (const Entry& entry : _Entries)
+        if (entry.Context->Type == Type::ENEMY && entry.Context->Hp() > 0)
+            std::ranges::copy(hud::DrawnParts(entry.Context->Shapes, panel), std::back_inserter(foes));
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        const Entry& entry = _Entries[index];
+        if (entry.Context->Type != Type::PLAYER)
+            continue;
+        const Vec4 tag = entry.Plate->TagFootprint();
+        const Vec4 shown = battle_hud_hover_plate::Standing(places[index], tag);
+        const float area = (tag.z - tag.x) * (tag.w - tag.y);
+        entry.Plate->SetTagOverFoe(area > 0.0f && std::ranges::any_of(foes, [&](const Vec4& foe) {
+                                       return battle_hud_hover_plate::Overlap(shown, foe) > area * CoveredShare;
+                                   }));
+    }
 }
 
 std::optional<float> BattleHudHoverPlate::_PanelFootOver(const Vec4& box, Vec2 place) const

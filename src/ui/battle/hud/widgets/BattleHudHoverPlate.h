@@ -53,6 +53,10 @@ public:
     /// What the plate shows, as left, bottom, right and top around the point it is placed at; all 0 when it shows
     /// nothing.
     Vec4 Footprint() const;
+    /// The player's tag alone, in the same way.
+    Vec4 TagFootprint() const;
+    /// While the player's tag lies over a foe it is drawn faint, so that the foe shows through it.
+    void SetTagOverFoe(bool isOverFoe) { _IsTagOverFoe = isOverFoe; }
     void SetHp(int hp, int maxHp);
     void SetHpInstant(int hp, int maxHp);
     void SetElement(ElementID::ELEMENT element);
@@ -68,7 +72,11 @@ protected:
 private:
     /// How fast the trail shrinks, in units per second.
     static constexpr float DMAGE_GAUGE_SPEED = 25.0f;
+    /// How much of a player's tag still shows over a foe, and how fast it fades there and back, in alpha per second.
+    static constexpr float FaintTagAlpha = 0.3f;
+    static constexpr float TagFadeSpeed = 6.0f;
 
+    void _FadeTag();
     void _SetBars(bool isShown, float scale);
     void _ReopenBars();
     engine::Task _CloseGaugeAnimationAsync();
@@ -79,6 +87,7 @@ private:
     bool _IsPlayCloseGaugeAnimation = false;
     bool _IsActiveHpGauge = false;
     int _NowHp = 1;
+    bool _IsTagOverFoe = false;
 };
 
 /// The layer that keeps a plate over every registered unit.
@@ -177,6 +186,8 @@ private:
     /// or the body of another foe of `bodies` that stands above it in the view.
     bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec4>& crowns,
                        const std::vector<std::optional<Vec4>>& bodies) const;
+    /// Marks the players' tags that lie, at these places, over the drawn body of a living foe.
+    void _MarkTagsOverFoes(const std::vector<Vec2>& places, Vec2 panel) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
     /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
