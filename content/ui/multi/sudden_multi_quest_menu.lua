@@ -53,6 +53,7 @@ end
 local function room_no()
     return ui.canvas {
         slot = ROOM_NO, style = 'bottom',
+        ui.backdrop {},
         ui.group {
             inset = { 0, 40, 0, 40 },
             parts.heading { '部屋番号を入力', back = 'OnBack' },
@@ -85,6 +86,7 @@ end
 local function room()
     return ui.canvas {
         slot = ROOM, style = 'fade',
+        ui.backdrop {},
         ui.group {
             inset = { 0, 40, 0, 40 },
             ui.panel {
@@ -119,16 +121,21 @@ template('hud/common/sudden_multi_quest_menu.prefab', ui.menu('SuddenMultiQuestM
     obj('MultiMenuAssistant') {},
     ui.canvas {
         slot = ROOT,
-        ui.canvas { slot = BG, ui.backdrop {} },
+        -- The pop-ups stand over the screen they came from, the lobby or the entry's scenery, which shows dimmed
+        -- behind them; the keypad and the room are whole pages of their own.
+        ui.canvas { slot = BG, ui.dim {} },
         room_no(),
         room(),
         info(),
         page(HOST_BONUS, 'ホストボーナス', ui.column {
             size = { 780, 260 }, spacing = 20,
             ui.text { '友達といっしょにクリアしました！', size = { 780, 60 } },
+            -- The count follows the sign at once, as the guest's line reads.
             ui.row { size = { 780, 120 }, spacing = 16,
-                ui.icon { '🎫', size = 96 }, ui.text { 'ガチャチケット ×', size = { 340, 90 } },
-                ui.number { bind = 'HostRewardCount', font = 80, size = { 140, 110 } } },
+                ui.icon { '🎫', size = 96 },
+                ui.row { size = { 420, 110 }, spacing = 4,
+                    ui.text { 'ガチャチケット ×', name = 'HostRewardWords', align = 'right', size = { 300, 90 } },
+                    ui.number { bind = 'HostRewardCount', font = 64, align = 'left', size = { 116, 110 } } } },
             ui.text { 'プレゼントボックスに送りました。', font = theme.small, color = theme.mist, size = { 780, 50 } },
         }, 'OK', 'OnHostBonusOk'),
         page(GUEST_BONUS, '参加ボーナス', ui.column {
