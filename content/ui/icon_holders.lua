@@ -18,7 +18,8 @@ for name, class in pairs {
 end
 
 local function banner(p) return pic.sprite(icons.banner_picture(p)) end
-local function finished(p) return banner(merge(p, { note = '終了しました', color = '#555c78' })) end
+-- An event's finished picture stands through its reward period, beside the countdown to that period's end.
+local function finished(p) return banner(merge(p, { note = '報酬受け取り期間', color = '#555c78' })) end
 local function background(color)
     return pic.sprite { size = { 1080, 1920 }, resolution = 0.1, pic.box { size = { 1120, 1960 }, fill = color, fade = ui.theme.ink } }
 end

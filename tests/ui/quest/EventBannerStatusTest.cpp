@@ -89,4 +89,19 @@ TEST_F(EventBannerStatusTest, WeeklyEventBannersBearTheEventsNameOverItsKind)
     }
 }
 
+// A weekly event's finished picture shows through its reward period, beside the countdown to that period's end: it says
+// that the rewards are still to be received, not that the event is over.
+TEST_F(EventBannerStatusTest, AFinishedEventsBannerSaysItsRewardsAreStillToBeReceived)
+{
+    const IconHolderSystem& icons = *IconHolderSystem::Instance();
+    ASSERT_TRUE(icons.RaidEventBannerS && icons.RankingEventBannerS && icons.DefenceRaidBannerS && icons.ArenaBannerS);
+    for (const Shared<engine::Sprite>& finished :
+         {icons.RaidEventBannerS->GetFinishedIcon(), icons.RankingEventBannerS->GetFinishedIcon(),
+          icons.DefenceRaidBannerS->GetFinishedIcon(), icons.ArenaBannerS->GetFinishedIconSpecial()})
+    {
+        EXPECT_THAT(Words(finished), testing::Contains("報酬受け取り期間"));
+        EXPECT_THAT(Words(finished), testing::Not(testing::Contains(testing::HasSubstr("終了"))));
+    }
+}
+
 } // namespace event_banner_status_test
