@@ -23,9 +23,20 @@ function story.battle_points()
 end
 
 -- Presses one button that only leads on, and says whether there was one.
+-- What the follow offer after a battle answers, on a dialog whose only button is はい; elsewhere はい may start or
+-- spend something, and is left alone.
+local FOLLOW_OUTCOMES = { 'フォローしました。', 'フォローできませんでした。', '相手のフォロワー数がいっぱいです' }
+
 function story.pass_on()
     for _, name in ipairs(PASSING_BUTTONS) do
         local button = player.find_button(name)
+        if button then
+            tap(button.x, button.y)
+            return true
+        end
+    end
+    for _, outcome in ipairs(FOLLOW_OUTCOMES) do
+        local button = player.sees(outcome) and player.find_button('はい')
         if button then
             tap(button.x, button.y)
             return true

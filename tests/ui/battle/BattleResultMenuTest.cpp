@@ -1026,8 +1026,8 @@ TEST_F(BattleResultMenuTest, TheLenderOfAHelperCanBeFollowed)
     EXPECT_EQ(users.CountFollowPlayers(), 1);
 }
 
-/// After a shared battle each co-player's row starts as "won't follow": OK follows only the rows ticked, and the
-/// count beside them shows the follows that OK would make.
+/// After a shared battle each co-player's row starts ticked, "will follow": OK follows the rows left ticked, and the
+/// count beside them shows the follows that OK would make. A row unticked says so, and OK then follows nobody.
 class CoPlayerFollowTest : public BattleResultMenuTest, public testing::WithParamInterface<bool>
 {
 };
@@ -1047,13 +1047,13 @@ TEST_P(CoPlayerFollowTest, OkFollowsOnlyATickedRow)
 
     ASSERT_TRUE(HurryTo(Mode::FOLLOW));
     ASSERT_TRUE(Await([this] { return Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsRunning(); }));
-    EXPECT_TRUE(Await([] { return Sees("フォローしない"); }));
-    EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "0");
-    if (isTicked)
+    EXPECT_TRUE(Await([] { return Sees("フォローする"); }));
+    EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "1");
+    if (!isTicked)
     {
         ASSERT_TRUE(Press("FollowRow"));
-        EXPECT_TRUE(Sees("フォローする"));
-        EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "1");
+        EXPECT_TRUE(Sees("フォローしない"));
+        EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "0");
     }
     ASSERT_TRUE(Press("OK"));
     if (isTicked)
@@ -1091,7 +1091,7 @@ TEST_F(BattleResultMenuTest, ACoPlayerWhoNeverFoughtIsNotOffered)
     RunFrames(30);
     EXPECT_EQ(Menu->Mode(), Mode::END);
     EXPECT_FALSE(Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsBusy());
-    EXPECT_FALSE(Sees("フォローしない"));
+    EXPECT_FALSE(Sees("フォローする") || Sees("フォローしない"));
 }
 
 TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)

@@ -132,6 +132,11 @@ void BattleResultMenu::_SetUpMultiFollow()
         row->PlayerID = member.PlayerId;
         row->Card->SetPlayer(player->Player, member.Character);
         row->Card->SetFollow(player->IsFollow);
+        // A partner not yet followed is offered ticked, so that the offer's OK follows them, while the follow list has
+        // room: a row that would start over the limit would leave the player no OK until they unticked it.
+        row->Toggle->SetIsOn(false);
+        row->Toggle->SetIsOn(!player->IsFollow &&
+                             !battle_result_menu_follow::ExceedsLimit(_GetFollowMultiPlayerId().size() + 1));
         row->SetCommon(row->Card->Name);
         if (player->IsFollow)
             row->SetFollow();
