@@ -269,7 +269,8 @@ public:
     void CancelTutorialHidePanel();
 
     // The wipe.
-    void CallWipeOut(bool callSe);
+    /// `isAtOnce`: the screen is hidden already, and the panel need not slide over it.
+    void CallWipeOut(bool callSe, bool isAtOnce = false);
     void CallWipeIn();
     bool IsWipeBusy() const;
     bool IsWiped() const;

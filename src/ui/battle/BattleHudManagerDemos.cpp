@@ -14,10 +14,13 @@
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/NowLoading.h"
 
-void BattleHudManager::CallWipeOut(bool callSe)
+void BattleHudManager::CallWipeOut(bool callSe, bool isAtOnce)
 {
     _BringUp();
-    Wipe->CallOut();
+    if (isAtOnce)
+        Wipe->CallOutAtOnce();
+    else
+        Wipe->CallOut();
     if (callSe)
         hud::Play("bsystem_wipe");
 }

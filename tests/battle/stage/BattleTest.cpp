@@ -8,6 +8,7 @@
 #include "battle/stage/BattleContext.h"
 #include "battle/stage/BattleRootManager.h"
 #include "battle/stage/StageCtrl.h"
+#include "battle/stage/acts/StageOverlays.h"
 #include "core/audio/AudioSystem.h"
 #include "core/fsm/Fsm.h"
 #include "engine/animation/AnimationClip.h"
@@ -54,6 +55,40 @@ INSTANTIATE_TEST_SUITE_P(Jobs, JobTest, testing::Range(1, 9));
 
 // The bosses are nearly beaten the first time their hit points together fall under three tenths, also while one lies
 // knocked down; the notice comes once, and healing them and bringing them low again does not bring it back.
+// A quest's curtain falls over the arena before anything of the battle shows. Under the cover that the way into the
+// battle leaves up, nobody sees it fall, and it falls at once; on an open screen it slides over, as it always did.
+class QuestCurtainTest : public BattleTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(QuestCurtainTest, FallsAtOnceUnderTheCoverAndSlidesOverAnOpenScreen)
+{
+    const bool isCovered = GetParam();
+    Prepare({});
+    if (isCovered)
+    {
+        StageOverlays::FadeOut();
+        ASSERT_TRUE(support::RunUntil(StageOverlays::IsFadedOut));
+    }
+    LoadBattle();
+    ASSERT_TRUE(support::RunUntil([] {
+        const Ref<StageCtrl> stage = StageCtrl::Instance();
+        return stage && stage->Fsm && stage->Fsm->IsReady() && IsStageIn("Curtain");
+    }));
+    int frames = 0;
+    while (IsStageIn("Curtain") && frames < 120)
+        RunFrames(1), ++frames;
+    if (isCovered)
+        EXPECT_LE(frames, 5) << "the curtain slid under the cover";
+    else
+        EXPECT_GE(frames, 20) << "the curtain dropped on an open screen";
+    if (isCovered)
+        StageOverlays::FadeIn(0);
+    EXPECT_TRUE(AwaitPlayerTurn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Covered, QuestCurtainTest, testing::Bool());
+
 TEST_F(BattleTest, TheNearlyBeatenNoticeComesOnceWhenTheBossesFallUnderThreeTenths)
 {
     ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 6}, .Hp = 1000, .IsBoss = true}}}}}));

@@ -32,6 +32,12 @@ void BattleHudWipe::CallOut()
     AnimationFsm->SetParameter("RequestIn", true);
 }
 
+void BattleHudWipe::CallOutAtOnce()
+{
+    AnimationFsm->SetParameter("Value", 1.0f);
+    CallOut();
+}
+
 void BattleHudWipe::CallIn()
 {
     AnimationFsm->SetParameter("RequestOut", true);

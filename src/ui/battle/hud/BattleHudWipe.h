@@ -19,6 +19,8 @@ public:
 
     /// Covers the screen, and uncovers it.
     void CallOut();
+    /// Covers it without the slide, where nobody would see the slide.
+    void CallOutAtOnce();
     void CallIn();
     bool IsBusy() const { return Root->IsActiveSelf(); }
     bool IsWiped() const;

@@ -1,4 +1,5 @@
 #include "battle/stage/acts/StageActBase.h"
+#include "battle/stage/acts/StageOverlays.h"
 #include "ui/framework/overlays/NowLoading.h"
 
 /// Uncovers the arena.
@@ -52,7 +53,9 @@ class StageActWipeOutNoSe : public StageActWipeOut
 protected:
     void StartWipe() override
     {
-        Hud().CallWipeOut(false);
+        // The quest begins behind the cover that the way into the battle left: a slide under it would only hold the
+        // loading up, by its frames, and frames are at their slowest while the battle's pictures are first made.
+        Hud().CallWipeOut(false, StageOverlays::IsFadedOut());
         SetFlowFlag("IsIkinariMultiEnd", false);
     }
     // The quest's curtain falls under the sign that is already up; leaving a sudden battle ends it.
