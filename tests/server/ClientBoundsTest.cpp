@@ -640,6 +640,34 @@ TEST(GrowthPool, AFloodOfFreshNetworksLeavesTheCrowdsRefusalsRemembered)
     EXPECT_TRUE(pool.Admit(network(2), 61));
 }
 
+// Nor does a flood that comes once a crowd's network has asked again past the game's own retries push it out, though it
+// was first refused after the networks of an earlier flood that the table still holds: a newcomer takes the place of a
+// network still new, never of one taken for a crowd's. The first flood, six networks for each set of the table, leaves
+// the sets full, so that without that rule the second flood's first network in the crowd's set pushed it out, the
+// newest first refused there, and it came back new. Each crowd's network asks in a pool of its own, since a network
+// that the first flood's full set takes in is pushed out at once by another that comes to it new.
+TEST(GrowthPool, ALaterFloodLeavesTheNetworksTakenForACrowdsRemembered)
+{
+    const auto network = [](int i) { return server::PartyOfClient(engine::Format("127.0.{}.1", i)); };
+    for (const server::Party& crowd : NetworksOfACrowd(3))
+    {
+        server::GrowthPool pool({{.Places = 1, .Seconds = 60, .GivesAway = 1}});
+        const auto flood = [&pool](int octet, int64_t now) {
+            for (int i = 0; i < 24'000; ++i)
+                ASSERT_FALSE(
+                    pool.Admit(server::PartyOfClient(engine::Format("{}.{}.{}.1", octet, i / 256, i % 256)), now));
+        };
+        ASSERT_TRUE(pool.Admit(network(0), 0));
+        ASSERT_TRUE(pool.Admit(network(1), 30));
+        flood(10, 31);
+        ASSERT_FALSE(pool.Admit(crowd, 35));
+        ASSERT_FALSE(pool.Admit(crowd, 50));
+        flood(11, 52);
+        EXPECT_FALSE(pool.Admit(crowd, 61)) << crowd.Key();
+        EXPECT_TRUE(pool.Admit(network(2), 61));
+    }
+}
+
 // A try that a wider span refuses takes nothing of a narrower one that would have let it in: on pools of two a minute
 // (giving one away) and seven in 400 s, a network whose two places of the hour are more than its share of it, refused
 // by it while the minute is full of another network's two, leaves the minute full, its given place unspent and the
