@@ -841,17 +841,57 @@ TEST_F(ServerMigration, TriesTurnedAwayByTheirDevicesLockSpendNothingOfTheAddres
         EXPECT_EQ(Migrate(next, "wrong1234", MemberPath, "somebody@example.org").Code(), code);
 }
 
-// A device locked out of a key is told so from what the file holds, before it asks the hashing for anything: while a
-// crowd of networks keeps every slot and waiting place of the hashing taken, its tries are answered as locked, not as
-// busy, though its own network has had more turns of late than any of the crowd's.
+// A party locked out of a key is told so from what the file holds, before it asks the hashing for anything, whichever
+// level of it is locked: a device by its own tries, a fresh device at an address whose devices had the address's, and
+// a fresh address in a /24 whose addresses had the network's. While a crowd of networks keeps every slot and waiting
+// place of the hashing taken, their tries are answered as locked, not as busy, though each one's network has had more
+// turns of late than any of the crowd's.
 TEST_F(ServerMigration, ALockedOutTryIsToldSoWhileTheHashingIsFull)
 {
-    const Device locked = NewDevice("締め出された端末");
     const std::string name = "locked@example.org";
-    for (const char* code : {"VME004", "VME004", "VME005"})
-        ASSERT_EQ(Migrate(locked, "wrong1234", MemberPath, name).Code(), code);
-    for (int key = 0; key < 20; ++key)
-        ASSERT_EQ(Migrate(locked, "wrong1234", MemberPath, engine::Format("turn{}@example.org", key)).Code(), "VME004");
+    const auto wrongFrom = [&](const std::string& address, const Device& device, const std::string& key) {
+        return MigrateFrom(address, device, "wrong1234", MemberPath, key).Code();
+    };
+    struct Locked
+    {
+        const char* Level;
+        std::string Address;
+        Device Trier;
+    };
+    std::vector<Locked> locked;
+    // Each locks its level with devices of its own, each of which has the three tries that lock a device, then takes
+    // more turns of the hashing on other keys from the first of them.
+    const auto lock = [&](const char* level, const std::vector<std::string>& addresses, int devicesEach,
+                          const std::string& fresh) {
+        std::vector<std::pair<std::string, Device>> triers;
+        for (const std::string& address : addresses)
+            for (int n = 0; n < devicesEach; ++n)
+                triers.emplace_back(address, NewDeviceAt(address, engine::Format("{}の{}-{}", level, address, n)));
+        for (const auto& [address, device] : triers)
+            for (const char* code : {"VME004", "VME004", "VME005"})
+                ASSERT_EQ(wrongFrom(address, device, name), code) << level << " " << address;
+        for (int key = 0; key < 20; ++key)
+            ASSERT_EQ(wrongFrom(triers.front().first, triers.front().second,
+                                engine::Format("turn{}-{}@example.org", level, key)),
+                      "VME004")
+                << level;
+        const Device trier = fresh == triers.front().first && devicesEach == 1
+                                 ? triers.front().second
+                                 : NewDeviceAt(fresh, std::string(level) + "の新しい端末");
+        locked.push_back({level, fresh, trier});
+    };
+    const std::string own = LoopbackAddress(40 * 250);
+    lock("device", {own}, 1, own);
+    const std::string address = LoopbackAddress(41 * 250);
+    lock("address", {address}, 2, address);
+    std::vector<std::string> network;
+    for (int n = 0; n < 4; ++n)
+        network.push_back(LoopbackAddress(42 * 250 + n));
+    lock("network", network, 1, LoopbackAddress(42 * 250 + 4));
+    ASSERT_FALSE(HasFailure());
+    for (const Locked& party : locked)
+        ASSERT_EQ(MigrateFrom(party.Address, party.Trier, Password, MemberPath, name).Code(), "VME006")
+            << party.Level << ": not locked before the crowd";
 
     constexpr int Crowd = 32;
     std::vector<std::string> addresses;
@@ -867,16 +907,17 @@ TEST_F(ServerMigration, ALockedOutTryIsToldSoWhileTheHashingIsFull)
     for (int n = 0; n < Crowd; ++n)
         crowd.emplace_back([&, n](const std::stop_token& stop) {
             for (int key = 0; !stop.stop_requested(); ++key)
-                busy += MigrateFrom(addresses[n], devices[n], "wrong1234", MemberPath,
-                                    engine::Format("crowd{}-{}@example.org", n, key))
-                            .Code() == server::code::Busy;
+                busy += wrongFrom(addresses[n], devices[n], engine::Format("crowd{}-{}@example.org", n, key)) ==
+                        server::code::Busy;
         });
     const auto start = std::chrono::steady_clock::now();
     while (busy < Crowd && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_GE(busy, Crowd) << "the crowd never filled the hashing";
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(Migrate(locked, Password, MemberPath, name).Code(), "VME006") << i;
+        for (const Locked& party : locked)
+            EXPECT_EQ(MigrateFrom(party.Address, party.Trier, Password, MemberPath, name).Code(), "VME006")
+                << party.Level << " " << i;
 }
 
 // Nor does it spend a device's one try beyond its address's share: devices of an address whose share is spent, trying
