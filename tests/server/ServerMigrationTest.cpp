@@ -695,27 +695,26 @@ TEST_F(ServerMigration, ASecretThatIsNotThereIsAnsweredAsOneThatIsInFieldsAndTim
         SCOPED_TRACE(path);
         const Device fresh = NewDevice(std::string("試す人") + path);
         std::map<std::string, std::vector<std::string>> answers;
-        std::map<std::string, double> fastest;
-        for (const std::string& name : {there, absent})
-        {
-            fastest[name] = 1e9;
-            // Three tries are judged, the fourth is locked out.
-            for (int i = 0; i < 4; ++i)
+        std::map<std::string, double> work;
+        // Three tries of each are judged, the fourth is locked out; the two names take turns, so that whatever else
+        // the machine does weighs on both alike.
+        for (int i = 0; i < 4; ++i)
+            for (const std::string& name : {there, absent})
             {
-                const auto asked = std::chrono::steady_clock::now();
+                const double before = ServerCpuSeconds();
                 const Answer answer = Migrate(fresh, "wrong1234", path, name);
-                const double took =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
                 if (i < 3)
-                    fastest[name] = std::min(fastest[name], took);
+                    work[name] += ServerCpuSeconds() - before;
                 answers[name].push_back(std::to_string(answer.Status) + " " + answer.Body);
             }
-        }
         EXPECT_EQ(answers[there], answers[absent]);
         EXPECT_NE(answers[absent].back().find(path == MemberPath ? "VME006" : "002"), std::string::npos);
-        // Without a key to hash against, an answer came some forty times sooner. The fastest of three tries still
-        // varies by half on a busy machine, so the bound tells only the hashing's absence.
-        EXPECT_GT(fastest[absent], fastest[there] / 4) << fastest[there] << " ms for a key that is there";
+        // The hashing is what a try costs the server, and what keeps its answer as late: without a key to hash
+        // against, an answer came some forty times sooner. The processor time that the server spends on three tries
+        // held to a hundredth beside a busy machine's other work, where the fastest of three answers varied by half,
+        // so that a name without a key hashed two thirds as long shows here.
+        EXPECT_GT(work[absent], work[there] * 0.8) << work[there] * 1000 << " ms of work for a key that is there, "
+                                                   << work[absent] * 1000 << " for one that is not";
     }
 
     // A code whose week is over is answered as one that was never published.

@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -104,21 +105,15 @@ protected:
         return 0;
     }
 
-    // The processor time that the server has used so far, its own and the kernel's on its behalf.
+    // The processor time that the server has used so far, its own and the kernel's on its behalf, to the nanosecond:
+    // what a loaded machine's other work changes little, where the time that passes varies by half.
     double ServerCpuSeconds() const
     {
-        std::ifstream stat(engine::Format("/proc/{}/stat", _Process->Id()));
-        std::string line;
-        std::getline(stat, line);
-        // The fields after the name, which may hold spaces, from the process's state on; its times are the 12th and
-        // 13th.
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        std::string field;
-        double ticks = 0;
-        for (int i = 0; i < 13 && fields >> field; ++i)
-            if (i >= 11)
-                ticks += std::stod(field);
-        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+        clockid_t clock = {};
+        timespec used = {};
+        if (clock_getcpuclockid(_Process->Id(), &clock) != 0 || clock_gettime(clock, &used) != 0)
+            return 0;
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
     }
 
     void Kill()
