@@ -86,9 +86,10 @@ TEST(FairQueue, BusyWorkersCountAgainstTheirParty)
     EXPECT_EQ(order, (std::vector<std::string>{"stranger", "heavy"}));
 }
 
-// A group or party made from what a forgotten one left starts afresh: a newcomer's job still goes ahead of a group
-// that was served since, however lately the forgotten one was served.
-TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesIsServedFirst)
+// A group or party made from what a forgotten one left starts afresh, as one new to the line that came when it was
+// made: its job goes after those of groups served before it came, the one served as it came among them, whenever the
+// forgotten one was served.
+TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesTakesItsTurnFromWhenItCame)
 {
     const auto of = [](const char* address) { return server::Party::Of(boost::asio::ip::make_address(address)); };
     std::vector<std::string> order;
@@ -96,14 +97,50 @@ TEST(FairQueue, ANewcomerMadeFromAForgottenPartysNodesIsServedFirst)
     queue.Post(of("127.1.0.1"), [&] { order.push_back("stayer"); });
     queue.Post(of("127.1.0.1"), [&] { order.push_back("stayer"); });
     queue.Post(of("127.2.0.1"), [&] { order.push_back("gone"); });
+    queue.Post(of("127.4.0.1"), [&] { order.push_back("later"); });
+    queue.Post(of("127.4.0.1"), [&] { order.push_back("later"); });
     ASSERT_TRUE(queue.RunNext());
-    // Served after the stayer, and then forgotten with nothing left waiting.
+    // Served after the stayer, and then forgotten with nothing left waiting; then the later one is served.
+    ASSERT_TRUE(queue.RunNext());
     ASSERT_TRUE(queue.RunNext());
     queue.Post(of("127.3.0.1"), [&] { order.push_back("newcomer"); });
     while (queue.RunNext())
     {
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"stayer", "gone", "newcomer", "stayer"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"stayer", "gone", "later", "stayer", "later", "newcomer"}));
+}
+
+// A group whose next job is posted while its last one still runs, as a connection's next step is while its network
+// thread runs the step before, waits for no more jobs than the groups waiting then had: a steady stream of groups new
+// to the line, each with a job, comes after it. Counted as never served, every newcomer went ahead of it, and it waited
+// for as long as they kept coming.
+TEST(FairQueue, AGroupServedLatelyWaitsForNoNewcomerThatCameAfterIt)
+{
+    const auto of = [](int network) {
+        return server::Party::Of(
+            boost::asio::ip::make_address(engine::Format("127.{}.{}.1", 1 + network / 256, network % 256)));
+    };
+    server::FairQueue queue(0);
+    constexpr int Waiting = 10;
+    int newcomersRun = 0;
+    int ranBefore = -1;
+    const server::Party served = server::Party::Of(boost::asio::ip::make_address("127.0.0.1"));
+    // Another network thread takes the next job while the first still runs, once it has posted its next.
+    queue.Post(served, [&] {
+        queue.Post(served, [&] { ranBefore = newcomersRun; });
+        ASSERT_TRUE(queue.RunNext());
+    });
+    int newcomers = 0;
+    for (; newcomers < Waiting; ++newcomers)
+        queue.Post(of(newcomers), [&] { ++newcomersRun; });
+    for (int turn = 0; turn < 1000 && ranBefore < 0; ++turn)
+    {
+        queue.Post(of(newcomers++), [&] { ++newcomersRun; });
+        ASSERT_TRUE(queue.RunNext());
+    }
+    ASSERT_GE(ranBefore, 0) << "the group's next job never ran while newcomers came";
+    // Those waiting as it came, and the one posted with them.
+    EXPECT_LE(ranBefore, Waiting + 1);
 }
 
 // Threads that run the jobs themselves take the queue's lock once a job, to take it, and none to post it or to find the
@@ -157,15 +194,12 @@ TEST(FairQueue, JobsFinishedWithoutTheLockAreCountedBeforeTheNextChoice)
     };
     post("127.0.0.1");
     post("127.0.0.1");
-    post("127.0.0.1");
-    EXPECT_TRUE(queue.RunNext());
-    EXPECT_TRUE(queue.RunNext());
     post("127.1.0.1");
     post("127.1.0.1");
-    EXPECT_TRUE(queue.RunNext());
-    // Both wait and neither runs, and the first was served longer ago, though more often.
+    // Neither runs anything: they take turns, the one served longer ago first. A count left running puts its party
+    // behind the other every time.
     while (queue.RunNext())
     {
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "127.1.0.1", "127.0.0.1", "127.1.0.1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"127.0.0.1", "127.1.0.1", "127.0.0.1", "127.1.0.1"}));
 }

@@ -48,6 +48,9 @@ struct FairQueue::Node : ReadyHook
     bool leaf = false;
     size_t running = 0;
     size_t waiting = 0;
+    // The turn at which it was last served, or at which it came: one new to the line waits its turn behind those that
+    // were waiting before it, as one just served does. Counted from its coming rather than as never served, so that a
+    // steady stream of newcomers cannot keep a group waiting for ever whose next job came while its last still ran.
     std::uint64_t servedAt = 0;
     // The groups within this one that have jobs waiting, the next to be served first.
     bi::set<Node, bi::base_hook<ReadyHook>, bi::compare<ByRank>, bi::constant_time_size<false>> ready;
@@ -60,13 +63,14 @@ struct FairQueue::Node : ReadyHook
     std::atomic<size_t> unfinished = 0;
     Node* nextFinished = nullptr;
 
-    // Made anew for another group or party, as one forgotten is; what it holds (its key's and its jobs' room) stays.
-    void Renew(Node* parentNode, std::uint64_t serialNumber, bool isLeaf)
+    // Made anew for another group or party, as one forgotten is, coming at `turn`; what it holds (its key's and its
+    // jobs' room) stays.
+    void Renew(Node* parentNode, std::uint64_t serialNumber, bool isLeaf, std::uint64_t turn)
     {
         parent = parentNode;
         serial = serialNumber;
         leaf = isLeaf;
-        servedAt = 0;
+        servedAt = turn;
     }
 };
 
@@ -106,7 +110,7 @@ FairQueue::Node& FairQueue::GroupFor(const Key& key, Node& parent)
         Node& made = *node;
         made.key = key.text;
         made.hash = key.hash;
-        made.Renew(&parent, _NextSerial++, false);
+        made.Renew(&parent, _NextSerial++, false, _Turn);
         _Nodes.emplace(Key{made.key, made.hash}, std::move(node));
         return made;
     }
@@ -115,7 +119,7 @@ FairQueue::Node& FairQueue::GroupFor(const Key& key, Node& parent)
     Node& made = *spare.mapped();
     made.key = key.text;
     made.hash = key.hash;
-    made.Renew(&parent, _NextSerial++, false);
+    made.Renew(&parent, _NextSerial++, false, _Turn);
     spare.key() = Key{made.key, made.hash};
     _Nodes.insert(std::move(spare));
     return made;
@@ -251,7 +255,7 @@ void FairQueue::PostLocked(std::span<const Key> keys, std::function<void()> job)
             parent->self = std::move(_SpareLeaves.back());
             _SpareLeaves.pop_back();
         }
-        parent->self->Renew(parent, _NextSerial++, true);
+        parent->self->Renew(parent, _NextSerial++, true, _Turn);
     }
     Node* leaf = parent->self.get();
     leaf->jobs.push_back(std::move(job));

@@ -20,8 +20,10 @@ namespace server
 
 /// A few workers that strangers share. Jobs wait for a worker in their party's line, and a worker that comes free takes
 /// the next job of the group that has the fewest jobs running, level by level from the widest (`Party`), the one served
-/// longest ago among equals; within a party jobs keep their order. So a party that keeps many requests waiting, or many
-/// workers busy, delays its own jobs and not a newcomer's, and 256 /64s of one /56 are one group at that level.
+/// longest ago among equals, a group new to the line counting as served when it came; within a party jobs keep their
+/// order. So a party that keeps many requests waiting, or many workers busy, delays its own jobs and not a newcomer's
+/// beyond one of each, 256 /64s of one /56 are one group at that level, and a group waits for no more turns than the
+/// groups waiting before it, however many newcomers come after.
 ///
 /// A queue of no workers of its own is served by threads that the caller runs (`RunNext`), such as an I/O context's.
 /// Those threads take its lock only to take a job: a job posted to such a queue, and one run so and done, wait without
