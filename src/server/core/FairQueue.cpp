@@ -3,6 +3,7 @@
 #include <boost/container/deque.hpp>
 #include <boost/intrusive/set.hpp>
 
+#include <algorithm>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -77,6 +78,7 @@ struct FairQueue::Node : ReadyHook
 // A job posted to a queue served by the caller's threads, waiting to be put in its party's line.
 struct FairQueue::Posted
 {
+    int rank = 0;
     // The party's keys, widest first, in the room of those of a party posted before: the first `levels` of them, each
     // hashed by the thread that posts it, before the lock.
     std::vector<std::string> keys;
@@ -86,8 +88,10 @@ struct FairQueue::Posted
     Posted* next = nullptr;
 };
 
-FairQueue::FairQueue(int workerCount) : _Root(std::make_unique<Node>())
+FairQueue::FairQueue(int workerCount)
 {
+    for (std::unique_ptr<Node>& root : _Roots)
+        root = std::make_unique<Node>();
     for (int i = 0; i < workerCount; ++i)
         _Workers.emplace_back([this] { Work(); });
 }
@@ -192,8 +196,25 @@ void FairQueue::LetSparesGo()
     _SparesHeld.clear(std::memory_order_release);
 }
 
-void FairQueue::Post(const Party& party, std::function<void()> job)
+// A group's key within a rank above the lowest begins with a character that begins no party's key, so that the same
+// party's groups of two ranks never share one.
+std::string FairQueue::RankedKey(std::string_view key, int rank)
 {
+    std::string ranked;
+    if (rank > 0)
+        ranked += static_cast<char>(rank);
+    ranked += key;
+    return ranked;
+}
+
+bool FairQueue::IsAnyWaitingLocked() const
+{
+    return std::ranges::any_of(_Roots, [](const std::unique_ptr<Node>& root) { return root->waiting != 0; });
+}
+
+void FairQueue::Post(const Party& party, std::function<void()> job, int rank)
+{
+    rank = std::clamp(rank, 0, Ranks - 1);
     if (_Workers.empty())
     {
         // Left for the next taker of the lock to put in its line before it chooses, so that what it chooses is the
@@ -215,10 +236,14 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
             posted->hashed.resize(levels.size());
         for (size_t n = 0; n < levels.size(); ++n)
         {
-            posted->keys[n] = levels[n].key;
+            if (rank == 0)
+                posted->keys[n] = levels[n].key;
+            else
+                posted->keys[n] = RankedKey(levels[n].key, rank);
             posted->hashed[n] = Key::Of(posted->keys[n]);
         }
         posted->levels = levels.size();
+        posted->rank = rank;
         posted->job = std::move(job);
         posted->next = _Inbox.load();
         while (!_Inbox.compare_exchange_weak(posted->next, posted.get()))
@@ -228,22 +253,26 @@ void FairQueue::Post(const Party& party, std::function<void()> job)
         ++_Waiting;
         return;
     }
+    // A ranked party's keys are its own, made here; the lowest rank's are the party's.
+    std::vector<std::string> ranked;
     std::vector<Key> keys;
     keys.reserve(party.Levels().size());
+    ranked.reserve(rank == 0 ? 0 : party.Levels().size());
     for (const Party::Level& level : party.Levels())
-        keys.push_back(Key::Of(level.key));
+        keys.push_back(
+            Key::Of(rank == 0 ? std::string_view(level.key) : ranked.emplace_back(RankedKey(level.key, rank))));
     {
         const auto lock = Lock();
         CatchUpLocked();
-        PostLocked(keys, std::move(job));
+        PostLocked(keys, std::move(job), rank);
         ++_Waiting;
     }
     _Posted.notify_one();
 }
 
-void FairQueue::PostLocked(std::span<const Key> keys, std::function<void()> job)
+void FairQueue::PostLocked(std::span<const Key> keys, std::function<void()> job, int rank)
 {
-    Node* parent = _Root.get();
+    Node* parent = _Roots[static_cast<size_t>(rank)].get();
     for (const Key& key : keys)
         parent = &GroupFor(key, *parent);
     if (!parent->self)
@@ -263,9 +292,13 @@ void FairQueue::PostLocked(std::span<const Key> keys, std::function<void()> job)
         Update(*at, [](Node& node) { ++node.waiting; });
 }
 
+// The highest rank's next job, before any of a rank below.
 std::pair<FairQueue::Node*, std::function<void()>> FairQueue::TakeLocked()
 {
-    Node* leaf = _Root.get();
+    Node* leaf = _Roots.front().get();
+    for (const std::unique_ptr<Node>& root : _Roots)
+        if (root->waiting != 0)
+            leaf = root.get();
     while (!leaf->leaf)
         leaf = &*leaf->ready.begin();
     std::function<void()> job = std::move(leaf->jobs.front());
@@ -325,7 +358,7 @@ void FairQueue::CatchUpLocked()
     }
     for (Posted* posted = oldestFirst; posted; posted = posted->next)
     {
-        PostLocked(std::span<const Key>(posted->hashed).first(posted->levels), std::move(posted->job));
+        PostLocked(std::span<const Key>(posted->hashed).first(posted->levels), std::move(posted->job), posted->rank);
         posted->job = nullptr;
     }
     HoldSpares();
@@ -341,8 +374,8 @@ void FairQueue::Work()
     auto lock = Lock();
     for (;;)
     {
-        _Posted.wait(lock, [this] { return _Root->waiting != 0 || _IsJoining; });
-        if (_Root->waiting == 0)
+        _Posted.wait(lock, [this] { return IsAnyWaitingLocked() || _IsJoining; });
+        if (!IsAnyWaitingLocked())
             return;
         CatchUpLocked();
         auto [leaf, job] = TakeLocked();
@@ -363,7 +396,7 @@ bool FairQueue::RunNext()
         return false;
     auto lock = Lock();
     CatchUpLocked();
-    if (_Root->waiting == 0)
+    if (!IsAnyWaitingLocked())
         return false;
     auto [leaf, job] = TakeLocked();
     lock.unlock();

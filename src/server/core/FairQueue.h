@@ -2,6 +2,7 @@
 
 #include "server/core/Party.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace server
 {
 
 /// A few workers that strangers share. Jobs wait for a worker in their party's line, and a worker that comes free takes
+/// a job of the highest rank that has one waiting, whatever the lower ranks' parties hold: a job's rank is what its
+/// client has shown of itself (a token that the server accepts). Within a rank, it takes
 /// the next job of the group that has the fewest jobs running, level by level from the widest (`Party`), the one served
 /// longest ago among equals, a group new to the line counting as served when it came; within a party jobs keep their
 /// order. So a party that keeps many requests waiting, or many workers busy, delays its own jobs and not a newcomer's
@@ -37,7 +40,10 @@ public:
     FairQueue(const FairQueue&) = delete;
     FairQueue& operator=(const FairQueue&) = delete;
 
-    void Post(const Party& party, std::function<void()> job);
+    /// Ranks of jobs: a job of a higher rank is taken before any of a lower one.
+    static constexpr int Ranks = 2;
+
+    void Post(const Party& party, std::function<void()> job, int rank = 0);
     /// Runs the next job on the calling thread as a worker would, if one waits; tells whether one did.
     bool RunNext();
     /// Runs what is waiting and ends the workers; nothing may be posted after.
@@ -73,8 +79,10 @@ private:
     void FinishLater(Node* leaf);
     // Counts done, under the lock, the jobs finished without it, and puts what was posted without it in its lines.
     void CatchUpLocked();
-    // Puts a job in the line of the party of these keys, widest first.
-    void PostLocked(std::span<const Key> keys, std::function<void()> job);
+    // Puts a job in the line of the party of these keys, widest first, among the rank's.
+    void PostLocked(std::span<const Key> keys, std::function<void()> job, int rank);
+    static std::string RankedKey(std::string_view key, int rank);
+    bool IsAnyWaitingLocked() const;
     void HoldSpares();
     void LetSparesGo();
     std::unique_lock<std::mutex> Lock() const;
@@ -97,7 +105,8 @@ private:
     // Leaves with jobs finished that their counts do not show yet, each once, linked through the leaves.
     std::atomic<Node*> _Finished = nullptr;
     std::condition_variable _Posted;
-    std::unique_ptr<Node> _Root;
+    // Each rank's groups, the lowest first.
+    std::array<std::unique_ptr<Node>, Ranks> _Roots;
     Nodes _Nodes;
     // Groups and leaves forgotten, kept whole (a group with its place in `_Nodes`) for the next that are made.
     std::vector<Nodes::node_type> _SpareGroups;

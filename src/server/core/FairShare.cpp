@@ -403,6 +403,18 @@ bool FairShare::Release(std::uint64_t id)
     return true;
 }
 
+size_t FairShare::Size() const
+{
+    std::lock_guard lock(_Mutex);
+    return _Size;
+}
+
+void FairShare::SetSize(size_t size)
+{
+    std::lock_guard lock(_Mutex);
+    _Size = size;
+}
+
 size_t FairShare::Held() const
 {
     std::lock_guard lock(_Mutex);

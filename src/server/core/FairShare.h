@@ -143,7 +143,11 @@ public:
     /// giving back what a change taken back had released leaves the groups that hold alike in the order they had.
     Admission Restore(const Party& party, std::uint64_t id, Clock::time_point now);
 
-    size_t Size() const { return _Size; }
+    size_t Size() const;
+    /// Changes how many places the pool has: for a pool that shares its places with another (`RankedShares`). A pool
+    /// made smaller than what it holds takes no places back, and admits nobody without a displacement until it has
+    /// room.
+    void SetSize(size_t size);
     /// The places held, weights not counted.
     size_t Held() const;
     /// What the group of the given key (any level's `Party::Level::key`) holds, its weights counted.
@@ -188,7 +192,7 @@ private:
     size_t CapOf(Party::Kind kind) const;
     const Group* Find(const std::string& key) const;
 
-    const size_t _Size;
+    size_t _Size;
     const Caps _Caps;
     const Displacing _Displacing;
     mutable std::mutex _Mutex;

@@ -49,23 +49,27 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 
 ApiResponse GameApi::Handle(const ApiRequest& request)
 {
+    bool isKeyed = false;
+    ApiResponse answer;
     try
     {
-        return {status::Ok, Serve(request)};
+        answer = {status::Ok, Serve(request, isKeyed)};
     }
     catch (const Parked& parked)
     {
-        return {.Status = status::Ok, .HeldFor = parked.For, .Unpark = parked.Unpark};
+        answer = {.Status = status::Ok, .HeldFor = parked.For, .Unpark = parked.Unpark};
     }
     catch (const Refusal& refusal)
     {
-        return Refuse(refusal);
+        answer = Refuse(refusal);
     }
     catch (const std::exception& error)
     {
         Log::Error("{} failed: {}", request.Path, error.what());
-        return Refuse({code::Internal, "The server could not carry this out.", status::InternalError});
+        answer = Refuse({code::Internal, "The server could not carry this out.", status::InternalError});
     }
+    answer.IsKeyed = isKeyed;
+    return answer;
 }
 
 ApiResponse GameApi::Refuse(const Refusal& refusal)
@@ -77,7 +81,7 @@ ApiResponse GameApi::Refuse(const Refusal& refusal)
     return {refusal.Status, ToText(api::ErrorEnvelope{true, refusal.Code, refusal.Reason})};
 }
 
-std::string GameApi::Serve(const ApiRequest& request)
+std::string GameApi::Serve(const ApiRequest& request, bool& isKeyed)
 {
     const Router::Route* route = _Router.Find(request.Path);
     if (!route)
@@ -114,7 +118,7 @@ std::string GameApi::Serve(const ApiRequest& request)
     }
     else
     {
-        _Store.InTransaction([&] { Admit(call, request); });
+        _Store.InTransaction([&] { Admit(call, request, isKeyed); });
         const DeviceTurn turn(*this, call.DeviceId);
         std::optional<Database::StoredPlayer> saved;
         _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, saved); });
@@ -148,7 +152,7 @@ GameApi::DeviceTurn::~DeviceTurn()
         _Api._DeviceLocks.erase(_Lock);
 }
 
-void GameApi::Admit(Call& call, const ApiRequest& request) const
+void GameApi::Admit(Call& call, const ApiRequest& request, bool& isKeyed) const
 {
     using namespace game_api;
     const auto device = request.Authorization.starts_with(TokenPrefix)
@@ -157,6 +161,7 @@ void GameApi::Admit(Call& call, const ApiRequest& request) const
     if (!device)
         throw Refusal{code::Unauthorized, "The token is unknown or has expired.", status::Unauthorized};
     call.DeviceId = *device;
+    isKeyed = true;
 
     const Operation& operation = call.Operation;
     if (!operation.MaintenanceMessage.empty())

@@ -34,6 +34,9 @@ struct ApiResponse
     // this time has passed and `Unpark` has taken it out (which tells whether it was still held).
     std::optional<std::chrono::steady_clock::duration> HeldFor;
     std::function<bool()> Unpark;
+    // The request carried a token that the server accepts, whatever became of it after: its client has shown who it
+    // is, and its connection ranks ahead of those that have not.
+    bool IsKeyed = false;
 };
 
 // Answers the game's requests, each in one transaction. Requests of different devices run at once; those of one device
@@ -70,8 +73,9 @@ public:
     }
 
 private:
-    std::string Serve(const ApiRequest& request);
-    void Admit(Call& call, const ApiRequest& request) const;
+    // Sets `isKeyed` once the request's token is accepted.
+    std::string Serve(const ApiRequest& request, bool& isKeyed);
+    void Admit(Call& call, const ApiRequest& request, bool& isKeyed) const;
     // One lock for each device that has a request in hand, so that a request that waits for another player's holds up
     // no other device's. It goes once no request of the device holds it or waits for it.
     struct DeviceLock

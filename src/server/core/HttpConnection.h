@@ -75,6 +75,9 @@ public:
     // The same client at each level of nesting, for the server's fair shares.
     const std::optional<Party>& PeerParty() const { return _PeerParty; }
     ReadyWork::Standing& Standing() { return *_Standing; }
+    // Whether its client has shown who it is on it (`HttpServer::Rank`): 1 once a request of its own carried a token
+    // that the server accepts, else 0.
+    int Rank() const { return _Standing->rank; }
 
 private:
     using Clock = std::chrono::steady_clock;

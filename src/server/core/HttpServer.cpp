@@ -229,7 +229,7 @@ HttpServer::HttpServer(NetworkFront& front, ReadyWork& ready, ApiHandler api, in
                        size_t refusalAllowance)
     : _Front(front), _Ready(ready), _Api(std::move(api)),
       _Listening(std::make_unique<Listening>(front.Context(), workerCount, refusalAllowance)),
-      _Connections(maxConnections, {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest),
+      _Connections(maxConnections, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest),
       _MostLingering(static_cast<int>(std::min<size_t>(refusalAllowance / 2, MostLingering)))
 {
     front.AddListener({.Start = [this] { Accept(); }, .Stop = [this] { Stop(); }});
@@ -276,7 +276,7 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
         ++_OpenCount;
     }
     const FairShare::Admission admission =
-        _Connections.AdmitReplacingOwn(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
+        _Connections.Admit(*connection->PeerParty(), connection->Id(), FairShare::Clock::now(), 0, true);
     // A party within its share is known from the start; a crowded one's newcomer waits behind the known.
     connection->Standing().isKnown = admission.isWithinShare;
     if (!admission.Admitted())
@@ -320,7 +320,7 @@ void HttpServer::Answers(const HttpConnection& connection)
 bool HttpServer::TakeLargeBody(const HttpConnection& connection)
 {
     const FairShare::Admission admission =
-        _LargeBodies.Admit(*connection.PeerParty(), connection.Id(), FairShare::Clock::now());
+        _LargeBodies.Admit(*connection.PeerParty(), connection.Id(), FairShare::Clock::now(), connection.Rank());
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         Displace(admission.displaced);
     return admission.Admitted();
@@ -344,7 +344,7 @@ boost::beast::http::message_generator HttpServer::Placed(
     for (size_t place = 0; isPlaced && place < places; ++place)
     {
         const FairShare::Admission admission =
-            _Answers.Admit(*connection.PeerParty(), PlaceOf(connection.Id(), place), now);
+            _Answers.Admit(*connection.PeerParty(), PlaceOf(connection.Id(), place), now, connection.Rank());
         isPlaced = admission.Admitted();
         if (isPlaced)
             connection.AnswerPlaces() = place + 1;
@@ -445,25 +445,46 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
     connection->Send(NotFound(request));
 }
 
-// The guard keeps the front running while the answer is made, also when it has been asked to stop.
+void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
+{
+    ReadyWork::Standing& standing = connection->Standing();
+    if (standing.rank > 0)
+        return;
+    // Once the ranked hold all that they may, it takes the place of one of them as their shares and turns say, or
+    // stays unranked.
+    const std::optional<std::uint64_t> displaced =
+        _Connections.Raise(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
+    if (!displaced)
+        return;
+    standing.rank = 1;
+    if (*displaced != 0)
+        Displace(*displaced, _Listening->Accepting.CountClosing());
+}
+
+// The guard keeps the front running while the answer is made, also when it has been asked to stop. A request waits for
+// a worker in its connection's rank.
 void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request)
 {
-    _Listening->Workers.Post(*connection->PeerParty(), [this, connection, request = std::move(request),
-                                                        guard = boost::asio::make_work_guard(_Front.Context())] {
-        const auto held = std::make_shared<Held>();
-        ApiRequest asked = *request;
-        // A held request keeps its connection until it is answered.
-        asked.Resume = [this, held, connection, request] {
-            if (held->IsResumed.exchange(true))
-                return;
-            held->CutShort();
-            CarryOut(connection, request);
-        };
-        ApiResponse answer = _Api(asked);
-        if (answer.HeldFor)
-            return Hold(connection, request, held, answer);
-        connection->Send(Placed(*connection, http_server::ApiReply(connection->TakenRequest(), std::move(answer))));
-    });
+    _Listening->Workers.Post(
+        *connection->PeerParty(),
+        [this, connection, request = std::move(request), guard = boost::asio::make_work_guard(_Front.Context())] {
+            const auto held = std::make_shared<Held>();
+            ApiRequest asked = *request;
+            // A held request keeps its connection until it is answered.
+            asked.Resume = [this, held, connection, request] {
+                if (held->IsResumed.exchange(true))
+                    return;
+                held->CutShort();
+                CarryOut(connection, request);
+            };
+            ApiResponse answer = _Api(asked);
+            if (answer.IsKeyed)
+                Rank(connection);
+            if (answer.HeldFor)
+                return Hold(connection, request, held, answer);
+            connection->Send(Placed(*connection, http_server::ApiReply(connection->TakenRequest(), std::move(answer))));
+        },
+        connection->Rank());
 }
 
 void HttpServer::Hold(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request,

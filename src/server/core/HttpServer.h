@@ -4,6 +4,7 @@
 #include "server/core/FairShare.h"
 #include "server/core/GameApi.h"
 #include "server/core/NetworkFront.h"
+#include "server/core/RankedShares.h"
 
 #include <boost/beast/http/message_generator.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -21,7 +22,10 @@ class HttpConnection;
 // slow, and must send its request in time and at a least rate (HttpConnection). The server's connections (its share of
 // the process's descriptors, at most MaxConnections) are shared among clients by their fair shares: once they are all
 // open, a newcomer under its share takes the place of the idlest connection of the party that holds the most, one of a
-// party that holds its share takes the place of its own idlest, and any other is told that the server is busy. Bodies
+// party that holds its share takes the place of its own idlest, and any other is told that the server is busy. A
+// connection whose own request has carried a token that the server accepts ranks ahead of every one that has not, in
+// each pool and line where it waits (`RankedShares`, `FairQueue::Ranks`): no newcomer takes its place, and the shares
+// and turns decide only among connections of one rank. Bodies
 // larger than HttpConnection::SmallBody are shared the same way among LargeBodies places, so that the bytes that the
 // requests being read may hold stay within the memory budget. An answer larger than SmallAnswer holds a place of
 // AnswerPlaceBytes for each such part of it among AnswerPlaces, shared the same way, while it is written: a newcomer
@@ -114,6 +118,9 @@ private:
     void CutAnswer(std::uint64_t connection);
     // Carries out an API request on a worker, and answers it unless it is held.
     void CarryOut(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request);
+    // Its request carried a token that the server accepts: it ranks from now on, in its pool as in its lines and the
+    // workers'.
+    void Rank(const std::shared_ptr<HttpConnection>& connection);
     struct Held;
     // Holds a request that its answer says waits, until it is resumed or its wait lapses.
     void Hold(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request,
@@ -130,13 +137,15 @@ private:
     struct Listening;
     std::unique_ptr<Listening> _Listening;
     std::atomic<bool> _IsStopping = false;
-    // A crowd of more networks than places, holding one each, turns every place in order, so that a connection just
-    // let in lasts until as many newcomers as the pool has places have come, and is read and answered meanwhile.
-    FairShare _Connections;
+    // A connection ranks once a request of its own has carried a token that the server accepts, and from then on no
+    // connection that has not shown one takes its place. Among those of one rank a crowd of more networks than places,
+    // holding one each, turns every place in order, so that a connection just let in lasts until as many newcomers as
+    // the pool has places have come, and is read and answered meanwhile.
+    RankedShares _Connections;
     // A place given away here cuts a body as it arrives or an answer as it goes, so a crowd of networks takes no turns
-    // in them.
-    FairShare _LargeBodies{LargeBodies, {}, FairShare::Displacing::EndsALink};
-    FairShare _Answers{AnswerPlaces, {}, FairShare::Displacing::EndsALink};
+    // in them; a ranked connection's takes the oldest of those that do not rank.
+    RankedShares _LargeBodies{LargeBodies, FairShare::Displacing::EndsALink};
+    RankedShares _Answers{AnswerPlaces, FairShare::Displacing::EndsALink};
     std::atomic<std::uint64_t> _LastConnection = 0;
     FirstStepRunner _FirstStep;
     const int _MostLingering;

@@ -34,8 +34,9 @@ void ReadyWork::Post(const Standing& standing, std::function<void()> step)
     // A client gone before it could be named has nothing left but to be closed.
     static const Party nobody = Party::Of(boost::asio::ip::address_v4());
     const Party& party = standing.party ? *standing.party : nobody;
-    if (standing.isKnown)
-        _Known->Post(party, std::move(step));
+    const int rank = standing.rank;
+    if (standing.isKnown || rank > 0)
+        _Known->Post(party, std::move(step), rank);
     else
     {
         auto held = std::make_shared<Standing::Step>(std::move(step));

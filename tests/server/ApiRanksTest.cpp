@@ -1,0 +1,243 @@
+#include "engine/platform/TextFormat.h"
+#include "server/RawConnection.h"
+#include "server/core/HttpConnection.h"
+#include "server/core/HttpServer.h"
+#include "server/core/NetworkFront.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace api_ranks_test
+{
+
+using namespace std::chrono_literals;
+
+// A request of a path, with the token that the test's API accepts or without one.
+std::string RequestOf(std::string_view path, bool isKeyed, size_t bodyLength = 2)
+{
+    return engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", path,
+                          isKeyed ? "Authorization: velmar good\r\n" : "", bodyLength, bodyLength == 2 ? "{}" : "");
+}
+
+// An API front of its own in this process, whose routes answer at once but for those the test holds, and which takes
+// the token "good" and no other: what each pool does with a client that has shown it is counted, not timed.
+class ApiRanks : public testing::Test
+{
+protected:
+    void Serve(size_t pool, int workers = 2)
+    {
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 2048));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        _Server = std::make_unique<server::HttpServer>(
+            _Front,
+            [this](const server::ApiRequest& request) {
+                {
+                    const std::scoped_lock lock(_TakenMutex);
+                    _Taken.push_back(request.Path);
+                }
+                if (request.Path == "/api/held")
+                    _Released.wait_for(30s);
+                if (request.Path == "/api/holding")
+                    _HoldingReleased.wait_for(30s);
+                return server::ApiResponse{.Body = "{}", .IsKeyed = request.Authorization == "velmar good"};
+            },
+            workers, pool);
+        const auto port = _Server->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        Port = *port;
+        _Running = std::thread([this] { _Front.Run(_Stop); });
+    }
+
+    void TearDown() override
+    {
+        Release();
+        ReleaseHolding();
+        _Stop = true;
+        if (_Running.joinable())
+            _Running.join();
+    }
+
+    // Lets the requests for /api/held go, and those for /api/holding.
+    void Release()
+    {
+        if (!_IsReleased.exchange(true))
+            _Release.set_value();
+    }
+    void ReleaseHolding()
+    {
+        if (!_IsHoldingReleased.exchange(true))
+            _HoldingRelease.set_value();
+    }
+
+    // What the server answers to a request on `connection`, read until its body has come.
+    static std::string AnswerOf(RawConnection& connection, std::string_view path = "/api/home", bool isKeyed = true)
+    {
+        EXPECT_TRUE(connection.Send(RequestOf(path, isKeyed)));
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        std::string heard;
+        while (!heard.ends_with("{}") && !connection.WasClosedByPeer() && std::chrono::steady_clock::now() < end)
+            heard += connection.ReceiveAtMost(
+                4096, std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count());
+        return heard;
+    }
+
+    // A client at `source` whose request has been answered, its connection kept open.
+    std::unique_ptr<RawConnection> Answered(const std::string& source, bool isKeyed = true) const
+    {
+        auto connection = std::make_unique<RawConnection>(Port, source);
+        EXPECT_TRUE(AnswerOf(*connection, "/api/home", isKeyed).starts_with("HTTP/1.1 200")) << source;
+        return connection;
+    }
+
+    // Silent newcomers, each from a /24 of its own beside the test's, until every one of them has been let in.
+    std::vector<std::unique_ptr<RawConnection>> Newcomers(int count, int first = 100) const
+    {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int n = first; n < first + count; ++n)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+            EXPECT_TRUE(crowd.back()->IsConnected()) << n;
+        }
+        return crowd;
+    }
+
+    size_t WaitingRequests() const { return _Server->WaitingRequests(); }
+    std::vector<std::string> Taken()
+    {
+        const std::scoped_lock lock(_TakenMutex);
+        return _Taken;
+    }
+
+    int Port = 0;
+
+private:
+    server::NetworkFront _Front{2};
+    std::unique_ptr<server::HttpServer> _Server;
+    std::mutex _TakenMutex;
+    std::vector<std::string> _Taken;
+    std::promise<void> _Release;
+    std::shared_future<void> _Released = _Release.get_future().share();
+    std::atomic<bool> _IsReleased = false;
+    std::promise<void> _HoldingRelease;
+    std::shared_future<void> _HoldingReleased = _HoldingRelease.get_future().share();
+    std::atomic<bool> _IsHoldingReleased = false;
+    std::atomic<bool> _Stop = false;
+    std::thread _Running;
+};
+
+// A connection whose request carried an accepted token keeps its place while a crowd of silent newcomers, from more
+// networks than the pool has places, takes turns at the idlest: the player's next request on it is answered, where a
+// connection answered without one, idler than the crowd's, is taken for the crowd's turn as before. Without the ranks
+// the player's connection, the idlest of all, went first.
+TEST_F(ApiRanks, ACrowdOfNewcomersTakesTurnsOnlyAmongThoseThatHaveNotShownATokenAccepted)
+{
+    constexpr int Pool = 16;
+    Serve(Pool);
+    const auto player = Answered("127.0.20.2");
+    const auto stranger = Answered("127.0.21.2", false);
+    const auto crowd = Newcomers(3 * Pool);
+    // The crowd's last has been let in once it is answered, as the crowd's turns come before it.
+    RawConnection last(Port, "127.2.0.2");
+    ASSERT_TRUE(AnswerOf(last, "/api/home", false).starts_with("HTTP/1.1 200"));
+    stranger->ReceiveUntilClosed(2);
+    EXPECT_TRUE(stranger->WasClosedByPeer()) << "the stranger kept its place";
+    EXPECT_FALSE(player->IsClosedByPeer()) << "the crowd took the player's place";
+    EXPECT_TRUE(AnswerOf(*player).starts_with("HTTP/1.1 200")) << "the player's connection";
+}
+
+// A pool whose every place but its reserve is held by connections that have shown an accepted token still lets a
+// newcomer in, and once its own token is accepted it takes the place of the idlest of them, as a crowd of networks
+// holding one each takes turns: it is answered, and no holder but the idlest loses its connection.
+TEST_F(ApiRanks, ANewcomerShowsItsTokenInThePlacesLeftBesideAFullRank)
+{
+    constexpr int Pool = 16;
+    Serve(Pool);
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    for (size_t n = 0; n < Pool - server::RankedShares::ReserveOf(Pool); ++n)
+        holders.push_back(Answered(engine::Format("127.0.{}.2", 20 + n)));
+    RawConnection newcomer(Port, "127.3.0.2");
+    EXPECT_TRUE(AnswerOf(newcomer).starts_with("HTTP/1.1 200")) << "the newcomer";
+    EXPECT_TRUE(holders.front()->ReceiveUntilClosed(2).empty());
+    EXPECT_TRUE(holders.front()->WasClosedByPeer()) << "the idlest holder kept its place";
+    for (size_t n = 1; n < holders.size(); ++n)
+        EXPECT_FALSE(holders[n]->IsClosedByPeer()) << n;
+    // The place it left is the reserve's again: the next newcomer is let in too.
+    RawConnection next(Port, "127.3.1.2");
+    EXPECT_TRUE(AnswerOf(next, "/api/home", false).starts_with("HTTP/1.1 200")) << "the next newcomer";
+}
+
+// A free worker takes the request of a connection that has shown an accepted token before any of a crowd's that has
+// not, though the player's party holds the other worker all along and every one of the crowd's networks none: without
+// the ranks the crowd's whole line went first.
+TEST_F(ApiRanks, AFreeWorkerTakesARankedRequestBeforeAnyOfACrowdsUnranked)
+{
+    constexpr int Crowd = 30;
+    Serve(server::HttpServer::MaxConnections, 2);
+    const auto holding = Answered("127.0.20.2");
+    const auto player = Answered("127.0.20.3");
+    ASSERT_TRUE(holding->Send(RequestOf("/api/holding", true)));
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int n = 0; n < Crowd; ++n)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+        ASSERT_TRUE(crowd.back()->Send(RequestOf("/api/held", false)));
+    }
+    const auto awaits = [&](size_t waiting) {
+        for (const auto start = std::chrono::steady_clock::now(); WaitingRequests() != waiting;)
+        {
+            if (std::chrono::steady_clock::now() - start > 20s)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    };
+    ASSERT_TRUE(awaits(Crowd - 1)) << WaitingRequests() << " waiting";
+    ASSERT_TRUE(player->Send(RequestOf("/api/player", true)));
+    ASSERT_TRUE(awaits(Crowd)) << WaitingRequests() << " waiting";
+    Release();
+    EXPECT_TRUE(player->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    for (const auto& connection : crowd)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    const std::vector<std::string> taken = Taken();
+    // The two answered first, the two held, and then the player's.
+    const auto at = std::ranges::find(taken, "/api/player") - taken.begin();
+    EXPECT_EQ(at, 4) << "of " << taken.size();
+    ReleaseHolding();
+    EXPECT_TRUE(holding->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+}
+
+// A large body of a connection that has shown an accepted token takes the place of the oldest of those whose
+// connections have not, though the bodies' places take no turns among a crowd of networks holding one each; its
+// request is answered, and the oldest stranger's is cut.
+TEST_F(ApiRanks, ARankedLargeBodyTakesTheOldestUnrankedPlace)
+{
+    Serve(server::HttpServer::MaxConnections);
+    const auto player = Answered("127.0.20.2");
+    std::vector<std::unique_ptr<RawConnection>> holders;
+    constexpr size_t Large = 100'000;
+    // Each with enough of its body sent to stay at the least rate until the request's deadline.
+    const std::string begun = RequestOf("/api/large", false, Large) + std::string(10'000, ' ');
+    for (size_t n = 0; n < server::HttpServer::LargeBodies; ++n)
+    {
+        holders.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+        ASSERT_TRUE(holders.back()->Send(begun));
+        // Each is read in the order it came, so that the first is the oldest.
+        std::this_thread::sleep_for(2ms);
+    }
+    RawConnection refused(Port, "127.2.0.2");
+    ASSERT_TRUE(refused.Send(begun));
+    EXPECT_TRUE(refused.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 503")) << "a stranger's turn was taken";
+    ASSERT_TRUE(player->Send(RequestOf("/api/large", true, Large) + std::string(Large, ' ')));
+    EXPECT_TRUE(player->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200")) << "the player's large body";
+    const std::string cut = holders.front()->ReceiveUntilClosed(5);
+    EXPECT_TRUE(holders.front()->WasClosedByPeer()) << "the oldest stranger's body kept its place: " << cut;
+    EXPECT_FALSE(holders.back()->IsClosedByPeer());
+}
+
+} // namespace api_ranks_test

@@ -1,0 +1,102 @@
+#include "server/core/RankedShares.h"
+#include "engine/platform/TextFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using server::FairShare;
+using server::Party;
+using server::RankedShares;
+using Outcome = FairShare::Admission::Outcome;
+
+// Each in a /24 of its own.
+Party Network(int n)
+{
+    return Party::Of(boost::asio::ip::make_address(engine::Format("127.{}.{}.1", 1 + n / 256, n % 256)));
+}
+
+FairShare::Clock::time_point At(int second)
+{
+    return FairShare::Clock::time_point{} + std::chrono::seconds(second);
+}
+
+} // namespace
+
+// A holding of the higher rank is never given up to one of the lower, however the shares stand: a crowd of more
+// networks than places, holding one each, takes turns among its own holdings only, while the raised ones stay, and the
+// raised one keeps how idle it was, so that among its rank it is still the idlest.
+TEST(RankedShares, NoHoldingOfTheLowerRankTakesAPlaceOfTheHigher)
+{
+    constexpr size_t Size = 16;
+    RankedShares pool(Size, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    ASSERT_TRUE(pool.Admit(Network(0), 1, At(0)).Admitted());
+    ASSERT_TRUE(pool.Admit(Network(1), 2, At(1)).Admitted());
+    ASSERT_EQ(pool.Raise(Network(0), 1, At(50)), std::optional<std::uint64_t>(0));
+    EXPECT_EQ(pool.RankOf(1), 1);
+    EXPECT_EQ(pool.Raise(Network(0), 1, At(51)), std::nullopt) << "raised twice";
+    std::set<std::uint64_t> displaced;
+    for (int n = 2; n < 200; ++n)
+    {
+        const auto admission = pool.Admit(Network(n), 100 + n, At(100 + n), 0, true);
+        ASSERT_TRUE(admission.Admitted()) << n;
+        if (admission.outcome == Outcome::Displaced)
+            displaced.insert(admission.displaced);
+    }
+    EXPECT_FALSE(displaced.contains(1)) << "the raised holding was given up to the lower rank";
+    EXPECT_TRUE(displaced.contains(2)) << "the lower rank's idlest stayed";
+    EXPECT_EQ(pool.Held(), Size);
+    EXPECT_EQ(pool.HeldRanked(), 1u);
+}
+
+// A newcomer of the higher rank takes the place of the lower rank's oldest, whatever the shares say: a network that
+// holds one place of the lower rank and nothing else still gives it up, where among holdings of one rank it would keep
+// it against a network holding one. Of the lower rank's two holdings the first that came goes first.
+TEST(RankedShares, ANewcomerOfTheHigherRankTakesTheLowerRanksOldest)
+{
+    RankedShares pool(2, FairShare::Displacing::EndsALink);
+    ASSERT_TRUE(pool.Admit(Network(0), 1, At(0)).Admitted());
+    ASSERT_TRUE(pool.Admit(Network(1), 2, At(1)).Admitted());
+    EXPECT_FALSE(pool.Admit(Network(2), 3, At(2)).Admitted()) << "a link of the lower rank took a turn";
+    const auto ranked = pool.Admit(Network(3), 4, At(3), 1);
+    ASSERT_EQ(ranked.outcome, Outcome::Displaced);
+    EXPECT_EQ(ranked.displaced, 1u);
+    // The higher rank holds all it may: the next of it shares among its own, which a network holding one keeps.
+    EXPECT_FALSE(pool.Admit(Network(4), 5, At(4), 1).Admitted());
+    EXPECT_EQ(pool.RankOf(2), 0);
+    EXPECT_EQ(pool.RankOf(4), 1);
+}
+
+// The higher rank holds at most the pool less its reserve, so that a client that has not shown who it is finds a place
+// to show it in however many of the higher rank hold the rest; once raised there, it takes the place of one of the
+// higher rank as their turns say (a crowd of networks holding one each, its idlest), or, where their shares give it
+// none, stays of the lower rank.
+TEST(RankedShares, TheReserveLetsANewcomerInAmongAFullHigherRank)
+{
+    constexpr size_t Size = 64;
+    const size_t mostRanked = Size - RankedShares::ReserveOf(Size);
+    RankedShares pool(Size, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    for (size_t n = 0; n < mostRanked; ++n)
+    {
+        ASSERT_TRUE(pool.Admit(Network(int(n)), n + 1, At(int(n))).Admitted());
+        ASSERT_EQ(pool.Raise(Network(int(n)), n + 1, At(int(n))), std::optional<std::uint64_t>(0));
+    }
+    // Past what the higher rank may hold, a raise takes a place of its own rank or none.
+    const Party newcomer = Network(1000);
+    ASSERT_TRUE(pool.Admit(newcomer, 5000, At(1000)).Admitted()) << "the reserve let nobody in";
+    EXPECT_EQ(pool.Raise(newcomer, 5000, At(1001)), std::optional<std::uint64_t>(1)) << "not the higher rank's idlest";
+    EXPECT_EQ(pool.HeldRanked(), mostRanked);
+
+    // A party holding more of the higher rank than its share: raised past the cap, its own newcomer finds none.
+    const Party heavy = Network(0);
+    RankedShares crowded(4, FairShare::Displacing::EndsALink);
+    for (std::uint64_t id = 1; id <= 3; ++id)
+    {
+        ASSERT_TRUE(crowded.Admit(heavy, id, At(int(id))).Admitted());
+        ASSERT_TRUE(crowded.Raise(heavy, id, At(int(id))));
+    }
+    ASSERT_TRUE(crowded.Admit(heavy, 4, At(4)).Admitted());
+    EXPECT_EQ(crowded.Raise(heavy, 4, At(5)), std::nullopt);
+    EXPECT_EQ(crowded.RankOf(4), 0);
+}
