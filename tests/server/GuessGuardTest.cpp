@@ -688,6 +688,72 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
     }
 }
 
+// A LAN party of 15 friends, each at an address of its own in one /24, joins at once after two of its members
+// mistyped a number, each naming the right one within the minute: none of them waits, though none is judged clean, and
+// the server's line still holds them. Two wrong numbers that no right one followed, a third member's wrong number, a
+// member's three wrong numbers, or a right number that came too late, are guessing: the network's line holds the party
+// as it did, a few let in within the longest wait and the rest told to come back later. Without the mistypes told
+// apart, 5 of the 15 sat down within it.
+TEST(GuessGuard, AFewMistypesInALanPartysNetworkHoldNoneOfItsFriendsInItsLine)
+{
+    using namespace std::chrono_literals;
+    struct Case
+    {
+        const char* Name;
+        int WrongEach;     // of the two that mistype
+        bool NameTheRight; // each names a right number after
+        GuessGuard::Clock::duration RightAfter;
+        bool ThirdGuesses; // a third member names a wrong number after them
+        bool IsWholeParty;
+    };
+    for (const Case& test :
+         {Case{"two mistypes", 1, true, 5s, false, true}, Case{"two each mistyping twice", 2, true, 5s, false, true},
+          Case{"two wrong numbers and no right one", 1, false, 5s, false, false},
+          Case{"a third member's wrong number", 1, true, 5s, true, false},
+          Case{"three wrong numbers each", 3, true, 5s, false, false},
+          Case{"the right number two minutes late", 1, true, 2min, false, false}})
+    {
+        auto now = GuessGuard::Clock::now();
+        GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
+        const auto member = [](int host) {
+            return At("10.20.30." + std::to_string(host)).WithAccount("player:" + std::to_string(host));
+        };
+        for (int host = 1; host <= 2; ++host)
+            for (int wrong = 0; wrong < test.WrongEach; ++wrong)
+            {
+                guard.Turn(member(host));
+                guard.Missed(member(host));
+                guard.Judged(member(host));
+            }
+        now += test.RightAfter;
+        if (test.NameTheRight)
+            for (int host = 1; host <= 2; ++host)
+            {
+                ASSERT_TRUE(guard.Turn(member(host)).Wait) << test.Name;
+                guard.Joined(member(host));
+            }
+        if (test.ThirdGuesses)
+        {
+            guard.Turn(member(3));
+            guard.Missed(member(3));
+        }
+        int atOnce = 0;
+        int inTime = 0;
+        for (int host = 10; host < 25; ++host)
+        {
+            const auto verdict = guard.Turn(member(host));
+            EXPECT_FALSE(verdict.IsUnmarked) << test.Name << ": a friend in a crowded network was judged clean";
+            atOnce += verdict.Wait == GuessGuard::Clock::duration::zero();
+            inTime += verdict.Wait.has_value();
+            guard.Joined(member(host));
+        }
+        if (test.IsWholeParty)
+            EXPECT_EQ(atOnce, 15) << test.Name;
+        else
+            EXPECT_LE(inTime, GuessGuard::LongestWait / GuessGuard::Spacing + 1) << test.Name;
+    }
+}
+
 // The count of each player's asks over its addresses is full of the players a crowd names, each asking once: a friend
 // asking for the first time takes the place of the count forgiven soonest, and still finds the server line's last
 // turn, while a player that pressed before the crowd came is still counted as pressing.

@@ -41,6 +41,11 @@ bool GuessGuard::Record::IsMarked(Clock::time_point now) const
     return LastMiss != Clock::time_point() && now - LastMiss < MarkLife;
 }
 
+bool GuessGuard::Record::IsExcused(Clock::time_point now) const
+{
+    return Marked >= 1 && Marked <= MostMistypes && Mistyped >= Marked && !WasOnRecord && LostMarkUntil <= now;
+}
+
 bool GuessGuard::Record::IsCrowded(Clock::time_point now) const
 {
     // Once the last of its `CrowdedMarks` wrong guesses has landed, until a whole one is forgiven.
@@ -192,7 +197,11 @@ GuessGuard::Record* GuessGuard::PartyRecord(const Party& party, Clock::time_poin
     std::pair<const std::string, Record>* above = nullptr;
     for (const Party::Level& level : party.Levels())
     {
-        std::pair<const std::string, Record>& entry = *_Records.try_emplace(level.key).first;
+        const auto [made, isNew] = _Records.try_emplace(level.key);
+        std::pair<const std::string, Record>& entry = *made;
+        // A group that the record holds marks of may have had members that this one never counted.
+        if (isNew && &level != &party.Levels().back())
+            entry.second.WasOnRecord = _Marks.Holds(GroupMark(level.key), now);
         entry.second.Above = above;
         entry.second.Kind = level.kind;
         if (above != nullptr)
@@ -297,7 +306,11 @@ void GuessGuard::Forget(uint64_t id, Clock::time_point now)
 
 void GuessGuard::Linger(const std::string& key, Clock::time_point until)
 {
-    Record& group = _Records[key];
+    const auto [made, isNew] = _Records.try_emplace(key);
+    Record& group = made->second;
+    // Made for a member it never counted.
+    if (isNew)
+        group.WasOnRecord = true;
     group.LostMarkUntil = std::max(group.LostMarkUntil, until);
     _Lingering.emplace(until, key);
     if (_Lingering.size() > MostLingering)
@@ -372,6 +385,9 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
     Forgive(_Server, ServerForgiveness, now);
     Record* record = PartyRecord(party, now);
     Record* crowded = nullptr;
+    // A group crowded only by a few members' mistypes holds none of its newcomers to its line, nor lets them through
+    // clean.
+    bool isExcused = false;
     const auto& levels = party.Levels();
     for (size_t i = levels.size() - 1; i-- > 0 && !crowded;)
     {
@@ -380,7 +396,12 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
             ForgiveCrowding(*group, now);
             // A group crowded by members that the memory has forgotten is crowded by the record.
             if (group->IsCrowded(now) || !record || _Marks.HoldsTwice(GroupMark(levels[i].key), now))
-                crowded = group;
+            {
+                if (record && group->IsExcused(now))
+                    isExcused = true;
+                else
+                    crowded = group;
+            }
         }
     }
     bool isPressing = false;
@@ -394,7 +415,7 @@ GuessGuard::Verdict GuessGuard::Turn(const Party& party, Clock::duration longest
             isPressing = CountPlayerAsk(PlayerOf(party), now) || isPressing;
     }
     const bool isMarked = record && record->IsMarked(now);
-    if (record && !isMarked && !crowded && record->Unjudged == 0)
+    if (record && !isMarked && !crowded && !isExcused && record->Unjudged == 0)
     {
         crowded = CrowdedByJudging(*record, now);
         if (!crowded)
@@ -458,7 +479,12 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
         // One entry a party: a later miss puts off its lapse, which is looked at again when the entry comes up.
         isNewMark = !record->IsMarked(now);
         if (isNewMark)
+        {
             Lapse(*record, now + MarkLife);
+            record->Wrong = 0;
+            record->HasMistyped = false;
+        }
+        record->Wrong = static_cast<uint8_t>(std::min(record->Wrong + 1, MostMistypes + 1));
         record->Misses += 1;
         record->SeatMisses += isSeat ? 1 : 0;
         record->LastMiss = now;
@@ -478,6 +504,14 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
         {
             ForgiveCrowding(*group, now);
             group->Crowding = std::min(MostCrowding, group->Crowding + 1);
+            // Members' marks count together while each comes within the compact record's life of the one before.
+            if (group->MarkedAt == Clock::time_point() || now - group->MarkedAt > MarkLife + MarkLife / 6)
+            {
+                group->Marked = 0;
+                group->Mistyped = 0;
+            }
+            group->Marked = static_cast<uint8_t>(std::min(group->Marked + 1, MostMistypes + 1));
+            group->MarkedAt = now;
         }
     }
 }
@@ -489,6 +523,20 @@ void GuessGuard::Missed(const Party& party)
     Count(party, now, false);
     Forgive(_Server, ServerForgiveness, now);
     _Server.Misses += 1;
+}
+
+void GuessGuard::Joined(const Party& party)
+{
+    const std::scoped_lock lock(_Lock);
+    const auto now = _Now();
+    Record* record = Find(party.Key());
+    if (record == nullptr || record->Id == 0 || !record->IsMarked(now) || record->HasMistyped ||
+        record->Wrong > MostMistypes || now - record->LastMiss > MistypeWindow)
+        return;
+    record->HasMistyped = true;
+    for (auto* above = record->Above; above != nullptr; above = above->second.Above)
+        if (Record& group = above->second; group.Mistyped < group.Marked)
+            ++group.Mistyped;
 }
 
 GuessGuard::Clock::duration GuessGuard::MissedSeat(const Party& party)

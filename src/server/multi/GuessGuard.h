@@ -43,6 +43,14 @@ namespace server::multi
 /// party, preferably the one marked longest ago that has nothing but its mark to lose, which the record keeps; and the
 /// party so forgotten comes back marked. A false positive of the record only has a clean newcomer judged as one that
 /// is not.
+///
+/// A player who mistypes a number names the right one a moment later and sits down; a guesser seldom names a right one.
+/// A party whose few wrong numbers (`MostMistypes`) are followed within `MistypeWindow` by a right one (`Joined`) has
+/// mistyped, and a group crowded by no more than `MostMistypes` members' marks within the hour, each of them so
+/// mistyped, takes no turns of its own line: its newcomers are judged as soon as the server's line lets them, as any
+/// party that is not clean is, so that a LAN party whose members mistyped a number sits down together. They are never
+/// judged clean, and each further member's wrong number crowds the group again for the hour, so that a crowd that names
+/// right numbers gains no quick guess and at most a few turns of no network's line from it.
 class GuessGuard
 {
 public:
@@ -88,6 +96,10 @@ public:
     /// line's last turn: a player who taps again after being told to come back later, not one that asks again and
     /// again to be first when a turn comes free.
     static constexpr double MostAsks = 2;
+    /// A party's wrong numbers that may have been mistypes, each group's members' mistypes that excuse it within the
+    /// hour, and how soon after its last wrong number the right one must come.
+    static constexpr int MostMistypes = 2;
+    static constexpr Clock::duration MistypeWindow = std::chrono::minutes(1);
 
     /// What the guard reads the time from: the steady clock, or a test's own.
     using Now = std::function<Clock::time_point()>;
@@ -116,6 +128,9 @@ public:
     /// Seat ids that name no seat: mark the party and count against it and its groups. How long the refusal is to wait
     /// before it is sent.
     Clock::duration MissedSeat(const Party& party);
+    /// A room number that names a room the party was given a seat in: a party that named a few wrong numbers just
+    /// before has mistyped them.
+    void Joined(const Party& party);
 
 private:
     struct Record
@@ -129,10 +144,20 @@ private:
         /// Joins let through clean and not yet judged: only one at a time is, or a party would have many judged before
         /// its first wrong one marked it.
         int Unjudged = 0;
+        /// A party's wrong numbers since its mark began, and whether they were followed by a right one; a group's
+        /// members marked since `MarkedAt` came within the hour of each other (up to `MostMistypes` and one more), and
+        /// how many of them have mistyped.
+        uint8_t Wrong = 0;
+        bool HasMistyped = false;
+        uint8_t Marked = 0;
+        uint8_t Mistyped = 0;
         /// Beneath an address, its parties with a join let through clean and not yet judged (itself among them);
         /// beneath a network, its addresses with one.
         size_t Judging = 0;
         Party::Kind Kind = Party::Kind::Account;
+        /// A group's record made while the compact record held a mark of it: what it counts of its members' marks may
+        /// be short of theirs, and no mistype excuses it.
+        bool WasOnRecord = false;
         /// A party's and an address's numbered joins of late, one forgiven each `Spacing`.
         double Asks = 0;
         Clock::time_point AskedAt;
@@ -143,6 +168,7 @@ private:
         Clock::time_point CrowdingSeen;
         size_t Members = 0;
         Clock::time_point LostMarkUntil;
+        Clock::time_point MarkedAt;
         /// A remembered party's holding in the memory; 0 for a group.
         uint64_t Id = 0;
         /// Where its entry among `_Lapsing` stands, when it has one.
@@ -151,6 +177,8 @@ private:
         std::pair<const std::string, Record>* Above = nullptr;
 
         bool IsMarked(Clock::time_point now) const;
+        /// Crowded by members that mistyped, a few of them and nothing else, within the hour.
+        bool IsExcused(Clock::time_point now) const;
         bool IsCrowded(Clock::time_point now) const;
     };
 

@@ -182,6 +182,9 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);
     if (isMiss)
         _Guesses.Missed(party);
+    // A right number after a wrong one or two was a mistype.
+    else if (isJoin && frame.getSessionId() != 0 && ticket.Result == session_wire::Success)
+        _Guesses.Joined(party);
     link.HasSeat = link.HasSeat || ticket.Result == session_wire::Success;
     // A member on its way to its seat is one the server knows.
     if (ticket.Result == session_wire::Success)
