@@ -766,6 +766,63 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
     EXPECT_LT(waited, 1s) << "the friend waited on the crowd's line";
 }
 
+// A LAN party, each member at an address of its own in one /24, two of whom mistyped a room number before they named
+// the right one: its 15 friends, asking together, each sit down within the longest wait. Without the mistypes told
+// apart from guessing, 5 of them sat down in it and the rest were told to come back later, the last after 14 s.
+TEST_F(MultiServer, ALanPartyWhoseMembersMistypedANumberSitsDownTogether)
+{
+    constexpr int Friends = 15;
+    constexpr int RoomsMade = 6;
+    const auto lan = [](int host) { return "127.0.50." + std::to_string(host); };
+    std::vector<Peer> hosts;
+    std::vector<uint32_t> rooms;
+    for (int n = 0; n < RoomsMade; ++n)
+    {
+        hosts.push_back(Seat(0, CREATE_TYPE::SESSION_SEARCH, lan(100 + n).c_str()));
+        rooms.push_back(hosts.back()->SessionId);
+    }
+    ASSERT_FALSE(HasFailure());
+    const auto join = [&](const std::string& from, uint32_t number) {
+        SessionPeer joining(MatchingPort, Keys.first, from.c_str());
+        return joining.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 0,
+                           10s);
+    };
+    // Each mistypes the number of a room of its own, then names it.
+    std::vector<int> seatsLeft(RoomsMade, 3);
+    for (int n = 0; n < 2; ++n)
+    {
+        uint32_t typo = rooms[n] % 99999 + 1;
+        while (std::ranges::find(rooms, typo) != rooms.end())
+            typo = typo % 99999 + 1;
+        const auto wrong = join(lan(1 + n), typo);
+        ASSERT_TRUE(wrong && wrong->result == Code(NET_ERROR::SESSION_NOT_EXIST4)) << n;
+        const auto right = join(lan(1 + n), rooms[n]);
+        ASSERT_TRUE(right && right->result == session_wire::Success) << n;
+        --seatsLeft[n];
+    }
+    std::vector<uint32_t> numbers;
+    for (int n = 0; n < RoomsMade; ++n)
+        for (; seatsLeft[n] > 0 && std::ssize(numbers) < Friends; --seatsLeft[n])
+            numbers.push_back(rooms[n]);
+    std::vector<uint16_t> results(Friends, 0);
+    std::vector<double> waited(Friends, 0);
+    const auto begun = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> friends;
+        for (int n = 0; n < Friends; ++n)
+            friends.emplace_back([&, n] {
+                const auto answer = join(lan(10 + n), numbers[n]);
+                results[n] = answer ? answer->result : 0;
+                waited[n] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            });
+    }
+    for (int n = 0; n < Friends; ++n)
+    {
+        EXPECT_EQ(results[n], session_wire::Success) << "friend " << n;
+        EXPECT_LT(waited[n], 5.0) << "friend " << n;
+    }
+}
+
 // One player guessing behind an address that others share (a carrier's, a school's) holds back only the numbered joins
 // from it, and those are answered: a seat taken with its right ids, or a room made, is never held up.
 TEST_F(MultiServer, AGuesserBehindASharedAddressHoldsUpNoSeat)
