@@ -4,6 +4,8 @@
 #include "server/core/HttpServer.h"
 #include "server/core/NetworkFront.h"
 
+#include <boost/asio/post.hpp>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -48,6 +50,13 @@ protected:
                 return server::ApiResponse{.Body = "{}", .IsKeyed = request.Authorization == "velmar good"};
             },
             workers, pool);
+        _Server->RunFirstStepsThrough([this](std::uint64_t id, const std::function<void()>& step) {
+            {
+                const std::scoped_lock lock(_TakenMutex);
+                _FirstSteps.push_back(id);
+            }
+            step();
+        });
         const auto port = _Server->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
         Port = *port;
@@ -56,11 +65,35 @@ protected:
 
     void TearDown() override
     {
+        LetTheFrontGo();
         Release();
         ReleaseHolding();
         _Stop = true;
         if (_Running.joinable())
             _Running.join();
+    }
+
+    // Holds the front's one thread until LetTheFrontGo, so that every connection made meanwhile waits in the kernel's
+    // queue, to be taken in one turn of the acceptor.
+    void HoldTheFront()
+    {
+        std::promise<void> held;
+        boost::asio::post(_Front.Context(), [this, &held] {
+            held.set_value();
+            _FrontLetGo.wait();
+        });
+        ASSERT_EQ(held.get_future().wait_for(5s), std::future_status::ready);
+    }
+    void LetTheFrontGo()
+    {
+        if (!_IsFrontLetGo.exchange(true))
+            _FrontLet.set_value();
+    }
+    // The connections whose first steps have run, by their ids, in the order they ran.
+    std::vector<std::uint64_t> FirstSteps()
+    {
+        const std::scoped_lock lock(_TakenMutex);
+        return _FirstSteps;
     }
 
     // Lets the requests for /api/held go, and those for /api/holding.
@@ -117,7 +150,11 @@ protected:
     int Port = 0;
 
 private:
-    server::NetworkFront _Front{2};
+    server::NetworkFront _Front{1};
+    std::promise<void> _FrontLet;
+    std::shared_future<void> _FrontLetGo = _FrontLet.get_future().share();
+    std::atomic<bool> _IsFrontLetGo = false;
+    std::vector<std::uint64_t> _FirstSteps;
     std::unique_ptr<server::HttpServer> _Server;
     std::mutex _TakenMutex;
     std::vector<std::string> _Taken;
@@ -170,6 +207,30 @@ TEST_F(ApiRanks, ANewcomerShowsItsTokenInThePlacesLeftBesideAFullRank)
     // The place it left is the reserve's again: the next newcomer is let in too.
     RawConnection next(Port, "127.3.1.2");
     EXPECT_TRUE(AnswerOf(next, "/api/home", false).starts_with("HTTP/1.1 200")) << "the next newcomer";
+}
+
+// A new connection from an address whose request carried an accepted token a moment ago takes its first step ahead
+// of a crowd's newcomers, every one of them within its share, that the acceptor took in before it in one turn: it goes
+// first in the network thread's line. Without the address's standing it went last.
+TEST_F(ApiRanks, AConnectionFromAnAddressThatShowedItsTokenLatelyGoesFirstInTheLines)
+{
+    constexpr int Crowd = 40;
+    Serve(server::HttpServer::MaxConnections);
+    const auto player = Answered("127.0.20.2");
+    ASSERT_NO_FATAL_FAILURE(HoldTheFront());
+    const auto crowd = Newcomers(Crowd);
+    RawConnection again(Port, "127.0.20.2");
+    ASSERT_TRUE(again.IsConnected());
+    LetTheFrontGo();
+    for (const auto start = std::chrono::steady_clock::now(); FirstSteps().size() < Crowd + 2;)
+    {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 10s) << FirstSteps().size() << " first steps";
+        std::this_thread::sleep_for(1ms);
+    }
+    const std::vector<std::uint64_t> steps = FirstSteps();
+    // The player's first connection, then the batch, whose last to be let in is the player's again.
+    const std::uint64_t last = *std::ranges::max_element(steps);
+    EXPECT_EQ(std::ranges::find(steps, last) - steps.begin(), 1) << "of " << steps.size();
 }
 
 // A free worker takes the request of a connection that has shown an accepted token before any of a crowd's that has

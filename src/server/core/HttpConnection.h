@@ -76,8 +76,10 @@ public:
     const std::optional<Party>& PeerParty() const { return _PeerParty; }
     ReadyWork::Standing& Standing() { return *_Standing; }
     // Whether its client has shown who it is on it (`HttpServer::Rank`): 1 once a request of its own carried a token
-    // that the server accepts, else 0.
-    int Rank() const { return _Standing->rank; }
+    // that the server accepts, else 0. Its place in each of the server's pools is held at this rank; its steps and
+    // requests wait at its standing's, which may be its address's.
+    int Rank() const { return _Rank; }
+    void SetRank(int rank) { _Rank = rank; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -128,6 +130,7 @@ private:
     size_t _Handed = 0;
     boost::asio::steady_timer _WriteWatch;
     std::atomic<size_t> _AnswerPlaces = 0;
+    std::atomic<int> _Rank = 0;
     // Whether it waits for its client (or is refusing it), rather than having a request answered.
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;

@@ -277,8 +277,11 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
     }
     const FairShare::Admission admission =
         _Connections.Admit(*connection->PeerParty(), connection->Id(), FairShare::Clock::now(), 0, true);
-    // A party within its share is known from the start; a crowded one's newcomer waits behind the known.
+    // A party within its share is known from the start; a crowded one's newcomer waits behind the known. One from an
+    // address that has shown an accepted token lately waits ahead of both, until its own request is judged.
     connection->Standing().isKnown = admission.isWithinShare;
+    if (_KeyedLately.Holds(connection->PeerParty()->Levels().back().key))
+        connection->Standing().rank = 1;
     if (!admission.Admitted())
         return connection->RefuseBusy(_Listening->Accepting.CountClosing());
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
@@ -445,10 +448,54 @@ void HttpServer::Answer(const std::shared_ptr<HttpConnection>& connection)
     connection->Send(NotFound(request));
 }
 
+// Seconds from the clock's start, 1 at the least, so that a place never stamped reads as none.
+std::uint32_t HttpServer::KeyedLately::Now()
+{
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(FairShare::Clock::now().time_since_epoch());
+    return std::max<std::uint32_t>(static_cast<std::uint32_t>(since.count()), 1);
+}
+
+void HttpServer::KeyedLately::Remember(const std::string& address)
+{
+    const std::uint64_t hash = std::hash<std::string>{}(address);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32) | 1;
+    const std::uint32_t now = Now();
+    const std::scoped_lock lock(_Mutex);
+    if (_Places.empty())
+        _Places.resize(Sets * Ways);
+    Place* set = &_Places[hash % Sets * Ways];
+    Place* oldest = set;
+    for (Place* place = set; place != set + Ways; ++place)
+    {
+        if (place->tag == tag)
+        {
+            place->at = now;
+            return;
+        }
+        if (place->at < oldest->at)
+            oldest = place;
+    }
+    *oldest = {tag, now};
+}
+
+bool HttpServer::KeyedLately::Holds(const std::string& address) const
+{
+    const std::uint64_t hash = std::hash<std::string>{}(address);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32) | 1;
+    const std::uint32_t now = Now();
+    const std::scoped_lock lock(_Mutex);
+    if (_Places.empty())
+        return false;
+    const Place* set = &_Places[hash % Sets * Ways];
+    return std::any_of(set, set + Ways,
+                       [&](const Place& place) { return place.tag == tag && now - place.at <= Seconds; });
+}
+
 void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
 {
+    _KeyedLately.Remember(connection->PeerParty()->Levels().back().key);
     ReadyWork::Standing& standing = connection->Standing();
-    if (standing.rank > 0)
+    if (connection->Rank() > 0)
         return;
     // Once the ranked hold all that they may, it takes the place of one of them as their shares and turns say, or
     // stays unranked.
@@ -456,6 +503,7 @@ void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
         _Connections.Raise(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
     if (!displaced)
         return;
+    connection->SetRank(1);
     standing.rank = 1;
     if (*displaced != 0)
         Displace(*displaced, _Listening->Accepting.CountClosing());
@@ -480,11 +528,14 @@ void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std
             ApiResponse answer = _Api(asked);
             if (answer.IsKeyed)
                 Rank(connection);
+            // Its address's standing holds only until its own request shows otherwise.
+            else if (connection->Rank() == 0)
+                connection->Standing().rank = 0;
             if (answer.HeldFor)
                 return Hold(connection, request, held, answer);
             connection->Send(Placed(*connection, http_server::ApiReply(connection->TakenRequest(), std::move(answer))));
         },
-        connection->Rank());
+        connection->Standing().rank);
 }
 
 void HttpServer::Hold(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request,

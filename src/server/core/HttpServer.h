@@ -127,6 +127,30 @@ private:
               const std::shared_ptr<Held>& held, const ApiResponse& answer);
     void Stop();
 
+    // The addresses whose requests carried a token that the server accepts within the last minute, as many as a table
+    // of a fixed size holds (8 bytes each, 65,536 in sets of four, the oldest of a set making room): a new connection
+    // from one of them waits in the network threads' lines, and for a worker, with those that have shown theirs, until
+    // its own request is judged. An address taken for another by its hash only waits there with them.
+    class KeyedLately
+    {
+    public:
+        static constexpr std::uint32_t Seconds = 60;
+        void Remember(const std::string& address);
+        bool Holds(const std::string& address) const;
+
+    private:
+        static constexpr size_t Ways = 4;
+        static constexpr size_t Sets = 16384;
+        struct Place
+        {
+            std::uint32_t tag = 0;
+            std::uint32_t at = 0;
+        };
+        static std::uint32_t Now();
+        mutable std::mutex _Mutex;
+        std::vector<Place> _Places;
+    };
+
     NetworkFront& _Front;
     ReadyWork& _Ready;
     const ApiHandler _Api;
@@ -147,6 +171,7 @@ private:
     RankedShares _LargeBodies{LargeBodies, FairShare::Displacing::EndsALink};
     RankedShares _Answers{AnswerPlaces, FairShare::Displacing::EndsALink};
     std::atomic<std::uint64_t> _LastConnection = 0;
+    KeyedLately _KeyedLately;
     FirstStepRunner _FirstStep;
     const int _MostLingering;
     std::atomic<int> _Lingering = 0;

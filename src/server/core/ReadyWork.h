@@ -36,8 +36,9 @@ public:
     {
         std::optional<Party> party;
         std::atomic<bool> isKnown = false;
-        // What its client has shown of itself (a token that the server accepts, `FairQueue::Ranks`): a step of a
-        // higher rank runs before any of a lower one in its line, and one that ranks is known.
+        // What its client has shown of itself (a token that the server accepts, on it or lately from its address;
+        // `FairQueue::Ranks`): a step of a higher rank runs before any of a lower one in its line, and one that ranks
+        // is known.
         std::atomic<int> rank = 0;
         // The server has served it (a request read whole, a seat): what becomes ready for it runs at once on the
         // thread that finds it so, and what is posted for it goes straight to the I/O context's queue, as on the I/O
