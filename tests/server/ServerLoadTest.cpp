@@ -133,9 +133,16 @@ protected:
         EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
 
-    // The median time of a player's home, asked 20 times a second for that long, each on a connection of its own,
-    // and whether all were answered.
-    std::pair<double, bool> MedianHome(std::chrono::milliseconds time) const
+    struct Homes
+    {
+        double median = 0;
+        double slowest = 0;
+        bool isEveryAnswered = true;
+    };
+
+    // The median and the slowest time of a player's home, asked 20 times a second for that long, each on a connection
+    // of its own, and whether all were answered.
+    Homes HomesFor(std::chrono::milliseconds time) const
     {
         std::vector<double> times;
         bool isEveryAnswered = true;
@@ -150,19 +157,22 @@ protected:
             times.push_back(MillisecondsSince(asked));
             std::this_thread::sleep_until(asked + std::chrono::milliseconds(50));
         }
+        const double slowest = std::ranges::max(times);
         std::ranges::nth_element(times, times.begin() + times.size() / 2);
-        return {times[times.size() / 2], isEveryAnswered};
+        return {times[times.size() / 2], slowest, isEveryAnswered};
     }
 
     // Strangers hold slow bodies on more connections than the server holds, from `addresses` addresses, each one that
-    // the server closes opened again at once; a player is answered about as quickly as without them, on the median.
+    // the server closes opened again at once; a player is answered about as quickly as without them, on the median,
+    // and none of its requests waits for a second.
     void SlowBodiesAround(int addresses)
     {
         constexpr int Crowd = server::HttpServer::MaxConnections + 600;
         constexpr auto Watched = std::chrono::milliseconds(3000);
         AllowDescriptors(Crowd + 256);
-        const auto [alone, isAnsweredAlone] = MedianHome(Watched);
-        ASSERT_TRUE(isAnsweredAlone);
+        const Homes before = HomesFor(Watched);
+        const double alone = before.median;
+        ASSERT_TRUE(before.isEveryAnswered);
 
         std::atomic<bool> isDone = false;
         std::atomic<int> reopened = 0;
@@ -179,15 +189,21 @@ protected:
                     }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const auto [amid, isAnsweredAmid] = MedianHome(Watched);
+        const Homes during = HomesFor(Watched);
+        const double amid = during.median;
         isDone = true;
-        EXPECT_TRUE(isAnsweredAmid);
+        EXPECT_TRUE(during.isEveryAnswered);
+        // Before a group new to a line of the network threads took its turn from when it came, a connection whose
+        // next step joined its group as it ran waited behind every newcomer after it, its deadline's timer with it:
+        // 4.1 s and 27.9 s in one run beside slow clients from 4,100 /24s on a loaded machine.
+        EXPECT_LT(during.slowest, 1000) << "alone " << alone << " ms on the median";
         // A server that walked its connections for each newcomer kept the player waiting some 650 ms on the median;
         // the strangers' reconnecting, some 9,000 a second, still costs the server's threads something, 2 ms on a
         // quiet machine and up to about 120 ms beside the other crowd tests on a loaded one.
         EXPECT_LT(amid, alone + 300) << "alone " << alone << " ms, " << reopened << " strangers' connections";
         RecordProperty("alone", std::to_string(alone));
         RecordProperty("amid", std::to_string(amid));
+        RecordProperty("slowest", std::to_string(during.slowest));
     }
 
     // A holder of each place for a large body, each from a network of its own (`HolderAddress`) with its body nearly
@@ -697,6 +713,12 @@ TEST_F(ServerLoad, SlowBodiesFromOneAddressLeaveABystandersRate)
 TEST_F(ServerLoad, SlowBodiesFromAHundredPrefixesLeaveABystandersRate)
 {
     SlowBodiesAround(100);
+}
+
+// From more /24s than the server has places, each holding one or two, which take turns at the idlest place.
+TEST_F(ServerLoad, SlowBodiesFromMoreNetworksThanPlacesLeaveABystandersRate)
+{
+    SlowBodiesAround(server::HttpServer::MaxConnections + 100);
 }
 
 // Strangers from many networks open connections with large bodies that the server refuses, each opened again as soon
