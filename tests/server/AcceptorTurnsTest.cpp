@@ -1,4 +1,5 @@
 #include "engine/platform/TextFormat.h"
+#include "server/HeldFront.h"
 #include "server/RawConnection.h"
 #include "server/core/DescriptorBudget.h"
 #include "server/core/HttpServer.h"
@@ -88,21 +89,8 @@ protected:
     }
 
     // Holds the front's one thread until Release, so that every connection made meanwhile waits in the kernel's queue.
-    void Hold()
-    {
-        std::promise<void> held;
-        boost::asio::post(_Front.Context(), [this, &held] {
-            held.set_value();
-            _Released.wait();
-        });
-        ASSERT_EQ(held.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    }
-
-    void Release()
-    {
-        if (!_IsReleased.exchange(true))
-            _Release.set_value();
-    }
+    void Hold() { _Held.Hold(); }
+    void Release() { _Held.Release(); }
 
     // Keeps a known client's step always waiting in the network thread's lines until the test ends, as a server whose
     // known clients' work never lets up.
@@ -303,9 +291,7 @@ private:
     std::unique_ptr<server::HttpServer> _Server;
     std::unique_ptr<server::store::StoreServer> _Store;
     std::filesystem::path _StoreFolder;
-    std::promise<void> _Release;
-    std::shared_future<void> _Released = _Release.get_future().share();
-    std::atomic<bool> _IsReleased = false;
+    HeldFront _Held{_Front.Context()};
     std::promise<void> _Answer;
     std::shared_future<void> _Answered = _Answer.get_future().share();
     std::atomic<bool> _IsAnswered = false;

@@ -1,10 +1,9 @@
 #include "engine/platform/TextFormat.h"
+#include "server/HeldFront.h"
 #include "server/RawConnection.h"
 #include "server/core/HttpConnection.h"
 #include "server/core/HttpServer.h"
 #include "server/core/NetworkFront.h"
-
-#include <boost/asio/post.hpp>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -65,7 +64,7 @@ protected:
 
     void TearDown() override
     {
-        LetTheFrontGo();
+        Front.Release();
         Release();
         ReleaseHolding();
         _Stop = true;
@@ -73,22 +72,6 @@ protected:
             _Running.join();
     }
 
-    // Holds the front's one thread until LetTheFrontGo, so that every connection made meanwhile waits in the kernel's
-    // queue, to be taken in one turn of the acceptor.
-    void HoldTheFront()
-    {
-        std::promise<void> held;
-        boost::asio::post(_Front.Context(), [this, &held] {
-            held.set_value();
-            _FrontLetGo.wait();
-        });
-        ASSERT_EQ(held.get_future().wait_for(5s), std::future_status::ready);
-    }
-    void LetTheFrontGo()
-    {
-        if (!_IsFrontLetGo.exchange(true))
-            _FrontLet.set_value();
-    }
     // The connections whose first steps have run, by their ids, in the order they ran.
     std::vector<std::uint64_t> FirstSteps()
     {
@@ -151,9 +134,12 @@ protected:
 
 private:
     server::NetworkFront _Front{1};
-    std::promise<void> _FrontLet;
-    std::shared_future<void> _FrontLetGo = _FrontLet.get_future().share();
-    std::atomic<bool> _IsFrontLetGo = false;
+
+protected:
+    // Every connection made while it is held waits in the kernel's queue, to be taken in one turn of the acceptor.
+    HeldFront Front{_Front.Context()};
+
+private:
     std::vector<std::uint64_t> _FirstSteps;
     std::unique_ptr<server::HttpServer> _Server;
     std::mutex _TakenMutex;
@@ -217,11 +203,11 @@ TEST_F(ApiRanks, AConnectionFromAnAddressThatShowedItsTokenLatelyGoesFirstInTheL
     constexpr int Crowd = 40;
     Serve(server::HttpServer::MaxConnections);
     const auto player = Answered("127.0.20.2");
-    ASSERT_NO_FATAL_FAILURE(HoldTheFront());
+    ASSERT_NO_FATAL_FAILURE(Front.Hold());
     const auto crowd = Newcomers(Crowd);
     RawConnection again(Port, "127.0.20.2");
     ASSERT_TRUE(again.IsConnected());
-    LetTheFrontGo();
+    Front.Release();
     for (const auto start = std::chrono::steady_clock::now(); FirstSteps().size() < Crowd + 2;)
     {
         ASSERT_LT(std::chrono::steady_clock::now() - start, 10s) << FirstSteps().size() << " first steps";
