@@ -46,7 +46,11 @@ protected:
                     _Released.wait_for(30s);
                 if (request.Path == "/api/holding")
                     _HoldingReleased.wait_for(30s);
-                return server::ApiResponse{.Body = "{}", .IsKeyed = request.Authorization == "velmar good"};
+                const bool isKeyed = request.Authorization == "velmar good";
+                // As many bytes as the body asks for.
+                if (request.Path == "/api/big")
+                    return server::ApiResponse{.Body = std::string(std::stoul(request.Body), 'a'), .IsKeyed = isKeyed};
+                return server::ApiResponse{.Body = "{}", .IsKeyed = isKeyed};
             },
             workers, pool);
         _Server->RunFirstStepsThrough([this](std::uint64_t id, const std::function<void()>& step) {
@@ -285,6 +289,40 @@ TEST_F(ApiRanks, ARankedLargeBodyTakesTheOldestUnrankedPlace)
     const std::string cut = holders.front()->ReceiveUntilClosed(5);
     EXPECT_TRUE(holders.front()->WasClosedByPeer()) << "the oldest stranger's body kept its place: " << cut;
     EXPECT_FALSE(holders.back()->IsClosedByPeer());
+}
+
+// A large answer to a connection that has shown an accepted token takes the places of the oldest answers to those
+// that have not, though its party would hold far more than its share of them: it is sent whole. The places are held
+// by unread answers to four networks, each a quarter of them; by their shares the player's would have had a fifth of
+// what it needs, and been told that the server is busy.
+TEST_F(ApiRanks, ARankedAnswerTakesThePlacesOfTheOldestUnrankedAnswers)
+{
+    Serve(server::HttpServer::MaxConnections);
+    const auto player = Answered("127.0.20.2");
+    const size_t all = server::HttpServer::AnswerPlaces * server::HttpServer::AnswerPlaceBytes;
+    const auto big = [](size_t bytes, bool isKeyed) {
+        const std::string body = std::to_string(bytes);
+        return engine::Format("POST /api/big HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Connection: close\r\n"
+                              "Content-Length: {}\r\n\r\n{}",
+                              isKeyed ? "Authorization: velmar good\r\n" : "", body.size(), body);
+    };
+    // Each reads nothing, through a small window, so that its answer stays with the server.
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    for (int n = 0; n < 4; ++n)
+    {
+        unread.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n), 4096));
+        ASSERT_TRUE(unread.back()->Send(big(all / 4, false)));
+        for (const auto asked = std::chrono::steady_clock::now();
+             !unread.back()->HasHeard() && std::chrono::steady_clock::now() - asked < 10s;)
+            std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(player->Send(big(all / 2, true)));
+    const std::string answer = player->ReceiveUntilClosed(20);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);
+    EXPECT_GT(answer.size(), all / 2) << "whole";
+    // Cut, it is reset, where an answer sent whole ends in order.
+    unread.front()->ReceiveUntilClosed(5);
+    EXPECT_TRUE(unread.front()->WasResetByPeer()) << "the oldest unread answer kept its places";
 }
 
 } // namespace api_ranks_test
