@@ -89,7 +89,7 @@ function fields.describe(rule)
     return words
 end
 
--- The name among `known` that is nearest to a misspelt one, if any is near.
+-- The name among the keys of `known` that is nearest to a misspelt one, if any is near.
 local function nearest_name(name, known)
     -- Edits between two names, a swap of neighbours counting as one.
     local function distance(a, b)
@@ -117,6 +117,7 @@ local function nearest_name(name, known)
     end
     return best
 end
+fields.nearest = nearest_name
 
 -- Holds a value to its rule. What is wrong goes to `problems` as a text that names the field ("has price = -120, which
 -- must be ..."); each reference goes to `refs` as { field, value, table, key }, to be looked up once every row is in.

@@ -1,5 +1,6 @@
 -- The pieces of a battle unit's flow: acts with their parameters, attacks, collision shapes and presentation rows.
 -- Lower-case keys are shorthands; every capitalised key is a field of the record itself and wins over them.
+local fields = require('fields')
 local flow = require('flow')
 local sequences = require('audio.sequences')
 
@@ -16,13 +17,20 @@ local function own_fields(description)
     return fields
 end
 
-local function check_shorthands(description, known)
-    local fields = own_fields(description)
+-- The record's own fields of a description whose lower-case keys must be among the builder's shorthands, `known`; a
+-- key that is neither is refused at the author's line, with the nearest shorthand.
+local function check_shorthands(description, known, builder)
+    local own = own_fields(description)
     for key in pairs(description) do
-        assert(type(key) == 'number' or fields[key] ~= nil or known:find(' ' .. key .. ' ', 1, true),
-            "unknown shorthand '" .. key .. "'")
+        if type(key) ~= 'number' and own[key] == nil and not known:find(' ' .. key .. ' ', 1, true) then
+            local names = {}
+            for name in known:gmatch('%S+') do names[name] = true end
+            local near = type(key) == 'string' and fields.nearest(key, names)
+            fail(("%s has %s, which is none of its shorthands (%s) nor a capitalised field%s"):format(builder, tostring(key),
+                (known:match('^%s*(.-)%s*$'):gsub(' ', ', ')), near and (': is it ' .. near .. '?') or ''))
+        end
     end
-    return fields
+    return own
 end
 
 -- Flows ----------------------------------------------------------------------------------------------------------------
@@ -89,14 +97,19 @@ local attack_weights = {
 
 -- attack{ kind = 'slash', weight = 'm', SkillId = 'ENEMY_SKILL01', AttackRate = 120 }
 -- `kind` (slash, pierce, blunt, or fire, water, wood, light, dark) and `weight` (s, m, l) choose look, sound and force.
+local ATTACK_KINDS = { 'slash', 'pierce', 'blunt', 'fire', 'water', 'wood', 'light', 'dark' }
 function acts.attack(description)
     local kind, weight = description.kind or 'slash', description.weight or 'm'
+    local problems = {}
+    fields.check('kind', kind, { 'text', values = ATTACK_KINDS }, problems, {})
+    fields.check('weight', weight, { 'text', values = { 's', 'm', 'l' } }, problems, {})
+    if #problems > 0 then fail('an attack ' .. table.concat(problems, ', and ')) end
     local looks = attack_kinds[kind] or magic
     return obj('AttackParam', merge(attack_weights[weight], {
         VfxHit = weight == 'l' and looks.large or looks.small,
         VfxElementHit = looks == magic and kind:upper() or nil,
         SeName = 'hit_' .. kind .. '_' .. weight,
-    }, check_shorthands(description, ' kind weight ')))
+    }, check_shorthands(description, ' kind weight ', 'an attack')))
 end
 
 -- Collision ------------------------------------------------------------------------------------------------------------
@@ -155,7 +168,7 @@ function acts.motion(description)
         Vfx = description.vfx,
         SE = description.se,
         Quake = description.quake,
-    }, check_shorthands(description, ' frame keep keeps_hits collision vfx se quake '))
+    }, check_shorthands(description, ' frame keep keeps_hits collision vfx se quake ', ('the motion %s'):format(tostring(description[1]))))
 end
 
 -- act('ActName', { motion = ..., motions = { up to four }, physics = { ... }, Timeout = 60 }): a character state's data.
@@ -165,7 +178,7 @@ function acts.act(class, description)
     for index, motion in ipairs(description.motions or { description.motion }) do
         param['Motion' .. index - 1] = acts.motion(motion)
     end
-    param = merge(param, check_shorthands(description, ' motion motions physics '))
+    param = merge(param, check_shorthands(description, ' motion motions physics ', ('the act %s'):format(tostring(class))))
     return obj('FsmComponentActionState') { ActionName = class, ActParam = next(param) and param or nil }
 end
 
@@ -175,7 +188,7 @@ function acts.shell_act(class, description)
     local param = merge({
         ActionPhysicsParam = description.physics and acts.physics(description.physics),
         CollisionSequence = description.collision and acts.collision(description.collision),
-    }, check_shorthands(description, ' collision physics '))
+    }, check_shorthands(description, ' collision physics ', ('the shell act %s'):format(tostring(class))))
     return obj('FsmComponentShlState') { ActionName = class, ShlParam = next(param) and param or nil }
 end
 
