@@ -1,4 +1,5 @@
 -- Makes clips, controllers and motion lists out of the stock motions, for any rig.
+local fields = require('fields')
 local library = require('art.motion_library')
 local poses = require('art.poses')
 local rigs = require('art.rigs')
@@ -13,7 +14,12 @@ local function stock_of(rig) return rig == 'prop' and library.prop_motions or li
 -- A rig without legs hops wherever others walk.
 local function find_stock(rig, name)
     local hops = rigs[rig].gait == 'hop' and (name == 'walk' or name == 'run')
-    return stock_of(rig)[hops and 'hop' or name] or error("there is no stock motion '" .. name .. "' for rig " .. rig, 0)
+    local stock = stock_of(rig)[hops and 'hop' or name]
+    if not stock then
+        local near = fields.nearest(name, stock_of(rig))
+        fail(("there is no stock motion '%s' for rig %s%s"):format(name, rig, near and (": is it '" .. near .. "'?") or ''))
+    end
+    return stock
 end
 
 local function is_constant(keys)

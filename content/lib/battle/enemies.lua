@@ -123,9 +123,16 @@ function enemies.attack(skill, kind, weight, fields)
     return acts.attack(merge({ kind = kind, weight = weight, SkillId = ('ENEMY_SKILL%02d'):format(skill) }, fields))
 end
 
--- A state that follows the planned route. Optional: distance (that it walks in a turn), range, speed (a second), motion,
--- and route_act (a walk that aims anew on its first frame; by default it keeps the aim it was given).
-function enemies.walk(name, walk, when_in_range, otherwise)
+-- The options of the walk, the approach and the melee turn below, which refuse any other.
+local ACT = { 'text', optional = true }
+local DISTANCE = { 'number', min = 0, optional = true }
+local WALK = { distance = DISTANCE, range = DISTANCE, speed = { 'number', above = 0, optional = true }, motion = ACT, route_act = ACT }
+local APPROACH = merge(WALK, { think = ACT, first = ACT, before = ACT })
+local MELEE = merge(APPROACH, {
+    enemy = 'table', act = 'text', attack = 'table', motion = 'text', reach = { 'number', above = 0, optional = true }, vfx = ACT, gait = ACT,
+})
+
+local function walk_state(name, walk, when_in_range, otherwise)
     return state(name) {
         act(walk.route_act or 'ActRouteMoveTo', {
             motion = walk.motion or 'run', ActionType = 'MOVE', Timeout = 240,
@@ -136,6 +143,12 @@ function enemies.walk(name, walk, when_in_range, otherwise)
         to(otherwise, ABORTED),
         to(otherwise, 'IsTimeout'),
     }
+end
+
+-- A state that follows the planned route. Optional: distance (that it walks in a turn), range, speed (a second), motion,
+-- and route_act (a walk that aims anew on its first frame; by default it keeps the aim it was given).
+function enemies.walk(name, walk, when_in_range, otherwise)
+    return walk_state(name, need(('the walk %s'):format(tostring(name)), walk, WALK, 'enemies.walk'), when_in_range, otherwise)
 end
 
 -- The state 'Aim', which turns to the target.
@@ -150,21 +163,23 @@ end
 
 -- The states in which an enemy chooses a player, walks up to it and turns to it; then comes 'Attack'.
 --   optional: think (an act), first (the first state's name), before (a state before the attack), and all of `walk`
-function enemies.approach(walk)
+local function approach_states(walk)
     return {
         state(walk.first or 'Think') { act(walk.think or 'EmActThinkNearestPlayer'), to('Move', ENDED), to('End', ABORTED) },
-        enemies.walk('Move', walk, 'Aim', 'End'),
+        walk_state('Move', walk, 'Aim', 'End'),
         enemies.aim(walk.before or 'Attack'),
     }
 end
+function enemies.approach(walk) return approach_states(need('the approach', walk, APPROACH, 'enemies.approach')) end
 
 -- A whole turn of a melee enemy: the approach and one blow.
 --   enemy, act, attack, motion (of 40 frames, see enemies.blow); optional: reach, vfx, and all of `approach`
 function enemies.melee(blow)
+    need(('the melee turn of %s'):format(tostring(blow.act)), blow, MELEE, 'enemies.melee')
     local reach = blow.reach or 0.9
     local middle = blow.enemy.radius + reach / 2
     return {
-        enemies.approach(merge({ range = blow.enemy.radius + reach + 0.6 }, blow, { motion = blow.gait or 'run' })),
+        approach_states(merge({ range = blow.enemy.radius + reach + 0.6 }, blow, { motion = blow.gait or 'run' })),
         state('Attack') {
             act(blow.act, {
                 motion = {
@@ -327,9 +342,17 @@ local OVERRIDE = {}
 for name, rule in pairs(FAMILY) do OVERRIDE[name] = merge(type(rule) == 'string' and { rule } or rule, { optional = true }) end
 local SINGLE = merge(OVERRIDE, { kind = { 'whole', min = enemies.PLAIN, max = enemies.LEADER }, element = { 'whole', min = 0, max = 5 } })
 
+-- The line that declared each family (and each piece of one), by its number.
+local declared_at = {}
+
 function enemies.family(family)
     local what = ('enemy family %s'):format(family.number)
     need(what, family, FAMILY, 'enemies.family')
+    local key = ('%d%s'):format(family.number, family.piece or '')
+    if declared_at[key] then
+        fail(('%s%s is declared twice: here and at %s'):format(what, family.piece and (' (piece ' .. family.piece .. ')') or '', declared_at[key]))
+    end
+    declared_at[key] = author_place(2)
     for _, field in ipairs { 'by_kind', 'by_element' } do
         for key, override in pairs(family[field] or {}) do need(('%s\'s %s[%s]'):format(what, field, key), override, OVERRIDE, 'enemies.family') end
     end
