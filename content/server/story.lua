@@ -29,8 +29,22 @@ local ICE_DRAGON_HARD, WYRM_FIRE_UP, LORD_HARD = 402, 1601, 2101
 -- `stand_in_vigour` and `stand_in_power` keep the pair from wearing the party down one by one. A hard course's last
 -- quest sets its strongest kind before the boss, which the party must get past with enough left for the boss, at
 -- `last_strong_vigour` and `last_strong_power` where they are given.
+local SHARE = { 'number', above = 0, optional = true }
+local TUNING = {
+    vigour = SHARE, power = SHARE, boss_vigour = SHARE, boss_power = SHARE, stand_in_vigour = SHARE, stand_in_power = SHARE,
+    last_strong_vigour = SHARE, last_strong_power = SHARE, joins = { 'list', of = { 'whole', min = 1 }, optional = true },
+}
+local ELEMENT = { 'whole', min = 1, max = 5 }
+-- A world as the comment above tells it, held so that a misspelt figure is refused rather than left at its default.
+local WORLD = merge(TUNING, {
+    name = 'text', element = ELEMENT, boss_element = merge(ELEMENT, { optional = true }), boss_family = { 'whole', min = 1, optional = true },
+    hard_boss = { 'whole', min = 1, optional = true }, hard = { 'record', fields = TUNING }, areas = { 'list', of = 'list' },
+    boss_lines = 'table', talk = { 'list', of = 'list' },
+})
+local function world(description) return need(('the world %s'):format(tostring(description.name)), description, WORLD, 'a world of the story') end
+
 local worlds = {
-    {
+    world {
         name = 'はじまりの草原', element = WOOD, joins = { 5, 2 }, boss_vigour = 1.5, boss_power = 0.75,
         hard = { vigour = 2.0, power = 4.5, boss_vigour = 0.8, boss_power = 0.4, last_strong_vigour = 1.5, last_strong_power = 2.0, joins = { 16, 17 } },
         areas = { { '風車の丘', 1, 25 }, { 'ささやきの森', 14, 6, 25 }, { 'ゴブリンの砦', 1, 41, 5 }, { '緑竜の巣', 13, 35, 1 } },
@@ -41,7 +55,7 @@ local worlds = {
             { GARETH, 'right', '敵をこちらへ飛ばしてくれ。\n私がスマッシュで打ち返そう。' },
         },
     },
-    {
+    world {
         name = '灼熱の砂漠', element = FIRE, joins = { 12, 13 }, boss_family = WYVERN,
         vigour = 0.8, power = 1.5, boss_vigour = 1.2, boss_power = 1.0,
         hard = { vigour = 0.7, power = 2.1, boss_vigour = 0.8, boss_power = 0.6, stand_in_power = 0.8, joins = { 18, 19 } },
@@ -52,7 +66,7 @@ local worlds = {
             { ALTO, 'left', '二つ目の灯はこの砂漠の奥だ。\n日が暮れる前に進もう！' },
         },
     },
-    {
+    world {
         name = '白銀の雪山', element = WATER, joins = { 10, 4 }, boss_family = ICE_DRAGON, hard_boss = ICE_DRAGON_HARD,
         vigour = 0.75, power = 1.9, boss_vigour = 1.3, boss_power = 0.95,
         hard = { vigour = 0.825, power = 1.85, boss_vigour = 0.5, boss_power = 0.6, stand_in_vigour = 0.5, stand_in_power = 1.3, last_strong_vigour = 0.6, last_strong_power = 1.2, joins = { 20, 25 } },
@@ -63,7 +77,7 @@ local worlds = {
             { GARETH, 'left', '頂に竜の影が見える。\n足もとに気をつけて登るぞ。' },
         },
     },
-    {
+    world {
         name = '紅蓮の火山', element = FIRE, joins = { 6, 14 }, boss_family = WYRM, hard_boss = WYRM_FIRE_UP,
         vigour = 0.7, power = 2.3, boss_vigour = 1.1, boss_power = 1,
         hard = { vigour = 0.75, power = 2.1, boss_vigour = 0.5, boss_power = 0.6, last_strong_vigour = 0.4, last_strong_power = 1.0, joins = { 21, 22 } },
@@ -74,7 +88,7 @@ local worlds = {
             { SOPHIE, 'right', '灯を奪われて苦しいのです。\n早く取り戻してあげましょう。' },
         },
     },
-    {
+    world {
         name = '常闇の城', element = DARK, boss_element = LIGHT, joins = { 8, 15 }, boss_family = SKELETON_LORD, hard_boss = LORD_HARD,
         vigour = 0.65, power = 2.7, boss_vigour = 0.8, boss_power = 1.4,
         hard = { vigour = 0.8, power = 1.75, boss_vigour = 1.0, boss_power = 0.6, last_strong_vigour = 0.6, last_strong_power = 1.15, joins = { 23, 24 } },
