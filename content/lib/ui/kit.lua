@@ -11,6 +11,18 @@ local theme = require('ui.theme')
 local skin = require('ui.skin')
 
 local ui = { theme = theme, skin = skin, picture = require('ui.picture'), motion = require('ui.motion'), ref = element.ref }
+local fields = require('fields')
+
+-- `known[value]`, or a failure at the author's line that names the option and the nearest known name, and what the
+-- option may be unless `unlisted`.
+local function one_of(option, value, known, unlisted)
+    if known[value] ~= nil then return known[value] end
+    local names = {}
+    for name in pairs(known) do names[#names + 1] = ("'%s'"):format(name) end
+    local near = type(value) == 'string' and fields.nearest(value, known)
+    fail(("%s '%s' is %s%s"):format(option, tostring(value), unlisted and 'unknown' or ('none of ' .. table.concat(names, ', ')),
+        near and (": is it '" .. near .. "'?") or ''))
+end
 local build, fields, listen, with_items = element.build, element.fields, element.listen, element.with_items
 
 local function main_component(class, defaults, p) return obj(class)(merge(defaults, fields(p))) end
@@ -22,7 +34,7 @@ function ui.group(p) return build('Group', p) end
 -- sprite (a reference, or the name of a skin sprite), color, touch = true (catches touches).
 function ui.image(p)
     local sprite = p.sprite
-    if type(sprite) == 'string' then sprite = skin[sprite] or error("the skin has no sprite '" .. sprite .. "'", 0) end
+    if type(sprite) == 'string' then sprite = one_of('the sprite', sprite, skin, true) end
     return build('Image', p, nil, main_component('Image', {
         Sprite = sprite, Color = p.color and theme.rgba(p.color), RaycastTarget = p.touch,
     }, p))
@@ -207,7 +219,7 @@ end
 -- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink;
 -- `in_place` takes no flick across it for a tap.
 function ui.tap_area(p)
-    local sprite = type(p.sprite) == 'string' and skin[p.sprite] or p.sprite
+    local sprite = type(p.sprite) == 'string' and one_of('the sprite', p.sprite, skin, true) or p.sprite
     local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1, DisabledSaturation = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
     local result, button = control('Button', 'Button', p, nil, defaults,
         sprite and obj('Image') { Sprite = sprite, Color = p.tint and theme.rgba(p.tint) })
@@ -227,6 +239,7 @@ end
 -- caption), icon (an emoji before it).
 function ui.button(p)
     local style = p.style or 'normal'
+    one_of("a button's style", style, skin.button_styles)
     return ui.tap_area(with_items(merge({ size = not p.inset and { 360, 116 } or nil, sprite = 'button_' .. style }, p), {
         caption(p, style, p.icon and { 96, 8, 24, 14 }) or false,
         p.icon and ui.icon { p.icon, anchor = 'left', at = { 26, 3 }, size = 68 } or false,
@@ -237,6 +250,7 @@ end
 -- A round button with an emoji or a skin sprite (`glyph`, turned by `glyph_angle`), and optional words under it.
 function ui.round_button(p)
     local size = p.size or 120
+    one_of("a round button's style", p.style or 'normal', skin.button_styles)
     return ui.tap_area(with_items(merge({ size = size, sprite = 'round_' .. (p.style or 'normal') }, p), {
         ui.icon { p.icon or false, sprite = p.glyph, angle = p.glyph_angle, at = { 0, size * 0.02 }, size = size * 0.6 },
         type(p[1]) == 'string' and ui.label { p[1], font = theme.small, anchor = 'bottom', at = { 0, -16 }, size = { size * 1.5, 40 } },
@@ -378,7 +392,7 @@ local canvas_styles = {
 -- count in the order written. style = 'fade' | 'zoom' | the side it slides in from | 'popup' or 'scroll', which
 -- animate its first window. `opened` and `closed` name methods.
 function ui.canvas(p)
-    local style = canvas_styles[p.style or 'fade'] or error("unknown canvas style '" .. p.style .. "'", 0)
+    local style = one_of("a canvas's style", p.style or 'fade', canvas_styles)
     local manager = main_component('CanvasGroupManager', merge({ IsAlphaEnable = true, IsInteractEnable = true }, style), p)
     local result = build('Canvas', merge({ active = false, alpha = 0, bind = 'Canvases[' .. (p.slot or '') .. ']' }, p), nil, manager)
     if style.TargetWindowType and not manager.TargetWindow then
