@@ -52,7 +52,11 @@ return function(script)
         local who, side, text = line[1], SIDES[line[2]], line[3]
         if not slots[who] then
             speakers = speakers + 1
-            slots[who] = assert(SLOT_LETTERS[speakers] and speakers, 'a conversation has at most four speakers')
+            if not SLOT_LETTERS[speakers] then
+                fail(('conversation %s has %s as its speaker %d, but a conversation has at most %d speakers'):format(script.id, who,
+                    speakers, #SLOT_LETTERS))
+            end
+            slots[who] = speakers
             portrait(0, who, { chara_action_type = SET_IMAGE })
         end
         if on_side[side] ~= who then
