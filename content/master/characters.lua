@@ -123,6 +123,12 @@ local tolerances = {
     Hilda = 'burn', Rou = 'burn', Baldo = 'burn', Petra = 'frozen', Marta = 'frozen', Elsa = 'frozen', Freya = 'frozen',
     Frida = 'frozen', Nadia = 'poison', Hazel = 'poison', Bram = 'faint', Grom = 'faint',
 }
+-- A name that no one of `people` bears would steel no one, without a word.
+for name in pairs(tolerances) do
+    local known = false
+    for _, person in ipairs(people) do known = known or person[1] == name end
+    if not known then fail(("tolerances names %s, which is the Latin name of no one in people"):format(name)) end
+end
 
 local function form(place, hero, stage)
     local number = hero.number
