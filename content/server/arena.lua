@@ -27,7 +27,11 @@ declare_master('vsplayer/quest', {
 })
 declare_master('vsplayer/rank', {
     rank_group_id = { 'whole', min = 1 }, rank = { 'whole', min = 1 }, border_point_under = { 'whole', min = 0 },
-    border_point_upper = { 'whole', min = 0 }, reward_group_id = { 'whole', ref = 'vsplayer/rank_reward_group', key = 'group_id' },
+    border_point_upper = { 'whole', min = 0, say = 'a whole number of at least border_point_under', check = function(upper, rank)
+        if math.type(rank.border_point_under) == 'integer' and upper < rank.border_point_under then
+            return ('border_point_under is %d, so no points reach the rank'):format(rank.border_point_under)
+        end
+    end }, reward_group_id = { 'whole', ref = 'vsplayer/rank_reward_group', key = 'group_id' },
 })
 declare_master('vsplayer/rank_reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
 

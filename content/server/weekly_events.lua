@@ -46,7 +46,12 @@ declare_event('raid', 'raid_id')
 declare_event('vsraid', 'vsraid_id', { _ranking_start_at = 'text', _ranking_closed_at = 'text' })
 -- A league's daily rewards, by the band of places reached in its group.
 declare_master('vsraid/ranking_reward', merge(m.FIELDS, {
-    vsraid_id = { 'whole', ref = 'vsraid/vsraid' }, league = { 'whole', min = C, max = S }, start_rank = { 'whole', min = 1 }, end_rank = { 'whole', min = 1 },
+    vsraid_id = { 'whole', ref = 'vsraid/vsraid' }, league = { 'whole', min = C, max = S }, start_rank = { 'whole', min = 1 },
+    end_rank = { 'whole', min = 1, say = 'a whole number of at least start_rank', check = function(last, band)
+        if math.type(band.start_rank) == 'integer' and last < band.start_rank then
+            return ('start_rank is %d, so no place earns the reward'):format(band.start_rank)
+        end
+    end },
 }))
 
 -- The raid -----------------------------------------------------------------------------------------------------------
