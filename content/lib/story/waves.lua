@@ -356,6 +356,23 @@ local function check_stages(quest)
             end
         end
     end
+    -- A variant of a stage that does not exist, or of a letter that its stage does not hold, would play nowhere.
+    for number, variants in pairs(quest.variants or {}) do
+        local layout = quest.stages[number]
+        for letter, appear_type in pairs(variants) do
+            local problem
+            if not layout then
+                problem = ('but stages names %d stages'):format(#quest.stages)
+            elseif type(letter) ~= 'string' or #letter ~= 1 or not layout:find(letter, 1, true) then
+                problem = ("but stages[%d] = '%s' holds no %s"):format(number, layout, tostring(letter))
+            elseif math.type(appear_type) ~= 'integer' or appear_type < 1 then
+                problem = 'which must be an appear type, a whole number of at least 1'
+            end
+            if problem then
+                fail(('%s quest %d has variants[%d][%s] = %s, %s'):format(quest.kind, quest.id, number, tostring(letter), tostring(appear_type), problem))
+            end
+        end
+    end
 end
 
 local ELEMENT = { 'whole', min = 1, max = 5 }
