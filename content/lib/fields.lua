@@ -150,6 +150,25 @@ function fields.check(name, value, rule, problems, refs, row)
     if rule.fields then fields.check_record(value, rule.fields, problems, refs, name .. '.', 'its record') end
 end
 
+-- The rule of a moment as the server and the game read it, 'YYYY-MM-DD hh:mm:ss', or one of the words given ('None' for
+-- never, '' for none): a moment that they cannot read is taken for another, or for none, without a word.
+function fields.time(...)
+    local words = { ... }
+    local shown_words = map(words, shown)
+    local say = "a time 'YYYY-MM-DD hh:mm:ss'" .. (#words > 0 and (' or ' .. table.concat(shown_words, ' or ')) or '')
+    return { 'text', empty = true, say = say, check = function(value)
+        for _, word in ipairs(words) do if value == word then return nil end end
+        local year, month, day, hour, minute, second = value:match('^(%d%d%d%d)%-(%d%d)%-(%d%d) (%d%d):(%d%d):(%d%d)$')
+        if not year then return 'it is not of that form' end
+        year, month, day = tonumber(year), tonumber(month), tonumber(day)
+        local leap = year % 4 == 0 and (year % 100 ~= 0 or year % 400 == 0)
+        local days = ({ 31, leap and 29 or 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 })[month]
+        if year < 1 or not days or day < 1 or day > days or tonumber(hour) > 23 or tonumber(minute) > 59 or tonumber(second) > 59 then
+            return 'there is no such time'
+        end
+    end }
+end
+
 -- Holds each field of a record to its rule in `spec`, and refuses a field that the spec does not name: `owner` says
 -- who does not know it ("skills.define"). A rule at `spec[1]` holds every item of the record's list part.
 function fields.check_record(record, spec, problems, refs, prefix, owner)

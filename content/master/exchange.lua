@@ -1,5 +1,6 @@
 -- The item exchange's offers: what each gives and costs here, and in the server's table how often a player may take
 -- it and until when.
+local fields = require('fields')
 local m = require('materials')
 
 local EVENT, NORMAL = 0, 1
@@ -12,7 +13,7 @@ declare_master('change_item/require_materials', merge(m.FIELDS, {
     change_item_id = { 'whole', ref = 'change_item/change_item' }, view_order = { 'whole', min = 1 },
 }))
 -- How often a player may take an offer (0 for without limit), and until when ('None' for ever).
-declare_server('change_items', { id = { 'whole', ref = 'change_item/change_item' }, stock = { 'whole', min = 0 }, closed_at = 'text' }, 'id')
+declare_server('change_items', { id = { 'whole', ref = 'change_item/change_item' }, stock = { 'whole', min = 0 }, closed_at = fields.time('None') }, 'id')
 
 local function offer(id, tab, reward, prices, stock, closes)
     master_rows('change_item/change_item', { merge(reward, { id = id, view_order = id, tab_category_type = tab }) })

@@ -1,5 +1,6 @@
 -- Missions: long-running goals, the day's goals, those cleared by a visit, and the mission panels. Each goal is one of
 -- the player's running totals (MISSION_TYPE), which quests, growth and draws add to.
+local fields = require('fields')
 local m = require('materials')
 
 local QUEST, GOLD, GOLD_TREASURE, MONSTER, EVOLVE, SPHERE, BATTLE_HIT, ORB, RANK = 1, 10, 11, 13, 14, 15, 17, 19, 20
@@ -11,7 +12,7 @@ local ALWAYS = { _start_at = '2020-01-01 00:00:00', _closed_at = '' }
 
 -- A mission watches one of the player's totals (MISSION_TYPE, 1 to 20), or is cleared by a visit (0).
 local MISSION_TYPE = { 'whole', min = VISIT, max = RANK }
-local PERIOD = { _start_at = 'text', _closed_at = { 'text', empty = true } }
+local PERIOD = { _start_at = fields.time(), _closed_at = fields.time('') }
 local GOAL = { mission_type = MISSION_TYPE, count = { 'whole', min = 1 }, description = 'text' }
 declare_master('mission/mission', merge(GOAL, PERIOD))
 declare_master('mission/mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'mission/mission' } }))

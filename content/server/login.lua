@@ -1,4 +1,5 @@
 -- What greets a player who logs in: the bonuses and the notices.
+local fields = require('fields')
 local m = require('materials')
 
 local NORMAL = 1
@@ -6,7 +7,7 @@ local NORMAL = 1
 -- A login bonus and its days' rewards; its type (LOGIN_BONUS_TYPE) is the step of the login that presents it.
 declare_master('login_bonus/login_bonus', {
     reward_group_id = { 'whole', ref = 'login_bonus/reward_group', key = 'group_id' }, name = 'text', detail = 'text',
-    login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true }, _start_at = 'text', _closed_at = 'text',
+    login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true }, _start_at = fields.time(), _closed_at = fields.time('None'),
 })
 declare_master('login_bonus/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 }, day = { 'whole', min = 0 }, is_premium = 'flag' }))
 -- The notices that the server serves, each at its own address (/notices/<id>); one `at_login` opens by itself.

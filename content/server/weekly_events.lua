@@ -2,6 +2,7 @@
 -- its clock), and their quests are numbered from 1, since their pictures are taken by that number. The file comes after the other
 -- quests', so that the enemies made for them keep their ids.
 local conversation = require('story.conversation')
+local fields = require('fields')
 local m = require('materials')
 local waves = require('story.waves')
 
@@ -43,7 +44,7 @@ local function declare_event(folder, column, extra)
     declare_master(folder .. '/monster_point', { [column] = EVENT, monster_id = { 'whole', ref = 'quest/enemy' }, point = { 'whole', min = 0 } })
 end
 declare_event('raid', 'raid_id')
-declare_event('vsraid', 'vsraid_id', { _ranking_start_at = 'text', _ranking_closed_at = 'text' })
+declare_event('vsraid', 'vsraid_id', { _ranking_start_at = fields.time(), _ranking_closed_at = fields.time() })
 -- A league's daily rewards, by the band of places reached in its group.
 declare_master('vsraid/ranking_reward', merge(m.FIELDS, {
     vsraid_id = { 'whole', ref = 'vsraid/vsraid' }, league = { 'whole', min = C, max = S }, start_rank = { 'whole', min = 1 },
