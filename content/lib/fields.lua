@@ -8,7 +8,8 @@
 --   { 'whole', values = { 0, 1, 10 } }      one of these
 --   { 'whole', ref = 'quest/quest' }        the key of a row of that table ('server/drops' for a server table);
 --                                           `key` names the key field (by default id), `none` a value that means none,
---                                           and `ref` may be a function of the row that gives the table, or nil
+--                                           and `ref` may be a function of the row that gives the table, or nil;
+--                                           `ref_of` is a function of the value that gives the key, or nil for none
 --   { 'list', of = rule }                   a list, each item held to the rule
 --   { 'record', fields = { name = rule } }  a table of named fields, each held to its rule; others are refused
 --   optional = true                         may be left out
@@ -142,7 +143,10 @@ function fields.check(name, value, rule, problems, refs, row)
     end
     if rule.ref and value ~= rule.none then
         local target = type(rule.ref) == 'function' and rule.ref(row) or rule.ref
-        if type(target) == 'string' then refs[#refs + 1] = { field = name, value = value, table = target, key = rule.key or 'id' } end
+        local key = rule.ref_of and rule.ref_of(value) or not rule.ref_of and value or nil
+        if type(target) == 'string' and key ~= nil then
+            refs[#refs + 1] = { field = name, value = key, shown = value, say = rule.ref_of and rule.say, table = target, key = rule.key or 'id' }
+        end
     end
     if rule.of then
         for index, item in ipairs(value) do fields.check(('%s[%d]'):format(name, index), item, rule.of, problems, refs, value) end
@@ -167,6 +171,18 @@ function fields.time(...)
             return 'there is no such time'
         end
     end }
+end
+
+-- The rule of an address that a menu opens: the server's list of notices, '/notices', one of them, '/notices/N', which
+-- must be served, or an outside one; `empty` allows ''.
+function fields.address(empty)
+    return { 'text', empty = empty, ref = 'server/notices',
+        say = "an address '/notices', '/notices/N' of a notice that the server serves, or 'https://...'",
+        ref_of = function(value) return tonumber(value:match('^/notices/(%d+)$')) end, check = function(value)
+            if value ~= '' and value ~= '/notices' and not value:match('^/notices/%d+$') and not value:match('^https://') then
+                return 'it is none of them'
+            end
+        end }
 end
 
 -- Holds each field of a record to its rule in `spec`, and refuses a field that the spec does not name: `owner` says

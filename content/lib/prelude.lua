@@ -393,8 +393,11 @@ local function hold_to_declarations(masters, servers, refs)
         local server_name = ref.table:match('^server/(.+)$')
         local is_declared = server_name and declarations.server[server_name] or not server_name and declarations.master[ref.table]
         if not index_of(ref.table, ref.key)[ref.value] then
-            tell(ref.place, ('%s has %s = %s, which must be the %s of a row of %s, but no row has it%s%s'):format(ref.what, ref.field,
-                key_text(ref.value), ref.key, ref.table, is_declared and '' or ' (that table is not declared)', ref.via or ''))
+            -- A key that the value names (an address's notice) is told beside the value itself.
+            local must = ref.say and ('%s, but %s has no row of %s %s'):format(ref.say, ref.table, ref.key, key_text(ref.value))
+                or ('the %s of a row of %s, but no row has it'):format(ref.key, ref.table)
+            tell(ref.place, ('%s has %s = %s, which must be %s%s%s'):format(ref.what, ref.field, key_text(ref.say and ref.shown or ref.value),
+                must, is_declared and '' or ' (that table is not declared)', ref.via or ''))
         end
         ::next::
     end

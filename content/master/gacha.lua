@@ -1,5 +1,6 @@
 -- The gachas and the shop's packs: their pages, prices, steps, bonuses and banners. What a draw can give, and how
 -- often a row may be drawn or bought, are the server's own tables (content/server/gacha.lua).
+local fields = require('fields')
 local icons = require('ui.icons')
 local m = require('materials')
 local pic = require('ui.picture')
@@ -22,8 +23,8 @@ local GACHA_NOTIFICATION = 5
 local function notice(id, title, paragraphs) server_rows('notices', { { id = id, title = title, paragraphs = paragraphs, at_login = false } }) end
 
 declare_master('gacha/v2/gacha_info', {
-    identity_id = { 'whole', min = 1 }, title = 'text', banner_image_id = 'text', description = 'text', url = 'text',
-    probability_url = { 'text', empty = true }, view_order = { 'whole', min = 1 },
+    identity_id = { 'whole', min = 1 }, title = 'text', banner_image_id = 'text', description = 'text', url = fields.address(),
+    probability_url = fields.address(true), view_order = { 'whole', min = 1 },
     gacha_normal_show_type = { 'whole', values = { SHOW_NONE, SHOW_CHARACTER, SHOW_IMAGE } }, gacha_normal_image_id = { 'text', empty = true },
     view_banner_type = { 'whole', values = { DEFAULT_BANNER, NEED_ITEM } },
 })
@@ -45,7 +46,7 @@ declare_master('gacha/v2/gacha_top', {
     identity_id = { 'whole', ref = 'gacha/v2/gacha_info', key = 'identity_id' }, character_id = { 'whole', ref = 'character/character' },
     active_skill_id = { 'whole', ref = 'skill/active_skill', none = 0 }, ability_id = { 'whole', ref = 'skill/ability', none = 0 },
     view_order = { 'whole', min = 1 }, x_offset = 'whole', y_offset = 'whole', scale_offset = { 'whole', min = 1 },
-    chara_scale_offset = { 'whole', min = 1 }, catch_image_id = 'text', magic_image_id = { 'text', empty = true }, url = { 'text', empty = true },
+    chara_scale_offset = { 'whole', min = 1 }, catch_image_id = 'text', magic_image_id = { 'text', empty = true }, url = fields.address(true),
     is_probability_up = 'flag',
 })
 

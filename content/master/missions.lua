@@ -28,7 +28,7 @@ declare_master('panel_mission/panel_complete_reward', m.FIELDS)
 declare_master('panel_mission/mission_group', merge(GOAL, PERIOD, { mission_group_id = { 'whole', min = 1 }, detailed = 'text' }))
 declare_master('panel_mission/mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'panel_mission/mission_group' } }))
 -- A link that a menu opens, by its kind (LINK_TYPE).
-declare_master('link/link', { link_type = { 'whole', values = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14 } }, url = 'text', link_tytle = 'text' })
+declare_master('link/link', { link_type = { 'whole', values = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14 } }, url = fields.address(), link_tytle = 'text' })
 
 local function mission(id, mission_type, count, description, reward)
     master_rows('mission/mission', { merge({ id = id, mission_type = mission_type, count = count, description = description }, ALWAYS) })

@@ -1,5 +1,6 @@
 -- The arena: battles against the parties of other players, which the device plays. Its seasons roll with the server's
 -- clock; the player climbs ranks by bands of points and earns each rank's rewards once a season.
+local fields = require('fields')
 local m = require('materials')
 
 local ARENA, ARENA_WORLD, ARENA_QUEST = 1, 1, 1
@@ -7,7 +8,7 @@ local CONDITION, RANK_GROUP = 1, 1
 local INFO_NOTICE, TACTICS_NOTICE = 8100, 8101
 
 declare_master('vsplayer/quest_world', {
-    name = 'text', vsplayer_type = { 'whole', min = 1 }, is_info = 'flag', url = 'text', url_tactics = 'text', web_title = 'text',
+    name = 'text', vsplayer_type = { 'whole', min = 1 }, is_info = 'flag', url = fields.address(), url_tactics = fields.address(), web_title = 'text',
 })
 declare_master('vsplayer/vsplayer', {
     name = 'text', world_id = { 'whole', ref = 'vsplayer/quest_world' }, condition_id = { 'whole', ref = 'vsplayer/condition', key = 'condition_id' },

@@ -1,5 +1,6 @@
 -- The rows of the events: a world with its banner and the days it is held, and each quest with its first-clear
 -- rewards and its waves.
+local fields = require('fields')
 local icons = require('ui.icons')
 local m = require('materials')
 local waves = require('story.waves')
@@ -12,7 +13,7 @@ local CONTINUE_PRICE = 5
 -- first-clear rewards, and the days that each world of an event or a dungeon is held for, which the server rolls.
 declare_master('quest/event_world', {
     name = 'text', quest_type = { 'whole', values = { EVENT, 2, 3 } }, view_order = { 'whole', min = 1 }, banner_id = { 'whole', min = 1 },
-    is_event_info = { 'flag', optional = true }, is_event_url = { 'text', optional = true }, is_event_webtytle = { 'text', optional = true },
+    is_event_info = { 'flag', optional = true }, is_event_url = merge(fields.address(), { optional = true }), is_event_webtytle = { 'text', optional = true },
 })
 local OPTIONAL_WHOLE = { 'whole', min = 0, optional = true }
 declare_master('quest/event_quest', {

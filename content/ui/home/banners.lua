@@ -1,4 +1,5 @@
 -- The banners of the home screen's carousel. Each opens the notice with its id.
+local fields = require('fields')
 local icons = require('ui.icons')
 
 local HOME_POSITION, OPENS_NOTICE = 2, 3
@@ -6,7 +7,7 @@ local HOME_POSITION, OPENS_NOTICE = 2, 3
 -- A banner of a menu (BANNER_POSITION) and what a tap on it does (BANNER_CLICK_ACTION).
 declare_master('banner/banner', {
     view_position = { 'whole', min = 1, max = 6 }, click_action = { 'whole', min = 0, max = 3 }, image_id = { 'whole', min = 1 },
-    random_num = { 'whole', min = 0 }, url = 'text',
+    random_num = { 'whole', min = 0 }, url = fields.address(),
 })
 
 local function banner(id, look, notice)

@@ -1,4 +1,5 @@
 -- The help menu, its topics, and the list of guides read again from it.
+local fields = require('fields')
 local ui = require('ui.kit')
 local theme = ui.theme
 
@@ -7,7 +8,7 @@ local HELP_PAGES = 7000
 
 -- A page of the game's own notices.
 declare_master('help/help', {
-    help_type = { 'whole', values = { INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL } }, title = 'text', url = { 'text', empty = true },
+    help_type = { 'whole', values = { INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL } }, title = 'text', url = fields.address(true),
     web_title = { 'text', empty = true }, view_position = { 'whole', min = 1 },
 })
 

@@ -1,4 +1,5 @@
 -- The hint banners, each a page of advice that the game's server serves. The server shows a player every one of them.
+local fields = require('fields')
 local icons = require('ui.icons')
 local ui = require('ui.kit')
 local theme = ui.theme
@@ -25,7 +26,7 @@ local hints = {
         '素材はクエストやイベントで集まります。となりのスフィアから順に開いていきましょう。',
     } },
 }
-declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1 }, url = 'text', view_position = { 'whole', min = 1 } })
+declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1 }, url = fields.address(), view_position = { 'whole', min = 1 } })
 for id, hint in ipairs(hints) do
     server_rows('notices', { { id = HINT_PAGES + id, title = hint[1], paragraphs = hint.page, at_login = false } })
     master_rows('banner/banner_conquest', { {
