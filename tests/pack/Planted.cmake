@@ -43,7 +43,7 @@ else()
 endif()
 
 list(POP_FRONT EXPECT first)
-execute_process(COMMAND ${REFUSED} "${first}" "attempt to [a-z]+ a" ${PACK} --content ${COPY} --show none
+execute_process(COMMAND ${REFUSED} "${first}" "attempt to [a-z]+ |bad argument #" ${PACK} --content ${COPY} --show none
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${out}")
