@@ -127,13 +127,10 @@ if kinds.faulty then
     -- Spoilt answers are lost requests, and damaged saves and download cache are kept aside or made anew, as the game
     -- warns; a dungeon whose world list was lost reads as one without floors, and a quest start without stages ends
     -- in the game's error dialog, which the game reports. A panel's list that comes with its missions left out reads
-    -- as a finished panel, which the game logs as an error of its own. No home model is made while any bundle
-    -- loads, and with the download cache made anew the loads come from the server again, so the party's stage can
-    -- come to rest on a member whose model is still to come: its anchor notes that it has no character, and makes
-    -- the model once the loads are done.
+    -- as a finished panel, which the game logs as an error of its own.
     player.expect_no_warnings(MEMBERS_UNLINKED, ' is failed. Code : ', 'cannot be read and is kept as',
         'read error. Creating new data', 'cannot be written', 'is not a folder, and is made again', 'has no floors.',
-        'The battle cannot be set up: ', 'キャラクターが設定されていません')
+        'The battle cannot be set up: ')
     local left = forgive_errors('Finished panel data received!!!')
     assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))
 else

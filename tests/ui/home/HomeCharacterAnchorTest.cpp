@@ -5,6 +5,7 @@
 #include "net/api/UserDataSystem.h"
 #include "support/HomeMenuTest.h"
 #include "ui/home/HomeRootResources.h"
+#include "ui/home/view/model/HomeCharacter.h"
 #include "userdata/UserDataUser.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,24 @@ protected:
         anchor->CharacterRoot = engine::Node::Create("Root", node);
     }
 
-    // Shows the model of the player's character at that place, and waits until it stands under the anchor.
-    void Show(size_t index)
+    // Asks for the model of the player's character at that place.
+    void Request(size_t index)
     {
         const auto& characters = UserDataSystem::Instance()->GetUserData()->characters;
         const auto row = MasterDataSystem::Instance()->CharacterData().GetData(characters.at(index)->character_id);
         anchor->SetCharacter(row->model_id, 0, false, 0, false, false);
+    }
+
+    // Shows the model of the player's character at that place, and waits until it stands under the anchor.
+    void Show(size_t index)
+    {
+        Request(index);
         ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
+    }
+
+    Ref<HomeCharacter> Shown() const
+    {
+        return anchor->CharacterRoot->Children().front()->GetComponent<HomeCharacter>();
     }
 
     // Whether every node of the shown model is drawn on the layer.
@@ -62,6 +74,38 @@ TEST_F(HomeCharacterAnchorTest, ALayerNamedMovesTheShownCharacterAtOnceAndTheNex
     ASSERT_TRUE(Await([this] { return anchor->CharacterRoot->Children().empty(); }));
     ASSERT_NO_FATAL_FAILURE(Show(1));
     EXPECT_TRUE(IsAllOn(anchor->CharacterRoot->Children().front(), target));
+}
+
+// No model is made while any bundle loads, so the party's turntable can come to rest on a member whose model is still
+// to come: the member poses as it appears, and nothing is reported.
+TEST_F(HomeCharacterAnchorTest, APoseAskedForBeforeTheModelStandsComesWithIt)
+{
+    support::UnexpectedLog logged;
+    Request(0);
+    anchor->SetPartyTopMotion();
+    ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
+    EXPECT_TRUE(Shown()->IsPartyTopMotionDue());
+    EXPECT_TRUE(logged.IsQuiet());
+
+    // Asked for while the next model is on its way, the pose goes to that model, not to the one that leaves.
+    const Ref<engine::Node> leaving = anchor->CharacterRoot->Children().front();
+    Request(1);
+    anchor->SetPartyTopMotion();
+    ASSERT_TRUE(Await([&] {
+        const auto& shown = anchor->CharacterRoot->Children();
+        return !leaving && shown.size() == 1;
+    }));
+    EXPECT_TRUE(Shown()->IsPartyTopMotionDue());
+    EXPECT_TRUE(logged.IsQuiet());
+
+    // Taken away before it stood, the model takes its pose away with it.
+    Request(0);
+    anchor->SetPartyTopMotion();
+    anchor->ClearCharacter();
+    ASSERT_TRUE(Await([this] { return anchor->CharacterRoot->Children().empty(); }));
+    Request(0);
+    ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
+    EXPECT_FALSE(Shown()->IsPartyTopMotionDue());
 }
 
 } // namespace home_character_anchor_test

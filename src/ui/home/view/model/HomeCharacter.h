@@ -87,6 +87,8 @@ public:
     void SetCenterPosition();
     /// Has it strike its appeal pose at the next chance.
     void SetPartyTopMotion() { _IsTopMotion = true; }
+    /// The appeal pose waits for its chance.
+    bool IsPartyTopMotionDue() const { return _IsTopMotion; }
     /// Tries the appeal pose now.
     void PlayTopAction();
 

@@ -80,8 +80,11 @@ void HomeCharacterAnchor::PlayTopMotion()
 
 void HomeCharacterAnchor::SetPartyTopMotion()
 {
-    if (_Character)
+    if (_Character && _CurrentModelId == _NextModelId)
         _Character->SetPartyTopMotion();
+    else if (!_NextModelId.empty())
+        // The model is still to be made, as it is while any bundle loads: it strikes the pose once it stands.
+        _IsTopMotionAwaited = true;
     else
         Log::Warning("キャラクターが設定されていません");
 }
@@ -151,6 +154,7 @@ void HomeCharacterAnchor::_ChangeModel()
         Release(path);
     _CurrentWeaponId.clear();
     _IsUpdateingCharacter = IsExist();
+    _IsTopMotionAwaited = _IsTopMotionAwaited && IsExist();
 }
 
 void HomeCharacterAnchor::_ChangeWeapon()
@@ -189,6 +193,8 @@ void HomeCharacterAnchor::_SetCharacter()
     _Character->SetPartyPersonality(_PartyPersonality);
     if (IsSilhouette)
         _Character->SetSilhouette();
+    if (std::exchange(_IsTopMotionAwaited, false))
+        _Character->SetPartyTopMotion();
     if (_StartupAction != 0)
         CallAction(std::exchange(_StartupAction, 0));
     if (const auto scale = model->GetComponent<HomeCharacterScaleCtrl>(); scale && _UseHomeScale)

@@ -35,6 +35,7 @@ public:
     /// Asks for the shared controller, on which characters fidget and pose.
     void SetCharacterMotion();
     void PlayTopMotion();
+    /// The character strikes its pose for coming to the front; one still loading strikes it as soon as it stands.
     void SetPartyTopMotion();
     void CallAction(int action);
     /// Takes everything away at once.
@@ -69,6 +70,8 @@ private:
     bool _IsUpdateingCharacter = false;
     bool _IsUpdateingWeapon = false;
     bool _IsUpdateingMotionBundle = false;
+    /// The pose for coming to the front was asked for before the character stood.
+    bool _IsTopMotionAwaited = false;
     int _Personality = 0;
     int _PartyPersonality = 0;
     int _StartupAction = 0;
