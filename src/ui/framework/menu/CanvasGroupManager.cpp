@@ -65,6 +65,13 @@ void CanvasGroupManager::RequestEnd(float transitionTime, float delayTime)
         StartTask(RequestEndAsync(), "RequestEndAsync");
 }
 
+void CanvasGroupManager::SetCloseAwaited(bool isAwaited)
+{
+    _IsCloseAwaited = isAwaited;
+    if (_IsInitialized)
+        _ApplyInteraction();
+}
+
 void CanvasGroupManager::OnFirstFrame()
 {
     if (!_IsInitialized)
@@ -183,8 +190,7 @@ void CanvasGroupManager::_ApplyRate()
 {
     if (IsAlphaEnable && _CanvasGroup)
         _CanvasGroup->Alpha = _TransitionRate;
-    if (IsInteractEnable && _IsOriginInteractable && _CanvasGroup)
-        _CanvasGroup->Interactable = IsRunning() && !_IsWindowAnimation;
+    _ApplyInteraction();
 
     if (IsAnimatePositionEnable)
     {
@@ -205,6 +211,12 @@ void CanvasGroupManager::_ApplyRate()
         const Vec3 from{factor.x * rest.x, factor.y * rest.y, factor.z * rest.z};
         GetNode()->SetLocalScale(rest + (from - rest) * (1.0f - rate));
     }
+}
+
+void CanvasGroupManager::_ApplyInteraction()
+{
+    if (IsInteractEnable && _IsOriginInteractable && _CanvasGroup)
+        _CanvasGroup->Interactable = IsRunning() && !_IsWindowAnimation && !_IsCloseAwaited;
 }
 
 engine::Task CanvasGroupManager::RequestEndAsync()

@@ -78,6 +78,8 @@ public:
     void RequestStart(float transitionTime, float delayTime);
     void RequestEnd() { RequestEnd(TransitionTimeEnd, TransitionDelayEnd); }
     void RequestEnd(float transitionTime, float delayTime);
+    /// Its menu has asked it to close, and the close waits its turn: until then it takes no press.
+    void SetCloseAwaited(bool isAwaited);
 
 protected:
     void OnFirstFrame() override;
@@ -93,6 +95,7 @@ private:
     void _ResetWindow();
     void _MoveRate();
     void _ApplyRate();
+    void _ApplyInteraction();
 
     engine::Task RequestEndAsync();
     engine::Task _OpenWindowAnimationAsync();
@@ -112,6 +115,7 @@ private:
     float _DelayTimer = 0.0f;
     float _SmoothDeltaTime = 0.0f;
     bool _IsOriginInteractable = false;
+    bool _IsCloseAwaited = false;
     Vec2 _AnimatePositionOffset;
     Vec3 _AnimateScaleOffset;
     bool _IsWindowOpen = false;

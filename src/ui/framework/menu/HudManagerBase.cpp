@@ -68,6 +68,7 @@ void HudManagerBase::_ClearRequests()
     _Initialize();
     _TransitionStack.RemoveAll();
     _CommandTask.Stop();
+    _HoldClosingCanvases();
 }
 
 bool HudManagerBase::_IsOpenAndStaying(CanvasId canvas) const
@@ -107,6 +108,7 @@ void HudManagerBase::_AddCommand(const CanvasList& startCanvases, const CanvasLi
         return;
 
     _TransitionStack.AddRequest(std::move(batch));
+    _HoldClosingCanvases();
     if (!_IsProcessCommandRunning() && GetNode()->IsActive())
         _CommandTask = StartTask(_ProcessCommand(), "_ProcessCommand");
 }
@@ -117,9 +119,19 @@ engine::Task HudManagerBase::_ProcessCommand()
     while (!_TransitionStack.IsBlank())
     {
         if (!IsTransition())
+        {
             _TransitionStack.ProcessTop(Canvases);
+            _HoldClosingCanvases();
+        }
         co_await engine::NextFrame();
     }
+}
+
+void HudManagerBase::_HoldClosingCanvases()
+{
+    for (size_t index = 0; index < Canvases.size(); ++index)
+        if (const Ref<CanvasGroupManager>& canvas = Canvases[index])
+            canvas->SetCloseAwaited(_TransitionStack.LastRequestOf(index) == false);
 }
 
 std::optional<bool> HudManagerBase::TransitionStack::LastRequestOf(size_t canvas) const

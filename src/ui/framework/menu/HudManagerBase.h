@@ -117,6 +117,10 @@ private:
     CanvasList _AllCanvases() const;
     void _AddCommand(const CanvasList& startCanvases, const CanvasList& endCanvases, RequestInfo timing);
     engine::Task _ProcessCommand();
+    /// A canvas whose close waits in the queue takes no press from the moment it is asked to close: the batches
+    /// before it may take a while, as a window that closes after a delay does, and the screen that comes next is
+    /// already opening beneath it.
+    void _HoldClosingCanvases();
     /// Asked of the task itself, so that it cannot stay true after a deactivation has ended the task.
     bool _IsProcessCommandRunning() const { return _CommandTask.IsRunning(); }
 
