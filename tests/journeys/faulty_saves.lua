@@ -34,13 +34,17 @@ player.press('Start')
 player.wait_text(LOST_LOGIN)
 player.press('はい')
 
--- A yes is a new game, with every question of a new device.
+-- A yes is a new game, with every question of a new device. A battle's snapshot that has become a folder holding a
+-- file is set aside with the rest.
 for _, damage in ipairs { 'truncated', 'empty', 'folder' } do
     player.wait_button('Start')
+    if damage == 'folder' then spoil('battle_resume.dat', 'folder') end
     start_with_lost_login(damage)
     player.press('はい')
 end
 player.wait_button('Start')
+assert(profile_file('battle_resume.dat') == nil and profile_file('battle_resume.dat.damaged') == 'folder',
+    'the snapshot\'s folder was not set aside')
 player.press('Start')
 player.wait_text('利用規約')
 restart()

@@ -140,6 +140,17 @@ TEST_F(SaveFileTest, OnlyAReadableUnexpiredSnapshotCanBeResumed)
     EXPECT_TRUE(PersistBattleResumeData::IsOver());
     EXPECT_FALSE(file.Exists());
     EXPECT_EQ(SaveFileBase::TakeProblems().at(0).KeptAs, "battle_resume.dat.damaged");
+
+    // A folder in its place, with a file in it, is set aside when the snapshot is deleted, as a read would.
+    fs::remove_all(file.FilePath().string() + SaveFileBase::DamagedSuffix);
+    fs::create_directories(file.FilePath());
+    std::ofstream(file.FilePath() / "stray.txt") << "not a save";
+    {
+        const support::ExpectedLog keptAgain("battle_resume.dat cannot be read and is kept");
+        file.Delete();
+    }
+    EXPECT_FALSE(file.Exists());
+    EXPECT_TRUE(fs::exists(file.FilePath().string() + SaveFileBase::DamagedSuffix + "/stray.txt"));
 }
 // A continue in flight outlives the game, and a snapshot written before the game kept one reads as having none.
 TEST_F(SaveFileTest, ASnapshotKeepsItsContinueInFlightAndAnOlderOneHasNone)

@@ -74,6 +74,12 @@ bool SaveFileBase::Exists() const
 void SaveFileBase::Delete()
 {
     std::error_code error;
+    // A folder in the file's place may hold what a stray program put there: it is set aside, as a read of it does.
+    if (std::filesystem::is_directory(FilePath(), error))
+    {
+        MoveAside();
+        return;
+    }
     std::filesystem::remove(FilePath(), error);
     if (error)
         Log::Error("{} cannot be deleted: {}", fileName, error.message());

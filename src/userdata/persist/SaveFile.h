@@ -48,7 +48,7 @@ public:
 
     std::filesystem::path FilePath() const { return PersistentPath::Value() / fileName; }
     bool Exists() const;
-    /// Removes the file; the record in memory stays.
+    /// Removes the file, or sets aside a folder in its place; the record in memory stays.
     void Delete();
     const std::string& FileName() const { return fileName; }
 
