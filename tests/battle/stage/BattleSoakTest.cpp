@@ -1,3 +1,4 @@
+#include "app/GameDateTimeSystem.h"
 #include "battle/collision/damage/DamageCtrl.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitManager.h"
@@ -186,7 +187,9 @@ protected:
             OpenFloor(quest.Id);
         else if (quest.Category == QUEST_CATEGORY::EVENT || quest.Category == QUEST_CATEGORY::DUNGEON_OLD)
             OpenEventQuest(quest.Id);
-        else if (quest.Category != QUEST_CATEGORY::PVP)
+        else if (quest.Category == QUEST_CATEGORY::PVP)
+            OpenArenaWeek();
+        else
             OpenEventTime(quest.Category);
         TrainParty(LevelOnTheHardCourse(StoryWorld(LastStoryQuest())->identity_id));
     }
@@ -236,6 +239,20 @@ protected:
         const char* player = category == QUEST_CATEGORY::RAID ? "raid_player" : "defence_raid_player";
         if (world[player]["is_reward_open"].AsBool())
             travel(engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12));
+    }
+
+    /// Moves the server's clock out of the arena's day of rewards, on which no round starts, into the next week's
+    /// first day: the arena's fights close at the end of Saturday.
+    static void OpenArenaWeek()
+    {
+        const std::optional<engine::Json> answer = Fetch("/api/vsplayer/world_list");
+        ASSERT_TRUE(answer && (*answer)["worlds"].Size() > 0) << "/api/vsplayer/world_list";
+        const engine::Json& world = (*answer)["worlds"].Items().front();
+        if (GameDateTimeSystem::Now() <= engine::DateTime::ParseOr(world["quest_closed_at"].AsString()))
+            return;
+        const auto nextWeek =
+            engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12);
+        Command("set_clock", engine::Format(R"({{"now":"{}"}})", nextWeek.ToString()));
     }
 
     /// Meets what the server asks of an event quest before it lets the party in: the rank and story of its
