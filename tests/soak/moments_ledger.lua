@@ -242,16 +242,27 @@ local function settle_home()
     home.settle_resuming(fight_out, PASSING_BUTTONS, function() expect('quest') end)
 end
 
--- Enough of everything for a round of changes; each top-up is told to the game by a fresh home answer.
+-- Whether the equipment that the quests have left fills the box past its room, which turns the player away at the
+-- quest menu's door.
+local function is_box_over()
+    local answer = persist(post, '/api/home/home', '{}')
+    local _, held = (answer:match('"equipments":(%b[])') or ''):gsub('"equipment":{', '')
+    return held > assert(tonumber(answer:match('"max_equipment":(%d+)')), 'the home answer gives no room')
+end
+
+-- Enough of everything for a round of changes, and room for what its quests leave: the box is widened to what it
+-- holds, as by a player who buys room. Each top-up is told to the game by a fresh home answer.
 local function top_up()
     local summary = persist(stored)
     local have = figures(summary)
     local function count(id, kind) return tonumber(summary:match(('%%[%d,%d,(%%d+)%%]'):format(kind, id))) or 0 end
+    local is_over = is_box_over()
     if have.coin >= DRAW_PRICE and have.gold >= CELL_GOLD * 100 and count(HERO_MEDAL, 1) >= 10 and
-        count(STAR_FRAGMENT, 1) >= 10 and count(LUCK_MEDAL, 7) >= 10 then
+        count(STAR_FRAGMENT, 1) >= 10 and count(LUCK_MEDAL, 7) >= 10 and not is_over then
         return
     end
     expect('top_up')
+    if is_over then persist(post, '/api/debug/large_box', '{"characters":0,"equipments":0}') end
     persist(post, '/api/debug/money', '{"quantity":5000}')
     persist(post, '/api/debug/change_gold', '{"amount":100000}')
     local function give(id, kind)
