@@ -45,7 +45,9 @@ bool RankingListStatus::IsOwn(const UserDataRankingPlayer& player)
 
 void RankingListStatus::ShowPlayer(const UserDataRankingPlayer& player)
 {
-    const auto character = MasterDataSystem::Instance()->CharacterData().GetData(player.characterId);
+    // An answer may leave a ranked player's character out: the row then shows no face.
+    const auto character =
+        player.characterId != 0 ? MasterDataSystem::Instance()->CharacterData().GetData(player.characterId) : nullptr;
     parts::SetSprite(FaceIcon, [&] {
         return character ? IconHolderSystem::Instance()->CharacterPlM->GetIcon(character->model_id) : nullptr;
     });
