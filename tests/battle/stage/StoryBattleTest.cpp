@@ -440,6 +440,10 @@ TEST_P(BossTalkTest, TheWorldsBossSpeaksAsItsStageOpensAtHalfItsHitPointsAndAsIt
         return said.size() == 4 || boss()->DamageCtrl->HPRatio() < 0.3f;
     }));
     EXPECT_THAT(said, saidSoFar(4));
+    // Once the boss has spoken in the middle of the stage the pause button is lit again for the next flick: nothing
+    // else in the stage would light it before the stage ends.
+    ASSERT_TRUE(Await([] { return IsAwaitingLivingHero(); }));
+    EXPECT_TRUE(BattleHudManager::Instance()->TopMenu->MenuButton->GetComponent<engine::Button>()->Interactable);
 
     boss()->DamageCtrl->SetHP(1);
     boss()->OnDeadlyPoison();
