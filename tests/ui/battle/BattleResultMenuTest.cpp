@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 
 namespace battle_result_menu_test
 {
@@ -72,6 +73,39 @@ protected:
 
     static api::QuestFinishReply& Reply() { return *BattleContext::Instance()->PacketQuestFinish->ReceiveData; }
 
+    /// The experience at which a player reaches `rank`.
+    static int TotalExpOf(int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; }
+
+    static PacketObjectDataPlayerSummary Standing(int rank, int totalExp)
+    {
+        PacketObjectDataPlayerSummary standing;
+        standing.rank = rank;
+        standing.total_rank_exp = totalExp;
+        return standing;
+    }
+
+    /// Shows the player's rank gauge on a departed quest's result for a battle from `before` to `after`, and starts
+    /// its fill; `FullGauge` is the width of a full gauge. `onRankedUp` stands for what the menu does once the rank
+    /// has been counted up.
+    ResultPlayerStatus& StartRankGauge(const PacketObjectDataPlayerSummary& before,
+                                       const PacketObjectDataPlayerSummary& after,
+                                       std::function<void()> onRankedUp = {})
+    {
+        Menu = BattleResultMenu::Instance();
+        UserDataPlayer player;
+        player.rank = after.rank;
+        player.max_rank = 99;
+        ResultPlayerStatus& gauge = *Menu->ExpPlayer;
+        FullGauge = gauge.ExpGaugeMask->Width();
+        gauge.SetPlayer(before, after, player);
+        gauge.OnAnimationEnd = std::move(onRankedUp);
+        Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
+        Menu->CanvasOf(BattleResultMenu::CanvasType::PLAYER_EXP)->RequestStart();
+        RunFrames(1);
+        gauge.StartAnimation();
+        return gauge;
+    }
+
     [[nodiscard]] Outcome HurryTo(Mode step)
     {
         return Await([&] {
@@ -82,6 +116,7 @@ protected:
     }
 
     Ref<BattleResultMenu> Menu;
+    float FullGauge = 0;
 };
 
 TEST_F(BattleResultMenuTest, WatchingEveryStepEndsOnTheServersFigures)
@@ -1203,28 +1238,12 @@ TEST_F(BattleResultMenuTest, EventPointsRollUpAsTheirSectionAsks)
 // Between two fills of the rank gauge, the need text shows what the player still needs after the battle.
 TEST_F(BattleResultMenuTest, TheRankGaugeRestsOnTheRemainderBetweenFills)
 {
-    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
     ASSERT_TRUE(Depart());
-    Menu = BattleResultMenu::Instance();
-    PacketObjectDataPlayerSummary before;
-    before.rank = 2;
-    before.total_rank_exp = totalOf(2) + 1;
-    PacketObjectDataPlayerSummary after;
-    after.rank = 3;
-    after.total_rank_exp = totalOf(3) + 1;
-    UserDataPlayer player;
-    player.rank = after.rank;
-    player.max_rank = 99;
-    const std::string remainder = "あと" + std::to_string(totalOf(4) - after.total_rank_exp);
-
-    ResultPlayerStatus& gauge = *Menu->ExpPlayer;
-    gauge.SetPlayer(before, after, player);
+    const PacketObjectDataPlayerSummary after = Standing(3, TotalExpOf(3) + 1);
+    const std::string remainder = "あと" + std::to_string(TotalExpOf(4) - after.total_rank_exp);
     std::vector<std::string> atRankUp;
-    gauge.OnAnimationEnd = [&] { atRankUp.push_back(gauge.ExpNeed->GetText()); };
-    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
-    Menu->CanvasOf(BattleResultMenu::CanvasType::PLAYER_EXP)->RequestStart();
-    RunFrames(1);
-    gauge.StartAnimation();
+    ResultPlayerStatus& gauge = StartRankGauge(Standing(2, TotalExpOf(2) + 1), after,
+                                               [&] { atRankUp.push_back(Menu->ExpPlayer->ExpNeed->GetText()); });
     ASSERT_TRUE(Await([&] { return gauge.IsAnimationEnd(); }));
     EXPECT_EQ(atRankUp, std::vector<std::string>{remainder});
     EXPECT_EQ(gauge.Rank->GetText(), "3");
@@ -1239,28 +1258,13 @@ class RankGaugeWithinARankTest : public BattleResultMenuTest, public testing::Wi
 
 TEST_P(RankGaugeWithinARankTest, EndsOnTheRemainderAfterTheBattle)
 {
-    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
     ASSERT_TRUE(Depart());
-    Menu = BattleResultMenu::Instance();
     constexpr int Gained = 60;
-    PacketObjectDataPlayerSummary before;
-    before.rank = 2;
-    before.total_rank_exp = totalOf(2);
-    PacketObjectDataPlayerSummary after = before;
-    after.total_rank_exp += Gained;
-    ASSERT_LT(after.total_rank_exp, totalOf(3));
-    UserDataPlayer player;
-    player.rank = after.rank;
-    player.max_rank = 99;
-    const int span = totalOf(3) - totalOf(2);
+    const PacketObjectDataPlayerSummary after = Standing(2, TotalExpOf(2) + Gained);
+    ASSERT_LT(after.total_rank_exp, TotalExpOf(3));
+    const int span = TotalExpOf(3) - TotalExpOf(2);
 
-    ResultPlayerStatus& gauge = *Menu->ExpPlayer;
-    const float full = gauge.ExpGaugeMask->Width();
-    gauge.SetPlayer(before, after, player);
-    Menu->CanvasOf(BattleResultMenu::CanvasType::ROOT)->RequestStart();
-    Menu->CanvasOf(BattleResultMenu::CanvasType::PLAYER_EXP)->RequestStart();
-    RunFrames(1);
-    gauge.StartAnimation();
+    ResultPlayerStatus& gauge = StartRankGauge(Standing(2, TotalExpOf(2)), after);
     const int tapAt = GetParam();
     if (tapAt >= 0)
     {
@@ -1271,21 +1275,111 @@ TEST_P(RankGaugeWithinARankTest, EndsOnTheRemainderAfterTheBattle)
     ASSERT_TRUE(Await([&] { return gauge.IsAnimationEnd(); }));
     RunFrames(30);
     EXPECT_EQ(gauge.Rank->GetText(), "2");
-    EXPECT_EQ(gauge.ExpNeed->GetText(), "あと" + std::to_string(totalOf(3) - after.total_rank_exp));
-    EXPECT_NEAR(gauge.ExpGaugeMask->Width(), full * Gained / span, 1.0f);
+    EXPECT_EQ(gauge.ExpNeed->GetText(), "あと" + std::to_string(TotalExpOf(3) - after.total_rank_exp));
+    EXPECT_NEAR(gauge.ExpGaugeMask->Width(), FullGauge * Gained / span, 1.0f);
 }
 
 // Watched to its end, and tapped at once, early in the fill and near its end.
 INSTANTIATE_TEST_SUITE_P(WatchedOrTapped, RankGaugeWithinARankTest, testing::Values(-1, 0, 3, 18));
 
+/// How a battle that gains ranks fills the gauge, watched to its end: the ranks gained, and the frames that each fill
+/// up to a rank takes (0.7 s for one rank, half of it for more).
+struct RankGain
+{
+    int Gained;
+    int FramesAFill;
+};
+
+class RankGaugeAcrossRanksTest : public BattleResultMenuTest, public testing::WithParamInterface<RankGain>
+{
+};
+
+// Each rank's fill counts the need down as the gauge grows, from where it starts to empty; after the last rank-up the
+// gauge fills once more from empty to where the player came, counting down to what the player still needs.
+TEST_P(RankGaugeAcrossRanksTest, EachFillCountsTheNeedDownAndTheLastEndsWhereThePlayerCame)
+{
+    constexpr int FirstRank = 2;
+    const auto [gained, framesAFill] = GetParam();
+    const int lastRank = FirstRank + gained;
+    ASSERT_TRUE(Depart());
+    const int lastSpan = TotalExpOf(lastRank + 1) - TotalExpOf(lastRank);
+    const PacketObjectDataPlayerSummary after = Standing(lastRank, TotalExpOf(lastRank) + lastSpan * 2 / 5);
+    ResultPlayerStatus& gauge = StartRankGauge(Standing(FirstRank, TotalExpOf(FirstRank) + 1), after);
+    const float full = FullGauge;
+
+    // What each frame shows, by the rank that it shows.
+    struct Shown
+    {
+        std::vector<int> Needs;
+        std::vector<float> Widths;
+    };
+    std::map<int, Shown> shown;
+    const int remainder = TotalExpOf(lastRank + 1) - after.total_rank_exp;
+    for (int frame = 0; !gauge.IsAnimationEnd(); ++frame)
+    {
+        ASSERT_LT(frame, 600) << "the gauge never ends";
+        const std::string need = gauge.ExpNeed->GetText();
+        ASSERT_TRUE(need.starts_with("あと")) << need;
+        Shown& rank = shown[std::stoi(gauge.Rank->GetText())];
+        rank.Needs.push_back(std::stoi(need.substr(std::string("あと").size())));
+        rank.Widths.push_back(gauge.ExpGaugeMask->Width());
+        RunFrames(1);
+    }
+    std::vector<int> ranks;
+    for (const auto& [rank, frames] : shown)
+        ranks.push_back(rank);
+    std::vector<int> expected(gained + 1);
+    std::iota(expected.begin(), expected.end(), FirstRank);
+    ASSERT_EQ(ranks, expected);
+
+    for (auto& [rank, frames] : shown)
+    {
+        SCOPED_TRACE("rank " + std::to_string(rank));
+        const int span = TotalExpOf(rank + 1) - TotalExpOf(rank);
+        // A rank-up may show for a frame with the gauge still full, the need resting on the remainder.
+        while (rank != FirstRank && !frames.Widths.empty() && frames.Widths.front() > full / 2)
+        {
+            EXPECT_EQ(frames.Needs.front(), remainder);
+            frames.Needs.erase(frames.Needs.begin());
+            frames.Widths.erase(frames.Widths.begin());
+        }
+        if (rank != lastRank)
+            EXPECT_NEAR(static_cast<int>(frames.Needs.size()), framesAFill, 2);
+        ASSERT_GT(frames.Needs.size(), 5u) << "no fill after the rank-up";
+        EXPECT_TRUE(std::ranges::is_sorted(frames.Widths)) << testing::PrintToString(frames.Widths);
+        EXPECT_LT(frames.Widths.front(), full / 10);
+        if (rank != lastRank)
+            EXPECT_GT(frames.Widths.back(), full * 9 / 10);
+        // In every frame of a fill the need is what the gauge still lacks of this rank's span.
+        for (std::size_t frame = 0; frame < frames.Needs.size(); ++frame)
+        {
+            const float lacking = (1.0f - frames.Widths[frame] / full) * static_cast<float>(span);
+            if (std::abs(static_cast<float>(frames.Needs[frame]) - lacking) > 1.0f)
+            {
+                ADD_FAILURE() << "frame " << frame << " of the fill reads あと" << frames.Needs[frame]
+                              << " where the gauge lacks " << lacking;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(gauge.Rank->GetText(), std::to_string(lastRank));
+    EXPECT_EQ(gauge.ExpNeed->GetText(), "あと" + std::to_string(remainder));
+    EXPECT_NEAR(gauge.ExpGaugeMask->Width(), full * 2 / 5, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrMore, RankGaugeAcrossRanksTest,
+                         testing::Values(RankGain{1, 42}, RankGain{2, 21}, RankGain{3, 21}),
+                         [](const testing::TestParamInfo<RankGain>& info) {
+                             return std::to_string(info.param.Gained) + "Ranks";
+                         });
+
 // The words of the rank-up caption zoom in and out beside each other: in no frame of the window, from its opening to
 // the last word's departure, is one drawn over the other.
 TEST_F(BattleResultMenuTest, TheRankUpCaptionsWordsNeverLieOverEachOther)
 {
-    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
     ASSERT_TRUE(Restart());
     Command("change_rank", R"({"rank":2})");
-    Command("add_player_exp", engine::Format(R"({{"add_exp":{}}})", totalOf(3) - totalOf(2) - 1));
+    Command("add_player_exp", engine::Format(R"({{"add_exp":{}}})", TotalExpOf(3) - TotalExpOf(2) - 1));
     ASSERT_NO_FATAL_FAILURE(Win(1));
     ASSERT_TRUE(Await([this] { return Menu->Mode() == Mode::RANK_UP; }));
 
@@ -1336,12 +1430,11 @@ class RankUpTapTest : public BattleResultMenuTest, public testing::WithParamInte
 TEST_P(RankUpTapTest, EndsOnThePlayersOwnRankAndRemainder)
 {
     const RankUpTap& given = GetParam();
-    const auto totalOf = [](int rank) { return MasterDataSystem::Instance()->GetRankByRank(rank)->total_exp; };
     ASSERT_TRUE(Restart());
     ASSERT_TRUE(ClearStoryUpTo(given.Quest - 1));
     Command("change_rank", engine::Format(R"({{"rank":{}}})", given.Rank));
     Command("add_player_exp",
-            engine::Format(R"({{"add_exp":{}}})", totalOf(given.Rank + 1) - totalOf(given.Rank) - given.Short));
+            engine::Format(R"({{"add_exp":{}}})", TotalExpOf(given.Rank + 1) - TotalExpOf(given.Rank) - given.Short));
     ASSERT_NO_FATAL_FAILURE(Win(given.Quest));
     ASSERT_TRUE(Await([&] { return Menu->ExpPlayer->Rank->GetText() == std::to_string(given.Rank); }));
     RunFrames(given.TapAfter);
@@ -1351,7 +1444,7 @@ TEST_P(RankUpTapTest, EndsOnThePlayersOwnRankAndRemainder)
     ASSERT_EQ(kept.rank, given.Rank + given.RanksGained);
     const auto expectShown = [&](const char* when) {
         EXPECT_EQ(Menu->ExpPlayer->Rank->GetText(), std::to_string(kept.rank)) << when;
-        EXPECT_EQ(Menu->ExpPlayer->ExpNeed->GetText(), "あと" + std::to_string(totalOf(kept.rank + 1) - kept.exp))
+        EXPECT_EQ(Menu->ExpPlayer->ExpNeed->GetText(), "あと" + std::to_string(TotalExpOf(kept.rank + 1) - kept.exp))
             << when;
     };
     // A tap while the rank-up window shows closes only the window, and the gauge fills on to its end.
