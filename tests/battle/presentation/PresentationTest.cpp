@@ -1,5 +1,6 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/arena/BgCollision.h"
+#include "battle/enemy/boss/em004/Em004.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/GameMain.h"
 #include "battle/framework/MasterDeltaTime.h"
@@ -180,6 +181,45 @@ TEST_F(PresentationTest, TheMoverBehindABossShowsItsDarkRimInPlay)
     EXPECT_GT(fill, 40) << "the hero's shape shows through in gold";
     // A rim only a pixel wide is lost on a small screen: it must be a good part of what shows, not a thin line.
     EXPECT_GT(rim, fill / 2) << "with a wide dark rim round it (rim " << rim << ", fill " << fill << ")";
+}
+
+// Behind the ice dragon's armour every hero's shape keeps its rim: the crystals, drawn after the bodies, do not wash
+// the pale shape of a hero who is not the mover into the ice, nor the mover's gold.
+TEST_F(PresentationTest, AHeroBehindTheIceDragonsArmourKeepsItsRim)
+{
+    ASSERT_TRUE(Start({.Party = {{.At = {-0.6f, 3.5f}}, {.At = {0.6f, 3.5f}}},
+                       .Stages = {{.Enemies = {{.Model = "em004_02", .At = {0, 1.5f}, .IsBoss = true}}}}}));
+    const Ref<Em004> dragon = GameMain::Instance()->Enemies().at(0).As<Em004>();
+    ASSERT_TRUE(dragon);
+    ASSERT_TRUE(Await([&] { return dragon->IceManager_.IsAnyPlaying(); }));
+    RunFrames(30);
+    Photo("heroes_behind_ice");
+    for (const Ref<PlayerBase>& hero : {Hero(0), Hero(1)})
+    {
+        const engine::Color tint = hero->Meshes.at(0)->CurrentMaterial().HiddenTint;
+        const bool isMover = tint == PlayerBase::MoverTint;
+        const engine::Color edge = isMover ? PlayerBase::MoverEdge : PlayerBase::HeroEdge;
+        const int order = hero->Meshes.at(0)->SortingOrder;
+        const engine::Bitmap shown = Picture(0.25f);
+        hero->SetShowThrough(engine::Color::Clear, 0);
+        const engine::Bitmap hidden = Picture(0.25f);
+        hero->SetShowThrough(tint, order, edge);
+        // Pixels that the show-through changed into something near its rim's colour.
+        int rim = 0;
+        for (size_t i = 0; i < shown.Pixels.size(); i += 4)
+        {
+            int changed = 0;
+            int fromRim = 0;
+            for (size_t c = 0; c < 3; ++c)
+            {
+                changed += std::abs(shown.Pixels[i + c] - hidden.Pixels[i + c]);
+                fromRim += std::abs(shown.Pixels[i + c] - static_cast<int>((&edge.r)[c] * 255.0f));
+            }
+            rim += changed > 40 && fromRim < 90;
+        }
+        // About 140 such pixels in this picture; drawn under the crystals, some 60 were left.
+        EXPECT_GT(rim, 100) << (isMover ? "the mover" : "the other hero") << "'s rim is lost in the ice";
+    }
 }
 
 // How far apart two colours are to the eye: the ratio of their lightness, the darker's over the lighter's inverse.

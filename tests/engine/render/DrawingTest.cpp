@@ -22,6 +22,15 @@ Ref<Camera> SpawnCamera(bool orthographic)
     return camera;
 }
 
+// An orthographic camera that draws the default layer over blue.
+Ref<Camera> SpawnBlueCamera()
+{
+    const Ref<Camera> camera = SpawnCamera(true);
+    camera->BackgroundColor = Color::Blue;
+    camera->CullingMask = Layers::Mask(Layers::Default);
+    return camera;
+}
+
 Ref<MeshRenderer> SpawnSquare(Vec3 position, Color color)
 {
     const Ref<MeshRenderer> square = MeshRenderer::CreateQuad("Square");
@@ -120,9 +129,7 @@ TEST(WindowTest, DrawsByDepthLayerAndImagePass)
     std::string error;
     const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
     ASSERT_TRUE(window) << error;
-    const Ref<Camera> camera = SpawnCamera(true);
-    camera->BackgroundColor = Color::Blue;
-    camera->CullingMask = Layers::Mask(Layers::Default);
+    const Ref<Camera> camera = SpawnBlueCamera();
     SpawnSquare({0, 3, 0}, Color::Red);
     SpawnSquare({0, 3, 1}, Color::White);
     SpawnSquare({0, -3, 0}, Color::White)->GetNode()->Layer = Layers::FromName("3DTarget");
@@ -142,9 +149,7 @@ TEST(WindowTest, ASolidMarkedToShowThroughIsTintedWhereOthersHideItAndOnlyThere)
     std::string error;
     const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
     ASSERT_TRUE(window) << error;
-    const Ref<Camera> camera = SpawnCamera(true);
-    camera->BackgroundColor = Color::Blue;
-    camera->CullingMask = Layers::Mask(Layers::Default);
+    SpawnBlueCamera();
     // Both marked squares are older than the one in front, so only the order of drawing lets them show through it.
     const Ref<MeshRenderer> hidden = SpawnSquare({0, 3, 1}, Color::White);
     hidden->GetMaterial()->HiddenTint = Color::Green;
@@ -156,6 +161,28 @@ TEST(WindowTest, ASolidMarkedToShowThroughIsTintedWhereOthersHideItAndOnlyThere)
     const auto colorAt = [&](float fromTop) { return MiddleColorAt(picture, fromTop); };
     EXPECT_EQ(colorAt(0.2f), "00FF00FF");
     EXPECT_EQ(colorAt(0.8f), "FFFFFFFF");
+}
+
+// A see-through glass in front of a hidden solid does not wash out its tint, which is drawn after the glass; what is
+// drawn over everything still covers it.
+TEST(WindowTest, AShapeThatShowsThroughIsTintedOverTransparentThingsAndUnderOverlays)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    SpawnBlueCamera();
+    for (const float y : {3.0f, -3.0f})
+    {
+        SpawnSquare({0, y, 1}, Color::White)->GetMaterial()->HiddenTint = Color::Green;
+        SpawnSquare({0, y, 0}, Color::Red);
+    }
+    const Ref<MeshRenderer> glass = SpawnSquare({0, 3, -1}, {1, 1, 1, 0.5f});
+    glass->GetMaterial()->Queue = RenderQueue::Transparent;
+    SpawnSquare({0, -3, -1}, Color::White)->GetMaterial()->Queue = RenderQueue::Overlay;
+
+    const Bitmap picture = window->Capture(0.1f);
+    EXPECT_EQ(MiddleColorAt(picture, 0.2f), "00FF00FF");
+    EXPECT_EQ(MiddleColorAt(picture, 0.8f), "FFFFFFFF");
 }
 
 TEST(WindowTest, TheGroundQueueIsCutToTheCamerasGroundBoundsUnlessItsMaterialIsUnbounded)

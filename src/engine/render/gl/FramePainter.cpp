@@ -114,8 +114,15 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
     else if (camera.Clear == Camera::ClearMode::DepthOnly && !_items.empty())
         _painter.Clear(view, std::nullopt);
 
+    _hidden.clear();
     for (size_t first = 0; first < _items.size();)
     {
+        // What shows through is tinted once the transparent things are drawn, and under what is drawn over all.
+        if (_items[first].Queue > RenderQueue::Transparent && !_hidden.empty())
+        {
+            Flush(view);
+            TintHiddenShapes(view);
+        }
         // Meshes that show through and share an order show through what came before them, never through each
         // other: so a figure's weapon does not tint its arm.
         size_t end = first + 1;
@@ -124,13 +131,14 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
             while (end < _items.size() && _items[end].ShowsThrough && _items[end].Order == _items[first].Order)
                 ++end;
             for (size_t i = first; i < end; ++i)
-                DrawHiddenShape(_items[i], view);
+                MarkHiddenShape(_items[i], view);
         }
         for (size_t i = first; i < end; ++i)
             DrawItem(_items[i], camera, view, frame);
         first = end;
     }
     Flush(view);
+    TintHiddenShapes(view);
 
     for (const Shared<Material>& pass : camera.ImagePasses)
         _painter.RunImagePass(view, *pass);
@@ -187,15 +195,28 @@ void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& 
     _painter.DrawMesh(view, *model->Mesh, _joints, material, shader, Light::On(model->GetNode()->Layer));
 }
 
-void FramePainter::DrawHiddenShape(const Item& item, const View& view)
+void FramePainter::MarkHiddenShape(const Item& item, const View& view)
 {
     auto* model = dynamic_cast<MeshRendererBase*>(item.Source);
     if (!model || !model->Mesh)
         return;
     Flush(view);
     model->GetJointMatrices(_joints);
-    const Material& material = item.Source->CurrentMaterial();
-    _painter.DrawHiddenShape(view, *model->Mesh, _joints, material.HiddenTint, material.HiddenEdge);
+    if (const int mark =
+            _painter.MarkHiddenShape(view, *model->Mesh, _joints, item.Source->CurrentMaterial().HiddenEdge))
+        _hidden.emplace_back(&item, mark);
+}
+
+void FramePainter::TintHiddenShapes(const View& view)
+{
+    for (const auto& [item, mark] : _hidden)
+    {
+        auto* model = dynamic_cast<MeshRendererBase*>(item->Source);
+        model->GetJointMatrices(_joints);
+        const Material& material = item->Source->CurrentMaterial();
+        _painter.TintHiddenShape(view, *model->Mesh, _joints, material.HiddenTint, material.HiddenEdge, mark);
+    }
+    _hidden.clear();
 }
 
 void FramePainter::Flush(const View& view)

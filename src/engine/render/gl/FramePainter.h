@@ -40,8 +40,10 @@ private:
     void DrawCamera(const Camera& camera, Target& screen);
     void Gather(const Camera& camera, const ViewFrame& frame);
     void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
-    /// The tint of a mesh that shows through, where what is drawn already hides it.
-    void DrawHiddenShape(const Item& item, const View& view);
+    /// Marks where what is drawn already hides a mesh that shows through.
+    void MarkHiddenShape(const Item& item, const View& view);
+    /// Tints the marked shapes, over the transparent things drawn since, which would wash them out.
+    void TintHiddenShapes(const View& view);
     void Flush(const View& view);
 
     Painter _painter;
@@ -49,6 +51,8 @@ private:
     /// The interface, gathered before the cameras under it draw.
     DrawList _interface;
     std::vector<Item> _items;
+    /// The meshes marked as hidden, with their marks, waiting for their tint.
+    std::vector<std::pair<const Item*, int>> _hidden;
     /// The camera's ground bounds on the screen, while it draws.
     std::optional<Rect> _groundClip;
     /// The ellipse of a round camera's ground bounds on the ground, while it draws.

@@ -283,21 +283,47 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
 
     const GLboolean writesColor = material.WritesColor || !isSolid ? GL_TRUE : GL_FALSE;
     glColorMask(writesColor, writesColor, writesColor, writesColor);
+    // A solid in front of a hidden shape takes the shape's mark away where it is drawn, so that it is not tinted over.
+    painter::Switch(GL_STENCIL_TEST, isSolid && _shapeMark > 0);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Resource::In<DeviceMesh>(geometry->Device)->Draw();
+    glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++DrawCalls;
 }
 
-void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
-                              const Color& color, const Color& edge)
+int Painter::MarkHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& edge)
 {
     float outlineWidth = 0.0f;
     const MeshGeometry* geometry = Place(view, mesh, jointsToWorld, outlineWidth);
     if (!geometry)
-        return;
+        return 0;
 
-    // Each pixel of the shape is tinted once, however many of its parts lie over one another there.
-    _shapeMark = _shapeMark % 255 + 1;
+    _shapeMark = _shapeMark % MaxShapeMark + 1;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawShape(view, *geometry, outlineWidth, Color::Clear, edge, {GL_ALWAYS, _shapeMark, GL_REPLACE});
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return _shapeMark;
+}
+
+void Painter::TintHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                              const Color& color, const Color& edge, int mark)
+{
+    float outlineWidth = 0.0f;
+    const MeshGeometry* geometry = mark > 0 ? Place(view, mesh, jointsToWorld, outlineWidth) : nullptr;
+    if (!geometry)
+        return;
+    // Each pixel of the shape is tinted once, however many of its parts lie over one another there: the first
+    // takes the mark away.
+    DrawShape(view, *geometry, outlineWidth, color, edge, {GL_EQUAL, mark, GL_ZERO});
+}
+
+void Painter::DrawShape(const View& view, const MeshGeometry& geometry, float outlineWidth, const Color& color,
+                        const Color& edge, const ShapeStencil& stencil)
+{
+    // Only where something nearer was drawn, and only through the stencil's mark.
     Activate(view);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -306,9 +332,8 @@ void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<cons
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-    glStencilFunc(GL_NOTEQUAL, _shapeMark, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-
+    glStencilFunc(stencil.Test, stencil.Mark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil.OnDrawn);
     Program& program = _programs.Shape;
     program.Use();
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
@@ -324,7 +349,7 @@ void Painter::DrawHiddenShape(const View& view, const Mesh& mesh, std::span<cons
     glUniform1f(program["outlineWidth"], edge.a > 0.0f ? 2.0f * outlineWidth : outlineWidth);
     glUniform1f(program["takesLight"], 0.0f);
     painter::SetColor(program["addColor"], Color{0.0f, 0.0f, 0.0f, 0.0f});
-    Resource::In<DeviceMesh>(geometry->Device)->Draw();
+    Resource::In<DeviceMesh>(geometry.Device)->Draw();
     glDisable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
     ++DrawCalls;

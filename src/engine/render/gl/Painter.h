@@ -45,10 +45,14 @@ public:
     void Clear(const View& view, std::optional<Color> color);
     void DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Material& material,
                   Shader shader, const Color& light);
-    /// Tints in one flat colour the pixels where the mesh stands behind what is drawn already, and nowhere else.
+    /// Marks the pixels where the mesh stands behind what is drawn already, and nowhere else, and gives the mark for
+    /// `TintHiddenShape`; 0 when the mesh lies outside the view. A solid drawn later over a marked pixel takes the
+    /// mark away, so that what stands in front of the hidden shape keeps it covered.
+    int MarkHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& edge);
+    /// Tints in one flat colour the pixels that still hold the mark, over whatever has been drawn on them since.
     /// The outline, where the mesh has one, is drawn in `edge` (clear: in `color`).
-    void DrawHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color,
-                         const Color& edge);
+    void TintHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color,
+                         const Color& edge, int mark);
     /// Clip rectangles are screen points, and the viewport is taken for the whole screen.
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
@@ -75,6 +79,17 @@ private:
     const MeshGeometry* Place(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
                               float& outlineWidth);
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
+    /// How a hidden shape's draw reads and writes the stencil: its test against the mark, and what a drawn pixel
+    /// keeps.
+    struct ShapeStencil
+    {
+        GLenum Test;
+        int Mark;
+        GLenum OnDrawn;
+    };
+    /// Draws a hidden shape's geometry, as placed last.
+    void DrawShape(const View& view, const MeshGeometry& geometry, float outlineWidth, const Color& color,
+                   const Color& edge, const ShapeStencil& stencil);
 
     int _samples;
     Programs _programs;
@@ -88,6 +103,8 @@ private:
     std::vector<Vec4> _spheresInView;
     Target* _unusedTarget = nullptr;
     Color _firstClear;
+    /// The stencil's values; a camera with more hidden meshes than this uses some marks twice.
+    static constexpr int MaxShapeMark = 255;
     /// What the last hidden shape wrote into the stencil since the last clear.
     int _shapeMark = 0;
 };
