@@ -221,6 +221,10 @@ local function declare_setup(family, kind, model)
     }, family.setup)))
 end
 
+-- The height of the body that the burn's flames are drawn for at a scale of one, a humanoid's, and the least scale
+-- at which they are drawn, a small goblin's.
+local BURN_HEIGHT, SMALLEST_BURN = 2, 0.9
+
 local function model_setup(family, model, element)
     local size = family.is_boss and 'BOSS' or model.Radius > 1 and 'LARGE' or 'SMALL'
     local scale = model.Radius / 0.6
@@ -232,6 +236,9 @@ local function model_setup(family, model, element)
     fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
     fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = name } end) }
     for _, name in ipairs { 'Shadow', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
+    -- Flames rise: on a body lower than it is wide a burn is sized by the body's height, so that the flames lick over
+    -- its back instead of standing over it like a curtain; never smaller than on a small foe, on which it must read.
+    fields.BurnScale = math.min(scale, math.max(model.Height / BURN_HEIGHT, SMALLEST_BURN))
     return obj('CharacterModelSetup', merge(fields, family.model_setup))
 end
 

@@ -1,6 +1,8 @@
 #include "battle/character/CharacterActBase.h"
 #include "battle/character/HitInfo.h"
+#include "battle/collision/damage/DamageCtrl.h"
 #include "battle/collision/shape/CollisionManager.h"
+#include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/EnemyFixture.h"
 #include "battle/enemy/boss/em008/Em008.h"
 #include "battle/framework/UnitManager.h"
@@ -14,8 +16,11 @@
 #include "battle/stage/wave/WaveUnitAppearType.h"
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/render/Camera.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
+#include "support/DrawnBody.h"
 #include "support/LoopbackPeer.h"
 
 namespace crab_boss_test
@@ -30,6 +35,10 @@ protected:
     {
         return MeetBoss(model, appearType);
     }
+
+    /// The pixels that the burn's flames change, as a share of the screen or of the box that the crab's drawn body
+    /// fills on it.
+    static float FlameShare(bool ofTheBody);
 
     /// A fight against the crab by four heroes.
     Outcome MeetByFour(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
@@ -168,6 +177,77 @@ TEST_F(CrabBoss, KeepsItsSignThroughAFlinchButAStunOrAKnockDownFellsIt)
 }
 
 // The punching crab never rolls.
+float CrabBoss::FlameShare(bool ofTheBody)
+{
+    std::vector<engine::ParticleRenderer*> flames;
+    for (engine::Renderer* renderer : engine::Renderer::All())
+    {
+        auto* particles = dynamic_cast<engine::ParticleRenderer*>(renderer);
+        if (particles && particles->Sprite == engine::ParticleSprite::Flame && particles->IsEnabled())
+            flames.push_back(particles);
+    }
+    EXPECT_FALSE(flames.empty()) << "nothing burns";
+    const engine::Bitmap burning = Picture(0.25f);
+    for (engine::ParticleRenderer* flame : flames)
+        flame->SetEnabled(false);
+    const engine::Bitmap bare = Picture(0.25f);
+    for (engine::ParticleRenderer* flame : flames)
+        flame->SetEnabled(true);
+
+    int changed = 0;
+    for (size_t i = 0; i < bare.Pixels.size(); i += 4)
+    {
+        changed += std::abs(bare.Pixels[i] - burning.Pixels[i]) + std::abs(bare.Pixels[i + 1] - burning.Pixels[i + 1]) +
+                       std::abs(bare.Pixels[i + 2] - burning.Pixels[i + 2]) >
+                   60;
+    }
+    float area = static_cast<float>(bare.Width * bare.Height);
+    if (ofTheBody)
+    {
+        Vec2 low{1, 1};
+        Vec2 high{0, 0};
+        for (const Vec3& point : support::DrawnBody(Enemy()))
+        {
+            const Vec3 seen = engine::Camera::Main()->WorldToViewportPoint(point);
+            low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+            high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+        }
+        area *= std::max(0.0f, high.x - low.x) * std::max(0.0f, high.y - low.y);
+    }
+    return area > 0 ? static_cast<float>(changed) / area : 0.0f;
+}
+
+// A burning crab is a crab with flames on its back, not flames with a crab under them: over a second of its burn the
+// flames draw a small part of its body's box, and in the close view of its kill a small part of the screen.
+TEST_F(CrabBoss, ItsBurnLicksOverItsBackAndLeavesItInSight)
+{
+    // The most that the flames draw over six looks, `frames` apart.
+    const auto mostOver = [](int frames, bool ofTheBody) {
+        float most = 0;
+        for (int look = 0; look < 6; ++look)
+        {
+            support::RunFrames(frames);
+            most = std::max(most, FlameShare(ofTheBody));
+        }
+        return most;
+    };
+    ASSERT_TRUE(Meet());
+    Boss()->StatusManager->setStateValue(StateID::BURNING, StatusManager::STATE_RATE100);
+    const float overTheBody = mostOver(10, true);
+    Photo("crab_burning");
+    // Some 0.2 of the body's box; flames as large as a body twice its height drew 0.85 of it, above its face.
+    EXPECT_LT(overTheBody, 0.4f);
+
+    const Ref<Em008> boss = Boss();
+    boss->DamageCtrl->SetHP(0);
+    boss->IsDead = true;
+    boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+    const float ofTheScreen = mostOver(15, false);
+    Photo("crab_burnt_kill");
+    // Some 0.05; they drew a quarter of the screen.
+    EXPECT_LT(ofTheScreen, 0.12f);
+}
+
 TEST_F(CrabBoss, ThePunchingEditionOnlyPunches)
 {
     ASSERT_TRUE(Meet("em008_01", WaveUnitAppearType::Em008Punch));
