@@ -295,6 +295,8 @@ TEST_F(BattleResultMenuTest, ALuckBonusIsAnnouncedBeforeItsBoxOpens)
 namespace
 {
 constexpr int SecretNoteId = 46;
+constexpr int HeroMedalId = 43;
+constexpr int StarFragmentId = 44;
 constexpr int GridRow = 205;
 
 PacketObjectDataEnemyReward Dropped(MATERIAL_TYPE material, int id, TREASURE_TYPE box)
@@ -368,6 +370,35 @@ TEST_F(BattleResultMenuTest, SecretNotesLieAfterTheOtherBoxesAndAreShownButNever
     Photo("result_note_chosen");
     ASSERT_TRUE(Press("ResultOk"));
     EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
+}
+
+// A box of items alone, which has no equipment to come up chosen, opens on its last reward's details, not on an empty
+// panel; a box with a note comes up on the note, which lies last.
+TEST_F(BattleResultMenuTest, ABoxWithoutEquipmentOpensOnItsLastRewardsDetails)
+{
+    const auto itemOf = [](int id) { return MasterDataSystem::Instance()->ItemData().GetData(id); };
+    for (const bool withNote : {false, true})
+    {
+        SCOPED_TRACE(withNote ? "with a note" : "items alone");
+        ASSERT_NO_FATAL_FAILURE(Win(1, [&](api::QuestFinishReply& reply) {
+            reply.response_enemy_rewards = {Dropped(MATERIAL_TYPE::ITEM, HeroMedalId, TREASURE_TYPE::SILVER),
+                                            Dropped(MATERIAL_TYPE::ITEM, StarFragmentId, TREASURE_TYPE::RAINBOW)};
+            if (withNote)
+                reply.response_enemy_rewards.insert(reply.response_enemy_rewards.begin(),
+                                                    DroppedNote(TREASURE_TYPE::GOLD));
+        }));
+        ASSERT_TRUE(HurryTo(Mode::GET_ITEMBOX));
+        ASSERT_TRUE(Await([this] { return Menu->IsItemBoxAllAnimationEnd; }));
+        RunFrames(30);
+        Photo(withNote ? "result_items_and_note" : "result_items_alone");
+        const auto shown = itemOf(withNote ? SecretNoteId : StarFragmentId);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(Sees(shown->name));
+        EXPECT_TRUE(Sees(shown->detail));
+        EXPECT_TRUE(ItemBoxIcons().back()->SelectCirsor->IsActiveSelf());
+        ASSERT_TRUE(Press("ResultOk"));
+        ASSERT_TRUE(Await([this] { return Menu->IsEnd(); }));
+    }
 }
 
 // A tap opens the enemies' boxes at once and lets the grid be scrolled by hand; the luck bonus still follows, and a

@@ -453,7 +453,18 @@ void BattleResultMenu::_EndItemBox(bool selectsLast)
     }
     for (const Ref<ResultSecretNoteStatus>& note : _SecretNotes)
         note->SetNotSaleIcon();
-    // The last piece of equipment comes up chosen, as if the player had tapped it.
+    // The last piece of equipment comes up chosen, as if the player had tapped it; a box of items alone would open on
+    // an empty details panel, so its last reward, notes coming after the other boxes, comes up chosen instead.
+    if (selectsLast && !isAnySelected && !_SecretNotes.empty())
+    {
+        OnSelectedSecretNoteIcon(_SecretNotes.back()->listID, _SecretNotes.back()->Reward().MaterialId);
+        isAnySelected = true;
+    }
+    else if (selectsLast && !isAnySelected && !_Treasures.empty())
+    {
+        OnSelectedIcon(_Treasures.back());
+        isAnySelected = true;
+    }
     if (isAnySelected)
         hud::Play("system_decide_01");
     ItemBoxScrollRect->SetEnabled(true);
