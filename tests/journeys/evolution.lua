@@ -45,6 +45,11 @@ local function evolve(skip)
     local border = 20
     assert(card.left >= window.left + border and card.right <= window.right - border and card.bottom <= window.bottom - border,
         ('the card %d..%d overlaps the window %d..%d'):format(card.left, card.right, window.left, window.right))
+    -- The one orb chosen stands in the middle of the card, not in the first of the three places.
+    local orbs = boxes('ConfirmOrbName')
+    assert(#orbs == 1, ('the confirmation shows %d orbs'):format(#orbs))
+    local off_centre = (orbs[1].left + orbs[1].right - card.left - card.right) / 2
+    assert(math.abs(off_centre) <= 2, ('the chosen orb stands %d off the card\'s middle'):format(off_centre))
     player.press('EvolveConfirm')
     player.wait_text('進化中…')
     player.wait_until('the cut-scene', function() return not player.sees('進化中…') end, 20)

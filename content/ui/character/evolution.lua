@@ -11,7 +11,7 @@ local STAR_ROWS = { 3, 4, 5, 6 } -- the result's rarities, from the first star o
 -- A slot of an orb: it shows its way in, then rests in "Normal"; a tap on it chooses that orb.
 local function slot(index, owner, clickable)
     return ui.widget('ItemStatus') {
-        bind = 'EvolutionOrbStatuses[]', anchor = 'top', at = { (index - 2) * SLOT_GAP, 0 }, size = SLOT_SIZE,
+        bind = 'EvolutionOrbStatuses[]', size = SLOT_SIZE,
         motion.animator {
             { 'Appear', next = 'Normal', length = 0.25, [':scale'] = { 0, 0.6, 0.18, 1.08, 0.25, 1 } },
             { 'Normal' },
@@ -22,7 +22,7 @@ local function slot(index, owner, clickable)
             ui.number { bind = 'Number', font = 32, align = 'right', anchor = 'bottom_wide', size = 44, inset = { 10, 0 } },
             ui.label { bind = 'OwnNumber', font = 26, anchor = 'top_right', at = { -8, -6 }, size = { 120, 34 }, align = 'right' },
         },
-        ui.text { bind = 'Name', font = 26, color = theme.cream, anchor = 'bottom', at = { 0, -46 }, size = { 240, 40 } },
+        ui.text { name = clickable and 'OrbName' or 'ConfirmOrbName', bind = 'Name', font = 26, color = theme.cream, anchor = 'bottom', at = { 0, -46 }, size = { 240, 40 } },
         ui.image { bind = owner .. '.EvolutionSelectFrame[]', sprite = 'outline', color = theme.accent, inset = -14, active = false, touch = false },
     }
 end
@@ -69,7 +69,8 @@ local function evolution_card(bind, confirm)
             ui.text { '必要ゴールド', font = theme.small, color = theme.mist, align = 'right', anchor = 'top', at = { -150, -318 }, size = { 300, 48 } },
             ui.label { bind = 'EvolutionNeedGold', font = 40, align = 'left', anchor = 'top', at = { 170, -314 }, size = { 320, 56 } },
             ui.text { '進化素材', font = theme.small, color = theme.gold, anchor = 'top', at = { 0, -376 }, size = { 400, 44 } },
-            ui.group { anchor = 'top', at = { 0, -426 }, size = { 1000, SLOT_SIZE }, slots },
+            -- The slots that the code leaves shown stand centred: the confirmation's one orb, a form's one or two.
+            ui.row { anchor = 'top', at = { 0, -426 }, size = { 1000, SLOT_SIZE }, spacing = SLOT_GAP - SLOT_SIZE, slots },
             ui.text { '使う素材を選んでください', bind = 'SelectMaterialText', font = 26, color = theme.mist, anchor = 'top', at = { 0, -644 }, size = { 800, 40 }, active = false },
             ui.text { '使える素材がありません', bind = 'NoSelectMaterialText', font = 26, color = theme.bad, anchor = 'top', at = { 0, -644 }, size = { 800, 40 }, active = false },
             -- The hint, the badges of what is missing and the button are stacked without overlapping.
