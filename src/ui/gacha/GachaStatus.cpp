@@ -386,11 +386,14 @@ void GachaStatus::_StepPromotion(float deltaTime)
         {
             _PromotionState = PromotionState::WaitInterval;
             _PromotionTimer = PromotionSwapInterval;
+            _IsNextFaceReady();
         }
         break;
     case PromotionState::WaitInterval:
         _PromotionTimer = std::max(_PromotionTimer - deltaTime, 0.0f);
-        if (_PromotionTimer <= 0.0f)
+        // The entry on show stays until the next one's portrait has come, so that the picture never fades out for a
+        // face that is not there yet.
+        if (_PromotionTimer <= 0.0f && _IsNextFaceReady())
         {
             _PromotionState = PromotionState::ClearPromotion;
             IsPromoteClearing = true;
@@ -400,6 +403,22 @@ void GachaStatus::_StepPromotion(float deltaTime)
     case PromotionState::None: break;
     }
     PromotionRectAnimator->SetFloat("Rate", _PromotionRate);
+}
+
+bool GachaStatus::_IsNextFaceReady() const
+{
+    if (!Face || _PromotionCharacterData.empty())
+        return true;
+    const size_t next = static_cast<size_t>(_PromotionCursor + 1) % _PromotionCharacterData.size();
+    const auto character =
+        MasterDataSystem::Instance()->CharacterData().GetData(_PromotionCharacterData.at(next)->character_id, true);
+    if (!character)
+        return true;
+    // The holder is shared, and a screen that closed over this page may have emptied it since the page loaded its
+    // portraits. A picture that is missing still counts as come, so a broken asset cannot hold the rotation.
+    const Ref<IconHolderCharacterPlXL> portraits = IconHolderSystem::Instance()->CharacterPlXL;
+    portraits->LoadIcon(character->model_id);
+    return portraits->IsIconLoaded(character->model_id);
 }
 
 void GachaStatus::_ShowFace(const std::string& modelId)
@@ -412,8 +431,8 @@ void GachaStatus::_ShowFace(const std::string& modelId)
         Face->SetNativeSize();
         return;
     }
-    // The holder is shared, and a screen that closed over this page may have emptied it since the page loaded its
-    // portraits: the face is asked for again and put in once it has come, blank until then.
+    // The rotation waits for the next face, but the holder may have been emptied in the moment since: the face is
+    // asked for again and put in once it has come, blank until then.
     Face->Sprite = nullptr;
     portraits->LoadIcon(modelId);
     StartTask(_AwaitFace(modelId), std::string(FaceTask));

@@ -120,6 +120,8 @@ private:
     void _UpdateSapphire();
     void _StepPromotion(float deltaTime);
     void _CallNextPromotion();
+    /// Asks for the portrait of the entry after the one on show; true once it is there, or when none is needed.
+    bool _IsNextFaceReady() const;
     /// Puts the portrait of the model into Face, loading it first when the holder no longer has it.
     void _ShowFace(const std::string& modelId);
     engine::Task _AwaitFace(std::string modelId);

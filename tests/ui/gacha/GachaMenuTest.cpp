@@ -190,10 +190,23 @@ TEST_F(GachaMenuTest, ThePromotionShowsItsNextFaceAfterAnotherScreenHasEmptiedTh
     ASSERT_TRUE(page->IsPromoteClearing);
     page->IsPromoteClearing = false;
     ASSERT_TRUE(Await([&] { return page->CurrentPromotionCharacterId() == promotions[1]->character_id; }));
+    // The first face stayed on show until the second had come, so the second fades in whole.
+    EXPECT_TRUE(page->Face->Sprite) << "the second face comes in blank once the holder has let it go";
     EXPECT_TRUE(Await([&] { return portraits->IsIconLoaded(models[1]) && page->Face->Sprite; }))
         << "the second face stays blank once the holder has let it go";
     if (portraits->IsIconLoaded(models[1]))
         EXPECT_EQ(page->Face->Sprite, portraits->GetIcon(models[1]));
+
+    // A screen that lets the portraits go while a face is on show holds the rotation on that face, whole, until the
+    // next has come again.
+    page->IsPromoteSwapping = false;
+    RunFrames(60);
+    portraits->UnloadIcon();
+    ASSERT_TRUE(Await([&] { return page->IsPromoteClearing; }));
+    EXPECT_TRUE(portraits->IsIconLoaded(models[0])) << "the rotation left its face before the next had come";
+    page->IsPromoteClearing = false;
+    ASSERT_TRUE(Await([&] { return page->CurrentPromotionCharacterId() == promotions[0]->character_id; }));
+    EXPECT_TRUE(page->Face->Sprite) << "the face comes in blank after the holder was emptied in its interval";
     portraits->UnloadIcon();
 }
 
