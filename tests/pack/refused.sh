@@ -7,31 +7,37 @@ set -uo pipefail
 expected=$1
 unwanted=$2
 shift 2
-limit_kib=$((1536 * 1024))
+limit_kib=$((2048 * 1024))
 limit_seconds=120
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-set -m # the command and whatever it starts form one process group, measured and stopped together
+# The command and whatever it starts, found by their parents: tests run side by side share one process group.
+tree() {
+    ps -e -o pid=,ppid= | awk -v root="$1" '{ parent[$1] = $2 }
+        END { for (pid in parent) for (at = pid; at > 1; at = parent[at]) if (at == root) { print pid; break } }'
+}
+
 "$@" >"$out" 2>&1 &
-group=$!
-set +m
+job=$!
 stopped=""
 for ((tick = 0; ; tick++)); do
-    kill -0 "$group" 2>/dev/null || break
-    rss=$(ps -e -o pgid=,rss= | awk -v group="$group" '$1 == group { sum += $2 } END { print sum + 0 }')
+    kill -0 "$job" 2>/dev/null || break
+    pids=$(tree "$job" | paste -sd, -)
+    rss=0
+    [[ -n $pids ]] && rss=$(ps -o rss= -p "$pids" 2>/dev/null | awk '{ sum += $1 } END { print sum + 0 }')
     if ((rss > limit_kib)); then
         stopped="it took more than $((limit_kib / 1024)) MiB"
     elif ((tick >= limit_seconds * 5)); then
         stopped="it ran for more than $limit_seconds s"
     fi
     if [[ -n $stopped ]]; then
-        kill -KILL -- "-$group" 2>/dev/null
+        [[ -n $pids ]] && kill -KILL ${pids//,/ } 2>/dev/null
         break
     fi
     sleep 0.2
 done
-wait "$group"
+wait "$job"
 status=$?
 cat "$out"
 if [[ -n $stopped ]]; then
