@@ -57,9 +57,9 @@ local function shown(value)
     return tostring(value)
 end
 
-local function sorted_names(spec)
+local function sorted_names(rules)
     local names = {}
-    for name in pairs(spec) do names[#names + 1] = name end
+    for name in pairs(rules) do names[#names + 1] = name end
     return names
 end
 
@@ -185,20 +185,20 @@ function fields.address(empty)
         end }
 end
 
--- Holds each field of a record to its rule in `spec`, and refuses a field that the spec does not name: `owner` says
--- who does not know it ("skills.define"). A rule at `spec[1]` holds every item of the record's list part.
-function fields.check_record(record, spec, problems, refs, prefix, owner)
+-- Holds each field of a record to its rule in `rules`, and refuses a field that `rules` does not name: `owner` says
+-- who does not know it ("skills.define"). A rule at `rules[1]` holds every item of the record's list part.
+function fields.check_record(record, rules, problems, refs, prefix, owner)
     prefix = prefix or ''
     local first, first_ref = #problems + 1, #refs + 1
     -- Raw `next` rather than the sorted `pairs`, since this runs for every row; what it finds is sorted below.
-    for name, rule in next, spec do
+    for name, rule in next, rules do
         if name ~= 1 then fields.check(prefix .. name, record[name], rule, problems, refs, record) end
     end
     for name, value in next, record do
-        if math.type(name) == 'integer' and spec[1] then
-            fields.check(('%sitem %d'):format(prefix, name), value, spec[1], problems, refs, record)
-        elseif spec[name] == nil then
-            local near = type(name) == 'string' and nearest_name(name, spec)
+        if math.type(name) == 'integer' and rules[1] then
+            fields.check(('%sitem %d'):format(prefix, name), value, rules[1], problems, refs, record)
+        elseif rules[name] == nil then
+            local near = type(name) == 'string' and nearest_name(name, rules)
             problems[#problems + 1] = ('has %s%s, which %s does not know%s'):format(prefix, tostring(name), owner or 'its table',
                 near and (': is it %s%s?'):format(prefix, near) or '')
         end

@@ -196,15 +196,15 @@ local fields = require('fields')
 local pending_refs = {}
 
 -- Checks the options that an author gives a builder, and fails at the author's line naming the option and what it
--- must be; an option that the spec does not name is refused too. `spec` gives a rule for each option, in the language
+-- must be; an option that `rules` does not name is refused too. `rules` gives a rule for each option, in the language
 -- of lib/fields.lua:
 --   need('skill 4034', skill, { name = 'text', mana = { 'whole', min = 0 }, element = { 'whole', min = 1, max = 5, optional = true } }, 'skills.define')
 -- `owner` names the builder in the message about an unknown option. A reference (`ref`) is looked up after all
 -- content is in, and a missing row is told at the same line.
-function need(what, given, spec, owner)
+function need(what, given, rules, owner)
     if type(given) ~= 'table' then fail(('%s must be a table, not %s'):format(what, tostring(given))) end
     local problems, refs = {}, {}
-    fields.check_record(given, spec, problems, refs, '', owner or 'its builder')
+    fields.check_record(given, rules, problems, refs, '', owner or 'its builder')
     local outer, inner = author_levels(2)
     local place = place_of(debug.getinfo(outer or 2, 'Sl'))
     local via = by_way_of(place, inner and place_of(debug.getinfo(inner, 'Sl')))
@@ -278,24 +278,24 @@ function server_table(name) return server_tables[name] or {} end
 
 local declarations = { master = {}, server = {} }
 
-local function declare(kind, name, spec, key)
+local function declare(kind, name, rules, key)
     local place = author_place(3)
     local known = declarations[kind][name]
     if known then fail(("the %s table '%s' is declared twice: here and at %s"):format(kind, name, known.place)) end
-    for field, rule in pairs(spec) do
+    for field, rule in pairs(rules) do
         local ok, problem = pcall(fields.rule, rule)
         if not ok then fail(("the %s table '%s' declares %s without a kind"):format(kind, name, field)) end
     end
-    declarations[kind][name] = { spec = spec, key = key, place = place }
+    declarations[kind][name] = { rules = rules, key = key, place = place }
 end
 
 -- Declares the fields of a master table: declare_master('shop/product', { price = { 'whole', min = 0 }, ... }). A row
 -- holds its id (a whole number from 1, which need not be named) and only the fields named, each to its rule (see
 -- lib/fields.lua); rows are keyed by their id.
-function declare_master(name, spec) declare('master', name, spec) end
+function declare_master(name, rules) declare('master', name, rules) end
 
 -- Declares the fields of a server table, and the field (or the list of fields) that tells its rows apart, if any.
-function declare_server(name, spec, key) declare('server', name, spec, key) end
+function declare_server(name, rules, key) declare('server', name, rules, key) end
 
 -- The tables of the folder packed before, so that a test folder's rows may name the rows of the content.
 local earlier_tables = { masters = {}, servers = {} }
@@ -320,9 +320,9 @@ local function hold_to_declarations(masters, servers, refs)
                 .. 'declare_%s(%s, { ... }) beside the builder that makes its rows'):format(label, kind, key_text(name)))
             return
         end
-        local spec, key = declaration.spec, declaration.key
+        local rules, key = declaration.rules, declaration.key
         if kind == 'master' then
-            spec = merge({ pk = 'any', id = not without_id[name] and { 'whole', min = 1 } or nil }, spec)
+            rules = merge({ pk = 'any', id = not without_id[name] and { 'whole', min = 1 } or nil }, rules)
             key = 'pk'
         end
         local keys = type(key) == 'table' and key or { key }
@@ -340,7 +340,7 @@ local function hold_to_declarations(masters, servers, refs)
             end
             local place, way = row_places[row], row_ways[row] or ''
             local problems, found = {}, {}
-            fields.check_record(row, spec, problems, found, '', owner)
+            fields.check_record(row, rules, problems, found, '', owner)
             local what = (#problems > 0 or #found > 0 or (shown ~= nil and seen[shown])) and (shown ~= nil and
                 ('%s %s'):format(label, #keys > 1 and shown or key_text(shown)) or label)
             for _, problem in ipairs(problems) do tell(place, what .. ' ' .. problem .. way) end
