@@ -1,7 +1,9 @@
--- A deep floor of the old dungeon, lost three times by a fresh party. The first loss is continued through spoilt, lost
--- and late answers and is paid once. The second is paid for, but its answer is lost until the player goes back to the
--- title; the battle taken up again from there is given the continue paid for, and it is paid once. The third is
--- refused, for the currency has been spent elsewhere, and the player gives up. The game knows what the server stored.
+-- A deep floor of the old dungeon, lost three times by a fresh party, whose player holds sapphires in the thousands.
+-- The first loss is continued through spoilt, lost and late answers and is paid once; its offer and its question
+-- write the balance grouped, as the header does. The second is paid for, but its answer is lost until the player goes
+-- back to the title; the battle taken up again from there is given the continue paid for, and it is paid once. The
+-- third is refused, for the currency has been spent elsewhere, and the player gives up. The game knows what the
+-- server stored.
 local faults = require('faults')
 local first_start = require('first_start')
 local home = require('home')
@@ -14,6 +16,8 @@ local CONTINUE_PRICE = 5
 local LOST_SECONDS = 300
 local LOST_TITLE = '通信に失敗しました'
 local RESUME_OFFER = '中断されたクエスト'
+local GIVEN = 1200
+local OWNED_LABEL = '持っているサファイア'
 
 local function coins_in(summary)
     return tonumber(summary:match('"coin":(%d+)'))
@@ -29,6 +33,16 @@ local function await_continue_offer()
     end, LOST_SECONDS)
 end
 
+-- The balance written after its label on the continue's window shown last, as the game knows the balance.
+local function expect_owned_shown(where)
+    local shown, found = texts(), nil
+    for index, text in ipairs(shown) do
+        if text == OWNED_LABEL then found = shown[index + 1] end
+    end
+    local owned = player.grouped(coins_in(user()))
+    assert(found == owned, ('the %s writes %s sapphires, not %s'):format(where, tostring(found), owned))
+end
+
 -- Another device spends the currency on stamina, ten at a time, until the server refuses.
 local function spend_coins_elsewhere()
     while pcall(post, '/api/dungeon/stamina_recovery', '{}') do end
@@ -42,6 +56,7 @@ post('/api/debug/clear_event_quest', ('{"quest_id":%d}'):format(SECOND_FLOOR))
 local leader = post('/api/party/list', '{}'):match('"character_player_character_id":"([^"]+)"')
 post('/api/debug/set_party', ('{"party_number":1,"member":[{"character_player_character_id":"%s","number":1,"position":1}]}')
     :format(leader))
+post('/api/debug/money', ('{"quantity":%d}'):format(GIVEN))
 restart()
 home.reach()
 player.press('クエスト')
@@ -61,9 +76,15 @@ player.wait_scene('battle')
 story.switch_to_auto()
 
 await_continue_offer()
+player.wait(0.5)
+expect_owned_shown('offer')
 local coins = stored_coins()
 faults.arm('/api/quest/continue', F, { 'late' })
 player.press('コンティニュー')
+player.wait_text('サファイアを使って復活しますか')
+player.wait(0.5)
+player.photo('continue_asked')
+expect_owned_shown('question')
 player.press('はい')
 player.wait_until('the game to know the price paid', function()
     return coins_in(user()) < coins

@@ -91,11 +91,7 @@ local unit = (row.right - row.left) / 960
 -- The promoted face is nobody's yet: its card names its job, and shows no level as a dash.
 for _, text in ipairs(texts()) do assert(text ~= '-' and text ~= 'Lv', 'the promoted card shows a level\n' .. player.describe_screen()) end
 -- The figures are grouped by thousands, as the header above writes the same balance.
-local function grouped(figure)
-    local text, count = tostring(figure), 0
-    repeat text, count = text:gsub('^(%d+)(%d%d%d)', '%1,%2') until count == 0
-    return text
-end
+local grouped = player.grouped
 local balance = {}
 for index, text in ipairs(texts()) do
     if text == '（購入分' then balance = { texts()[index - 1], texts()[index + 1], texts()[index + 3] } end

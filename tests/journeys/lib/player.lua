@@ -49,6 +49,13 @@ function player.wait_until(what, condition, seconds)
     end
 end
 
+-- A whole number as the game writes a balance: its digits grouped by thousands, such as "1,250".
+function player.grouped(figure)
+    local text, count = tostring(figure), 0
+    repeat text, count = text:gsub('^(%d+)(%d%d%d)', '%1,%2') until count == 0
+    return text
+end
+
 -- The first visible text that contains the piece.
 function player.sees(piece)
     for _, text in ipairs(texts()) do
