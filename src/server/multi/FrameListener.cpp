@@ -1,6 +1,7 @@
 #include "server/multi/FrameListener.h"
 
 #include "server/core/Acceptor.h"
+#include "server/core/AccountHoldings.h"
 #include "server/core/FairShare.h"
 #include "server/core/Party.h"
 
@@ -110,9 +111,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     /// and moves to the spoken as it is looked at, and those known to have spoken.
     std::map<uint64_t, Clock::time_point> Silent;
     std::map<uint64_t, Clock::time_point> Spoken;
-    /// The served links that have shown each account's key, idlest first, and the accounts by how many they hold.
-    std::unordered_map<std::string, std::set<std::pair<Clock::time_point, uint64_t>>> Accounts;
-    std::set<std::pair<size_t, std::string>> AccountsBySize;
+    /// The served links that have shown each account's key, idlest first.
+    AccountHoldings Accounts{Limits.LinksPerAccount};
     /// The served links that have shown no key by the end of their time, and the one timer that ends them: running
     /// while there are any, a link's own would cost each a timer, a wait and a step.
     std::set<std::pair<Clock::time_point, uint64_t>> Deadlines;
@@ -279,26 +279,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void HoldAccount(Held& held, uint64_t id, const std::string& account)
     {
         held.Account = account;
-        if (account.empty() || Limits.LinksPerAccount == 0)
-            return;
-        auto& places = Accounts[account];
-        AccountsBySize.erase({places.size(), account});
-        places.emplace(held.Touched, id);
-        AccountsBySize.emplace(places.size(), account);
+        Accounts.Hold(account, id, held.Touched);
     }
 
-    void ReleaseAccount(const Held& held, uint64_t id)
-    {
-        const auto found = held.Account.empty() ? Accounts.end() : Accounts.find(held.Account);
-        if (found == Accounts.end())
-            return;
-        AccountsBySize.erase({found->second.size(), held.Account});
-        found->second.erase({held.Touched, id});
-        if (found->second.empty())
-            Accounts.erase(found);
-        else
-            AccountsBySize.emplace(found->second.size(), held.Account);
-    }
+    void ReleaseAccount(const Held& held, uint64_t id) { Accounts.Release(held.Account, id, held.Touched); }
 
     // Takes a link out of every pool and order, and gives it to the caller to end. Under the lock.
     std::shared_ptr<FrameLink> Evict(uint64_t id)
@@ -377,7 +361,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             std::optional<uint64_t> victim = LowerRanked(rank, now);
             if (!victim && rank == Rank::Shown)
-                victim = Surplus(account);
+                victim = Accounts.Surplus(account);
             isKnown = victim.has_value();
             if (!victim)
                 victim = pool.VictimOf(holder);
@@ -426,21 +410,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return spoken->first;
         }
         return std::nullopt;
-    }
-
-    // Where an account holds more than a player needs, the place of its idlest link: the newcomer's own account's
-    // when that holds its links already, so that a player's fresh link takes the place of its stalest, and otherwise
-    // that of the account that holds the most. Under the lock.
-    std::optional<uint64_t> Surplus(const std::string& account) const
-    {
-        if (Limits.LinksPerAccount == 0)
-            return std::nullopt;
-        if (const auto own = account.empty() ? Accounts.end() : Accounts.find(account);
-            own != Accounts.end() && own->second.size() >= Limits.LinksPerAccount)
-            return own->second.begin()->second;
-        if (AccountsBySize.empty() || AccountsBySize.rbegin()->first <= Limits.LinksPerAccount)
-            return std::nullopt;
-        return Accounts.at(AccountsBySize.rbegin()->second).begin()->second;
     }
 
     // A served link has shown a key: its place moves to the pool of those that have, under its account. Whether the

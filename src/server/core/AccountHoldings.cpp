@@ -1,0 +1,47 @@
+#include "server/core/AccountHoldings.h"
+
+namespace server
+{
+
+void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::time_point touched)
+{
+    if (account.empty() || _Needs == 0)
+        return;
+    auto& places = _Accounts[account];
+    _BySize.erase({places.size(), account});
+    places.emplace(touched, id);
+    _BySize.emplace(places.size(), account);
+}
+
+void AccountHoldings::Release(const std::string& account, std::uint64_t id, Clock::time_point touched)
+{
+    const auto found = account.empty() ? _Accounts.end() : _Accounts.find(account);
+    if (found == _Accounts.end())
+        return;
+    _BySize.erase({found->second.size(), account});
+    found->second.erase({touched, id});
+    if (found->second.empty())
+        _Accounts.erase(found);
+    else
+        _BySize.emplace(found->second.size(), account);
+}
+
+std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account) const
+{
+    if (_Needs == 0)
+        return std::nullopt;
+    if (const auto own = account.empty() ? _Accounts.end() : _Accounts.find(account);
+        own != _Accounts.end() && own->second.size() >= _Needs)
+        return own->second.begin()->second;
+    if (_BySize.empty() || _BySize.rbegin()->first <= _Needs)
+        return std::nullopt;
+    return _Accounts.at(_BySize.rbegin()->second).begin()->second;
+}
+
+size_t AccountHoldings::HeldBy(const std::string& account) const
+{
+    const auto found = _Accounts.find(account);
+    return found != _Accounts.end() ? found->second.size() : 0;
+}
+
+} // namespace server
