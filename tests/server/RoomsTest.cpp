@@ -30,6 +30,14 @@ session_wire::SessionRequest Request(CREATE_TYPE type = CREATE_TYPE::SESSION_SEA
     return {.questId = 10101, .createType = static_cast<uint8_t>(type), .shortId = 1};
 }
 
+// A request that names no player, made with no key's holder: the table judges its maker by network and address alone.
+session_wire::SessionRequest Unkeyed()
+{
+    auto request = Request();
+    request.shortId = 0;
+    return request;
+}
+
 // A room of a host and a guest, both connected; each member's relayed frames land in `received`.
 struct Pair
 {
@@ -37,9 +45,10 @@ struct Pair
     uint32_t Host = 0;
 };
 
-Pair Seated(Rooms& rooms, const Party& maker, const Rooms::Forward& received)
+Pair Seated(Rooms& rooms, const Party& maker, const Rooms::Forward& received,
+            const session_wire::SessionRequest& request = Request())
 {
-    const auto host = rooms.Create(Request(), maker);
+    const auto host = rooms.Create(request, maker);
     const auto guest = rooms.Join(Request(), host.SessionId);
     const auto quiet = [](const SocketData&) {};
     const auto connect = [&](const Rooms::Ticket& ticket) {
@@ -229,7 +238,7 @@ TEST(Rooms, ACrowdMakingRoomsItNeverTakesLeavesANewcomerARoom)
         {
             for (uint32_t member = 0; member < Crowd; ++member)
             {
-                const auto ticket = rooms.Create(Request(), Address(member * crowd.stride));
+                const auto ticket = rooms.Create(Unkeyed(), Address(member * crowd.stride));
                 made += ticket.Result == session_wire::Success;
                 refused += ticket.Result == static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
             }
@@ -238,7 +247,7 @@ TEST(Rooms, ACrowdMakingRoomsItNeverTakesLeavesANewcomerARoom)
         EXPECT_GT(refused, 0u) << "the crowd was never refused";
 
         const Party newcomer = Party::Of(boost::asio::ip::make_address_v4("127.250.0.9"));
-        const auto host = rooms.Create(Request(), newcomer);
+        const auto host = rooms.Create(Unkeyed(), newcomer);
         ASSERT_EQ(host.Result, session_wire::Success);
         std::vector<uint8_t> heard;
         const auto [seated, slot] = rooms.Connect(
@@ -267,11 +276,11 @@ TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
     constexpr auto Full = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
     {
         Rooms rooms(7, Table);
-        const Pair playing = Seated(rooms, player, counted);
+        const Pair playing = Seated(rooms, player, counted, Unkeyed());
         std::vector<uint32_t> waiting;
         while (waiting.size() + 1 < Table)
-            waiting.push_back(rooms.Create(Request(), player).SessionId);
-        ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success);
+            waiting.push_back(rooms.Create(Unkeyed(), player).SessionId);
+        ASSERT_EQ(rooms.Create(Unkeyed(), newcomer).Result, session_wire::Success);
         EXPECT_EQ(join(rooms, waiting.front()), Gone) << "the oldest waiting room gave way";
         rooms.Relay(playing.Number, playing.Host, frame, false);
         EXPECT_EQ(relayed, 1) << "the playing room was taken";
@@ -279,7 +288,7 @@ TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
     {
         Rooms rooms(7, Table);
         bool broke = false;
-        const auto first = rooms.Create(Request(), player);
+        const auto first = rooms.Create(Unkeyed(), player);
         ASSERT_EQ(rooms
                       .Connect(
                           first.SessionId, first.SessionTime, first.UserId,
@@ -291,14 +300,14 @@ TEST(Rooms, AFullTableTakesFromThePartyOverItsShareItsIdlestRoom)
                       .first,
                   session_wire::Success);
         for (size_t i = 1; i < Table; ++i)
-            Seated(rooms, player, counted);
-        ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success);
+            Seated(rooms, player, counted, Unkeyed());
+        ASSERT_EQ(rooms.Create(Unkeyed(), newcomer).Result, session_wire::Success);
         EXPECT_TRUE(broke) << "the idlest playing room's host never heard that it broke up";
         EXPECT_EQ(join(rooms, first.SessionId), Gone);
         // Each party now holds its share: the next of either is refused, and keeps what it has.
         for (size_t i = 0; i < Table / 2 - 1; ++i)
-            ASSERT_EQ(rooms.Create(Request(), newcomer).Result, session_wire::Success) << i;
-        EXPECT_EQ(rooms.Create(Request(), newcomer).Result, Full);
+            ASSERT_EQ(rooms.Create(Unkeyed(), newcomer).Result, session_wire::Success) << i;
+        EXPECT_EQ(rooms.Create(Unkeyed(), newcomer).Result, Full);
     }
 }
 // A crowd of more /24s than the table has places, each holding one room (every other one seated), makes rooms as fast
@@ -326,7 +335,7 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
 
     int earlyBroke = 0;
     const Party early = Party::Of(boost::asio::ip::make_address_v4("127.251.0.7"));
-    const auto earlyHost = rooms.Create(Request(), early);
+    const auto earlyHost = rooms.Create(Unkeyed(), early);
     ASSERT_EQ(sit(earlyHost, earlyBroke), session_wire::Success);
 
     int crowdBroke = 0;
@@ -337,7 +346,7 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
     const auto crowdRound = [&] {
         for (uint32_t n = 0; n < Networks; ++n)
         {
-            const auto host = rooms.Create(Request(), network(n));
+            const auto host = rooms.Create(Unkeyed(), network(n));
             crowdMade += host.Result == session_wire::Success;
             crowdFull += host.Result == Full;
             if (host.Result == session_wire::Success && n % 2 == 0)
@@ -352,7 +361,7 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
     // The fresh player makes a room, sits down in it with a friend, and the crowd goes on.
     int freshBroke = 0;
     const Party fresh = Party::Of(boost::asio::ip::make_address_v4("127.250.0.9"));
-    const auto freshHost = rooms.Create(Request(), fresh);
+    const auto freshHost = rooms.Create(Unkeyed(), fresh);
     // The crowd's creates until the fresh room broke up, and the rooms that they made.
     size_t freshLastedFor = 0;
     size_t freshOutlivedMade = 0;
@@ -369,7 +378,7 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
         {
             for (uint32_t n = 0; n < Networks && freshBroke == 0; ++n)
             {
-                const auto host = rooms.Create(Request(), network(n));
+                const auto host = rooms.Create(Unkeyed(), network(n));
                 crowdMade += host.Result == session_wire::Success;
                 crowdFull += host.Result == Full;
             }
@@ -394,6 +403,98 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
     EXPECT_EQ(crowdMadeFilling + 1, Table) << "the crowd made rooms in places of its own";
     EXPECT_EQ(crowdMade, crowdMadeFilling) << "the crowd made rooms in a full table";
 }
+// A crowd of networks making rooms with one player's key fills the table and goes on making them, seating its host in
+// every fourth. Players of other accounts, each host on a network of its own and a LAN party of thirty behind one
+// address, make their rooms among the crowd's creates and sit down only after its next round: every room is made and
+// kept, and a friend joins it, the crowd's creates turning over its own rooms alone. A host of the crowd whose room
+// gave way before it sat down is told that its party broke up, and one that sat down hears its room break up. A player
+// within its one room that makes another gives up its own first.
+TEST(Rooms, OneAccountsRoomsFromManyNetworksGiveWayToOtherPlayersAndTakeNoneOfTheirs)
+{
+    constexpr size_t Table = 256;
+    constexpr uint32_t CrowdNetworks = 32;
+    constexpr int64_t Crowd = 77;
+    Rooms rooms(7, Table);
+    const auto as = [](int64_t player) {
+        auto request = Request();
+        request.shortId = player;
+        return request;
+    };
+    const auto breakUp = session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
+    const auto sit = [&](const Rooms::Ticket& member, int& broke) {
+        return rooms
+            .Connect(
+                member.SessionId, member.SessionTime, member.UserId,
+                [&broke, breakUp](const SocketData& sent) { broke += sent.getDataType() == breakUp; },
+                [](const auto&, auto) {}, [] {})
+            .first;
+    };
+    int crowdBroke = 0;
+    size_t crowdMade = 0;
+    const auto crowdRound = [&] {
+        for (uint32_t n = 0; n < 2 * CrowdNetworks; ++n)
+        {
+            const auto host = rooms.Create(as(Crowd), Address((n % CrowdNetworks) * 256 + 1), Crowd);
+            if (host.Result != session_wire::Success)
+                continue;
+            ++crowdMade;
+            if (n % 4 == 0)
+                ASSERT_EQ(sit(host, crowdBroke), session_wire::Success);
+        }
+    };
+    for (int round = 0; round < 8; ++round)
+        crowdRound();
+    ASSERT_GE(crowdMade, Table) << "the crowd did not fill the table";
+
+    struct Player
+    {
+        int64_t ShortId;
+        Party From;
+        Rooms::Ticket Host;
+        int Broke = 0;
+    };
+    std::vector<Player> players;
+    for (uint32_t i = 0; i < 8; ++i)
+        players.push_back({.ShortId = 1000 + i, .From = Address((100 + i) * 256)});
+    for (uint32_t i = 0; i < 30; ++i)
+        players.push_back({.ShortId = 2000 + i, .From = Address(250 * 256)});
+    for (Player& player : players)
+    {
+        player.Host = rooms.Create(as(player.ShortId), player.From, player.ShortId);
+        EXPECT_EQ(player.Host.Result, session_wire::Success) << player.ShortId;
+        crowdRound();
+    }
+    for (Player& player : players)
+    {
+        if (player.Host.Result != session_wire::Success)
+            continue;
+        EXPECT_EQ(sit(player.Host, player.Broke), session_wire::Success)
+            << player.ShortId << "'s fresh room went to the crowd";
+        const auto friendsSeat = rooms.Join(as(player.ShortId + 500), player.Host.SessionId, player.ShortId + 500);
+        EXPECT_EQ(friendsSeat.Result, session_wire::Success) << player.ShortId;
+    }
+    for (int round = 0; round < 8; ++round)
+        crowdRound();
+    for (const Player& player : players)
+        EXPECT_EQ(player.Broke, 0) << player.ShortId << "'s room broke up under it";
+    EXPECT_GT(crowdBroke, 0) << "the crowd's seated rooms never gave way to its own creates";
+    // A host of the crowd on its way to its seat, told as it comes once its room has gone to the crowd's next creates.
+    const auto late = rooms.Create(as(Crowd), Address(1), Crowd);
+    ASSERT_EQ(late.Result, session_wire::Success);
+    for (int round = 0; round < 16 && rooms.HolderOfSeat(late.SessionId, late.SessionTime, late.UserId); ++round)
+        crowdRound();
+    ASSERT_FALSE(rooms.HolderOfSeat(late.SessionId, late.SessionTime, late.UserId)) << "the room never gave way";
+    EXPECT_EQ(sit(late, crowdBroke), static_cast<uint16_t>(NET_ERROR::CLOSE_SESSION))
+        << "a host whose room gave way was not told that its party broke up";
+    EXPECT_EQ(sit(late, crowdBroke), static_cast<uint16_t>(NET_ERROR::SESSION_NOT_EXIST2)) << "told twice";
+
+    // A player within its one room that makes another in the full table gives up its own first, not the crowd's.
+    Player& again = players.front();
+    const auto second = rooms.Create(as(again.ShortId), again.From, again.ShortId);
+    ASSERT_EQ(second.Result, session_wire::Success);
+    EXPECT_EQ(again.Broke, 1) << "the player's first room stood beside its second";
+}
+
 // A room that closes gives its place in the table back: a party that has played many more rooms than the table holds,
 // one after another, still makes a room in a table of none but its own, and a new room's number does not break up
 // a room that another party plays in.

@@ -86,7 +86,7 @@ bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key, int
 // one: each newcomer's room would last only until the crowd's next create, however seated, and its members would be
 // told a moment after they sat down that it broke up; a newcomer is told that the server is full instead.
 Rooms::Rooms(uint64_t seed, size_t mostRooms, size_t mostSuddenEnds, Now now)
-    : _Now(std::move(now)), _Share(mostRooms, {}, FairShare::Displacing::EndsALink),
+    : _Now(std::move(now)), _Share(mostRooms, {}, FairShare::Displacing::EndsALink), _MostGivenWay(mostRooms),
       _Random(static_cast<uint32_t>(seed)), _Secrets("getentropy"), _SuddenShare(mostSuddenEnds)
 {
 }
@@ -212,6 +212,7 @@ void Rooms::Close(uint32_t number)
     SetOffered(found->second, false);
     IndexSudden(found->second, false);
     _Share.Release(number);
+    _Accounts.Release(found->second.Account, number, found->second.Standing);
     _Rooms.erase(found);
 }
 
@@ -236,6 +237,35 @@ void Rooms::Disband(Room& room)
     Reoffer(room);
 }
 
+void Rooms::GiveWay(uint32_t number, Clock::time_point now)
+{
+    Room* room = Find(number);
+    if (!room)
+        return;
+    // Those seated hear that it broke up; those on their way hear it as they come.
+    while (!_GivenWayByAge.empty() &&
+           (now - _GivenWayByAge.front().first > ReservationLife || _GivenWayByAge.size() >= _MostGivenWay))
+    {
+        _GivenWay.erase(_GivenWayByAge.front().second);
+        _GivenWayByAge.pop_front();
+    }
+    for (const Seat& seat : room->Seats)
+    {
+        if (rooms::IsSeated(seat) && !seat.Send && _GivenWay.emplace(number, room->Time, seat.UserId).second)
+            _GivenWayByAge.emplace_back(now, std::tuple(number, room->Time, seat.UserId));
+    }
+    Disband(*room);
+    Close(number);
+}
+
+void Rooms::Stand(Room& room, Clock::time_point standing)
+{
+    _Share.Touch(room.Number, standing);
+    _Accounts.Release(room.Account, room.Number, room.Standing);
+    room.Standing = standing;
+    _Accounts.Hold(room.Account, room.Number, standing);
+}
+
 Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder)
 {
     const std::scoped_lock lock(_Lock);
@@ -247,18 +277,24 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
     if (awaited != _AwaitedByMaker.end() && awaited->second >= MostAwaitedPerAddress)
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
+    // The player whose key made the room is a party of its own across every address it comes from, and stands
+    // within its address for its network's share.
+    const int64_t player = holder != 0 ? holder : request.shortId;
+    const std::string account = player != 0 ? "player:" + std::to_string(player) : std::string();
+    const Party party = account.empty() ? maker : maker.WithAccount(account);
+
     const uint32_t number = FreeNumber();
-    const FairShare::Admission admission = _Share.Admit(maker, number, now);
+    // In a full table an account's surplus gives way before any network's share is weighed: a crowd of networks
+    // making rooms with one player's key turns its own rooms over, and takes none of a player within its one.
+    if (_Share.Held() >= _Share.Size())
+        if (const auto surplus = _Accounts.Surplus(account))
+            GiveWay(static_cast<uint32_t>(*surplus), now);
+    const FairShare::Admission admission = _Share.Admit(party, number, now);
     if (!admission.Admitted())
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
+    // The heaviest party's idlest room gives way: its members hear that it broke up, as when its host never came.
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
-    {
-        // The heaviest party's idlest room gives way: its members hear that it broke up, as when its host never came.
-        const auto displaced = static_cast<uint32_t>(admission.displaced);
-        if (Room* room = Find(displaced))
-            Disband(*room);
-        Close(displaced);
-    }
+        GiveWay(static_cast<uint32_t>(admission.displaced), now);
     Room& room = _Rooms[number];
     room.Number = number;
     room.Time = static_cast<uint32_t>(std::time(nullptr));
@@ -271,6 +307,9 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
     room.Type = static_cast<CREATE_TYPE>(request.createType);
     room.MakerAddress = makerAddress;
     room.Maker = maker;
+    room.Account = account;
+    room.Standing = now;
+    _Accounts.Hold(account, number, now);
     room.HostId = NewUserId(room);
     Reserve(room, room.Seats[0],
             {.UserId = room.HostId,
@@ -362,6 +401,8 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
         room = nullptr;
     }
     Seat* seat = room && room->Time == time ? SeatOf(*room, userId) : nullptr;
+    if (!seat && _GivenWay.erase({number, time, userId}) != 0)
+        return {rooms::Code(NET_ERROR::CLOSE_SESSION), 0};
     if (!seat || seat->Send)
         return {rooms::Code(NET_ERROR::SESSION_NOT_EXIST2), 0};
     seat->Send = std::move(send);
@@ -370,7 +411,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     if (userId == room->HostId)
     {
         SetAwaited(*room, false);
-        _Share.Touch(number, _Now() + SeatedStanding);
+        Stand(*room, _Now() + SeatedStanding);
     }
     Reoffer(*room);
     const auto slot = static_cast<uint8_t>(seat - room->Seats.data());
@@ -598,7 +639,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
     Reoffer(*room);
-    _Share.Touch(number, _Now() + SeatedStanding);
+    Stand(*room, _Now() + SeatedStanding);
     if (room->Type == CREATE_TYPE::IKINARI_MULTI)
     {
         room->StartedGuests.clear();

@@ -2,11 +2,13 @@
 
 #include "net/multi/wire/NetError.h"
 #include "net/multi/wire/SessionRecords.h"
+#include "server/core/AccountHoldings.h"
 #include "server/core/FairShare.h"
 #include "server/core/Parking.h"
 #include "server/core/Party.h"
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -54,10 +56,16 @@ public:
     using Drop = std::function<void()>;
 
     static constexpr uint32_t HighestNumber = 99999;
-    /// The rooms of the table, shared among their makers' parties: when it is full, a maker under its share takes the
-    /// place of the heaviest party's idlest room, where that party holds more than one more than the maker's, and any
-    /// other is told that the server is full.
+    /// The rooms of the table, shared among their makers' parties: the players' accounts, whatever addresses they
+    /// make their rooms from, and the networks and addresses, within which each account stands. When it is full, an
+    /// account's surplus beyond `RoomsPerAccount` gives way first: a maker whose account holds its rooms already takes
+    /// the place of that account's own idlest, and one whose account holds fewer that of the idlest of the account
+    /// that holds the most beyond them. Where no account holds more, a maker under its network's share takes the place
+    /// of the heaviest party's idlest room, where that party holds more than one more than the maker's, and any other
+    /// is told that the server is full.
     static constexpr size_t MostRooms = 20000;
+    /// The rooms that a player's account holds whatever the table holds: a player hosts one room at a time.
+    static constexpr size_t RoomsPerAccount = 1;
     /// Rooms whose host has not taken the seat yet that one address may hold even while the table has room: a game
     /// takes its seat a moment after it made its room, and the players behind one address are some tens at most.
     static constexpr size_t MostAwaitedPerAddress = 64;
@@ -122,6 +130,10 @@ public:
         std::string MakerAddress;
         /// Who made the room, as the shares of the table and of the sudden battles' ends count it.
         Party Maker;
+        /// The account of the player whose key made the room, empty for none, and when the room was last active as
+        /// the table orders its rooms for giving way.
+        std::string Account;
+        Clock::time_point Standing;
         /// The host has not taken its seat yet: the room counts among its maker's awaited ones.
         bool IsAwaited = false;
         /// The room is listed among those that a random joiner may take.
@@ -158,7 +170,9 @@ public:
     /// reserved, or its member has taken it already.
     std::optional<int64_t> HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const;
 
-    /// Seats a reserved member at its connection; the result's code, and its slot.
+    /// Seats a reserved member at its connection; the result's code, and its slot. A member whose room gave way to
+    /// another's while it was on its way is told that its party broke up (`CLOSE_SESSION`), as the members seated
+    /// there were.
     std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,
                                          Drop cut);
     /// The member has gone; the others hear of it. An empty room closes.
@@ -215,6 +229,10 @@ private:
     /// Takes the room out of the table, and out of its counts.
     void Close(uint32_t number);
     void Disband(Room& room);
+    /// Breaks up the room in a full table for another's, remembering its members still on their way.
+    void GiveWay(uint32_t number, Clock::time_point now);
+    /// Marks the room as active at `standing`, for the order of its party's and its account's rooms.
+    void Stand(Room& room, Clock::time_point standing);
     /// Empties the seat; the others hear of it, and an empty room closes.
     void Vacate(Room& room, Seat& seat);
     void EndSudden(Room& room, Clock::time_point now);
@@ -239,8 +257,15 @@ private:
     std::map<uint32_t, Room> _Rooms;
     /// Every room of the table, by number, held by its maker's party.
     FairShare _Share;
+    /// Every room of the table, by number, held by its maker's account across its addresses.
+    AccountHoldings _Accounts{RoomsPerAccount};
     /// Rooms awaiting their host, by maker.
     std::map<std::string, size_t> _AwaitedByMaker;
+    /// The seats still on their way to rooms that gave way, by room, time and member, kept for as long as their
+    /// reservations would have lasted, the oldest first, and at most as many as the table has rooms.
+    std::set<std::tuple<uint32_t, uint32_t, uint32_t>> _GivenWay;
+    std::deque<std::pair<Clock::time_point, std::tuple<uint32_t, uint32_t, uint32_t>>> _GivenWayByAge;
+    const size_t _MostGivenWay;
     /// The rooms that a random joiner may take (open to random matching, their host seated, a seat free), by number,
     /// and by quest and number: a random join takes the first, so it never looks through the table.
     std::set<uint32_t> _Offered;

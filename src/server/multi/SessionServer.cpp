@@ -189,8 +189,10 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
     if (result != session_wire::Success)
     {
         // Wrong seats from a party that has named many are answered later and later, each holding its connection
-        // meanwhile, so that the listener's bound on the party's connections bounds how fast it can name them.
-        const auto wait = _Guesses.MissedSeat(link.PeerParty());
+        // meanwhile, so that the listener's bound on the party's connections bounds how fast it can name them. A seat
+        // whose room gave way to another's was no guess.
+        const bool isGivenWay = result == static_cast<uint16_t>(NET_ERROR::CLOSE_SESSION);
+        const auto wait = isGivenWay ? GuessGuard::Clock::duration::zero() : _Guesses.MissedSeat(link.PeerParty());
         session_wire::ConnectSessionResult refusal{.result = result};
         SocketData reply = session_wire::Frame(refusal);
         reply.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT));
