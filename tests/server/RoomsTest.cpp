@@ -59,6 +59,18 @@ Pair Seated(Rooms& rooms, const Party& maker, const Rooms::Forward& received,
     return {host.SessionId, host.UserId};
 }
 
+// Seats a member, counting into `broke` every time its room breaks up under it; the seat's result.
+uint16_t SitCountingBreaks(Rooms& rooms, const Rooms::Ticket& member, int& broke)
+{
+    const auto breakUp = session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
+    return rooms
+        .Connect(
+            member.SessionId, member.SessionTime, member.UserId,
+            [&broke, breakUp](const SocketData& sent) { broke += sent.getDataType() == breakUp; },
+            [](const auto&, auto) {}, [] {})
+        .first;
+}
+
 // A player's key shows whose it is: its own short id with this server's seal, and nothing else.
 TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
 {
@@ -322,16 +334,7 @@ TEST(Rooms, ACrowdOfMoreNetworksThanPlacesTakesNoTurnsFromEachOtherOrANewcomer)
     constexpr auto Full = static_cast<uint16_t>(NET_ERROR::SESSION_SERVER_FULL1);
     const auto network = [](uint32_t n) { return Address(n * 256); };
     Rooms rooms(7, Table);
-    const auto breakUp = session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
-    // Seats a member, counting into `broke` every time its room breaks up under it.
-    const auto sit = [&](const Rooms::Ticket& member, int& broke) {
-        return rooms
-            .Connect(
-                member.SessionId, member.SessionTime, member.UserId,
-                [&broke, breakUp](const SocketData& sent) { broke += sent.getDataType() == breakUp; },
-                [](const auto&, auto) {}, [] {})
-            .first;
-    };
+    const auto sit = [&](const Rooms::Ticket& member, int& broke) { return SitCountingBreaks(rooms, member, broke); };
 
     int earlyBroke = 0;
     const Party early = Party::Of(boost::asio::ip::make_address_v4("127.251.0.7"));
@@ -420,15 +423,7 @@ TEST(Rooms, OneAccountsRoomsFromManyNetworksGiveWayToOtherPlayersAndTakeNoneOfTh
         request.shortId = player;
         return request;
     };
-    const auto breakUp = session_wire::SystemType(MULTI_DATA_TYPE::CHANGE_SESSION_STATUS_RESULT);
-    const auto sit = [&](const Rooms::Ticket& member, int& broke) {
-        return rooms
-            .Connect(
-                member.SessionId, member.SessionTime, member.UserId,
-                [&broke, breakUp](const SocketData& sent) { broke += sent.getDataType() == breakUp; },
-                [](const auto&, auto) {}, [] {})
-            .first;
-    };
+    const auto sit = [&](const Rooms::Ticket& member, int& broke) { return SitCountingBreaks(rooms, member, broke); };
     int crowdBroke = 0;
     size_t crowdMade = 0;
     const auto crowdRound = [&] {
