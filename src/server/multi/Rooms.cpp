@@ -278,9 +278,8 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
         return {.Result = rooms::Code(NET_ERROR::SESSION_SERVER_FULL1)};
 
     // The player whose key made the room is a party of its own across every address it comes from, and stands
-    // within its address for its network's share.
-    const int64_t player = holder != 0 ? holder : request.shortId;
-    const std::string account = player != 0 ? "player:" + std::to_string(player) : std::string();
+    // within its address for its network's share. Only a key shows whose the room is: a short id alone names anyone.
+    const std::string account = holder != 0 ? "player:" + std::to_string(holder) : std::string();
     const Party party = account.empty() ? maker : maker.WithAccount(account);
 
     const uint32_t number = FreeNumber();
