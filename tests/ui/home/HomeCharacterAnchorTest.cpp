@@ -106,6 +106,12 @@ TEST_F(HomeCharacterAnchorTest, APoseAskedForBeforeTheModelStandsComesWithIt)
     Request(0);
     ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
     EXPECT_FALSE(Shown()->IsPartyTopMotionDue());
+
+    // Asked to go in the frame in which the view comes to rest on it, the member still stands and takes the pose.
+    anchor->ClearCharacter();
+    anchor->SetPartyTopMotion();
+    EXPECT_TRUE(Shown()->IsPartyTopMotionDue());
+    EXPECT_TRUE(logged.IsQuiet());
 }
 
 } // namespace home_character_anchor_test

@@ -80,11 +80,13 @@ void HomeCharacterAnchor::PlayTopMotion()
 
 void HomeCharacterAnchor::SetPartyTopMotion()
 {
-    if (_Character && _CurrentModelId == _NextModelId)
-        _Character->SetPartyTopMotion();
-    else if (!_NextModelId.empty())
-        // The model is still to be made, as it is while any bundle loads: it strikes the pose once it stands.
+    // A model still to be made, as it is while any bundle loads, strikes the pose once it stands. A character that is
+    // about to be taken away still stands until then, and takes it.
+    const bool isModelToCome = !_NextModelId.empty() && (_CurrentModelId != _NextModelId || !_Character);
+    if (isModelToCome)
         _IsTopMotionAwaited = true;
+    else if (_Character)
+        _Character->SetPartyTopMotion();
     else
         Log::Warning("キャラクターが設定されていません");
 }
