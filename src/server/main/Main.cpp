@@ -13,9 +13,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace server_main
 {
@@ -23,21 +29,77 @@ namespace server_main
 constexpr int DefaultPort = 8460;
 constexpr int HighestPort = 65535;
 
-// Set by SIGINT and SIGTERM, whose handler does nothing else; the server then stops as soon as it looks.
+// Set by SIGINT and SIGTERM, whose handler only notes what sent them; the server then stops as soon as it looks.
 std::atomic<bool> StopRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
+// The signal, the process that sent it and that process's command line, read while it is still there (a kill by name
+// or from a script ends at once): a stop that nobody meant to ask for can then be traced to its sender.
+std::atomic<int> StopSignal = 0;
+std::atomic<pid_t> StopSender = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+char StopSenderCommand[256];
+std::atomic<ssize_t> StopSenderCommandSize = 0;
 
-void RequestStop(int)
+// Only calls that a signal handler may make: the path is written by hand, the file read with open and read.
+void ReadCommandLine(pid_t process)
 {
+    char path[32] = "/proc/";
+    char digits[16];
+    int count = 0;
+    for (auto rest = static_cast<unsigned long>(process); rest != 0 && count < 16; rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    size_t at = 6;
+    while (count > 0)
+        path[at++] = digits[--count];
+    for (const char letter : std::string_view("/cmdline"))
+        path[at++] = letter;
+    path[at] = '\0';
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    StopSenderCommandSize = ::read(file, StopSenderCommand, sizeof(StopSenderCommand));
+    ::close(file);
+}
+
+void RequestStop(int signal, siginfo_t* info, void*)
+{
+    // The calls below may set errno under whatever the interrupted code was doing.
+    const int interruptedError = errno;
+    StopSignal = signal;
+    const bool isSent = info && info->si_pid > 0 &&
+                        (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+    if (isSent)
+    {
+        StopSender = info->si_pid;
+        ReadCommandLine(info->si_pid);
+    }
     StopRequested = true;
+    errno = interruptedError;
+}
+
+// What stopped the server, for its log: a stop is always asked for by a signal.
+void TellWhatStopped()
+{
+    if (StopSignal == 0)
+        return;
+    std::string line = engine::Format("asked to stop by signal {} ({})", StopSignal.load(), ::strsignal(StopSignal));
+    if (StopSender != 0)
+        line += engine::Format(" from process {}", StopSender.load());
+    if (const ssize_t size = StopSenderCommandSize; size > 0)
+    {
+        std::string command(StopSenderCommand, static_cast<size_t>(size));
+        std::ranges::replace(command, '\0', ' ');
+        line += engine::Format(" ({})", engine::Trim(command));
+    }
+    std::cout << line << '\n';
 }
 
 // A second signal of the same kind ends the process at once, for a stop that hangs.
 void StopOnSignals()
 {
     struct sigaction action = {};
-    action.sa_handler = RequestStop;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_sigaction = RequestStop;
+    action.sa_flags = SA_SIGINFO | SA_RESTART | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM})
         sigaction(signal, &action, nullptr);
@@ -161,6 +223,7 @@ int Serve(const Options& options)
               << ServerListeners::Announcement(ServerListeners::Store, address("http", *storePort)) << '\n'
               << ServerListeners::Announcement(ServerListeners::Api, listening) << std::endl;
     front.Run(StopRequested);
+    TellWhatStopped();
     return EXIT_SUCCESS;
 }
 
