@@ -87,6 +87,50 @@ TEST_F(Session, ALostServerShowsTheSpinnerThenTheDialogAndARetryCompletesTheRequ
     EXPECT_TRUE(outcome->IsSuccess);
 }
 
+// However fast a lost server's refusals come, the login asks again only after one, two and three seconds more each
+// time; the fourth failure in a row holds every request behind the dialog until the player retries, and the retry goes
+// out at once and starts the waits again. A device never hammers a server that is down.
+TEST_F(Session, ALostServerIsAskedAgainAfterLongerWaitsAndThenOnlyOnARetry)
+{
+    LogIn();
+    Server->Kill();
+    PacketSystem::Instance()->Initialize();
+    NewAuthSystem::Instance()->Initialize();
+    NewAuthSystem::Instance()->StartAuth();
+    constexpr std::string_view Token = "/auth/accesstoken";
+    const int before = PacketSystem::Instance()->SentCount(Token);
+    // The frame of each send.
+    std::vector<int> sends;
+    int frame = 0;
+    const auto play = [&](int frames) {
+        for (int end = frame + frames; frame < end;)
+        {
+            RunFrames(1);
+            ++frame;
+            while (static_cast<int>(sends.size()) < PacketSystem::Instance()->SentCount(Token) - before)
+                sends.push_back(frame);
+        }
+    };
+    // Twenty seconds, of which the four tries and their waits take six.
+    play(20 * 60);
+    ASSERT_TRUE(AwaitDialog("通信に失敗しました"));
+    ASSERT_EQ(sends.size(), 4u) << "the dialog holds every request back";
+    // Each wait is that many seconds, and the few frames in which a failure is read and the request sent again.
+    const auto expectWait = [&](size_t send, int seconds) {
+        EXPECT_GE(sends[send] - sends[send - 1], 60 * seconds) << send;
+        EXPECT_LE(sends[send] - sends[send - 1], 60 * seconds + 5) << send;
+    };
+    for (size_t send = 1; send < sends.size(); ++send)
+        expectWait(send, static_cast<int>(send));
+
+    Dialog()->OkButton->OnClick.Raise();
+    const int retried = frame;
+    play(2 * 60);
+    ASSERT_EQ(sends.size(), 6u);
+    EXPECT_LE(sends[4] - retried, 30) << "the retry goes out as the dialog closes";
+    expectWait(5, 1);
+}
+
 // A crowd of networks holding the minute's new accounts, one each: the game's first start registers its device all the
 // same, since a device grows no player until it signs up (and a player moving to this phone signs up nothing); its
 // sign-up is told that the server is busy and asks again by itself, each time a little later, until the minute has
