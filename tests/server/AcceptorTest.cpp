@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -15,18 +16,20 @@ class AcceptorQueue : public testing::Test
     boost::asio::io_context _Context;
 
 protected:
-    void Listen(size_t allowance)
+    void Listen(size_t allowance, std::chrono::seconds firstWordWait = {})
     {
         _Acceptor = std::make_unique<server::Acceptor>(_Context, allowance);
-        const auto port = _Acceptor->Bind("127.0.0.1", 0);
+        const auto port = _Acceptor->Bind("127.0.0.1", 0, firstWordWait);
         ASSERT_TRUE(port);
         Port = *port;
     }
 
-    void Connect(const std::string& source)
+    void Connect(const std::string& source, const std::string& bytes = "")
     {
         _Clients.push_back(std::make_unique<RawConnection>(Port, source));
         ASSERT_TRUE(_Clients.back()->IsConnected()) << source;
+        if (!bytes.empty())
+            ASSERT_TRUE(_Clients.back()->Send(bytes)) << source;
     }
 
     void Start(bool isCounted)
@@ -40,10 +43,10 @@ protected:
     }
 
     // Runs what is ready, and what becomes so, for a moment.
-    void Run()
+    void Run(std::chrono::milliseconds moment = std::chrono::milliseconds(100))
     {
         _Context.restart();
-        _Context.run_for(std::chrono::milliseconds(100));
+        _Context.run_for(moment);
     }
 
     server::Acceptor& Accepting() { return *_Acceptor; }
@@ -144,4 +147,21 @@ TEST_F(AcceptorQueue, AStoppedAcceptorHandsNothingToItsGoneOwnerWhileItsRefusals
     Closing.clear();
     Run();
     EXPECT_EQ(handedLate, 0);
+}
+
+// For a protocol whose client speaks first, the kernel holds a connection back until its first bytes come: one that
+// has spoken is handed over at once, whatever waits silent before it, and a silent one only once the wait is over, as
+// it stands.
+TEST_F(AcceptorQueue, AConnectionThatMustSpeakFirstIsHandedOverOnceItHasSpoken)
+{
+    Listen(server::Acceptor::Batch, std::chrono::seconds(1));
+    Connect("127.0.10.2");
+    Connect("127.0.11.2", "hello");
+    Start(false);
+    Run();
+    ASSERT_EQ(Adopted.size(), 1u);
+    EXPECT_NE(Adopted[0].find("127.0.11."), std::string::npos);
+    Run(std::chrono::milliseconds(3000));
+    ASSERT_EQ(Adopted.size(), 2u) << "the silent connection was never handed over";
+    EXPECT_NE(Adopted[1].find("127.0.10."), std::string::npos);
 }

@@ -1062,7 +1062,7 @@ TEST(FrameListenerRefusals, APartysSlowNewcomerWaitsAmongTheRefusedBesideItsServ
 // A listener of 33 descriptors, 32 serving and one answering a refused newcomer, full of links that have asked, six of
 // them from one address, as a party behind one address plays. The address's next newcomer, accepted before it asks,
 // still waits among the refused for its request, which is answered: its served links weigh there against its share,
-// but the refusals' cap of four an address counts only the refusals that it holds.
+// but take no waiting place of its own.
 TEST(FrameListenerRefusals, AnAddressHoldingServedLinksStillHasItsNewcomerWaitForItsRequest)
 {
     constexpr int Served = 32;
@@ -1242,14 +1242,16 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
 }
 
 // A listener full of links that have sent a byte each, from as many networks, whose two waiting places are held by a
-// silent crowd's newcomers. A player's newcomer, accepted before its request comes, takes one of those by its
-// network's turn. The crowd's next links, each from a fresh network and with its byte sent before it is accepted, are
+// silent crowd's newcomers, silent past their grace. A player's newcomer, accepted before its request comes, takes one
+// of those by its network's turn. The crowd's next links, each from a fresh network and with its byte sent before it is accepted, are
 // answered at once, taking no turns at the waiting places, and the player is served once it shows its key. Where such
 // links waited there too, the first of them took the player's place, the newest, before it asked.
 TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsForItsRequest)
 {
     constexpr int Served = CrowdedListener::Served;
-    CrowdedListener host(CrowdedListener::Patient(), ShowsKey);
+    FrameListener::Limits limits = CrowdedListener::Patient();
+    limits.SilentGrace = 300ms;
+    CrowdedListener host(limits, ShowsKey);
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithBytes(crowd));
@@ -1257,6 +1259,7 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
     std::vector<std::unique_ptr<RawConnection>> waiting;
     for (int i = Served; i < Served + 2; ++i)
         waiting.push_back(host.Opening(network(i)));
+    std::this_thread::sleep_for(400ms);
     auto player = host.Opening("127.0.90.2");
     EXPECT_TRUE(Await([&] { return std::ranges::any_of(waiting, [](const auto& link) { return link->HasHeard(); }); }))
         << "the player's newcomer took no waiting place";
@@ -1303,6 +1306,90 @@ TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
     EXPECT_TRUE(crowd[1]->WasClosedByPeer()) << "the oldest link that only spoke kept its place";
     EXPECT_EQ(crowd[0]->ReceiveAtMost(4096, 0.2), "");
     EXPECT_FALSE(crowd[0]->WasClosedByPeer()) << "the link whose key waited in the kernel lost its place";
+}
+
+// A listener full of links that have sent a byte each, from as many networks, one of whose two waiting places is held
+// by a crowd's link silent past its grace. A player's newcomer, accepted before its request comes, waits in the other.
+// The crowd's next links, each from a fresh network and accepted before its byte comes, take turns only at the place of
+// the one silent past its grace: the first of them takes it, the rest are answered at once, and the player, its
+// request a moment slow, is served once it shows its key. Where a crowd's turn went to the newest waiting place, the
+// first of them took the player's before it asked.
+TEST(FrameListenerRanks, APlayerAcceptedBeforeItsRequestComesKeepsItsWaitingPlaceAgainstACrowdsTurns)
+{
+    constexpr int Served = CrowdedListener::Served;
+    FrameListener::Limits limits = CrowdedListener::Patient();
+    limits.SilentGrace = 1s;
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithBytes(crowd));
+    const auto network = CrowdedListener::ManyNetworks;
+    auto stale = host.Opening(network(Served));
+    std::this_thread::sleep_for(1100ms);
+    auto player = host.Opening("127.0.90.2");
+
+    std::vector<std::unique_ptr<RawConnection>> fresh;
+    for (int i = Served + 1; i < Served + 5; ++i)
+        fresh.push_back(host.Opening(network(i)));
+    ASSERT_FALSE(player->HasHeard()) << "a crowd's turn took the player's waiting place";
+    EXPECT_EQ(WordOf(stale->ReceiveUntilClosed(5)), CrowdedWord) << "the link silent past its grace kept its place";
+    for (size_t i = 1; i < fresh.size(); ++i)
+        EXPECT_EQ(WordOf(fresh[i]->ReceiveUntilClosed(5)), CrowdedWord) << "crowd link " << i << " was not told";
+    EXPECT_FALSE(fresh[0]->HasHeard()) << "the first took no turn at the stale link's place";
+    ASSERT_TRUE(player->Send(Keyed()));
+    EXPECT_TRUE(Await([&] { return host.Opened == Served + 1; })) << "the player was not served once it showed its key";
+    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
+    EXPECT_FALSE(player->WasClosedByPeer());
+}
+
+// A listener of 224 descriptors, 217 of them served and full of links that have sent a byte each, and 7 answering
+// refused newcomers. Seven players of a LAN party behind one address are accepted before their requests come, and wait
+// among the refused: then each shows its key and is served. Four an address waited there, and the rest were told at
+// once that the server was crowded.
+TEST(FrameListenerRanks, ALanPartyAcceptedBeforeItsRequestsComeWaitsAmongTheRefusedWhole)
+{
+    constexpr int Links = 224;
+    constexpr int Refusals = 7;
+    static_assert(Refusals == Links / 32);
+    constexpr int Served = Links - Refusals;
+    FrameListener::Limits limits = LimitsOf(Links, std::chrono::minutes(10));
+    limits.Frames.FrameTime = std::chrono::minutes(10);
+    server::NetworkFront front(1);
+    FrameListener listener(front.Ready(), Key, limits);
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> opened = 0;
+    std::atomic<int> heard = 0;
+    Serve(
+        front, listener,
+        [&](FrameLink& link) {
+            link.SetIdleLimit(60s);
+            ++opened;
+        },
+        [&](FrameLink&, const SocketData&, const FrameLink::Wire&) { ++heard; }, [](FrameLink&) {}, TellCrowded,
+        ShowsKey);
+    const Running running(front);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, CrowdedListener::ManyNetworks(i)));
+        ASSERT_TRUE(Await([&] { return opened == i + 1; })) << "crowd link " << i;
+        ASSERT_TRUE(crowd.back()->Send(std::string(1, '\0')));
+    }
+
+    std::vector<std::unique_ptr<RawConnection>> party;
+    for (int i = 0; i < Refusals; ++i)
+    {
+        party.push_back(std::make_unique<RawConnection>(*port, "127.0.90.2"));
+        std::this_thread::sleep_for(20ms);
+    }
+    for (size_t i = 0; i < party.size(); ++i)
+        EXPECT_FALSE(party[i]->HasHeard()) << "party player " << i << " was told before it asked";
+    for (size_t i = 0; i < party.size(); ++i)
+        ASSERT_TRUE(party[i]->Send(Keyed(engine::Format("lan{}", i))));
+    EXPECT_TRUE(Await([&] { return heard == Refusals; })) << "the party's players were not all served";
+    for (size_t i = 0; i < party.size(); ++i)
+        EXPECT_FALSE(party[i]->IsClosedByPeer()) << "party player " << i;
 }
 
 } // namespace frame_listener_test

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace multi_crowd_test
@@ -54,26 +55,43 @@ protected:
     // The `n`th network of the crowd: a /24 of its own.
     static std::string CrowdNetwork(size_t n) { return engine::Format("127.{}.{}.1", 100 + n / 256, n % 256); }
 
-    // One link to `port` from each of `networks` /24s, each sending `opening` as soon as it is open and opened again
-    // as soon as the server closes it, whatever it was told; returns once the server has closed some.
-    testing::AssertionResult StartCrowd(int port, size_t networks, const std::string& opening)
+    // One link to `port` from each of `networks` /24s, each sending `opening` once it has been open `after` (never,
+    // where none) and opened again as soon as the server closes it, whatever it was told; returns once the server has
+    // closed some.
+    testing::AssertionResult StartCrowd(int port, size_t networks, const std::string& opening,
+                                        std::optional<std::chrono::milliseconds> after = 0ms)
     {
-        _Crowd = std::jthread([this, port, networks, opening](const std::stop_token& stop) {
+        _Crowd = std::jthread([this, port, networks, opening, after](const std::stop_token& stop) {
             std::vector<std::unique_ptr<RawConnection>> held(networks);
+            // When each link that has not sent its opening yet sends it.
+            std::vector<std::optional<std::chrono::steady_clock::time_point>> due(networks);
             while (!stop.stop_requested())
             {
-                bool isAnyReopened = false;
+                bool isAnyBusy = false;
                 for (size_t n = 0; n < held.size() && !stop.stop_requested(); ++n)
                 {
+                    const auto now = std::chrono::steady_clock::now();
                     if (held[n] && !held[n]->IsGone())
+                    {
+                        if (due[n] && *due[n] <= now)
+                        {
+                            held[n]->Send(opening);
+                            due[n].reset();
+                            isAnyBusy = true;
+                        }
                         continue;
+                    }
                     if (held[n])
                         ++Reopened;
                     held[n] = std::make_unique<RawConnection>(port, CrowdNetwork(n));
-                    held[n]->Send(opening);
-                    isAnyReopened = true;
+                    due[n].reset();
+                    if (after && *after > 0ms)
+                        due[n] = now + *after;
+                    else if (after)
+                        held[n]->Send(opening);
+                    isAnyBusy = true;
                 }
-                if (!isAnyReopened)
+                if (!isAnyBusy)
                     std::this_thread::sleep_for(1ms);
             }
         });
@@ -99,11 +117,13 @@ protected:
     {
         const auto keys = MatchingKeysOf(shortId);
         SessionPeer matching(MatchingPort, keys.first, from);
+        std::this_thread::sleep_for(PlayerPause);
         const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
                                          keys.value, number, CREATE_TYPE::SESSION_SEARCH, RankedQuest, shortId);
         if (!result || result->result != session_wire::Success)
             return nullptr;
         auto member = std::make_unique<SessionPeer>(SessionPort, keys.first, from);
+        std::this_thread::sleep_for(PlayerPause);
         member->Connect(matching);
         return member->AwaitSeat(number == 0) == session_wire::Success ? std::move(member) : nullptr;
     }
@@ -199,6 +219,9 @@ protected:
     std::string GuestToken;
     std::vector<int64_t> LanParty;
     std::atomic<int> Reopened = 0;
+    // How long a player's request follows its connection's handshake: as long as the server takes to accept it, on a
+    // network slower than this machine's own.
+    std::chrono::milliseconds PlayerPause{0};
 
 private:
     std::jthread _Crowd;
@@ -237,6 +260,28 @@ TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdThatMakesRoomsWithOneAccountsKey)
         maker.Sealed(SessionPeer::RequestFrame(keys.value, CREATE_TYPE::SESSION_SEARCH, RankedQuest, crowdPlayer),
                      session_wire::SystemType(MULTI_DATA_TYPE::CREATE_SESSION));
     ASSERT_TRUE(StartCrowd(MatchingPort, 700, std::string(request.begin(), request.end())));
+    ExpectPlayersThrough();
+}
+
+// 700 networks hold the matching listener with links that send their byte 20 ms after they are open, as a crowd does
+// that waits to be accepted first, and each player's request follows its handshake by a few milliseconds. Taken as
+// they connected, the crowd's links and the players' alike showed nothing yet, and waited side by side among the
+// refused, where the crowd's next newcomer took the newest waiting place, a player's, before it asked.
+TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdWhoseLinksSpeakOnlyOnceTheyAreOpen)
+{
+    SignUpLanParty();
+    PlayerPause = 5ms;
+    ASSERT_TRUE(StartCrowd(MatchingPort, 700, std::string(1, '\0'), 20ms));
+    ExpectPlayersThrough();
+}
+
+// 1,300 networks open links to the session listener and never send anything, and each player's request follows its
+// handshake by a few milliseconds.
+TEST_F(MultiCrowd, PlayersSitDownBesideACrowdThatOpensSessionLinksAndSaysNothing)
+{
+    SignUpLanParty();
+    PlayerPause = 5ms;
+    ASSERT_TRUE(StartCrowd(SessionPort, 1300, "", std::nullopt));
     ExpectPlayersThrough();
 }
 

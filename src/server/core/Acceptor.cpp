@@ -6,6 +6,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -207,7 +209,7 @@ Acceptor::~Acceptor()
     Stop();
 }
 
-std::optional<int> Acceptor::Bind(const std::string& address, int port)
+std::optional<int> Acceptor::Bind(const std::string& address, int port, std::chrono::seconds firstWordWait)
 {
     using boost::asio::ip::tcp;
     boost::system::error_code error;
@@ -220,6 +222,12 @@ std::optional<int> Acceptor::Bind(const std::string& address, int port)
     if (listening.open(endpoint.protocol(), error) || listening.set_option(tcp::acceptor::reuse_address(true), error) ||
         listening.bind(endpoint, error) || listening.listen(boost::asio::socket_base::max_listen_connections, error) ||
         listening.native_non_blocking(true, error))
+    {
+        listening.close(error);
+        return std::nullopt;
+    }
+    if (const int seconds = static_cast<int>(firstWordWait.count()); seconds > 0 &&
+        ::setsockopt(listening.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof(seconds)) != 0)
     {
         listening.close(error);
         return std::nullopt;

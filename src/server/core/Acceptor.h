@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -63,8 +64,13 @@ public:
     Acceptor(const Acceptor&) = delete;
     Acceptor& operator=(const Acceptor&) = delete;
 
-    /// Listens on the address; port 0 takes a free one. Gives the port, or nothing when it cannot be had.
-    std::optional<int> Bind(const std::string& address, int port);
+    /// Listens on the address; port 0 takes a free one. Gives the port, or nothing when it cannot be had. For a
+    /// protocol whose client always speaks first, `firstWordWait` has the kernel hold a connection back until its first
+    /// bytes have come, for about that long at most (it rounds up to its next resend of the handshake's answer, 3 s for
+    /// 2 s): so that a connection is judged by what it sends rather than by a silence that only the handshake's pace
+    /// made. A connection still silent then is handed over as it stands, as is every one while the kernel answers
+    /// handshakes with cookies, its queue of half-open connections being full.
+    std::optional<int> Bind(const std::string& address, int port, std::chrono::seconds firstWordWait = {});
     /// Begins taking connections, each handed to `adopt` on the acceptor's strand.
     void Start(std::function<void(Accepted)> adopt);
     /// Stops taking them, from any thread but within `adopt`; what the kernel still holds is closed with the listening

@@ -24,8 +24,6 @@ namespace frame_listener
 {
 // A link's activity is marked in the pool at most this often: often enough to tell the idle from the busy.
 constexpr auto TouchPeriod = std::chrono::seconds(1);
-// Refused newcomers that one address may have answered at once.
-constexpr size_t RefusalsPerAddress = 4;
 // Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
 // them, so each is looked at once), and as many among those that have spoken.
 constexpr size_t MostSilentLookedAt = 16;
@@ -94,7 +92,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // never used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own
     // before any share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a
     // crowd of more networks than places (`FairShare::Displacing::EndsALink`). A refusal is answered as soon as its
-    // request comes, so a crowd of networks may take turns among the refusals' places. Each served link that has shown
+    // request comes, so a crowd of networks may take turns among the refusals' places, but only at those of links
+    // silent past their grace (`AdmitWaiting`). Each served link that has shown
     // no key weighs among the refusals too (`FairShare::Weigh`), so that the refusals judge a party by the places that
     // it holds of the listener without a key: the networks holding the served places with such links are the heaviest
     // there and give their waiting places up first, and a newcomer whose network holds none keeps its own while it
@@ -129,7 +128,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                                                           std::max<size_t>(1, limits.Frames.LeastBytesPerSecond))),
           Places(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links)),
           Shown(Places, {}, FairShare::Displacing::EndsALink), Unshown(Places, {}, FairShare::Displacing::EndsALink),
-          Refused(RefusalLinksOf(limits.Links), {.address = frame_listener::RefusalsPerAddress})
+          Refused(RefusalLinksOf(limits.Links), {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest)
     {
         Budget->MostPartialBytes = limits.MostPartialBytes;
         Budget->MostQueuedBytes = limits.MostQueuedBytes;
@@ -190,7 +189,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 // beyond even the answers that its party may have. A crowd whose links send a byte each thus takes
                 // no turns at the places where players' newcomers wait for their requests.
                 if (rank == Rank::Silent)
-                    admission = Refused.Admit(party, id, now);
+                    admission = AdmitWaiting(party, id, now);
                 isAnsweredAtOnce = !admission.Admitted();
                 if (!isAnsweredAtOnce)
                     Links.emplace(id, Held{.Link = link, .Touched = now});
@@ -223,6 +222,35 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     size_t HeldServed() const { return Shown.Held() + Unshown.Held(); }
+
+    // A place among the refused for a silent newcomer to wait for its request in. Shares decide there, a party that
+    // holds more than one more than the newcomer's giving its place up, but a crowd of more networks than places takes
+    // its turns only at a link silent past the grace, the one waiting longest first: a game's request follows its
+    // handshake within it, so a player accepted a moment before its request came keeps its place while that comes,
+    // however fast a crowd's links from fresh networks are accepted before their bytes. With no such link, the
+    // newcomer is answered at once. Under the lock.
+    FairShare::Admission AdmitWaiting(const Party& party, uint64_t id, Clock::time_point now)
+    {
+        if (Refused.Held() >= Refused.Size())
+            if (const auto victim = Refused.VictimOf(party))
+                if (const auto found = Links.find(*victim); found != Links.end() &&
+                                                            now - found->second.Touched < Limits.SilentGrace &&
+                                                            !HoldsMoreThanOneMore(found->second.Link->PeerParty(), party))
+                    return {};
+        return Refused.Admit(party, id, now);
+    }
+
+    // Whether, where the two parties part, the holder's group holds more than one more among the refused than the
+    // newcomer's: a share that the newcomer may take, rather than a turn. Under the lock.
+    bool HoldsMoreThanOneMore(const Party& holder, const Party& newcomer) const
+    {
+        const auto& held = holder.Levels();
+        const auto& coming = newcomer.Levels();
+        for (size_t level = 0; level < std::min(held.size(), coming.size()); ++level)
+            if (held[level].key != coming[level].key)
+                return Refused.HeldBy(held[level].key) > Refused.HeldBy(coming[level].key) + 1;
+        return false;
+    }
 
     // A served link's place, in its rank's pool and orders. Under the lock.
     void Hold(uint64_t id, const std::shared_ptr<FrameLink>& link, const Party& party, Rank rank,
@@ -538,7 +566,7 @@ FrameListener::~FrameListener()
 
 std::optional<int> FrameListener::Bind(const std::string& address, int port)
 {
-    return _State->Accepting.Bind(address, port);
+    return _State->Accepting.Bind(address, port, _State->Limits.FirstWordWait);
 }
 
 void FrameListener::Start(std::function<void(FrameLink&)> onOpen,

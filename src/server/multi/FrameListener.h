@@ -47,7 +47,8 @@ public:
         /// time it is accepted, or later among the refused) takes the place of the one silent longest, whoever brings
         /// it, so that a crowd of more networks than places that opens links and says nothing holds no player out. A
         /// newcomer that has said nothing takes no one's place in a full pool, however fast such a crowd opens its
-        /// links again.
+        /// links again; nor, among the refused, a place whose link has waited less than this for its request, but
+        /// where that link's party holds more than its share there.
         std::chrono::milliseconds SilentGrace{500};
         /// The links of one player's account that hold places whatever the pool holds; 0 counts no accounts. Beyond
         /// them, an account's links hold places only while the pool has room: a newcomer of another account that finds
@@ -58,7 +59,15 @@ public:
         /// (`FrameLimits::FrameTime` and its time for `MostFrameBytes`), since a game sends its request whole as soon
         /// as it connects.
         std::chrono::milliseconds UnshownLife{0};
+        /// How long the kernel holds a connection back until its first bytes come (`Acceptor::Bind`); 0 hands each
+        /// over as it connects. A game speaks first, so its link comes with its request, and is judged by its key at
+        /// once, rather than as a silence that a crowd's links, silent as they come, could take turns with.
+        std::chrono::seconds FirstWordWait{0};
     };
+
+    /// What the kernel holds a game's link back for until its request comes (`Limits::FirstWordWait`): a game on a
+    /// slow network has sent it long before, and a silent connection is then handed over after 3 s.
+    static constexpr std::chrono::seconds GamesFirstWordWait{2};
 
     /// How long a refused newcomer has to send its request, which is then answered and the link closed.
     static constexpr std::chrono::seconds RefusalLife{3};

@@ -55,7 +55,8 @@ MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys,
                  .Frames = {.MostFrameBytes = MostFrameBytes, .FairBacklog = 64 * 1024},
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes,
-                 .LinksPerAccount = LinksPerAccount}),
+                 .LinksPerAccount = LinksPerAccount,
+                 .FirstWordWait = FrameListener::GamesFirstWordWait}),
       _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(ready.Context()))
 {
 }

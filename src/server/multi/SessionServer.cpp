@@ -60,7 +60,8 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .Frames = {.MostFrameBytes = SendAllowance::MostFrameBytes},
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes,
-                 .LinksPerAccount = LinksPerAccount}),
+                 .LinksPerAccount = LinksPerAccount,
+                 .FirstWordWait = FrameListener::GamesFirstWordWait}),
       _Rooms(rooms), _Guesses(guesses)
 {
 }
