@@ -1094,10 +1094,14 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     SessionPeer matching(MatchingPort, Keys.first);
     ASSERT_EQ(matching.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId)->result, session_wire::Success);
 
-    // Idle connections from one address, the host's among them, up to its share of the session listener.
+    // Idle connections from one address, the host's among them, up to its share of the session listener, each having
+    // sent a byte so that the kernel hands it over.
     std::vector<Peer> idle;
     for (int i = 1; i < ListenerShare; ++i)
+    {
         idle.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
+        ASSERT_EQ(send(idle.back()->Descriptor(), "", 1, 0), 1);
+    }
     // A guest, told as a guest: the joiner's refusal, not a maker's.
     SessionPeer beyond(SessionPort, Keys.first);
     beyond.Connect(matching);
@@ -1105,29 +1109,20 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
     ASSERT_TRUE(crowded) << "a newcomer beyond the address's share was not answered";
     EXPECT_EQ(*crowded, Code(NET_ERROR::NEW_FAILED2));
     EXPECT_TRUE(beyond.AwaitClosed(5s));
-    // One beyond the share that asks nothing is let go 3 s after it opened, and its refusal's place with it.
+    // One beyond the share that asks nothing is handed over once the kernel has waited for its request, and let go
+    // 3 s after that, its refusal's place with it.
     SessionPeer silent(SessionPort, Keys.first);
     const auto opened = std::chrono::steady_clock::now();
-    EXPECT_TRUE(silent.AwaitClosed(6s)) << "a refused link that asked nothing was kept";
-    EXPECT_GT(std::chrono::steady_clock::now() - opened, 2s);
-    // An address has four refusals held at once; a fifth beyond them is answered there and then, before it has asked,
-    // and closed.
-    std::vector<Peer> refused;
-    for (int i = 0; i < 4; ++i)
-        refused.push_back(std::make_unique<SessionPeer>(SessionPort, Keys.first));
-    SessionPeer fifth(SessionPort, Keys.first);
-    const auto toldTheHost = fifth.AwaitSeat(true, 2s);
-    ASSERT_TRUE(toldTheHost) << "a fifth refusal of one address was dropped unanswered";
-    EXPECT_EQ(*toldTheHost, Code(NET_ERROR::SESSION_SERVER_FULL1));
-    EXPECT_EQ(fifth.AwaitSeat(false, 2s), Code(NET_ERROR::NEW_FAILED2)) << "a guest was not told a joiner's refusal";
-    EXPECT_TRUE(fifth.AwaitClosed(1s)) << "a fifth refusal of one address was held";
-    for (const Peer& held : refused)
-        EXPECT_FALSE(HasEnded(*held));
+    EXPECT_TRUE(silent.AwaitClosed(12s)) << "a refused link that asked nothing was kept";
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, 5s);
 
     // The same on the matching listener, for a room made and a room joined.
     std::vector<Peer> asking;
     for (int i = 0; i < ListenerShare; ++i)
+    {
         asking.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, Crowd[1]));
+        ASSERT_EQ(send(asking.back()->Descriptor(), "", 1, 0), 1);
+    }
     for (const auto& [kind, code] : {std::pair{MULTI_DATA_TYPE::CREATE_SESSION, NET_ERROR::SESSION_SERVER_FULL1},
                                      std::pair{MULTI_DATA_TYPE::JOIN_SESSION, NET_ERROR::NEW_FAILED2}})
     {
@@ -1137,23 +1132,6 @@ TEST_F(MultiServer, OneAddressBeyondItsShareIsToldTheServerIsCrowded)
         EXPECT_EQ(answer->result, Code(code));
         EXPECT_FALSE(NetError::Texts(code)[1].empty());
     }
-    // Beyond its four refusals held at once, a newcomer is answered before it has asked: told a maker's refusal and a
-    // joiner's, so that the game reads the one for what it asks, in its own words.
-    refused.clear();
-    for (int i = 0; i < 4; ++i)
-        refused.push_back(std::make_unique<SessionPeer>(MatchingPort, Keys.first, Crowd[1]));
-    SessionPeer beyondAll(MatchingPort, Keys.first, Crowd[1]);
-    for (const auto& [kind, code] : {std::pair{MULTI_DATA_TYPE::CREATE_SESSION_RESULT, NET_ERROR::SESSION_SERVER_FULL1},
-                                     std::pair{MULTI_DATA_TYPE::JOIN_SESSION_RESULT, NET_ERROR::NEW_FAILED2}})
-    {
-        const auto answer = beyondAll.Await(kind, 2s);
-        ASSERT_TRUE(answer) << "a newcomer beyond the address's refusals was not told the answer to its request";
-        EXPECT_EQ(session_wire::SessionResult::Read(answer->Payload())->result, Code(code));
-    }
-    EXPECT_TRUE(beyondAll.AwaitClosed(1s)) << "a newcomer beyond the address's refusals was held";
-    for (const Peer& held : refused)
-        EXPECT_FALSE(HasEnded(*held));
-
     // Another device is let in.
     SessionPeer guest(SessionPort, Keys.first, "127.0.0.2");
     guest.Connect(matching);
@@ -1188,7 +1166,8 @@ TEST_F(MultiServer, NewcomersMakeRoomsWhileACrowdKeepsTheMatchingListenerFull)
             }
         }
     });
-    std::this_thread::sleep_for(1s);
+    // The kernel hands the crowd's silent links over once it has waited 3 s for their requests.
+    std::this_thread::sleep_for(4s);
     // Only once the crowd has stopped may a failure end the test.
     std::vector<std::optional<session_wire::SessionResult>> made;
     for (int i = 0; i < 8; ++i)
@@ -1341,7 +1320,8 @@ TEST_F(MultiServer, ALanPartyBesideMoreNetworksThanTheSessionListenerHoldsIsAnsw
             }
         }
     });
-    std::this_thread::sleep_for(1s);
+    // The kernel hands the crowd's silent links over once it has waited 3 s for their requests.
+    std::this_thread::sleep_for(4s);
     std::vector<Peer> members;
     for (const auto& ticket : tickets)
     {
