@@ -1243,9 +1243,9 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
 
 // A listener full of links that have sent a byte each, from as many networks, whose two waiting places are held by a
 // silent crowd's newcomers, silent past their grace. A player's newcomer, accepted before its request comes, takes one
-// of those by its network's turn. The crowd's next links, each from a fresh network and with its byte sent before it is accepted, are
-// answered at once, taking no turns at the waiting places, and the player is served once it shows its key. Where such
-// links waited there too, the first of them took the player's place, the newest, before it asked.
+// of those by its network's turn. The crowd's next links, each from a fresh network and with its byte sent before it is
+// accepted, are answered at once, taking no turns at the waiting places, and the player is served once it shows its
+// key. Where such links waited there too, the first of them took the player's place, the newest, before it asked.
 TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsForItsRequest)
 {
     constexpr int Served = CrowdedListener::Served;

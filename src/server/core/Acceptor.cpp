@@ -226,7 +226,8 @@ std::optional<int> Acceptor::Bind(const std::string& address, int port, std::chr
         listening.close(error);
         return std::nullopt;
     }
-    if (const int seconds = static_cast<int>(firstWordWait.count()); seconds > 0 &&
+    if (const int seconds = static_cast<int>(firstWordWait.count());
+        seconds > 0 &&
         ::setsockopt(listening.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof(seconds)) != 0)
     {
         listening.close(error);

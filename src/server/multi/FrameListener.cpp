@@ -231,12 +231,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // newcomer is answered at once. Under the lock.
     FairShare::Admission AdmitWaiting(const Party& party, uint64_t id, Clock::time_point now)
     {
-        if (Refused.Held() >= Refused.Size())
-            if (const auto victim = Refused.VictimOf(party))
-                if (const auto found = Links.find(*victim); found != Links.end() &&
-                                                            now - found->second.Touched < Limits.SilentGrace &&
-                                                            !HoldsMoreThanOneMore(found->second.Link->PeerParty(), party))
-                    return {};
+        if (const auto victim = Refused.Held() >= Refused.Size() ? Refused.VictimOf(party) : std::nullopt)
+        {
+            const auto found = Links.find(*victim);
+            const bool isYoung = found != Links.end() && now - found->second.Touched < Limits.SilentGrace;
+            if (isYoung && !HoldsMoreThanOneMore(found->second.Link->PeerParty(), party))
+                return {};
+        }
         return Refused.Admit(party, id, now);
     }
 
