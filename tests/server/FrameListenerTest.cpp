@@ -897,10 +897,11 @@ struct CrowdedListener
         return testing::AssertionSuccess();
     }
 
-    // Limits under which the links wait for their frames however long a loaded machine takes.
-    static FrameListener::Limits Patient()
+    // Limits under which the links wait for their frames however long a loaded machine takes, those that send nothing
+    // being silent past their grace after `silentGrace`.
+    static FrameListener::Limits Patient(std::chrono::milliseconds silentGrace = std::chrono::minutes(10))
     {
-        FrameListener::Limits limits = LimitsOf(Links, std::chrono::minutes(10));
+        FrameListener::Limits limits = LimitsOf(Links, silentGrace);
         limits.Frames.FrameTime = std::chrono::minutes(10);
         return limits;
     }
@@ -923,6 +924,19 @@ struct CrowdedListener
         auto link = std::make_unique<RawConnection>(*Port, from);
         std::this_thread::sleep_for(50ms);
         return link;
+    }
+
+    // Whether a newcomer that waits among the refused, every served place held, is served once it shows a key, and
+    // kept.
+    testing::AssertionResult ServesOnceKeyed(RawConnection& player)
+    {
+        if (!player.Send(Keyed()))
+            return testing::AssertionFailure() << "the player could not send its key";
+        if (!Await([&] { return Opened == Served + 1; }))
+            return testing::AssertionFailure() << "the player was not served once it showed its key";
+        if (const std::string told = player.ReceiveAtMost(4096, 0.2); !told.empty() || player.WasClosedByPeer())
+            return testing::AssertionFailure() << "the player was told something once served, or closed";
+        return testing::AssertionSuccess();
     }
 
     // The addresses of the links whose frames the owner has handled, in the order it handled them.
@@ -1249,9 +1263,7 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
 TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsForItsRequest)
 {
     constexpr int Served = CrowdedListener::Served;
-    FrameListener::Limits limits = CrowdedListener::Patient();
-    limits.SilentGrace = 300ms;
-    CrowdedListener host(limits, ShowsKey);
+    CrowdedListener host(CrowdedListener::Patient(300ms), ShowsKey);
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithBytes(crowd));
@@ -1277,10 +1289,7 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
         EXPECT_EQ(WordOf(bytes[i]->ReceiveUntilClosed(5)), CrowdedWord)
             << "crowd link " << i << " was not told at once";
     ASSERT_FALSE(player->HasHeard()) << "the crowd took the player's waiting place";
-    ASSERT_TRUE(player->Send(Keyed()));
-    EXPECT_TRUE(Await([&] { return host.Opened == Served + 1; })) << "the player was not served once it showed its key";
-    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
-    EXPECT_FALSE(player->WasClosedByPeer());
+    EXPECT_TRUE(host.ServesOnceKeyed(*player));
 }
 
 // A listener full of links that have sent a byte each but the oldest, which is silent. While the network thread is
@@ -1317,9 +1326,7 @@ TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
 TEST(FrameListenerRanks, APlayerAcceptedBeforeItsRequestComesKeepsItsWaitingPlaceAgainstACrowdsTurns)
 {
     constexpr int Served = CrowdedListener::Served;
-    FrameListener::Limits limits = CrowdedListener::Patient();
-    limits.SilentGrace = 1s;
-    CrowdedListener host(limits, ShowsKey);
+    CrowdedListener host(CrowdedListener::Patient(1s), ShowsKey);
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithBytes(crowd));
@@ -1336,10 +1343,7 @@ TEST(FrameListenerRanks, APlayerAcceptedBeforeItsRequestComesKeepsItsWaitingPlac
     for (size_t i = 1; i < fresh.size(); ++i)
         EXPECT_EQ(WordOf(fresh[i]->ReceiveUntilClosed(5)), CrowdedWord) << "crowd link " << i << " was not told";
     EXPECT_FALSE(fresh[0]->HasHeard()) << "the first took no turn at the stale link's place";
-    ASSERT_TRUE(player->Send(Keyed()));
-    EXPECT_TRUE(Await([&] { return host.Opened == Served + 1; })) << "the player was not served once it showed its key";
-    EXPECT_EQ(player->ReceiveAtMost(4096, 0.2), "");
-    EXPECT_FALSE(player->WasClosedByPeer());
+    EXPECT_TRUE(host.ServesOnceKeyed(*player));
 }
 
 // A listener of 224 descriptors, 217 of them served and full of links that have sent a byte each, and 7 answering
