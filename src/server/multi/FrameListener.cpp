@@ -88,18 +88,17 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     FrameListener::Vouch Vouch;
     std::mutex Lock;
     // The served places, held by the links that have shown a key (by network, address and the key's account) and by
-    // those that have not (by network and address), and the places that answer a refused newcomer; their ids are
-    // never used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own
-    // before any share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a
-    // crowd of more networks than places (`FairShare::Displacing::EndsALink`). A refusal is answered as soon as its
-    // request comes, so a crowd of networks may take turns among the refusals' places, but only at those of links
-    // silent past their grace (`AdmitWaiting`). Each served link that has shown
-    // no key weighs among the refusals too (`FairShare::Weigh`), so that the refusals judge a party by the places that
-    // it holds of the listener without a key: the networks holding the served places with such links are the heaviest
-    // there and give their waiting places up first, and a newcomer whose network holds none keeps its own while it
-    // waits for its request, however fast such a crowd opens links. The links that have shown a key (a LAN party
-    // behind one address) weigh nothing there, or the party's next player, a moment slow to ask, would be told at once
-    // that the server is crowded.
+    // those that have not (by network and address), and the places that answer a refused newcomer; their ids are never
+    // used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own before any
+    // share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a crowd of more
+    // networks than places (`FairShare::Displacing::EndsALink`). A refusal is answered as soon as its request comes, so
+    // a crowd of networks may take turns among the refusals' places, but only at those of links silent past their grace
+    // (`AdmitWaiting`). Each served link that has shown no key weighs among the refusals too (`FairShare::Weigh`), so
+    // that the refusals judge a party by the places that it holds of the listener without a key: the networks holding
+    // the served places with such links are the heaviest there and give their waiting places up first, and a newcomer
+    // whose network holds none keeps its own while it waits for its request, however fast such a crowd opens links. The
+    // links that have shown a key (a LAN party behind one address) weigh nothing there, or the party's next player, a
+    // moment slow to ask, would be told at once that the server is crowded.
     size_t Places;
     FairShare Shown;
     FairShare Unshown;
