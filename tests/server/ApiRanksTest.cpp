@@ -29,7 +29,7 @@ std::string RequestOf(std::string_view path, bool isKeyed, size_t bodyLength = 2
 class ApiRanks : public testing::Test
 {
 protected:
-    void Serve(size_t pool, int workers = 2)
+    void Serve(size_t pool, int workers = 2, std::chrono::seconds firstWordWait = {})
     {
         rlimit limit = {};
         getrlimit(RLIMIT_NOFILE, &limit);
@@ -60,7 +60,7 @@ protected:
             }
             step();
         });
-        const auto port = _Server->Bind("127.0.0.1", 0);
+        const auto port = _Server->Bind("127.0.0.1", 0, firstWordWait);
         ASSERT_TRUE(port);
         Port = *port;
         _Running = std::thread([this] { _Front.Run(_Stop); });
@@ -176,6 +176,25 @@ TEST_F(ApiRanks, ACrowdOfNewcomersTakesTurnsOnlyAmongThoseThatHaveNotShownAToken
     EXPECT_TRUE(stranger->WasClosedByPeer()) << "the stranger kept its place";
     EXPECT_FALSE(player->IsClosedByPeer()) << "the crowd took the player's place";
     EXPECT_TRUE(AnswerOf(*player).starts_with("HTTP/1.1 200")) << "the player's connection";
+}
+
+// Where the kernel holds each connection back until its client speaks, as the game's API has it, a crowd of silent
+// connections from more networks than the pool has places is handed nothing: a client that sends its request as it
+// connects is answered at once, no connection answered before loses its place to the crowd's turns, and a connection
+// of the crowd that speaks at last is answered as any other. Handed over as they came, the crowd's turns took the
+// stranger's place (as above).
+TEST_F(ApiRanks, ACrowdThatHasNotSpokenIsHandedNothingWhereTheKernelWaitsForClientsToSpeak)
+{
+    constexpr int Pool = 16;
+    Serve(Pool, 2, server::HttpServer::ClientsFirstWordWait);
+    const auto stranger = Answered("127.0.21.2", false);
+    const auto crowd = Newcomers(3 * Pool);
+    RawConnection client(Port, "127.2.0.2");
+    ASSERT_TRUE(AnswerOf(client, "/api/home", false).starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(stranger->ReceiveUntilClosed(0.5).empty());
+    EXPECT_FALSE(stranger->WasClosedByPeer()) << "the silent crowd took the stranger's place";
+    EXPECT_EQ(FirstSteps().size(), 2) << "connections handed over";
+    EXPECT_TRUE(AnswerOf(*crowd.back(), "/api/home", false).starts_with("HTTP/1.1 200")) << "the crowd's last";
 }
 
 // A pool whose every place but its reserve is held by connections that have shown an accepted token still lets a

@@ -24,6 +24,9 @@ protected:
     using Clock = std::chrono::steady_clock;
     // Well short of the time that a connection is given for its request, and well beyond a loaded machine's stalls.
     static constexpr double HeldUpMilliseconds = server::HttpServer::RequestSeconds * 1000 / 3.0;
+    // The kernel hands the server a connection that has sent nothing only once its wait for the client's first bytes
+    // is over, at its next resend of the handshake's answer: 3 s for 2 s, and a moment for a loaded machine.
+    static constexpr auto SilentHandedOver = std::chrono::milliseconds(3500);
 
     static double MillisecondsSince(Clock::time_point start)
     {
@@ -250,8 +253,10 @@ TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
 {
     constexpr int Crowd = 1000;
     constexpr auto Pause = std::chrono::milliseconds(250);
+    // The silent ones are the server's only once the kernel hands them over.
     constexpr auto Watched =
-        std::chrono::milliseconds(static_cast<int>((server::HttpServer::RequestSeconds + 1.5) * 1000));
+        std::chrono::milliseconds(static_cast<int>((server::HttpServer::RequestSeconds + 1.5) * 1000)) +
+        SilentHandedOver;
     constexpr int HomesARound = 2;
     AllowDescriptors(Crowd + 256);
     // Alone, the same rounds of requests at the same pace as amid the crowd, so that the slowest of either is taken
@@ -298,6 +303,7 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
+    std::this_thread::sleep_for(SilentHandedOver);
     const auto start = Clock::now();
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
@@ -342,6 +348,7 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections - 1; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
+    std::this_thread::sleep_for(SilentHandedOver);
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
     ASSERT_TRUE(answer);

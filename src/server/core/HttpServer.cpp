@@ -248,9 +248,9 @@ size_t HttpServer::WaitingRequests() const
     return _Listening->Workers.Waiting();
 }
 
-std::optional<int> HttpServer::Bind(const std::string& address, int port)
+std::optional<int> HttpServer::Bind(const std::string& address, int port, std::chrono::seconds firstWordWait)
 {
-    return _Listening->Accepting.Bind(address, port);
+    return _Listening->Accepting.Bind(address, port, firstWordWait);
 }
 
 // Each connection's steps are run in its line of the network threads' ready work. A batch from the kernel's queue is

@@ -73,8 +73,14 @@ public:
                size_t refusalAllowance = RefusalAllowance);
     ~HttpServer();
 
-    // Port 0 takes a free one. Gives the port, or nothing when it cannot be had.
-    std::optional<int> Bind(const std::string& address, int port);
+    // An HTTP client speaks first, so the game's API has the kernel hold a connection back until its request's first
+    // bytes have come (`Acceptor::Bind`): a client's connection, whose request follows its handshake at once, is then
+    // taken ahead of a crowd's that have not yet sent theirs, rather than behind them all in the kernel's queue, and
+    // a silent one costs no place, descriptor or step until it speaks or is handed over as it stands after 3 s.
+    static constexpr std::chrono::seconds ClientsFirstWordWait{2};
+
+    // Port 0 takes a free one. Gives the port, or nothing when it cannot be had. `firstWordWait` as for the acceptor.
+    std::optional<int> Bind(const std::string& address, int port, std::chrono::seconds firstWordWait = {});
 
     // Runs each new connection's first step through `run`, given the connection's id and the step, on the connection's
     // network thread: for a test that must order the threads' steps. Set before the server runs.

@@ -209,7 +209,7 @@ int Serve(const Options& options)
         return Fail(engine::Format("cannot listen on {} for the store", options.Bind));
     api.SetStore(*storePort, storeFront.PublicKey());
 
-    const auto port = http.Bind(options.Bind, options.Port);
+    const auto port = http.Bind(options.Bind, options.Port, server::HttpServer::ClientsFirstWordWait);
     if (!port)
         return Fail(engine::Format("cannot listen on {}:{}", options.Bind, options.Port));
     const std::string listening = engine::Format("http://{}:{}", options.Bind, *port);
