@@ -155,3 +155,53 @@ TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
         EXPECT_LT(3 * longest, uintmax_t(commits) * 8 * 16384) << "the log was never restarted";
     }
 }
+
+// At a steady pace that the folding keeps up with, the log restarts before it passes its length, so its file is never
+// grown past it and cut back by the first commit after the restart. Each such cut and the writer's growing the file
+// again held every request behind that commit for tens of milliseconds, once a round of the log.
+TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
+{
+    const StoreFolder folder;
+    constexpr auto bound = RestartBytes;
+    server::Database store(folder.File, server::Database::ReplyBytes, server::Database::UnfoughtPlayers, RestartPages);
+    std::string deviceId;
+    store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
+    store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
+    // Five pages a commit (the record, its overflow and the counts beside it), twenty commits a second: the log's 64
+    // pages fill in well over a pass of the folding, and go round several times.
+    std::string state(12'000, 's');
+    int64_t now = 1;
+    const auto save = [&] {
+        state[now % state.size()] = 't';
+        store.InTransaction([&] { store.SavePlayer("the player", state, 0, now++); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    // Requests read all along, as on a server, each over a few milliseconds, so that one often reads from the log when
+    // a commit comes: the writer then seldom starts the log again by itself, and the folding's restarts do.
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < 2; ++reader)
+        readers.emplace_back([&store](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                store.InTransaction([&] {
+                    store.PlayerById("the player");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                });
+        });
+    // Making the file's tables filled the log nearly to its length, and the first commits run it past before the
+    // folding's first pass restarts it: a burst, cut back by the next commit.
+    for (const auto warm = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < warm;)
+        save();
+    ASSERT_LE(std::filesystem::file_size(folder.Log), bound) << "the burst of the file's making was never cut back";
+    uintmax_t longest = 0;
+    const int64_t first = now;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (std::chrono::steady_clock::now() < until)
+    {
+        save();
+        longest = std::max(longest, std::filesystem::file_size(folder.Log));
+    }
+    EXPECT_LE(longest, bound) << "the log ran past its length at a steady pace";
+    // Three pages a commit at least, so the log went round a few times.
+    EXPECT_GT(uintmax_t(now - first) * 3 * 16384, 3 * bound) << "too few writes to go round the log";
+}

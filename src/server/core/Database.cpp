@@ -59,6 +59,11 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr auto CheckpointInterval = std::chrono::milliseconds(200);
 // A checkpoint that holds the writer back waits no longer than this for the readers in hand.
 constexpr int CheckpointBusyMilliseconds = 1000;
+// What a restart of the log may be left to copy and sync while it holds the writer back: 2 MB of 16 KB pages, a few
+// milliseconds of the disk's. Folds beside the writer come first until that is all that is new, within a few of them
+// when the writer outpaces the folding.
+constexpr int64_t FewPagesForRestart = 128;
+constexpr int MostFoldsBeforeRestart = 4;
 // How long no write must have come before a log that a burst ran past its length has its file cut: amid writes the
 // writer would only grow it again, page by page, under every request waiting behind it.
 constexpr auto QuietBeforeCut = std::chrono::seconds(2);
@@ -301,6 +306,21 @@ int64_t FoldPassively(SQLite::Database& sql)
 {
     SQLite::Statement checkpoint(sql, "PRAGMA wal_checkpoint(PASSIVE)");
     return checkpoint.executeStep() ? checkpoint.getColumn(1).getInt64() : 0;
+}
+
+// Folds again, beside the writer, what it wrote while the last fold ran (of a log then `logPages` long), for as long as
+// that is more than a few pages, a few times at most. A fold of a long log takes a while, in which a steady load writes
+// a good deal more, and the restart that follows copies and syncs all of that with every write held back.
+void FoldWhatCameMeanwhile(SQLite::Database& sql, int64_t logPages)
+{
+    for (int fold = 0; fold < MostFoldsBeforeRestart; ++fold)
+    {
+        const int64_t pages = FoldPassively(sql);
+        const bool isLittleNew = pages - logPages <= FewPagesForRestart;
+        logPages = pages;
+        if (isLittleNew)
+            return;
+    }
 }
 
 // A statement of the connection's cache with its values bound, made ready for its next use when it goes.
@@ -1294,6 +1314,7 @@ void Database::FoldLog(const std::stop_token& stop)
     std::unique_lock lock(mutex);
     std::optional<uint64_t> seenCommits;
     auto quietSince = std::chrono::steady_clock::now();
+    int64_t lastLogPages = 0;
     // Waiting gives true once the stop is asked for.
     while (!stopped.wait_for(lock, stop, database::CheckpointInterval, [&stop] { return stop.stop_requested(); }))
     {
@@ -1312,10 +1333,16 @@ void Database::FoldLog(const std::stop_token& stop)
                 quietSince = now;
             }
             const bool isQuiet = now - quietSince >= database::QuietBeforeCut;
-            if (logPages < _LongLogPages && !(isQuiet && IsLogPastItsLength()))
+            // The log restarts before it would pass its length by the next pass, so that its file keeps the length it
+            // has, where the first commit after a restart would otherwise cut it back, and the writer grow it again
+            // page by page in every round. The log grows by as much again in a pass and in the folds ahead of its
+            // restart as it did since the last pass; a log shorter than then has restarted meanwhile.
+            const int64_t growth = logPages >= lastLogPages ? logPages - lastLogPages : logPages;
+            lastLogPages = logPages;
+            if (logPages + 2 * growth < _LongLogPages && !(isQuiet && IsLogPastItsLength()))
                 continue;
             if (!stop.stop_requested())
-                RestartLog(sql, isQuiet ? seenCommits : std::nullopt);
+                RestartLog(sql, logPages, isQuiet ? seenCommits : std::nullopt);
         }
         catch (const std::exception& error)
         {
@@ -1334,8 +1361,9 @@ bool Database::IsLogPastItsLength() const
 // Readers that start while the log is being written to keep reading from it, so that under a steady load it would never
 // start again from its beginning, and the file would only grow. With the writer held back, what little is left is
 // folded in and the log restarted once the readers in hand are done.
-void Database::RestartLog(SQLite::Database& sql, std::optional<uint64_t> quietAt)
+void Database::RestartLog(SQLite::Database& sql, int64_t logPages, std::optional<uint64_t> quietAt)
 {
+    database::FoldWhatCameMeanwhile(sql, logPages);
     bool isQuiet = false;
     {
         std::unique_lock lock(_QueueMutex);

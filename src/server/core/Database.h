@@ -125,9 +125,10 @@ public:
     // a network that holds less, once it has been idle half an hour: every step of the first tutorial changes the
     // record, so a player idle so long has left it, and a crowd making players at its fastest always has such players.
     static constexpr int64_t UnfoughtLeastIdleSeconds = 30 * 60;
-    // The write-ahead log is started again from its beginning once it holds this many pages (128 MB in pages of
-    // 16 KB): each restart holds the writer back while the disk takes the last pages, and a long log costs the readers
-    // nothing, since they look only among the pages that have not been folded in yet. The file of the log keeps the
+    // The write-ahead log is started again from its beginning before it holds this many pages (128 MB in pages of
+    // 16 KB), as soon as it would reach them by the folding's next pass at the pace it grows: each restart holds the
+    // writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look only
+    // among the pages that have not been folded in yet. The file of the log keeps the
     // length of so many pages at most once it has restarted: a log that a burst ran past them is cut back to them by
     // the first commit after the restart, or, once nothing has been written for two seconds, cut off whole by a
     // restart.
@@ -269,9 +270,10 @@ private:
     bool MakeRoomForTries(Connection& sql, const TryLimits& limits, int64_t wanted);
     void RemovePlayer(Connection& sql, const std::string& playerId, const std::string& deviceId);
     void FoldLog(const std::stop_token& stop);
-    // `quietAt` is the count of commits after which no write has come for a while, when none has: the log's file is
-    // cut only if that is still the count once the writer is held back.
-    void RestartLog(SQLite::Database& sql, std::optional<uint64_t> quietAt);
+    // `logPages` is the log's length at the fold just made. `quietAt` is the count of commits after which no write has
+    // come for a while, when none has: the log's file is cut only if that is still the count once the writer is held
+    // back.
+    void RestartLog(SQLite::Database& sql, int64_t logPages, std::optional<uint64_t> quietAt);
     bool IsLogPastItsLength() const;
 
     // The request that this thread is running.
