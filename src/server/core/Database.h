@@ -128,10 +128,9 @@ public:
     // The write-ahead log is started again from its beginning before it holds this many pages (128 MB in pages of
     // 16 KB), as soon as it would reach them by the folding's next pass at the pace it grows: each restart holds the
     // writer back while the disk takes the last pages, and a long log costs the readers nothing, since they look only
-    // among the pages that have not been folded in yet. The file of the log keeps the
-    // length of so many pages at most once it has restarted: a log that a burst ran past them is cut back to them by
-    // the first commit after the restart, or, once nothing has been written for two seconds, cut off whole by a
-    // restart.
+    // among the pages that have not been folded in yet. The file of the log keeps the length of so many pages at most
+    // once it has restarted: a log that a burst ran past them is cut back to them by the first commit after the
+    // restart, or, once nothing has been written for two seconds, cut off whole by a restart.
     static constexpr int64_t LongLogPages = 8192;
     // The rows of wrong tries that the file keeps, each a party's count on one key at one level of the party (one to
     // four a try), some 450 to 535 bytes each with their indexes once a crowd has turned them over, and 1,280 at the
