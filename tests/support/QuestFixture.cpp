@@ -93,13 +93,14 @@ void RequestStart(BattleContext& context)
     context.PacketQuestStart->Send();
 }
 
-/// Sends a request of the game's API as the signed-in player, behind the game's back.
-httplib::Result Post(const std::string& path, const std::string& body)
+/// Sends a request of the game's API behind the game's back, as the signed-in player unless another token is given.
+httplib::Result Post(const std::string& path, const std::string& body, const std::string& token = "")
 {
     // The game's own requests wait as long as its time-outs; a loaded machine may take longer than the client's
     // default five seconds over a command that rewrites the whole player.
     constexpr auto Patience = std::chrono::seconds(60);
-    const httplib::Headers headers = {{"Authorization", "velmar " + NewAuthSystem::Instance()->AccessToken}};
+    const httplib::Headers headers = {
+        {"Authorization", "velmar " + (token.empty() ? NewAuthSystem::Instance()->AccessToken : token)}};
     httplib::Client client(PacketSystem::UrlBaseOverride);
     client.set_read_timeout(Patience);
     return client.Post(path, headers, body, "application/json");
@@ -179,6 +180,31 @@ std::optional<engine::Json> QuestFixture::Fetch(const std::string& path, const s
     if (!answer || answer->status != 200)
         return std::nullopt;
     return engine::Json::Parse(answer->body);
+}
+
+std::vector<std::string> QuestFixture::SignUpOthers(int count)
+{
+    std::vector<std::string> playerIds;
+    for (int other = 0; other < count; ++other)
+    {
+        const auto field = [](const httplib::Result& answer, const char* name) {
+            const auto reply = answer && answer->status == 200 ? engine::Json::Parse(answer->body) : std::nullopt;
+            return reply ? (*reply)[name].AsString() : std::string();
+        };
+        const std::string secret = "another-players-secret-" + engine::NewGuid();
+        const std::string device = field(
+            quest_fixture::Post("/auth/register", engine::Format(R"({{"secret_key":"{}"}})", secret)), "device_id");
+        const std::string token =
+            field(quest_fixture::Post("/auth/accesstoken",
+                                      engine::Format(R"({{"device_id":"{}","secret_key":"{}"}})", device, secret)),
+                  "access_token");
+        const std::string playerId =
+            field(quest_fixture::Post("/api/player/signup", engine::Format(R"({{"name":"ほか{}"}})", other), token),
+                  "player_id");
+        EXPECT_FALSE(playerId.empty()) << "player " << other << " was not signed up";
+        playerIds.push_back(playerId);
+    }
+    return playerIds;
 }
 
 QuestFixture::Outcome QuestFixture::Restart()

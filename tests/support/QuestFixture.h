@@ -47,6 +47,9 @@ protected:
     /// Sends a request of the game's API as the signed-in player, behind the game's back; returns the refusal, or
     /// nothing when it was carried out.
     static std::string Ask(const std::string& path, const std::string& body = "{}");
+    /// Signs up that many other players, each on a device of its own, and gives their player ids; the game stays
+    /// signed in as its own player.
+    static std::vector<std::string> SignUpOthers(int count);
     /// The answer to a request of the game's API sent as the signed-in player, or nothing if it was refused.
     static std::optional<engine::Json> Fetch(const std::string& path, const std::string& body = "{}");
 

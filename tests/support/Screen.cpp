@@ -8,13 +8,19 @@ namespace support
 {
 bool Screen::Press(const std::string& label)
 {
+    return Press(
+        [&label](const engine::Ui::ReachableButton& button) { return button.Text == label || button.Name == label; });
+}
+
+bool Screen::Press(const std::function<bool(const engine::Ui::ReachableButton&)>& isIt)
+{
     constexpr int PatienceFrames = 3600;
     constexpr float StillDistance = 1.0f;
     std::optional<engine::Vec2> lastSeen;
     const auto press = [&] {
         for (const engine::Ui::ReachableButton& button : engine::Ui::ReachableButtons())
         {
-            if (button.Text != label && button.Name != label)
+            if (!isIt(button))
                 continue;
             const std::optional<engine::Vec2> before = std::exchange(lastSeen, button.Position);
             if (!before || (*before - button.Position).Length() > StillDistance)

@@ -1,7 +1,9 @@
 #include "ui/battle/result/BattleResultMenu.h"
 
 #include "battle/stage/BattleContext.h"
+#include "core/Defines.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/Strings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -1133,6 +1135,84 @@ TEST_P(CoPlayerFollowTest, OkFollowsOnlyATickedRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticked, CoPlayerFollowTest, testing::Bool());
+
+/// A player two short of a full follow list meets three co-players: only the first starts ticked, since that fills the
+/// list. Each tick that leaves the choice past the limit, unticking one of too many included, reminds the player of it,
+/// and OK gives way to its inactive look-alike until the choice fits again.
+TEST_F(BattleResultMenuTest, EveryTickPastTheFollowLimitRemindsOfIt)
+{
+    constexpr int CoPlayers = 3;
+    constexpr const char* Reminder = "最大フォロー枠を超えています";
+    ASSERT_NO_FATAL_FAILURE(Win());
+    UserDataSystem& users = *UserDataSystem::Instance();
+    const std::vector<std::string> others = SignUpOthers(DEFINES::PLAYER_MAX_FOLLOWED - 1);
+    const auto followed = Fetch("/api/friend/follow",
+                                engine::Format(R"({{"target_player_ids":["{}"]}})", engine::Join(others, R"(",")")));
+    ASSERT_TRUE(followed && (*followed)["sucess_player_ids"].Size() == others.size());
+    const auto list = users.RequestUpdateFriendListFollow(true);
+    const auto strangers = users.RequestUpdateFriendRecommend(true);
+    ASSERT_TRUE(Await([&] { return list->IsSuccess && strangers->IsSuccess; }));
+    ASSERT_EQ(users.CountFollowPlayers(), DEFINES::PLAYER_MAX_FOLLOWED - 1);
+    const UserDataSystem::SharedPlayers coPlayers = users.GetFriendRecommendPlayers();
+    auto& party = BattleContext::Instance()->PartyMember;
+    ASSERT_GE(coPlayers.size(), CoPlayers);
+    ASSERT_GT(party.size(), CoPlayers);
+    BattleContext::Instance()->QuestCategory = QUEST_CATEGORY::MULTI;
+    for (size_t index = 0; index < CoPlayers; ++index)
+    {
+        const UserDataSharedPlayer& coPlayer = *coPlayers[index];
+        party[party.size() - CoPlayers + index] = {.PlayerId = coPlayer.Player->id,
+                                                   .Character = coPlayer.HelperCharacter,
+                                                   .ShortId = coPlayer.Player->short_id};
+    }
+
+    ASSERT_TRUE(HurryTo(Mode::FOLLOW));
+    ASSERT_TRUE(Await([this] { return Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsRunning(); }));
+    const auto rows = Menu->MultiFollowPlayersRectTransform->GetComponentsInChildren<MultiFollowStatus>();
+    ASSERT_EQ(rows.size(), CoPlayers);
+    EXPECT_EQ(Menu->CurrentFollowNum->GetText(), "99");
+    const auto tap = [&rows](size_t row) {
+        return Press([&](const engine::Ui::ReachableButton& button) {
+            return button.Name == "FollowRow" && button.Control->GetComponentInParent<MultiFollowStatus>() == rows[row];
+        });
+    };
+    struct Step
+    {
+        size_t Row;
+        bool IsOn;
+        const char* Count;
+        bool IsOverLimit;
+    };
+    const Step steps[] = {
+        {1, true, "100", true}, {2, true, "101", true}, {1, false, "100", true}, {2, false, "99", false}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(engine::Format("row {} {}, {} chosen", step.Row, step.IsOn ? "ticked" : "unticked", step.Count));
+        ASSERT_TRUE(tap(step.Row));
+        EXPECT_EQ(rows[step.Row]->Toggle->IsOn(), step.IsOn);
+        EXPECT_EQ(Menu->CurrentFollowNum->GetText(), step.Count);
+        EXPECT_EQ(Menu->DammyMultiFollowButton->IsActiveSelf(), step.IsOverLimit);
+        EXPECT_EQ(Menu->MultiFollowButton->IsActiveSelf(), !step.IsOverLimit);
+        if (!step.IsOverLimit)
+        {
+            RunFrames(30);
+            EXPECT_FALSE(Sees(Reminder));
+            continue;
+        }
+        ASSERT_TRUE(Await([&] { return Sees(Reminder); }));
+        RunFrames(40);
+        Photo("follow_limit");
+        ASSERT_TRUE(Press("はい"));
+        ASSERT_TRUE(Await([&] { return !Sees(Reminder); }));
+    }
+    // The choice fits again: OK follows the one row left ticked, and fills the list.
+    ASSERT_TRUE(Press("OK"));
+    ASSERT_TRUE(Await([] { return Sees("フォローしました"); }));
+    ASSERT_TRUE(Press("はい"));
+    EXPECT_TRUE(Await([this] { return Menu->IsEnd(); }));
+    EXPECT_EQ(users.CountFollowPlayers(), DEFINES::PLAYER_MAX_FOLLOWED);
+    EXPECT_TRUE(users.GetSharedPlayer(coPlayers[0]->Player->id)->IsFollow);
+}
 
 // A co-player whose device never reached the battle (its start was turned down) is not offered for following.
 TEST_F(BattleResultMenuTest, ACoPlayerWhoNeverFoughtIsNotOffered)

@@ -151,7 +151,8 @@ void BattleResultMenu::_SetUpMultiFollow()
         _End();
 }
 
-void BattleResultMenu::CallbackFollowCount(bool isOn)
+// The choice is counted from the ticked rows rather than kept beside them, so that it is always what OK would send.
+void BattleResultMenu::CallbackFollowCount(bool /*isOn*/)
 {
     using namespace battle_result_menu_follow;
     const size_t willFollowCount = _GetFollowMultiPlayerId().size();
@@ -162,7 +163,8 @@ void BattleResultMenu::CallbackFollowCount(bool isOn)
     const bool isOverLimit = ExceedsLimit(willFollowCount);
     MultiFollowButton->SetActive(!isOverLimit);
     DammyMultiFollowButton->SetActive(isOverLimit);
-    if (isOverLimit && isOn)
+    // Any tick that leaves the choice past the limit says so again, unticking one of too many included.
+    if (isOverLimit)
         _Tell(LimitMessage, LimitTitle, nullptr);
 }
 
