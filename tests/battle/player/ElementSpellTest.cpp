@@ -1,6 +1,8 @@
 #include "battle/character/PlayerBase.h"
 #include "battle/collision/buff/BuffParam.h"
 #include "battle/collision/damage/DamageCtrl.h"
+#include "battle/collision/status/StateParam.h"
+#include "battle/collision/status/StatusManager.h"
 #include "battle/enemy/framework/EnemyBase.h"
 #include "battle/framework/UnitManager.h"
 #include "battle/framework/records/SkillEffectID.h"
@@ -292,4 +294,30 @@ TEST_F(ElementSpellTest, HellFireSweepsOverTheWholeArena)
     EXPECT_TRUE(Enemy(1)->IsBurning());
 }
 
+} // namespace element_spell_test
+
+namespace element_spell_test
+{
+// The crab boss resists burns by four tenths and forgets a little of its gauge each turn; a fire ball's blast still
+// sets it alight on the fourth cast in a row, and the burn then holds over the next turns.
+TEST_F(ElementSpellTest, FourFireBallsInARowSetTheCrabBossAlight)
+{
+    ASSERT_TRUE(Begin(SkillInfo::FIRE_BALL, {{.Model = "em008_01",
+                                              .At = {0, 4},
+                                              .Hp = StrongHp,
+                                              .FirstWait = 20,
+                                              .Wait = 20,
+                                              .IsBoss = true,
+                                              .AppearType = 801}}));
+    std::vector<bool> burning;
+    for (int cast = 0; cast < 5; ++cast)
+    {
+        ASSERT_TRUE(AwaitPlayerTurn());
+        ASSERT_TRUE(CastNorth());
+        ASSERT_TRUE(AwaitTurnChange());
+        burning.push_back(Enemy(0)->IsBurning());
+    }
+    EXPECT_EQ(burning, (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_EQ(Enemy(0)->StateParam->Get(StateID::BURNING), StatusManager::STATE_RATE100);
+}
 } // namespace element_spell_test
