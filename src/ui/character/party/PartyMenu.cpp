@@ -292,7 +292,9 @@ void PartyMenu::OnFrame()
         return;
     if (CanvasOf(CanvasType::EDIT)->IsBusy())
         _UpdateEdit();
-    if (CanvasOf(CanvasType::TOP)->IsBusy() && !_IsEnding)
+    // A top asked to close looks after the stage no more: the screen that replaced it has switched the stage off, and
+    // the top's refill would bring it back behind that screen whenever the stage's fade ended before the top's close.
+    if (_IsOpenAndStaying(CanvasType::TOP) && !_IsEnding)
         _UpdateParty();
 }
 
