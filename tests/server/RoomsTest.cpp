@@ -955,6 +955,40 @@ TEST(Rooms, AHostSeatedAgainAsAGuestOfItsOwnRoomTakesNoGuestsEnd)
     EXPECT_TRUE(rooms.TakeSuddenGuestEnd(2001, key).has_value());
     EXPECT_TRUE(rooms.TakeSuddenEnd(Host, key).has_value());
 }
+// A sudden battle under way whose room gives way in a full table ends there, as its host's leaving would end it: the
+// host whose next room takes its place, and a stranger whose room takes the place of the heaviest party's idlest, leave
+// the battle's host and guest their ends.
+TEST(Rooms, ASuddenBattleWhoseRoomGivesWayEndsForItsHostAndGuests)
+{
+    constexpr int64_t Host = 1001;
+    constexpr int64_t Guest = 2001;
+    for (const bool isTakenByItsHost : {true, false})
+    {
+        Clock::time_point now = Clock::now();
+        Rooms rooms(7, 2, Rooms::MostSuddenEnds, [&] { return now; });
+        auto request = Request(CREATE_TYPE::IKINARI_MULTI);
+        request.shortId = Host;
+        const int64_t holder = isTakenByItsHost ? Host : 0;
+        const auto host = rooms.Create(request, Address(0), holder);
+        auto joining = request;
+        joining.shortId = Guest;
+        const auto guest = rooms.Join(joining, host.SessionId, Guest);
+        int broke = 0;
+        ASSERT_EQ(SitCountingBreaks(rooms, host, broke), session_wire::Success);
+        ASSERT_EQ(Connected(rooms, guest), session_wire::Success);
+        rooms.Start(host.SessionId, host.UserId);
+        // The table's other room, of the battle's party, active since later.
+        now += 1min;
+        Seated(rooms, Address(0), [](const auto&, auto) {}, Unkeyed());
+        const auto next =
+            isTakenByItsHost ? rooms.Create(request, Address(0), holder) : rooms.Create(Unkeyed(), Address(900));
+        ASSERT_EQ(next.Result, session_wire::Success);
+        ASSERT_EQ(broke, 1) << "the battle's room did not give way, " << isTakenByItsHost;
+        const std::array key{(uint64_t{host.SessionTime} << 32) + host.SessionId};
+        EXPECT_TRUE(rooms.TakeSuddenEnd(Host, key).has_value()) << "the host lost its end, " << isTakenByItsHost;
+        EXPECT_TRUE(rooms.TakeSuddenGuestEnd(Guest, key).has_value()) << "the guest lost its end, " << isTakenByItsHost;
+    }
+}
 // A guest's start of the host's quest is admitted by the room that it holds a seat in: its host is found by the room's
 // key and quest, for a guest only, so that the host seated again as a guest from a second connection, a stranger, a
 // room of the same number made at another time and another quest find none.

@@ -254,6 +254,10 @@ void Rooms::GiveWay(uint32_t number, Clock::time_point now)
         if (rooms::IsSeated(seat) && !seat.Send && _GivenWay.emplace(number, room->Time, seat.UserId).second)
             _GivenWayByAge.emplace_back(now, std::tuple(number, room->Time, seat.UserId));
     }
+    // A sudden battle under way ends here as its host's leaving would end it, so that those who fought it keep their
+    // ends.
+    if (room->Type == CREATE_TYPE::IKINARI_MULTI && room->Status == SESSION_STATUS::PLAYING_GAME && !room->IsEnded)
+        EndSudden(*room, now);
     Disband(*room);
     Close(number);
 }
