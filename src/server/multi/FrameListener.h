@@ -48,7 +48,7 @@ public:
         /// it, so that a crowd of more networks than places that opens links and says nothing holds no player out. A
         /// newcomer that has said nothing takes no one's place in a full pool, however fast such a crowd opens its
         /// links again; nor, among the refused, a place whose link has waited less than this for its request, but
-        /// where that link's party holds more than its share there.
+        /// where that link's group holds more than one more there than the newcomer's.
         std::chrono::milliseconds SilentGrace{500};
         /// The links of one player's account that hold places whatever the pool holds; 0 counts no accounts. Beyond
         /// them, an account's links hold places only while the pool has room: a newcomer of another account that finds

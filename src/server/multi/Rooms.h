@@ -262,7 +262,8 @@ private:
     /// Rooms awaiting their host, by maker.
     std::map<std::string, size_t> _AwaitedByMaker;
     /// The seats still on their way to rooms that gave way, by room, time and member, kept for as long as their
-    /// reservations would have lasted, the oldest first, and at most as many as the table has rooms.
+    /// reservations would have lasted, the oldest first, and at most a room's seats beyond as many as the table has
+    /// rooms.
     std::set<std::tuple<uint32_t, uint32_t, uint32_t>> _GivenWay;
     std::deque<std::pair<Clock::time_point, std::tuple<uint32_t, uint32_t, uint32_t>>> _GivenWayByAge;
     const size_t _MostGivenWay;
