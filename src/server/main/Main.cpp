@@ -65,7 +65,10 @@ void RequestStop(int signal, siginfo_t* info, void*)
 {
     // The calls below may set errno under whatever the interrupted code was doing.
     const int interruptedError = errno;
+    // A later signal of the other kind is told with its own sender, or with none where the kernel sent it.
     StopSignal = signal;
+    StopSender = 0;
+    StopSenderCommandSize = 0;
     const bool isSent = info && info->si_pid > 0 &&
                         (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
     if (isSent)
