@@ -177,14 +177,17 @@ TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     };
     // Requests read all along, as on a server, each over a few milliseconds, so that one often reads from the log when
-    // a commit comes: the writer then seldom starts the log again by itself, and the folding's restarts do.
+    // a commit comes; and a slow one, over longer than the pause between two commits, always holds a snapshot older
+    // than the last commit. The log then never starts again from its beginning by itself: each commit finds it still
+    // read, and only the folding's restarts, which wait for the slow request, bring it back.
     std::vector<std::jthread> readers;
-    for (int reader = 0; reader < 2; ++reader)
-        readers.emplace_back([&store](const std::stop_token& stop) {
+    for (const auto reading :
+         {std::chrono::milliseconds(5), std::chrono::milliseconds(5), std::chrono::milliseconds(80)})
+        readers.emplace_back([&store, reading](const std::stop_token& stop) {
             while (!stop.stop_requested())
                 store.InTransaction([&] {
                     store.PlayerById("the player");
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    std::this_thread::sleep_for(reading);
                 });
         });
     // Making the file's tables filled the log nearly to its length, and the first commits run it past before the
@@ -192,16 +195,19 @@ TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
     for (const auto warm = std::chrono::steady_clock::now() + std::chrono::seconds(1);
          std::chrono::steady_clock::now() < warm;)
         save();
-    ASSERT_LE(std::filesystem::file_size(folder.Log), bound) << "the burst of the file's making was never cut back";
+    ASSERT_LE(std::filesystem::file_size(folder.Log), bound)
+        << "the log's file was still past its length after a second of writes";
+    // Until the log has gone round four times, at three pages a commit at least, however slowly a busy machine
+    // lets the commits come.
     uintmax_t longest = 0;
     const int64_t first = now;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    while (std::chrono::steady_clock::now() < until)
+    const auto isRoundEnough = [&] { return uintmax_t(now - first) * 3 * 16384 > 4 * bound; };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!isRoundEnough() && std::chrono::steady_clock::now() < deadline)
     {
         save();
         longest = std::max(longest, std::filesystem::file_size(folder.Log));
     }
+    EXPECT_TRUE(isRoundEnough()) << "too few writes to go round the log";
     EXPECT_LE(longest, bound) << "the log ran past its length at a steady pace";
-    // Three pages a commit at least, so the log went round a few times.
-    EXPECT_GT(uintmax_t(now - first) * 3 * 16384, 3 * bound) << "too few writes to go round the log";
 }
