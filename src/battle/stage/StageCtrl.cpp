@@ -13,6 +13,7 @@
 #include "battle/stage/MoveLineGroups.h"
 #include "battle/stage/acts/FsmComponentStageCtrl.h"
 #include "battle/stage/acts/StageActBase.h"
+#include "battle/stage/acts/StageOverlays.h"
 #include "battle/stage/setup/QuestInfo.h"
 #include "core/fsm/Fsm.h"
 
@@ -81,10 +82,18 @@ void StageCtrl::Move()
     QuakeSequenceCtrlSub->Move(nullptr);
 
     WatchBossHp();
+    MissedMembers.Move(GameMain::DeltaTimeSec(), IsArenaInSight());
     if (IsPlayerBlinking)
         BlinkPlayerMove();
     if (IsEnemyBlinking)
         BlinkEnemyMove();
+}
+
+/// Neither the quest's cover nor the panel between stages hides the arena.
+bool StageCtrl::IsArenaInSight()
+{
+    const Ref<BattleHudManager> hud = BattleHudManager::Instance();
+    return hud && !hud->IsWipeCovering() && !StageOverlays::IsFadedOut();
 }
 
 /// Another graphics level has other effects, and the battle stands still while they load.
@@ -159,6 +168,7 @@ void StageCtrl::MoveAfter()
 void StageCtrl::Final()
 {
     UnitSingleton::Final();
+    MissedMembers.Stop();
     DeleteEnemyMarker();
     DestroyBattleLine();
     BattleWinVFX->StopForce();

@@ -3,6 +3,7 @@
 #include "battle/framework/GameMain.h"
 #include "battle/framework/UnitSingleton.h"
 #include "battle/presentation/effect/VfxHandle.h"
+#include "battle/stage/MissedMembersNotice.h"
 #include "battle/stage/StageEventHandler.h"
 #include "core/RandomExt.h"
 
@@ -174,6 +175,8 @@ public:
     float CameraCoAngle = 0;
     Quat WorldToGameRot;
     bool StandbyDarkness = false;
+    /// The members of a shared battle who never reached it, still to be told of.
+    MissedMembersNotice MissedMembers;
     std::vector<engine::Color> BgColorList; ///< This frame's requests to tint the background; the darkest wins.
     std::vector<VfxHandle> EnemyMarkerCircle;
     VfxHandle BattleWinVFX;
@@ -277,6 +280,7 @@ private:
     void InitStageCtrl();
     void WatchGraphicsLevel();
     void WatchBossHp();
+    static bool IsArenaInSight();
     void InstantiateBackground(const ::BgModelSetup& setup, const std::string& bgName);
     void ReportArenaSizeToCamera(const ::BgModelSetup& setup) const;
     void CorrectMaterialsSub(Ref<engine::Node> node);

@@ -1,6 +1,7 @@
 -- The host of a room whose guest's start the server turns down: the host is not kept waiting for a player who is not
 -- coming, is told as soon as its battle stands that the guest could not join, never that it was cut, and fights the
 -- battle out with no offer to follow a player who never fought.
+local loading = require('loading')
 local player = require('player')
 local room = require('room')
 
@@ -15,17 +16,25 @@ player.press('RoomStartBattle')
 local departed = now()
 
 -- The guest keeps its notice open until the host has gone on, so a host that waited for the guest's OK stalls here.
+-- The notice may come up while the battle is still loading, but a host who looks up only once the arena shows must
+-- still read it there.
 local deadline = os.time() + PROMPT_SECONDS
-while not (scene() == 'battle' and player.sees(MISSED)) do
+local watch, told = loading.stage_watch(), nil
+while not (watch.in_sight() and player.sees(MISSED)) do
     assert(not player.sees(CUT), 'the host was told that the guest was cut\n' .. player.describe_screen())
+    if scene() == 'battle' and player.sees(MISSED) then told = told or now() end
+    assert(not (told and watch.opened()), 'the notice that the guest is not coming was gone before the arena showed\n' ..
+        player.describe_screen())
     if os.time() > deadline then
         player.photo('stuck')
-        error('the host was not told within ' .. PROMPT_SECONDS .. ' s that the guest is not coming\n' ..
-            player.describe_screen())
+        error('the host was not told within ' .. PROMPT_SECONDS .. ' s on the battle\'s field that the guest is not ' ..
+            'coming\n' .. player.describe_screen())
     end
-    frames(10)
+    watch.step()
+    frames(1)
 end
-print(('the host was told %.1f s of play after setting out'):format(now() - departed))
+print(('the host was told %.1f s of play after setting out, and read it on the field at %.1f s'):format(
+    (told or now()) - departed, now() - departed))
 player.photo('multi_refused_host')
 room.tell('went_on')
 local offered = room.fight(function()

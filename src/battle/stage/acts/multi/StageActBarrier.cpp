@@ -39,8 +39,6 @@ private:
     static constexpr float ShownSeconds = 1.5f;
     static constexpr float BlankSeconds = 0.5f;
 
-    static constexpr float MissedNoticeSeconds = 2;
-
     MultiMessage& Channel() const override { return *MultiManager::Instance()->MsgStageSync; }
     void FillMessage() const override
     {
@@ -49,15 +47,10 @@ private:
     void Opened() override;
     void load_wait();
     std::vector<int> NoteWhoMissed();
-    void StepMissedNotices();
 
     float _UntilNextText = 0;
     int _TextsShown = 0;
     bool _IsOpen = false;
-    /// The player numbers still to be told of, that never reached the battle.
-    std::vector<int> _Missed;
-    float _NoticeLeft = 0;
-    bool _IsNoticeShown = false;
 };
 
 /// The barrier before a turn.
@@ -113,15 +106,12 @@ void StageActStageSync::Init()
     _UntilNextText = QuietSeconds;
     _TextsShown = 0;
     _IsOpen = false;
-    _Missed.clear();
-    _NoticeLeft = 0;
-    _IsNoticeShown = false;
 }
 
 void StageActStageSync::Move()
 {
     if (_IsOpen)
-        return StepMissedNotices();
+        return;
     load_wait();
     StageActBarrier::Move();
 }
@@ -131,12 +121,13 @@ void StageActStageSync::Opened()
     _IsOpen = true;
     if (std::exchange(_TextsShown, 0) > 0)
         StageOverlays::HideNotice();
-    _Missed = NoteWhoMissed();
-    StepMissedNotices();
+    Stage().MissedMembers.Tell(NoteWhoMissed());
+    EndAction();
 }
 
-// A member who is gone before the first stage's barrier opens never fought: the others learn it here, as soon as the
-// battle stands, rather than as a lost connection once the opening is over.
+// A member who is gone before the first stage's barrier opens never fought: the others are told so from here on, while
+// the battle is still being readied and until its arena has been in sight for a while, rather than as a lost
+// connection once the opening is over. The battle goes on readying meanwhile.
 std::vector<int> StageActStageSync::NoteWhoMissed()
 {
     std::vector<int> numbers;
@@ -159,26 +150,6 @@ std::vector<int> StageActStageSync::NoteWhoMissed()
     return numbers;
 }
 
-void StageActStageSync::StepMissedNotices()
-{
-    if (_IsNoticeShown)
-    {
-        _NoticeLeft -= GameMain::DeltaTimeSec();
-        if (_NoticeLeft >= 0)
-            return;
-        StageOverlays::HideNotice();
-        _IsNoticeShown = false;
-        _Missed.erase(_Missed.begin());
-    }
-    if (StageOverlays::IsNoticeBusy())
-        return;
-    if (_Missed.empty())
-        return EndAction();
-    StageOverlays::ShowNotice(std::to_string(_Missed.front()) + "P はバトルに参加できませんでした");
-    _IsNoticeShown = true;
-    _NoticeLeft = MissedNoticeSeconds;
-}
-
 void StageActStageSync::load_wait()
 {
     _UntilNextText -= GameMain::DeltaTimeSec();
@@ -192,6 +163,6 @@ void StageActStageSync::load_wait()
 void StageActStageSync::Final()
 {
     StageActBase::Final();
-    if (_TextsShown > 0 || _IsNoticeShown)
+    if (_TextsShown > 0)
         StageOverlays::HideNotice();
 }

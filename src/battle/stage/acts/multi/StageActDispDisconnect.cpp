@@ -98,6 +98,9 @@ StageActDispDisconnect::RNO StageActDispDisconnect::Step()
     switch (Rno)
     {
     case RNO::INIT:
+        // The notice of members who never reached the battle stands on the same overlay: it goes first.
+        if (Stage().MissedMembers.IsBusy())
+            return Rno;
         if (!list.empty())
             return RNO::SHOW_OTHER;
         return Multi().IsDisConnectDispMes() ? ShowOwnLoss() : RNO::CHECK_IKINARI_MULTI;
