@@ -73,6 +73,7 @@ models.enemy = memoized(models.enemies, function(id)
     return declare_figure('enemy', id, {
         Rig = family.rig, Scale = scale, Height = s.tidy(family.height * scale), Radius = s.tidy(family.radius * scale), Face = family.face,
         Reach = family.reach and s.tidy(family.reach * scale), DownReach = family.down_reach and s.tidy(family.down_reach * scale),
+        FallReach = family.fall_reach and s.tidy(family.fall_reach * scale),
     }, { family.parts(tone), finery })
 end)
 

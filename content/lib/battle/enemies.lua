@@ -215,7 +215,7 @@ local function declare_setup(family, kind, model)
         AnimatorController = set.Controller, MotionBank = { set.List }, FreezeCollisionSequence = body,
         FsmFlow = family.flow and family.flow(enemy) or main_flow(family, enemy), FsmFlowSub = sub_flow(family, enemy),
         HitGroup = group, PushGroup = group, PushWeight = family.is_boss and 2000 or 100, Blown = kind == enemies.BIG and 200 or 60,
-        BgCollisionSize = model.Reach or model.Radius, DownBgCollisionSize = model.DownReach, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
+        BgCollisionSize = model.Reach or model.Radius, DownBgCollisionSize = model.DownReach, DeadBgCollisionSize = model.FallReach, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
         UIOffset = marker_up, UIOffsetDown = marker_down,
         EnemySpecies = family.species, LeaderBuff = kind == enemies.LEADER and { AttackUp = 30, MagicAttackUp = 30 } or nil,
     }, family.setup)))

@@ -91,6 +91,47 @@ TEST_P(BossFootprint, KnockedIntoTheWallItStaysInside)
     EXPECT_EQ(outside(), 0) << "down in the corner at " << Enemy()->Position.x << ", " << Enemy()->Position.z;
 }
 
+// Killed against each wall, whichever way it faces, a boss falls and lies dead with all of its body inside: its death
+// fall may reach further than it stretches alive, and then its body eases off the wall as it falls.
+TEST_P(BossFootprint, KilledByTheWallItFallsAndLiesInside)
+{
+    for (const Vec3 toward : {Vec3::Right, Vec3::Forward, Vec3::Back})
+    {
+        for (const Vec3 facing : {Vec3::Back, Vec3::Right, Vec3::Forward, Vec3::Left})
+        {
+            ASSERT_TRUE(MeetAt({0, 2}));
+            for (int frame = 0; frame < 40; ++frame)
+            {
+                Enemy()->Velocity = toward * 0.5f;
+                Enemy()->Rotation = Enemy()->DispRotation = Quat::LookRotation(facing);
+                support::RunFrames(1);
+            }
+            Enemy()->DamageCtrl->SetHP(0);
+            Enemy()->IsDead = true;
+            Enemy()->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
+            int most = 0;
+            int frames = 0;
+            bool hasFallen = false;
+            std::string worst;
+            ASSERT_TRUE(Watch([&] {
+                const std::string& motion = Enemy()->MotionCtrl->AnimatorStateName;
+                hasFallen = hasFallen || motion == "boss_die";
+                if (const int outside = support::DrawnOutsideArena(Enemy()); outside > most)
+                {
+                    most = outside;
+                    worst = engine::Format("{} points in '{}' at {}, {}", outside, motion, Enemy()->Position.x,
+                                           Enemy()->Position.z);
+                }
+                return ++frames > 200;
+            }));
+            const std::string where =
+                engine::Format("toward {}, {} facing {}, {}", toward.x, toward.z, facing.x, facing.z);
+            EXPECT_TRUE(hasFallen) << where;
+            EXPECT_EQ(most, 0) << where << ": " << worst;
+        }
+    }
+}
+
 /// Where an angry boss's mark and its drawn body stand on the screen.
 struct MarkOnScreen
 {

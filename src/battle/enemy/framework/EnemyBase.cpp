@@ -228,12 +228,21 @@ constexpr float StaggerWallRadiusGrowth = 0.4f;
 float EnemyBase::WallRadius() const
 {
     const Shared<::EnemySetup> setup = EnemySetup();
-    if (!setup || setup->DownBgCollisionSize <= 0 || !MotionCtrl)
+    // A dead body takes no part in play, so its wider circle, which eases it off the wall as it falls, changes nothing
+    // of how the living enemy moves and meets the others.
+    if (setup && IsDead && setup->DeadBgCollisionSize > 0)
+        return std::max(setup->DeadBgCollisionSize, LivingWallRadius(*setup));
+    return setup ? LivingWallRadius(*setup) : CharacterBase::WallRadius();
+}
+
+float EnemyBase::LivingWallRadius(const ::EnemySetup& setup) const
+{
+    if (setup.DownBgCollisionSize <= 0 || !MotionCtrl)
         return CharacterBase::WallRadius();
     const std::string_view motion = MotionCtrl->AnimatorStateName;
     const bool isOffItsFeet = std::ranges::any_of(enemy_base::OffItsFeetMotions,
                                                   [&](std::string_view start) { return motion.starts_with(start); });
-    return isOffItsFeet ? setup->DownBgCollisionSize : CharacterBase::WallRadius();
+    return isOffItsFeet ? setup.DownBgCollisionSize : CharacterBase::WallRadius();
 }
 
 float EnemyBase::WallRadiusGrowth() const

@@ -64,7 +64,8 @@ public:
     void Resurrect(int64_t hp, RESURRECT_TYPE shiftState, bool playSe) override;
 
     Shared<::EnemySetup> EnemySetup() const;
-    /// The down circle while the enemy is off its feet, lying or blown or staggering, when its set-up gives one.
+    /// The down circle while the enemy is off its feet, lying or blown or staggering, and the dead circle once it has
+    /// died, when its set-up gives them.
     float WallRadius() const override;
     /// Faster in a heavy stagger, whose pose throws the body back faster than a fall does.
     float WallRadiusGrowth() const override;
@@ -286,6 +287,7 @@ public:
     DamageHistory damageHistory;
 
 private:
+    float LivingWallRadius(const ::EnemySetup& setup) const;
     void InitFlows();
     void InitParamFromRow(const MasterDataEnemyRow& row);
     void InitParamFromModel();

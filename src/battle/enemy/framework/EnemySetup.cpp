@@ -6,4 +6,4 @@ REFLECT_ENUM(ENEMY_SPECIES, NONE, KOBOLT, ORC, WYVERN, DRAKE, DAEMON_KEEPER, HEL
 REFLECT(EnemySetup, CharacterSetup,
         FIELDS(AngerHpBorder, AngerGaugeMax, AngerAttackRate, AngerDamageRate, AngerTurnNum, DownGaugeMax, WeakParam,
                ShrinkFrictionRatio, BodyBlownFrictionRatio, RollingBlownFrictionRatio, LeaderBuff, EnemySpecies,
-               DownBgCollisionSize));
+               DownBgCollisionSize, DeadBgCollisionSize));

@@ -61,4 +61,7 @@ public:
     /// The wall circle while it is off its feet, whose drawn body then stretches further than standing; 0 keeps
     /// `BgCollisionSize`.
     float DownBgCollisionSize = 0;
+    /// The wall circle once it is dead, for a body whose death fall stretches further than it does alive; 0 keeps the
+    /// living circles.
+    float DeadBgCollisionSize = 0;
 };
