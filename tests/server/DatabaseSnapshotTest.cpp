@@ -4,8 +4,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <latch>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -27,6 +33,75 @@ struct StoreFolder
 // beside the log's header.
 constexpr int64_t RestartPages = 64;
 constexpr auto RestartBytes = uintmax_t{32 + RestartPages * (24 + 16384)};
+
+// The folding's passes at the test's word: `Pass` makes one and returns once it is over. `OnFold`, set before the first
+// pass, runs at each pass's fold, before the pass judges whether to restart the log, whose length then is kept in
+// `Found`.
+class PassesByHand final : public server::Database::FoldingPace
+{
+public:
+    bool WaitForPass(const std::stop_token& stop) override
+    {
+        std::unique_lock lock(_Mutex);
+        // The pass before is over.
+        _Done = _Started;
+        _Changed.notify_all();
+        if (!_Changed.wait(lock, stop, [this] { return _Asked > _Started; }))
+            return false;
+        ++_Started;
+        return true;
+    }
+
+    void Folded(int64_t logPages) override
+    {
+        Found.push_back(logPages);
+        OnFold();
+    }
+
+    void Pass()
+    {
+        std::unique_lock lock(_Mutex);
+        const int pass = ++_Asked;
+        _Changed.notify_all();
+        _Changed.wait(lock, [&] { return _Done >= pass; });
+    }
+
+    std::function<void()> OnFold;
+    std::vector<int64_t> Found;
+
+private:
+    std::mutex _Mutex;
+    std::condition_variable_any _Changed;
+    int _Asked = 0;
+    int _Started = 0;
+    int _Done = 0;
+};
+
+// A request that has read the player and holds its snapshot until it goes.
+class HeldRead
+{
+public:
+    explicit HeldRead(server::Database& store)
+        : _Request([&store, this] {
+              store.InTransaction([&] {
+                  store.PlayerById("the player");
+                  _Reading.count_down();
+                  _Let.wait();
+              });
+          })
+    {
+        _Reading.wait();
+    }
+    HeldRead(const HeldRead&) = delete;
+    HeldRead& operator=(const HeldRead&) = delete;
+    ~HeldRead() { _Let.count_down(); }
+
+private:
+    std::latch _Reading{1};
+    std::latch _Let{1};
+    // Last, so that it ends first.
+    std::jthread _Request;
+};
 
 } // namespace
 
@@ -153,5 +228,78 @@ TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
         EXPECT_GE(shortestOnceLong, bound) << cuts << " restarts cut the log's file while writes went on";
         // Eight pages a commit at least.
         EXPECT_LT(3 * longest, uintmax_t(commits) * 8 * 16384) << "the log was never restarted";
+    }
+}
+
+// At a steady pace the log restarts before it passes its length, so its file is never grown past it and cut back by the
+// first commit after the restart: each such cut and the writer's growing the file again held every request behind that
+// commit for tens of milliseconds, once a round of the log. The test makes the folding's passes itself, between a few
+// commits, and more come while a pass folds, as on a server. A request reads from the log all along until the pass's
+// fold, where it ends, as those on a server end by themselves: the log is then never left wholly folded and unread,
+// which would let the writer restart it by itself, and only the folding's restarts bring it back, as under a load where
+// some request always reads.
+TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
+{
+    struct Pace
+    {
+        int Between; // The commits between two passes, some five pages each (the record, its overflow, the counts).
+        int WhileFolding;
+    };
+    // Passes that find the log at different steps short of its length; in the last, more is written during a pass than
+    // between two, which a restart must leave room for too.
+    for (const auto [between, whileFolding] : {Pace{2, 0}, Pace{3, 1}, Pace{2, 3}})
+    {
+        SCOPED_TRACE(std::to_string(between) + " commits between passes, " + std::to_string(whileFolding) +
+                     " while one folds");
+        const StoreFolder folder;
+        const auto pace = std::make_shared<PassesByHand>();
+        server::Database store(folder.File, server::Database::ReplyBytes, server::Database::UnfoughtPlayers,
+                               RestartPages, server::Database::KeyTries, server::Database::PlayerlessDevices, pace);
+        std::string deviceId;
+        store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
+        store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
+        std::string state(12'000, 's');
+        int64_t now = 1;
+        const auto save = [&] {
+            state[now % state.size()] = 't';
+            store.InTransaction([&] { store.SavePlayer("the player", state, 0, now++); });
+        };
+        // Only the writer grows the file, so its length after a commit is the longest the log has been since it was
+        // last cut.
+        uintmax_t longestFile = 0;
+        std::optional<HeldRead> reader;
+        pace->OnFold = [&] {
+            reader.reset();
+            for (int commit = 0; commit < whileFolding; ++commit)
+                save();
+            longestFile = std::max(longestFile, std::filesystem::file_size(folder.Log));
+        };
+        // Making the file's tables filled the log to its length: a burst, restarted by the first pass.
+        pace->Pass();
+        longestFile = 0;
+        const auto restarts = [&] {
+            int count = 0;
+            for (size_t pass = 2; pass < pace->Found.size(); ++pass)
+                count += pace->Found[pass] < pace->Found[pass - 1] ? 1 : 0;
+            return count;
+        };
+        // Until the log has gone round a few times.
+        for (int pass = 0; pass < 100 && restarts() < 4; ++pass)
+        {
+            save();
+            reader.emplace(store);
+            for (int commit = 1; commit < between; ++commit)
+                save();
+            longestFile = std::max(longestFile, std::filesystem::file_size(folder.Log));
+            pace->Pass();
+        }
+        std::string found;
+        for (const int64_t pages : pace->Found)
+            found += " " + std::to_string(pages);
+        SCOPED_TRACE("the log's pages at each pass:" + found);
+        EXPECT_GE(restarts(), 4) << "the log did not go round";
+        EXPECT_LT(*std::max_element(pace->Found.begin() + 1, pace->Found.end()), RestartPages)
+            << "a pass found the log past its length";
+        EXPECT_LE(longestFile, RestartBytes) << "the log's file grew past its length";
     }
 }

@@ -323,6 +323,22 @@ void FoldWhatCameMeanwhile(SQLite::Database& sql, int64_t logPages)
     }
 }
 
+// A server's folding: a pass every `CheckpointInterval`.
+class EveryInterval final : public Database::FoldingPace
+{
+public:
+    bool WaitForPass(const std::stop_token& stop) override
+    {
+        std::unique_lock lock(_Mutex);
+        // Waiting gives true once the stop is asked for.
+        return !_Stopped.wait_for(lock, stop, CheckpointInterval, [&stop] { return stop.stop_requested(); });
+    }
+
+private:
+    std::mutex _Mutex;
+    std::condition_variable_any _Stopped;
+};
+
 // A statement of the connection's cache with its values bound, made ready for its next use when it goes.
 class Bound
 {
@@ -1124,9 +1140,10 @@ private:
 };
 
 Database::Database(const std::filesystem::path& file, size_t replyBytes, size_t unfoughtPlayers, int64_t longLogPages,
-                   size_t keyTries, size_t playerlessDevices)
+                   size_t keyTries, size_t playerlessDevices, std::shared_ptr<FoldingPace> pace)
     : _File(file), _UnfoughtPlayers(unfoughtPlayers), _LongLogPages(longLogPages),
       _KeyTries(std::max<size_t>(1, keyTries)), _PlayerlessDevices(std::max<size_t>(1, playerlessDevices)),
+      _Pace(pace ? std::move(pace) : std::make_shared<database::EveryInterval>()),
       _Replies(std::make_unique<ReplyShares>(replyBytes)),
       _Unfought(std::make_unique<RowShares>(RowShares::Rows{
           .name = "unfought",
@@ -1309,19 +1326,16 @@ Database::~Database()
 void Database::FoldLog(const std::stop_token& stop)
 {
     SQLite::Database sql(_File.string(), SQLite::OPEN_READWRITE, database::CheckpointBusyMilliseconds);
-    std::mutex mutex;
-    std::condition_variable_any stopped;
-    std::unique_lock lock(mutex);
     std::optional<uint64_t> seenCommits;
     auto quietSince = std::chrono::steady_clock::now();
     int64_t lastLogPages = 0;
-    // Waiting gives true once the stop is asked for.
-    while (!stopped.wait_for(lock, stop, database::CheckpointInterval, [&stop] { return stop.stop_requested(); }))
+    while (_Pace->WaitForPass(stop))
     {
         try
         {
             // The bulk is copied while the writer goes on; what it wrote meanwhile is little.
             const int64_t logPages = database::FoldPassively(sql);
+            _Pace->Folded(logPages);
             const uint64_t commits = [this] {
                 const std::scoped_lock queue(_QueueMutex);
                 return _Commits;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,9 +153,23 @@ public:
     // this many times the list's length among the newest holds the list until others play again.
     static constexpr int64_t ShownLookedAtAPlace = 32;
 
+    // When the log is folded into the database, away from the writer: a server folds it every fifth of a second; a
+    // test makes each pass come when it has written what it means to, and hears the log's length that the pass found.
+    class FoldingPace
+    {
+    public:
+        virtual ~FoldingPace() = default;
+        // Waits until the next pass is due: false once the stop is asked for, and no pass comes.
+        virtual bool WaitForPass(const std::stop_token& stop) = 0;
+        // The log's length in pages at the pass's fold, told before the pass judges whether to restart the log.
+        virtual void Folded(int64_t /*logPages*/) {}
+    };
+
+    // `pace` is a server's own when none is given.
     explicit Database(const std::filesystem::path& file, size_t replyBytes = ReplyBytes,
                       size_t unfoughtPlayers = UnfoughtPlayers, int64_t longLogPages = LongLogPages,
-                      size_t keyTries = KeyTries, size_t playerlessDevices = PlayerlessDevices);
+                      size_t keyTries = KeyTries, size_t playerlessDevices = PlayerlessDevices,
+                      std::shared_ptr<FoldingPace> pace = nullptr);
     ~Database();
 
     // Keeps all that the work changes or, if it throws, none of it. The methods below may only be called inside.
@@ -285,6 +300,7 @@ private:
     const size_t _PlayerlessDevices;
     // The length of the log's file at which it restarts; set before the checkpoints begin.
     int64_t _LongLogBytes = 0;
+    const std::shared_ptr<FoldingPace> _Pace;
     std::unique_ptr<Connection> _Writer;
     // Used by the writer alone.
     std::unique_ptr<ReplyShares> _Replies;
