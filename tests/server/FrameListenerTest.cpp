@@ -1,5 +1,6 @@
 #include "server/multi/FrameListener.h"
 #include "engine/platform/TextFormat.h"
+#include "server/HeldFront.h"
 #include "server/RawConnection.h"
 #include "server/core/NetworkFront.h"
 
@@ -245,6 +246,65 @@ TEST_F(FrameListenerTurns, AServedLinksFrameIsHandledBeforeMostOfACrowdsNewcomer
     // left among the newcomers of its network, whose turns it would wait for.
     RecordProperty("closed_first", ClosedBeforeServed.load());
     EXPECT_LT(ClosedBeforeServed, Crowd / 10) << ClosedBeforeServed << " of the crowd's links were closed first";
+}
+
+// One player's key on links from 300 networks, and another player's link, each link's next frame waiting in the kernel
+// while the one network thread is held: the other player's frame is handled after a few of the crowd's, as the crowd's
+// links take their turns on the network threads as their one account. Were each link's turns its network's, the other
+// player's would come after one of each of the 300 networks, and a crowd of thousands would hold it for seconds.
+TEST(FrameListenerTurnsOfAnAccount, AnotherPlayersFrameWaitsForAFewOfOneAccountsLinksFromManyNetworks)
+{
+    constexpr int Crowd = 300;
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Crowd));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    server::NetworkFront front{1};
+    // Each link is handed over with its key, as a game's is, its request sent as it connects.
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = 4 * Crowd,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .FirstWordWait = FrameListener::GamesFirstWordWait});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> crowdFrames = 0;
+    std::atomic<int> playerFrames = 0;
+    std::atomic<int> crowdFirst = -1;
+    Serve(
+        front, listener, [](FrameLink&) {},
+        [&](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
+            if (ShowsKey(frame) != "player:2")
+                ++crowdFrames;
+            else if (++playerFrames == 2)
+                crowdFirst = crowdFrames - Crowd;
+        },
+        {}, TellCrowded, ShowsKey);
+    Running running(front);
+    HeldFront held(front.Context());
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.{}.{}.2", 20 + i / 200, i % 200)));
+        ASSERT_TRUE(crowd.back()->Send(Keyed("player:1")));
+    }
+    ASSERT_TRUE(AwaitCount(crowdFrames, Crowd));
+    RawConnection player(*port, "127.250.0.2");
+    ASSERT_TRUE(player.Send(Keyed("player:2")));
+    ASSERT_TRUE(AwaitCount(playerFrames, 1));
+    // Every link has started and waits for its peer's bytes.
+    std::this_thread::sleep_for(100ms);
+    held.Hold();
+    for (const auto& link : crowd)
+        ASSERT_TRUE(link->Send(Keyed("player:1")));
+    ASSERT_TRUE(player.Send(Keyed("player:2")));
+    std::this_thread::sleep_for(100ms);
+    held.Release();
+    ASSERT_TRUE(AwaitCount(playerFrames, 2));
+    ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd));
+    RecordProperty("crowd_first", crowdFirst.load());
+    EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's frames were handled first";
 }
 
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a

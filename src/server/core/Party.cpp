@@ -45,6 +45,15 @@ Party Party::Of(const ip::address& address)
     return party;
 }
 
+Party Party::OfAccount(std::string_view account)
+{
+    // No address's or network's key is a bare account's: those begin with their family, and an account within an
+    // address follows the address's key.
+    Party party;
+    party._Levels = {{Kind::Account, std::string(account)}};
+    return party;
+}
+
 Party Party::WithAccount(std::string_view account) const
 {
     Party party = *this;

@@ -32,6 +32,9 @@ public:
     };
 
     static Party Of(const boost::asio::ip::address& address);
+    /// A player's account as a party of its own, of one level, across every address and network it comes from: what
+    /// one account's connections share among themselves, however many networks bring them.
+    static Party OfAccount(std::string_view account);
 
     /// The same client as a given account; `account` should name its kind ("player:12"), so that the accounts of
     /// different kinds never share a key.

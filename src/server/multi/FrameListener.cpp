@@ -161,6 +161,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                                                 Limits.Frames, Budget, standing);
         // What it has shown by now: its key is checked before anything else is weighed.
         const auto [rank, account] = RankInTheKernel(*link);
+        // A link that comes with its player's key takes its turns on the network threads as that account's, before
+        // anything of it can be posted: one player's links from a crowd of networks are one party in the lines, whose
+        // steps another player's wait behind one at a time, rather than one from each network.
+        if (rank == Rank::Shown && !account.empty())
+            standing->party = Party::OfAccount(account);
         // The served link whose place the newcomer takes, and the refused one whose place it takes among the refused.
         std::shared_ptr<FrameLink> servedVictim;
         std::shared_ptr<FrameLink> displaced;
