@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace server
 {
@@ -218,9 +219,12 @@ std::optional<int> Acceptor::Bind(const std::string& address, int port, std::chr
         return std::nullopt;
     tcp::acceptor& listening = _State->Listening;
     const tcp::endpoint endpoint(ip, static_cast<boost::asio::ip::port_type>(port));
-    // Only SO_REUSEADDR, so that a second server on the same port fails rather than sharing it unnoticed.
+    // Only SO_REUSEADDR, so that a second server on the same port fails rather than sharing it unnoticed. The backlog
+    // bounds both the connections waiting to be accepted and, where the kernel answers a flood with cookies, those
+    // half open; a cookie's connection skips the wait for its first bytes. So the machine's own setting decides it
+    // (Linux takes the least of this and `net.core.somaxconn`), not the 4,096 that the headers name.
     if (listening.open(endpoint.protocol(), error) || listening.set_option(tcp::acceptor::reuse_address(true), error) ||
-        listening.bind(endpoint, error) || listening.listen(boost::asio::socket_base::max_listen_connections, error) ||
+        listening.bind(endpoint, error) || listening.listen(std::numeric_limits<int>::max(), error) ||
         listening.native_non_blocking(true, error))
     {
         listening.close(error);
