@@ -28,7 +28,9 @@ namespace server::multi
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
 /// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
 /// has served (`FrameLink::MarkServed`), goes ahead of every crowded network's newcomer, so that a storm of newcomers
-/// delays the rooms that play and the API's clients by a few of its steps rather than all of them.
+/// delays the rooms that play and the API's clients by a few of its steps rather than all of them. A link handed over
+/// with its player's key stands in those lines as that account, whatever network brings it, so that one player's links
+/// from a crowd of networks take the turns of one party there, not one of each network.
 class FrameListener
 {
 public:
