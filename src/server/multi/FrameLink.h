@@ -115,6 +115,10 @@ public:
     /// The server has served the peer (a seat, a room): whatever its network's crowd does, the link's steps go ahead
     /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
     void MarkServed();
+    /// Any thread. Whether the owner holds the link to be in play, as a seat in a battle that has begun: a place that
+    /// the listener never hands to another party's turn.
+    void MarkInPlay(bool isInPlay) { _IsInPlay = isInPlay; }
+    bool IsInPlay() const { return _IsInPlay; }
     void Close();
     /// Any thread. Closes once everything queued has gone out.
     void CloseWhenSent();
@@ -158,6 +162,7 @@ private:
     /// The socket's descriptor as it was opened, which other threads may ask the kernel about.
     const int _Descriptor;
     std::atomic<bool> _HasRead = false;
+    std::atomic<bool> _IsInPlay = false;
     std::string _PeerAddress;
     Party _PeerParty;
     boost::asio::steady_timer _Idle;

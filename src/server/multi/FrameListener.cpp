@@ -69,6 +69,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // active, by which that account's links are ordered.
         std::string Account;
         Clock::time_point Touched;
+        // When it came to hold its place among those that have shown a key.
+        Clock::time_point Came;
         // Until when a served link that has shown no key holds its place.
         Clock::time_point Until;
     };
@@ -91,7 +93,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // those that have not (by network and address), and the places that answer a refused newcomer; their ids are never
     // used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own before any
     // share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a crowd of more
-    // networks than places (`FairShare::Displacing::EndsALink`). A refusal is answered as soon as its request comes, so
+    // networks than places (`FairShare::Displacing::EndsALink`); only among links of accounts, each within its share,
+    // do turns decide then (`AccountHoldings::TurnFor`). A refusal is answered as soon as its request comes, so
     // a crowd of networks may take turns among the refusals' places, but only at those of links silent past their grace
     // (`AdmitWaiting`). Each served link that has shown no key weighs among the refusals too (`FairShare::Weigh`), so
     // that the refusals judge a party by the places that it holds of the listener without a key: the networks holding
@@ -110,7 +113,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     std::map<uint64_t, Clock::time_point> Silent;
     std::map<uint64_t, Clock::time_point> Spoken;
     /// The served links that have shown each account's key, idlest first.
-    AccountHoldings Accounts{Limits.LinksPerAccount};
+    AccountHoldings Accounts{Limits.LinksPerAccount, Limits.Turn};
     /// The served links that have shown no key by the end of their time, and the one timer that ends them: running
     /// while there are any, a link's own would cost each a timer, a wait and a step.
     std::set<std::pair<Clock::time_point, uint64_t>> Deadlines;
@@ -312,6 +315,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void HoldAccount(Held& held, uint64_t id, const std::string& account)
     {
         held.Account = account;
+        held.Came = held.Touched;
         Accounts.Hold(account, id, held.Touched);
     }
 
@@ -375,8 +379,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
 
     // A place among the served for a newcomer, of what it has shown, while the pool has room or in another's place:
     // the oldest of a lower rank's, else the surplus of an account beyond its links, else what its share among its
-    // own rank gives it. A party within its share is known from the start, as is one that has taken a lower rank's or
-    // an account's surplus place; a crowded one's newcomer waits behind the known. Under the lock.
+    // own rank gives it, else an account's turn. A party within its share is known from the start, as is one that has
+    // taken a lower rank's, an account's surplus or a turn's place; a crowded one's newcomer waits behind the known.
+    // Under the lock.
     bool AdmitServed(const Party& party, Rank rank, const std::string& account, uint64_t id, Clock::time_point now,
                      std::shared_ptr<FrameLink>& displaced, bool& isKnown)
     {
@@ -398,6 +403,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             isKnown = victim.has_value();
             if (!victim)
                 victim = pool.VictimOf(holder);
+            if (!victim && rank == Rank::Shown)
+            {
+                victim = TurnFor(account, now);
+                isKnown = victim.has_value();
+            }
             if (!victim)
                 return false;
             displaced = Evict(*victim);
@@ -408,6 +418,20 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // as a served link, not as a refusal's place.
         Refused.Release(id);
         return admission.Admitted();
+    }
+
+    // The place of a link that has shown a key and had its turn, which a newcomer of `account` takes in turn: its own
+    // account sits the next turn out. Under the lock.
+    std::optional<uint64_t> TurnFor(const std::string& account, Clock::time_point now)
+    {
+        const auto taken = Accounts.TurnFor(account, now, [this, now](uint64_t id) {
+            const auto found = Links.find(id);
+            return found != Links.end() && found->second.IsShown && now - found->second.Came >= Limits.Turn &&
+                   !found->second.Link->IsInPlay();
+        });
+        if (taken)
+            Accounts.TurnedOut(Links.at(*taken).Account, now);
+        return taken;
     }
 
     // The oldest served link of the lowest rank below a newcomer's: for one that has shown a key, whatever the link's
@@ -488,7 +512,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         (found->second.IsShown ? Shown : Unshown).Touch(id, now);
         ReleaseAccount(found->second, id);
         found->second.Touched = now;
-        HoldAccount(found->second, id, found->second.Account);
+        Accounts.Hold(found->second.Account, id, now);
     }
 
     // A refused newcomer whose request has come is judged again by what that shows, and served from then on when it

@@ -22,7 +22,8 @@ namespace server::multi
 /// (`FairShare`), a newcomer whose party holds less than its share taking the place of the idlest link of the party
 /// that holds the most. A player's account is a party of its own across every address: beyond the few links that a
 /// player needs (`Limits::LinksPerAccount`), its links hold places only while the pool has room, and give them up
-/// first. A link that has not shown a key holds its place for a frame's time at most. One that is refused still has
+/// first. Where more accounts than places each hold within their links, they take turns (`Limits::Turn`). A link that
+/// has not shown a key holds its place for a frame's time at most. One that is refused still has
 /// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
@@ -57,6 +58,12 @@ public:
         /// the pool full takes the place of the idlest link of the account that holds the most beyond them, and one
         /// of an account at its count that of its own idlest.
         size_t LinksPerAccount = 0;
+        /// How long a link that has shown its account's key holds its place before it may go to another account's turn;
+        /// 0 takes no turns. Where the pool is full and no party holds more than its share, a newcomer whose account
+        /// holds nothing there takes the place of the idlest such link that has held its own this long and that its
+        /// owner does not hold in play (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn
+        /// out, so that a crowd of more accounts than places hands its places on rather than round among itself.
+        std::chrono::milliseconds Turn{0};
         /// How long a link that has shown no key may hold its place: 0 is the frame deadline of the largest frame
         /// (`FrameLimits::FrameTime` and its time for `MostFrameBytes`), since a game sends its request whole as soon
         /// as it connects.

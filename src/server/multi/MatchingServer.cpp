@@ -56,6 +56,7 @@ MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys,
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes,
                  .LinksPerAccount = LinksPerAccount,
+                 .Turn = Turn,
                  .FirstWordWait = FrameListener::GamesFirstWordWait}),
       _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(ready.Context()))
 {
@@ -143,10 +144,12 @@ void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const Fra
         if (*verdict.Wait > GuessGuard::Clock::duration::zero())
         {
             link.IsWaiting = true;
+            link.MarkInPlay(true);
             return link.After(*verdict.Wait, [this, weak = link.weak_from_this(), frame, request, party] {
                 if (const auto waited = weak.lock())
                 {
                     waited->IsWaiting = false;
+                    waited->MarkInPlay(false);
                     Answer(*waited, frame, request, party);
                 }
             });

@@ -625,19 +625,19 @@ void Rooms::Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const 
     }
 }
 
-void Rooms::Start(uint32_t number, uint32_t sender)
+bool Rooms::Start(uint32_t number, uint32_t sender)
 {
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
     Seat* seat = room ? SeatOf(*room, sender) : nullptr;
     if (!seat)
-        return;
+        return false;
     session_wire::ResultOnly result;
     if (room->HostId != sender)
     {
         result.result = rooms::Code(NET_ERROR::SESSION_STATUS_INCORRECT1);
         seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, sender));
-        return;
+        return false;
     }
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
@@ -658,6 +658,7 @@ void Rooms::Start(uint32_t number, uint32_t sender)
         IndexSudden(*room, true);
     }
     SendToAll(*room, Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, 0));
+    return true;
 }
 
 void Rooms::ChangeStatus(uint32_t number, uint32_t sender, uint8_t status)

@@ -182,8 +182,8 @@ public:
     /// session scrambles with the same key. A host's message is passed on only when the host sent it.
     void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
                bool isHostsOnly);
-    /// Only the host may start; every member hears the result.
-    void Start(uint32_t number, uint32_t sender);
+    /// Only the host may start; every member hears the result. Whether the room's battle began.
+    bool Start(uint32_t number, uint32_t sender);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
 
     /// Gives back the seats of reservations that ran out, and closes every room whose host's ran out: its members

@@ -61,6 +61,7 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes,
                  .LinksPerAccount = LinksPerAccount,
+                 .Turn = Turn,
                  .FirstWordWait = FrameListener::GamesFirstWordWait}),
       _Rooms(rooms), _Guesses(guesses)
 {
@@ -121,6 +122,14 @@ void SessionServer::Cut(uint32_t room, uint32_t userId)
         boost::asio::post(member->Executor(), [member] { member->Close(); });
 }
 
+void SessionServer::Begin(uint32_t room)
+{
+    const std::scoped_lock lock(_AllowanceLock);
+    for (auto seated = _Seated.lower_bound({room, 0}); seated != _Seated.end() && seated->first.first == room; ++seated)
+        if (const auto member = seated->second.lock())
+            member->MarkInPlay(true);
+}
+
 void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire)
 {
     using session_server::Traffic;
@@ -144,7 +153,10 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const Fram
 
     switch (session_wire::KindOf(frame.getDataType()))
     {
-    case MULTI_DATA_TYPE::GAME_START: _Rooms.Start(link.Room, link.UserId); break;
+    case MULTI_DATA_TYPE::GAME_START:
+        if (_Rooms.Start(link.Room, link.UserId))
+            Begin(link.Room);
+        break;
     case MULTI_DATA_TYPE::CHANGE_SESSION_STATUS:
         if (session_wire::SessionStatusRequest request; session_wire::Read(frame, request))
             _Rooms.ChangeStatus(link.Room, link.UserId, request.status);

@@ -50,6 +50,10 @@ public:
     /// The seats that one player's key holds whatever the listener holds: a player sits in one room at a time.
     /// Beyond it, a player's links hold places only while the listener has room.
     static constexpr size_t LinksPerAccount = 1;
+    /// How long a seat holds its place before it may go to another player's turn, where more players than places each
+    /// hold their one: a host gathers friends who type its room's number and pick their characters in its lobby, some
+    /// minutes at most. A seat in a battle that has begun never goes so.
+    static constexpr std::chrono::minutes Turn{5};
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
@@ -66,6 +70,8 @@ private:
     void OnConnect(FrameLink& link, const SocketData& frame);
     void Seat(FrameLink& link, const SocketData& frame);
 
+    /// The room's battle has begun: its members' seats are in play.
+    void Begin(uint32_t room);
     /// Cuts the seated member of this room, for what it has sent another member.
     void Cut(uint32_t room, uint32_t userId);
 
