@@ -929,6 +929,8 @@ struct CrowdedListener
                 ++Opened;
             },
             [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+                if (InPlayFrom == link.PeerAddress())
+                    link.MarkInPlay(true);
                 const std::scoped_lock held(_Lock);
                 _Spoke.push_back(link.PeerAddress());
             },
@@ -1025,6 +1027,8 @@ struct CrowdedListener
         _Holding.set_value();
     }
 
+    // The address whose link the owner holds in play once it has spoken; set before any link comes.
+    std::string InPlayFrom;
     server::NetworkFront Front{1};
     FrameListener Listener;
     const std::optional<int> Port;
@@ -1312,6 +1316,65 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
     EXPECT_TRUE(isClosed(*other)) << "the other account's second link took no place of its own";
     EXPECT_FALSE(isClosed(*crowd[2])) << "the other account's second link took the first account's place";
     EXPECT_FALSE(isClosed(*again));
+    EXPECT_EQ(host.Opened - host.Closed, Served);
+}
+
+// A listener of 33 descriptors, 32 serving, full of links that have shown the keys of as many accounts, from as many
+// networks, each holding the one link an account may hold: nobody holds more than its share. A newcomer of another
+// account is refused while every link is within its turn. Once they have held their places a turn, the next newcomer
+// takes the idlest's, passing over the idlest of all, which its owner holds in play; the account whose link went sits
+// the next turn out, and a further account's newcomer takes the next idlest.
+TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlayOrWithinItsTurn)
+{
+    constexpr int Served = 32;
+    constexpr auto Turn = 2s;
+    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = Turn;
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    CrowdedListener host(limits, ShowsKey);
+    host.InPlayFrom = network(0);
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < Served; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
+        ASSERT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
+        ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "crowd link " << i;
+    }
+    const auto filled = std::chrono::steady_clock::now();
+    const auto isClosed = [](RawConnection& link) {
+        link.ReceiveUntilClosed(0.2);
+        return link.WasClosedByPeer();
+    };
+    // A newcomer of this account from the `n`th further network, and whether it was served.
+    const auto comes = [&](int n, const std::string& account) {
+        auto link = std::make_unique<RawConnection>(*host.Port, network(Served + n));
+        const size_t heard = host.Spoke().size();
+        EXPECT_TRUE(link->Send(Keyed(account)));
+        const bool isServed =
+            Await([&] { return host.Spoke().size() > heard || link->HasHeard(); }) && host.Spoke().size() > heard;
+        return std::pair(std::move(link), isServed);
+    };
+
+    auto [early, isEarlyServed] = comes(0, "player:100");
+    ASSERT_LT(std::chrono::steady_clock::now() - filled, Turn) << "the machine was too slow to judge a turn";
+    EXPECT_FALSE(isEarlyServed) << "a newcomer took a place within its holder's turn";
+    EXPECT_EQ(WordOf(early->ReceiveUntilClosed(5)), CrowdedWord);
+    EXPECT_EQ(host.Closed, 0) << "a link lost its place within its turn";
+
+    std::this_thread::sleep_for(Turn - (std::chrono::steady_clock::now() - filled) + 200ms);
+    const auto [first, isFirstServed] = comes(1, "player:101");
+    EXPECT_TRUE(isFirstServed) << "a newcomer found no place that had had its turn";
+    EXPECT_FALSE(isClosed(*crowd[0])) << "a link in play lost its place";
+    EXPECT_TRUE(isClosed(*crowd[1])) << "the idlest link that had had its turn kept its place";
+    auto [again, isAgainServed] = comes(2, "player:1");
+    EXPECT_FALSE(isAgainServed) << "the account whose place went took another's at once";
+    EXPECT_EQ(WordOf(again->ReceiveUntilClosed(5)), CrowdedWord);
+    const auto [second, isSecondServed] = comes(3, "player:102");
+    EXPECT_TRUE(isSecondServed);
+    EXPECT_TRUE(isClosed(*crowd[2])) << "the next idlest link kept its place";
+    EXPECT_FALSE(isClosed(*crowd[0]) || isClosed(*crowd[3]) || isClosed(*first));
     EXPECT_EQ(host.Opened - host.Closed, Served);
 }
 

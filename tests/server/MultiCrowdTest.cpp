@@ -4,6 +4,7 @@
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
+#include "server/multi/MatchingServer.h"
 
 #include <sys/resource.h>
 
@@ -61,40 +62,49 @@ protected:
     testing::AssertionResult StartCrowd(int port, size_t networks, const std::string& opening,
                                         std::optional<std::chrono::milliseconds> after = 0ms)
     {
-        _Crowd = std::jthread([this, port, networks, opening, after](const std::stop_token& stop) {
-            std::vector<std::unique_ptr<RawConnection>> held(networks);
-            // When each link that has not sent its opening yet sends it.
-            std::vector<std::optional<std::chrono::steady_clock::time_point>> due(networks);
-            while (!stop.stop_requested())
-            {
-                bool isAnyBusy = false;
-                for (size_t n = 0; n < held.size() && !stop.stop_requested(); ++n)
+        return StartCrowd(port, std::vector<std::string>(networks, opening), after);
+    }
+
+    // As above, the `n`th network's link sending `openings[n]`.
+    testing::AssertionResult StartCrowd(int port, std::vector<std::string> openings,
+                                        std::optional<std::chrono::milliseconds> after = 0ms)
+    {
+        const size_t networks = openings.size();
+        _Crowd =
+            std::jthread([this, port, networks, openings = std::move(openings), after](const std::stop_token& stop) {
+                std::vector<std::unique_ptr<RawConnection>> held(networks);
+                // When each link that has not sent its opening yet sends it.
+                std::vector<std::optional<std::chrono::steady_clock::time_point>> due(networks);
+                while (!stop.stop_requested())
                 {
-                    const auto now = std::chrono::steady_clock::now();
-                    if (held[n] && !held[n]->IsGone())
+                    bool isAnyBusy = false;
+                    for (size_t n = 0; n < held.size() && !stop.stop_requested(); ++n)
                     {
-                        if (due[n] && *due[n] <= now)
+                        const auto now = std::chrono::steady_clock::now();
+                        if (held[n] && !held[n]->IsGone())
                         {
-                            held[n]->Send(opening);
-                            due[n].reset();
-                            isAnyBusy = true;
+                            if (due[n] && *due[n] <= now)
+                            {
+                                held[n]->Send(openings[n]);
+                                due[n].reset();
+                                isAnyBusy = true;
+                            }
+                            continue;
                         }
-                        continue;
+                        if (held[n])
+                            ++Reopened;
+                        held[n] = std::make_unique<RawConnection>(port, CrowdNetwork(n));
+                        due[n].reset();
+                        if (after && *after > 0ms)
+                            due[n] = now + *after;
+                        else if (after)
+                            held[n]->Send(openings[n]);
+                        isAnyBusy = true;
                     }
-                    if (held[n])
-                        ++Reopened;
-                    held[n] = std::make_unique<RawConnection>(port, CrowdNetwork(n));
-                    due[n].reset();
-                    if (after && *after > 0ms)
-                        due[n] = now + *after;
-                    else if (after)
-                        held[n]->Send(opening);
-                    isAnyBusy = true;
+                    if (!isAnyBusy)
+                        std::this_thread::sleep_for(1ms);
                 }
-                if (!isAnyBusy)
-                    std::this_thread::sleep_for(1ms);
-            }
-        });
+            });
         for (const auto until = std::chrono::steady_clock::now() + 20s;
              Reopened < 50 && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(10ms);
@@ -126,6 +136,57 @@ protected:
         std::this_thread::sleep_for(PlayerPause);
         member->Connect(matching);
         return member->AwaitSeat(number == 0) == session_wire::Success ? std::move(member) : nullptr;
+    }
+
+    // A request through the API from `source` with this token, or none; its answer, or status 0 where none came.
+    Answer PostFrom(const std::string& source, const std::string& path, const std::string& token,
+                    const std::string& body) const
+    {
+        RawConnection link(Port, source);
+        const std::string request =
+            engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: velmar {}\r\nContent-Type: "
+                           "application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                           path, token, body.size(), body);
+        if (!link.Send(request))
+            return {};
+        const std::string answer = link.ReceiveUntilClosed(30);
+        const size_t head = answer.find("\r\n\r\n");
+        if (!answer.starts_with("HTTP/1.1 ") || head == std::string::npos)
+            return {};
+        return {std::stoi(answer.substr(9, 3)), answer.substr(head + 4)};
+    }
+
+    // A player of its own made through the API from `source`, and the request to make a room with its key, sealed as
+    // its game seals it; none where the API refused any step.
+    std::optional<std::string> RoomRequestOfANewPlayerFrom(const std::string& source, const std::string& name)
+    {
+        const auto ask = [&](const std::string& path, const std::string& token, const std::string& body) {
+            const Answer answer = PostFrom(source, path, token, body);
+            return answer.Status == 200 ? std::optional(answer) : std::nullopt;
+        };
+        const std::string secret = SecretOf(name);
+        const auto device = ask("/auth/register", "", server::ToText(api::RegisterSend{.secret_key = secret}));
+        const auto token =
+            device ? ask("/auth/accesstoken", "",
+                         server::ToText(api::AccessTokenSend{.device_id = device->As<api::RegisterReply>().device_id,
+                                                             .secret_key = secret}))
+                   : std::nullopt;
+        const std::string bearer = token ? token->As<api::AccessTokenReply>().access_token : "";
+        const auto signedUp =
+            token ? ask("/api/player/signup", bearer, server::ToText(api::SignupSend{name, true})) : std::nullopt;
+        const auto home = signedUp ? ask("/api/home/home", bearer, "{}") : std::nullopt;
+        const auto keys = home ? ask("/api/multi_server/active_matching_host", bearer, "{}") : std::nullopt;
+        if (!keys)
+            return std::nullopt;
+        const auto matching = keys->As<api::MatchingHostReply>();
+        const int64_t shortId = home->As<api::HomeReply>().player->short_id;
+        SocketData frame = SessionPeer::RequestFrame(matching.value, CREATE_TYPE::SESSION_SEARCH, RankedQuest, shortId);
+        frame.setDataType(session_wire::SystemType(MULTI_DATA_TYPE::CREATE_SESSION));
+        frame.setDataSize(static_cast<uint16_t>(frame.getSize()));
+        frame.setNetworkId(MULTI_DATA::NETWORK_ID_MATCHING);
+        frame.encode(matching.first);
+        frame.setCrc();
+        return std::string(frame.data.begin(), frame.data.end());
     }
 
     // The room's battle as each of its two members starts it on the game server, the host first: whether both go
@@ -260,6 +321,36 @@ TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdThatMakesRoomsWithOneAccountsKey)
         maker.Sealed(SessionPeer::RequestFrame(keys.value, CREATE_TYPE::SESSION_SEARCH, RankedQuest, crowdPlayer),
                      session_wire::SystemType(MULTI_DATA_TYPE::CREATE_SESSION));
     ASSERT_TRUE(StartCrowd(MatchingPort, 700, std::string(request.begin(), request.end())));
+    ExpectPlayersThrough();
+}
+
+// 700 players of their own, each made through the API from its own /24 and making rooms from there with its own key,
+// hold the matching listener, more than its places, one link each, and open it again as soon as it is closed: no
+// network and no account held more than its share, so newcomers found no place. The links take turns: a player whose
+// account holds nothing takes the place of one that has held its own for a turn, and whose account then sits a turn
+// out.
+TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdOfManyAccountsEachMakingRoomsWithItsOwnKey)
+{
+    SignUpLanParty();
+    constexpr size_t Accounts = 700;
+    std::vector<std::string> requests(Accounts);
+    std::atomic<size_t> made = 0;
+    {
+        std::vector<std::jthread> makers;
+        for (size_t worker = 0; worker < 6; ++worker)
+            makers.emplace_back([&, worker] {
+                for (size_t n = worker; n < Accounts; n += 6)
+                    if (auto request = RoomRequestOfANewPlayerFrom(CrowdNetwork(n), engine::Format("群衆{}", n)))
+                    {
+                        requests[n] = std::move(*request);
+                        ++made;
+                    }
+            });
+    }
+    ASSERT_EQ(made, Accounts) << "players made through the API";
+    ASSERT_TRUE(StartCrowd(MatchingPort, std::move(requests)));
+    // A crowd holds on: its links have held their places for a turn by the time the players come.
+    std::this_thread::sleep_for(server::multi::MatchingServer::Turn);
     ExpectPlayersThrough();
 }
 

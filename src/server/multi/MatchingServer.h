@@ -24,11 +24,12 @@ public:
     /// The links that one player's key holds whatever the listener holds: the game asks on one at a time. Beyond it,
     /// a player's links hold places only while the listener has room.
     static constexpr size_t LinksPerAccount = 1;
-    /// How long a link holds its place before it may go to another player's turn, where more players than places each
-    /// hold their one: the game asks as soon as it connects, its request comes whole within the frame time (3 s) and
-    /// is answered at once, and it leaves for the session server once it has its answer. A numbered join waiting its
-    /// turn of the guess guard is in play meanwhile, and never goes so.
-    static constexpr std::chrono::seconds Turn{5};
+    /// How long a link that has shown its key holds its place before it may go to another player's turn, where more
+    /// players than places each hold their one. It shows its key by its request, the one thing it came for, which is
+    /// answered as it is read; the game then leaves for the session server, where its room's members gather. The
+    /// answer has gone out and been read well within this on a slow network, and a numbered join that waits its turn
+    /// of the guess guard is in play meanwhile, and never goes so.
+    static constexpr std::chrono::seconds Turn{2};
     /// A request is some tens of bytes.
     static constexpr size_t MostFrameBytes = 1024;
     static constexpr size_t MostPartialBytes = size_t{4} << 20;
