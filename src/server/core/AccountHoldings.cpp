@@ -8,10 +8,21 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     if (account.empty() || _Needs == 0)
         return;
     auto& places = _Accounts[account];
+    if (places.empty() && _Turn > Clock::duration::zero())
+    {
+        // One that comes back within a turn of its last place goes on with the turn it had.
+        ForgetBefore(Clock::now() - _Turn);
+        _Left.erase(account);
+        _Since.try_emplace(account, touched);
+    }
     _BySize.erase({places.size(), account});
     places.emplace(touched, id);
     _BySize.emplace(places.size(), account);
-    _Idlest.emplace(touched, id);
+    if (_Turn > Clock::duration::zero())
+    {
+        _Idlest.emplace(touched, id);
+        _AccountOf[id] = account;
+    }
 }
 
 void AccountHoldings::Release(const std::string& account, std::uint64_t id, Clock::time_point touched)
@@ -21,11 +32,20 @@ void AccountHoldings::Release(const std::string& account, std::uint64_t id, Cloc
         return;
     _BySize.erase({found->second.size(), account});
     found->second.erase({touched, id});
-    _Idlest.erase({touched, id});
-    if (found->second.empty())
-        _Accounts.erase(found);
-    else
-        _BySize.emplace(found->second.size(), account);
+    if (_Turn > Clock::duration::zero())
+    {
+        _Idlest.erase({touched, id});
+        _AccountOf.erase(id);
+    }
+    if (!found->second.empty())
+        return (void)_BySize.emplace(found->second.size(), account);
+    _Accounts.erase(found);
+    if (_Turn > Clock::duration::zero())
+    {
+        const auto now = Clock::now();
+        _Left[account] = now;
+        _Forgetting.emplace_back(now, account);
+    }
 }
 
 std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account) const
@@ -40,38 +60,49 @@ std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account
     return _Accounts.at(_BySize.rbegin()->second).begin()->second;
 }
 
+bool AccountHoldings::HasHadItsTurn(const std::string& account, Clock::time_point now) const
+{
+    if (_Turn <= Clock::duration::zero())
+        return true;
+    const auto since = _Accounts.contains(account) ? _Since.find(account) : _Since.end();
+    return since != _Since.end() && now - since->second >= _Turn;
+}
+
 std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account, Clock::time_point now,
-                                                      const std::function<bool(std::uint64_t)>& hasHadItsTurn)
+                                                      const std::function<bool(std::uint64_t)>& mayGo)
 {
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty() || _Accounts.contains(account) ||
-        (!_BySize.empty() && _BySize.rbegin()->first > _Needs))
+        Surplus(account))
         return std::nullopt;
-    ForgetTurnsBefore(now - _Turn);
+    ForgetBefore(now - _Turn);
     if (_SittingOut.contains(account))
         return std::nullopt;
     size_t looked = 0;
     for (auto held = _Idlest.begin(); held != _Idlest.end() && looked < MostLookedAt; ++held, ++looked)
-        if (hasHadItsTurn(held->second))
-            return held->second;
+    {
+        const std::string& holder = _AccountOf.at(held->second);
+        if (!HasHadItsTurn(holder, now) || !mayGo(held->second))
+            continue;
+        _SittingOut[holder] = now;
+        _Forgetting.emplace_back(now, holder);
+        return held->second;
+    }
     return std::nullopt;
 }
 
-void AccountHoldings::TurnedOut(const std::string& account, Clock::time_point now)
+void AccountHoldings::ForgetBefore(Clock::time_point when)
 {
-    if (account.empty() || _Turn <= Clock::duration::zero())
-        return;
-    _SittingOut[account] = now;
-    _TurnsOut.emplace_back(now, account);
-}
-
-void AccountHoldings::ForgetTurnsBefore(Clock::time_point when)
-{
-    while (!_TurnsOut.empty() && _TurnsOut.front().first <= when)
+    while (!_Forgetting.empty() && _Forgetting.front().first <= when)
     {
-        const auto& [at, account] = _TurnsOut.front();
-        if (const auto found = _SittingOut.find(account); found != _SittingOut.end() && found->second == at)
-            _SittingOut.erase(found);
-        _TurnsOut.pop_front();
+        const auto& [at, account] = _Forgetting.front();
+        if (const auto sitting = _SittingOut.find(account); sitting != _SittingOut.end() && sitting->second == at)
+            _SittingOut.erase(sitting);
+        if (const auto left = _Left.find(account); left != _Left.end() && left->second == at)
+        {
+            _Left.erase(left);
+            _Since.erase(account);
+        }
+        _Forgetting.pop_front();
     }
 }
 

@@ -27,6 +27,9 @@ constexpr auto TouchPeriod = std::chrono::seconds(1);
 // Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
 // them, so each is looked at once), and as many among those that have spoken.
 constexpr size_t MostSilentLookedAt = 16;
+// What part of a turn a link that has shown its key holds its place for whatever its account has held
+// (`Limits::Turn`).
+constexpr int LinkPartOfATurn = 4;
 // How often the links that have shown no key are looked at for the end of their time, while there are any.
 constexpr auto SweepPeriod = std::chrono::milliseconds(100);
 
@@ -403,9 +406,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             isKnown = victim.has_value();
             if (!victim)
                 victim = pool.VictimOf(holder);
+            // A link that has shown a key keeps its place against the shares too while it is within its turn.
+            if (victim && !isKnown && rank == Rank::Shown && !MayGoInTurn(*victim, now))
+                victim.reset();
             if (!victim && rank == Rank::Shown)
             {
-                victim = TurnFor(account, now);
+                victim = Accounts.TurnFor(account, now, [this, now](uint64_t held) { return MayGoInTurn(held, now); });
                 isKnown = victim.has_value();
             }
             if (!victim)
@@ -420,18 +426,15 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         return admission.Admitted();
     }
 
-    // The place of a link that has shown a key and had its turn, which a newcomer of `account` takes in turn: its own
-    // account sits the next turn out. Under the lock.
-    std::optional<uint64_t> TurnFor(const std::string& account, Clock::time_point now)
+    // Whether a link that has shown a key may give its place up to another's turn or share: not while its owner holds
+    // it in play, nor before its account has had its turn, nor before it has held its own for a part of one, long
+    // enough for the request that showed the key to be answered. Under the lock.
+    bool MayGoInTurn(uint64_t id, Clock::time_point now) const
     {
-        const auto taken = Accounts.TurnFor(account, now, [this, now](uint64_t id) {
-            const auto found = Links.find(id);
-            return found != Links.end() && found->second.IsShown && now - found->second.Came >= Limits.Turn &&
-                   !found->second.Link->IsInPlay();
-        });
-        if (taken)
-            Accounts.TurnedOut(Links.at(*taken).Account, now);
-        return taken;
+        const auto found = Links.find(id);
+        return found != Links.end() && found->second.IsShown && !found->second.Link->IsInPlay() &&
+               now - found->second.Came >= Limits.Turn / frame_listener::LinkPartOfATurn &&
+               Accounts.HasHadItsTurn(found->second.Account, now);
     }
 
     // The oldest served link of the lowest rank below a newcomer's: for one that has shown a key, whatever the link's

@@ -58,11 +58,14 @@ public:
         /// the pool full takes the place of the idlest link of the account that holds the most beyond them, and one
         /// of an account at its count that of its own idlest.
         size_t LinksPerAccount = 0;
-        /// How long a link that has shown its account's key holds its place before it may go to another account's turn;
-        /// 0 takes no turns. Where the pool is full and no party holds more than its share, a newcomer whose account
-        /// holds nothing there takes the place of the idlest such link that has held its own this long and that its
-        /// owner does not hold in play (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn
-        /// out, so that a crowd of more accounts than places hands its places on rather than round among itself.
+        /// How long an account's links that have shown its key hold their places before they may go to another
+        /// account's turn, counted from when it came to hold them however often it opens them again; 0 takes no
+        /// turns. Where the pool is full and no party holds more than its share, a newcomer whose account holds
+        /// nothing there takes the place of the idlest such link whose account has had its turn, that has held its
+        /// own for a quarter of one (its request answered), and that its owner does not hold in play
+        /// (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn out, so that a crowd of more
+        /// accounts than places hands its places on rather than round among itself. Such a link keeps its place
+        /// against the networks' shares too until then.
         std::chrono::milliseconds Turn{0};
         /// How long a link that has shown no key may hold its place: 0 is the frame deadline of the largest frame
         /// (`FrameLimits::FrameTime` and its time for `MostFrameBytes`), since a game sends its request whole as soon
