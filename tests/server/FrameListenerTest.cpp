@@ -979,6 +979,29 @@ struct CrowdedListener
                          [silent](int i) { return std::string(i >= silent ? 1 : 0, '\0'); });
     }
 
+    // Fills `count` served places with links that show keys, each from the network and of the account that the
+    // functions name for it, one at a time.
+    testing::AssertionResult FillWithKeys(int count, const std::function<std::string(int)>& networkOf,
+                                          const std::function<std::string(int)>& accountOf,
+                                          std::vector<std::unique_ptr<RawConnection>>& crowd)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(*Port, networkOf(i)));
+            if (!crowd.back()->Send(Keyed(accountOf(i))) ||
+                !Await([&] { return Spoke().size() == static_cast<size_t>(i + 1); }))
+                return testing::AssertionFailure() << "crowd link " << i << " was not served";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // Whether the listener has closed the link, given a moment.
+    static bool IsClosed(RawConnection& link)
+    {
+        link.ReceiveUntilClosed(0.2);
+        return link.WasClosedByPeer();
+    }
+
     // A link from `from`, given a moment to be accepted alone: one that finds no served place shows nothing of it as
     // it is accepted, and the acceptor hands a batch's connections over by their parties' turns.
     std::unique_ptr<RawConnection> Opening(const std::string& from) const
@@ -1287,16 +1310,8 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
     ASSERT_TRUE(host.Port);
     const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
-        ASSERT_TRUE(crowd.back()->Send(Keyed("player:1")));
-        ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "crowd link " << i;
-    }
-    const auto isClosed = [](RawConnection& link) {
-        link.ReceiveUntilClosed(0.2);
-        return link.WasClosedByPeer();
-    };
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int) { return "player:1"; }, crowd));
+    const auto isClosed = CrowdedListener::IsClosed;
     // A newcomer of this account, from a fresh network, served by the time its frame reaches the owner.
     const auto served = [&](int n, const std::string& account) {
         auto link = std::make_unique<RawConnection>(*host.Port, network(Served + n));
@@ -1336,17 +1351,9 @@ TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlay
     host.InPlayFrom = network(0);
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < Served; ++i)
-    {
-        crowd.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
-        ASSERT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
-        ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(i + 1); })) << "crowd link " << i;
-    }
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("player:{}", i); }, crowd));
     const auto filled = std::chrono::steady_clock::now();
-    const auto isClosed = [](RawConnection& link) {
-        link.ReceiveUntilClosed(0.2);
-        return link.WasClosedByPeer();
-    };
+    const auto isClosed = CrowdedListener::IsClosed;
     // A newcomer of this account from the `n`th further network, and whether it was served.
     const auto comes = [&](int n, const std::string& account) {
         auto link = std::make_unique<RawConnection>(*host.Port, network(Served + n));
