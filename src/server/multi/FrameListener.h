@@ -23,8 +23,8 @@ namespace server::multi
 /// that holds the most. A player's account is a party of its own across every address: beyond the few links that a
 /// player needs (`Limits::LinksPerAccount`), its links hold places only while the pool has room, and give them up
 /// first. Where more accounts than places each hold within their links, they take turns (`Limits::Turn`). A link that
-/// has not shown a key holds its place for a frame's time at most. One that is refused still has
-/// its first request answered, with the owner's word for a crowded server, so that the game tells its player why.
+/// has not shown a key holds its place for a frame's time at most. One that is refused still has its first request
+/// answered, with the owner's word for a crowded server, so that the game tells its player why.
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
 /// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
