@@ -688,64 +688,76 @@ TEST(GuessGuard, AFriendAtAFreshAddressOfAGuessingNetworkFindsALinesLastTurn)
     }
 }
 
-// A LAN party of 15 friends, each at an address of its own in one /24, joins at once after two of its members
-// mistyped a number, each naming the right one within the minute: none of them waits, though none is judged clean, and
-// the server's line still holds them. Two wrong numbers that no right one followed, a third member's wrong number, a
-// member's three wrong numbers, or a right number that came too late, are guessing: the network's line holds the party
-// as it did, a few let in within the longest wait and the rest told to come back later. Without the mistypes told
-// apart, 5 of the 15 sat down within it.
+// A LAN party of 15 friends, each at an address of its own in one /24, joins at once after one or two of its members
+// mistyped a number once or twice: none of them waits, though none is judged clean once the network is crowded, and
+// the server's line still holds them; whether the mistypers named the right number after, within the minute or late,
+// or never did (they gave up, or their friend's room closed) and the first friend's right number excuses them. A
+// third member's wrong number, or a member's three wrong numbers, are guessing: the network's line holds the party as
+// it did, a few let in within the longest wait and the rest told to come back later. Without the mistypes told apart,
+// 5 of the 15 sat down within it; and so they still did where no mistyper named a right one, until a friend's did.
 TEST(GuessGuard, AFewMistypesInALanPartysNetworkHoldNoneOfItsFriendsInItsLine)
 {
     using namespace std::chrono_literals;
+    constexpr auto Never = GuessGuard::Clock::duration::max();
     struct Case
     {
         const char* Name;
-        int WrongEach;     // of the two that mistype
-        bool NameTheRight; // each names a right number after
-        GuessGuard::Clock::duration RightAfter;
-        bool ThirdGuesses; // a third member names a wrong number after them
+        int Mistypers;
+        int WrongEach;
+        GuessGuard::Clock::duration RightAfter; // when each names a right number after, or `Never`
+        bool ThirdGuesses;                      // a third member names a wrong number after them
         bool IsWholeParty;
     };
     for (const Case& test :
-         {Case{"two mistypes", 1, true, 5s, false, true}, Case{"two each mistyping twice", 2, true, 5s, false, true},
-          Case{"two wrong numbers and no right one", 1, false, 5s, false, false},
-          Case{"a third member's wrong number", 1, true, 5s, true, false},
-          Case{"three wrong numbers each", 3, true, 5s, false, false},
-          Case{"the right number two minutes late", 1, true, 2min, false, false}})
+         {Case{"two mistypes", 2, 1, 5s, false, true}, Case{"two each mistyping twice", 2, 2, 5s, false, true},
+          Case{"two wrong numbers and no right one", 2, 1, Never, false, true},
+          Case{"two each wrong twice and no right one", 2, 2, Never, false, true},
+          Case{"one wrong twice and no right one", 1, 2, Never, false, true},
+          Case{"the right number two minutes late", 2, 1, 2min, false, true},
+          Case{"a third member's wrong number", 2, 1, 5s, true, false},
+          Case{"a third member's wrong number and no right one", 2, 1, Never, true, false},
+          Case{"three wrong numbers each", 2, 3, 5s, false, false},
+          Case{"three wrong numbers each and no right one", 2, 3, Never, false, false}})
     {
         auto now = GuessGuard::Clock::now();
         GuessGuard guard(GuessGuard::MostParties, [&] { return now; });
         const auto member = [](int host) {
             return At("10.20.30." + std::to_string(host)).WithAccount("player:" + std::to_string(host));
         };
-        for (int host = 1; host <= 2; ++host)
+        for (int host = 1; host <= test.Mistypers; ++host)
             for (int wrong = 0; wrong < test.WrongEach; ++wrong)
             {
                 guard.Turn(member(host));
                 guard.Missed(member(host));
                 guard.Judged(member(host));
             }
-        now += test.RightAfter;
-        if (test.NameTheRight)
-            for (int host = 1; host <= 2; ++host)
+        if (test.RightAfter != Never)
+        {
+            now += test.RightAfter;
+            for (int host = 1; host <= test.Mistypers; ++host)
             {
                 ASSERT_TRUE(guard.Turn(member(host)).Wait) << test.Name;
                 guard.Joined(member(host));
             }
+        }
         if (test.ThirdGuesses)
         {
             guard.Turn(member(3));
             guard.Missed(member(3));
         }
+        const bool isCrowded = test.Mistypers + (test.ThirdGuesses ? 1 : 0) >= GuessGuard::CrowdedMarks;
         int atOnce = 0;
         int inTime = 0;
         for (int host = 10; host < 25; ++host)
         {
             const auto verdict = guard.Turn(member(host));
-            EXPECT_FALSE(verdict.IsUnmarked) << test.Name << ": a friend in a crowded network was judged clean";
+            if (isCrowded)
+                EXPECT_FALSE(verdict.IsUnmarked) << test.Name << ": a friend in a crowded network was judged clean";
             atOnce += verdict.Wait == GuessGuard::Clock::duration::zero();
             inTime += verdict.Wait.has_value();
             guard.Joined(member(host));
+            if (verdict.IsUnmarked)
+                guard.Judged(member(host));
         }
         if (test.IsWholeParty)
             EXPECT_EQ(atOnce, 15) << test.Name;

@@ -766,60 +766,80 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
     EXPECT_LT(waited, 1s) << "the friend waited on the crowd's line";
 }
 
-// A LAN party, each member at an address of its own in one /24, two of whom mistyped a room number before they named
-// the right one: its 15 friends, asking together, each sit down within the longest wait. Without the mistypes told
-// apart from guessing, 5 of them sat down in it and the rest were told to come back later, the last after 14 s.
+// A LAN party, each member at an address of its own in one /24, two of whom mistyped a room number: its 15 friends,
+// asking together, each sit down within the longest wait, whether the two named the right number after or never did
+// (they gave up, or their friend's room closed). Without the mistypes told apart from guessing, 5 of them sat down in
+// it and the rest were told to come back later, the last after 14 s; and so they still did where no right number
+// followed the mistypes.
 TEST_F(MultiServer, ALanPartyWhoseMembersMistypedANumberSitsDownTogether)
 {
     constexpr int Friends = 15;
     constexpr int RoomsMade = 6;
-    const auto lan = [](int host) { return "127.0.50." + std::to_string(host); };
-    std::vector<Peer> hosts;
-    std::vector<uint32_t> rooms;
-    for (int n = 0; n < RoomsMade; ++n)
+    struct Case
     {
-        hosts.push_back(Seat(0, CREATE_TYPE::SESSION_SEARCH, lan(100 + n).c_str()));
-        rooms.push_back(hosts.back()->SessionId);
-    }
-    ASSERT_FALSE(HasFailure());
-    const auto join = [&](const std::string& from, uint32_t number) {
-        SessionPeer joining(MatchingPort, Keys.first, from.c_str());
-        return joining.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 0,
-                           10s);
+        const char* Name;
+        const char* Network;
+        int WrongEach;
+        bool NameTheRight;
     };
-    // Each mistypes the number of a room of its own, then names it.
-    std::vector<int> seatsLeft(RoomsMade, 3);
-    for (int n = 0; n < 2; ++n)
+    for (const Case& test : {Case{"each then naming the right number", "127.0.50.", 1, true},
+                             Case{"each mistyping once and never naming a right one", "127.0.51.", 1, false},
+                             Case{"each mistyping twice and never naming a right one", "127.0.52.", 2, false}})
     {
-        uint32_t typo = rooms[n] % 99999 + 1;
-        while (std::ranges::find(rooms, typo) != rooms.end())
-            typo = typo % 99999 + 1;
-        const auto wrong = join(lan(1 + n), typo);
-        ASSERT_TRUE(wrong && wrong->result == Code(NET_ERROR::SESSION_NOT_EXIST4)) << n;
-        const auto right = join(lan(1 + n), rooms[n]);
-        ASSERT_TRUE(right && right->result == session_wire::Success) << n;
-        --seatsLeft[n];
-    }
-    std::vector<uint32_t> numbers;
-    for (int n = 0; n < RoomsMade; ++n)
-        for (; seatsLeft[n] > 0 && std::ssize(numbers) < Friends; --seatsLeft[n])
-            numbers.push_back(rooms[n]);
-    std::vector<uint16_t> results(Friends, 0);
-    std::vector<double> waited(Friends, 0);
-    const auto begun = std::chrono::steady_clock::now();
-    {
-        std::vector<std::jthread> friends;
+        const auto lan = [&](int host) { return test.Network + std::to_string(host); };
+        std::vector<Peer> hosts;
+        std::vector<uint32_t> rooms;
+        for (int n = 0; n < RoomsMade; ++n)
+        {
+            hosts.push_back(Seat(0, CREATE_TYPE::SESSION_SEARCH, lan(100 + n).c_str()));
+            rooms.push_back(hosts.back()->SessionId);
+        }
+        ASSERT_TRUE(std::ranges::none_of(rooms, [](uint32_t room) { return room == 0; })) << test.Name;
+        const auto join = [&](const std::string& from, uint32_t number) {
+            SessionPeer joining(MatchingPort, Keys.first, from.c_str());
+            return joining.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, number, CREATE_TYPE::SESSION_SEARCH, 10101, 0,
+                               10s);
+        };
+        // Each mistypes the number of a room of its own, and may then name it.
+        std::vector<int> seatsLeft(RoomsMade, 3);
+        for (int n = 0; n < 2; ++n)
+        {
+            uint32_t typo = rooms[n];
+            for (int wrong = 0; wrong < test.WrongEach; ++wrong)
+            {
+                typo = typo % 99999 + 1;
+                while (std::ranges::find(rooms, typo) != rooms.end())
+                    typo = typo % 99999 + 1;
+                const auto answer = join(lan(1 + n), typo);
+                ASSERT_TRUE(answer && answer->result == Code(NET_ERROR::SESSION_NOT_EXIST4)) << test.Name << " " << n;
+            }
+            if (!test.NameTheRight)
+                continue;
+            const auto right = join(lan(1 + n), rooms[n]);
+            ASSERT_TRUE(right && right->result == session_wire::Success) << test.Name << " " << n;
+            --seatsLeft[n];
+        }
+        std::vector<uint32_t> numbers;
+        for (int n = 0; n < RoomsMade; ++n)
+            for (; seatsLeft[n] > 0 && std::ssize(numbers) < Friends; --seatsLeft[n])
+                numbers.push_back(rooms[n]);
+        std::vector<uint16_t> results(Friends, 0);
+        std::vector<double> waited(Friends, 0);
+        const auto begun = std::chrono::steady_clock::now();
+        {
+            std::vector<std::jthread> friends;
+            for (int n = 0; n < Friends; ++n)
+                friends.emplace_back([&, n] {
+                    const auto answer = join(lan(10 + n), numbers[n]);
+                    results[n] = answer ? answer->result : 0;
+                    waited[n] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+                });
+        }
         for (int n = 0; n < Friends; ++n)
-            friends.emplace_back([&, n] {
-                const auto answer = join(lan(10 + n), numbers[n]);
-                results[n] = answer ? answer->result : 0;
-                waited[n] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-            });
-    }
-    for (int n = 0; n < Friends; ++n)
-    {
-        EXPECT_EQ(results[n], session_wire::Success) << "friend " << n;
-        EXPECT_LT(waited[n], 5.0) << "friend " << n;
+        {
+            EXPECT_EQ(results[n], session_wire::Success) << test.Name << ": friend " << n;
+            EXPECT_LT(waited[n], 5.0) << test.Name << ": friend " << n;
+        }
     }
 }
 
@@ -1441,8 +1461,9 @@ TEST_F(MultiServer, OnlyItsAnswersKeepAMatchingConnectionOpen)
 TEST_F(MultiServer, AJoinSentWhileAnotherWaitsItsTurnClosesTheConnection)
 {
     const Peer host = Host();
-    // Two of the network guess wrong, so that its newcomers take turns from its line, a second apart.
-    for (const char* guesser : {"127.0.40.2", "127.0.40.3"})
+    // Three of the network guess wrong, more than the few mistypes that a right number excuses, so that its newcomers
+    // take turns from its line, a second apart.
+    for (const char* guesser : {"127.0.40.2", "127.0.40.3", "127.0.40.7"})
     {
         SessionPeer guessing(MatchingPort, Keys.first, guesser);
         const auto answer = guessing.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, host->SessionId % 99999 + 1);

@@ -43,7 +43,7 @@ bool GuessGuard::Record::IsMarked(Clock::time_point now) const
 
 bool GuessGuard::Record::IsExcused(Clock::time_point now) const
 {
-    return Marked >= 1 && Marked <= MostMistypes && Mistyped >= Marked && !WasOnRecord && LostMarkUntil <= now;
+    return Marked >= 1 && Marked <= MostMistypes && !HasOverdone && HasRight && !WasOnRecord && LostMarkUntil <= now;
 }
 
 bool GuessGuard::Record::IsCrowded(Clock::time_point now) const
@@ -484,6 +484,11 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
             record->Wrong = 0;
             record->HasMistyped = false;
         }
+        // Past the few wrong numbers that a mistype explains, and no right one just after them: a guesser's, which no
+        // right number excuses its groups of.
+        if (record->Wrong == MostMistypes && !record->HasMistyped)
+            for (auto* above = record->Above; above != nullptr; above = above->second.Above)
+                above->second.HasOverdone = true;
         record->Wrong = static_cast<uint8_t>(std::min(record->Wrong + 1, MostMistypes + 1));
         record->Misses += 1;
         record->SeatMisses += isSeat ? 1 : 0;
@@ -508,7 +513,8 @@ void GuessGuard::Count(const Party& party, Clock::time_point now, bool isSeat)
             if (group->MarkedAt == Clock::time_point() || now - group->MarkedAt > MarkLife + MarkLife / 6)
             {
                 group->Marked = 0;
-                group->Mistyped = 0;
+                group->HasRight = false;
+                group->HasOverdone = false;
             }
             group->Marked = static_cast<uint8_t>(std::min(group->Marked + 1, MostMistypes + 1));
             group->MarkedAt = now;
@@ -530,13 +536,15 @@ void GuessGuard::Joined(const Party& party)
     const std::scoped_lock lock(_Lock);
     const auto now = _Now();
     Record* record = Find(party.Key());
-    if (record == nullptr || record->Id == 0 || !record->IsMarked(now) || record->HasMistyped ||
-        record->Wrong > MostMistypes || now - record->LastMiss > MistypeWindow)
+    if (record == nullptr || record->Id == 0)
         return;
-    record->HasMistyped = true;
+    // A right number from within a group that its members have marked, whoever names it: a friend's, or a mistyper's.
     for (auto* above = record->Above; above != nullptr; above = above->second.Above)
-        if (Record& group = above->second; group.Mistyped < group.Marked)
-            ++group.Mistyped;
+        if (Record& group = above->second; group.Marked >= 1)
+            group.HasRight = true;
+    if (record->IsMarked(now) && !record->HasMistyped && record->Wrong <= MostMistypes &&
+        now - record->LastMiss <= MistypeWindow)
+        record->HasMistyped = true;
 }
 
 GuessGuard::Clock::duration GuessGuard::MissedSeat(const Party& party)

@@ -44,13 +44,27 @@ namespace server::multi
 /// party so forgotten comes back marked. A false positive of the record only has a clean newcomer judged as one that
 /// is not.
 ///
-/// A player who mistypes a number names the right one a moment later and sits down; a guesser seldom names a right one.
-/// A party whose few wrong numbers (`MostMistypes`) are followed within `MistypeWindow` by a right one (`Joined`) has
-/// mistyped, and a group crowded by no more than `MostMistypes` members' marks within the hour, each of them so
-/// mistyped, takes no turns of its own line: its newcomers are judged as soon as the server's line lets them, as any
-/// party that is not clean is, so that a LAN party whose members mistyped a number sits down together. They are never
-/// judged clean, and each further member's wrong number crowds the group again for the hour, so that a crowd that names
-/// right numbers gains no quick guess and at most a few turns of no network's line from it.
+/// A player who mistypes a number names the right one a moment later, or gives up, or finds its friend's room closed;
+/// and its friends name right numbers. A party whose few wrong numbers (`MostMistypes`) are followed within
+/// `MistypeWindow` by a right one (`Joined`) has mistyped. A group crowded by no more than `MostMistypes` members'
+/// marks within the hour, none of whom named more than `MostMistypes` wrong numbers without so mistyping, is excused
+/// once a right number is named from within it, by one of them or by a friend: it takes no turns of its own line, and
+/// its newcomers are judged as soon as the server's line lets them, as any party that is not clean is, so that a LAN
+/// party sits down together whether or not its mistypers named the right number. Until then its newcomers take turns
+/// from its line, as in any crowded group: the first of the party's friends at once, and the few asking in that same
+/// instant a second apart. The mistypers are held by their own counts all the while. Excused newcomers are never judged
+/// clean, and a third member's wrong number, or a member's third that no mistype explains, ends the excuse for the
+/// hour.
+///
+/// What a guessing crowd gains, with `CrowdedMarks` at 2 and a right number as easy to name as a room of its own. Many
+/// /24s: 2 quick guesses a /24 each hour (one a party), and beyond them the server's line, 60 at full speed and then
+/// about one a second in all, however many /24s there are; an excuse adds no quick guess and no turn of the server's
+/// line. One /24 of 256 addresses: its 2 quick guesses an hour, then its own line's one a second, within the server's;
+/// at most once each 70 minutes (a group's marks count afresh after a gap of the hour and a sixth) an excuse lets its
+/// newcomers skip its own line until one of them names a wrong number: that one join, and those asking in the same
+/// instant, at most one a network thread, or the few turns of the server's line within `LongestWait` while it is full.
+/// The rule before asked each mistyper's own right number within the minute, which a crowd naming a room of its own
+/// meets as easily: it gained the same, before and after, and only honest parties whose mistypers gave up were held.
 class GuessGuard
 {
 public:
@@ -96,8 +110,9 @@ public:
     /// line's last turn: a player who taps again after being told to come back later, not one that asks again and
     /// again to be first when a turn comes free.
     static constexpr double MostAsks = 2;
-    /// A party's wrong numbers that may have been mistypes, each group's members' mistypes that excuse it within the
-    /// hour, and how soon after its last wrong number the right one must come.
+    /// A party's wrong numbers that may have been mistypes, and the members whose marks a right number excuses a group
+    /// of within the hour; and how soon after a party's last wrong number its right one must come for it to have
+    /// mistyped, so that its further wrong numbers, held by its own count, leave its groups excused.
     static constexpr int MostMistypes = 2;
     static constexpr Clock::duration MistypeWindow = std::chrono::minutes(1);
 
@@ -129,7 +144,7 @@ public:
     /// before it is sent.
     Clock::duration MissedSeat(const Party& party);
     /// A room number that names a room the party was given a seat in: a party that named a few wrong numbers just
-    /// before has mistyped them.
+    /// before has mistyped them, and a group crowded by a few members' few wrong numbers is excused.
     void Joined(const Party& party);
 
 private:
@@ -144,13 +159,15 @@ private:
         /// Joins let through clean and not yet judged: only one at a time is, or a party would have many judged before
         /// its first wrong one marked it.
         int Unjudged = 0;
-        /// A party's wrong numbers since its mark began, and whether they were followed by a right one; a group's
-        /// members marked since `MarkedAt` came within the hour of each other (up to `MostMistypes` and one more), and
-        /// how many of them have mistyped.
+        /// A party's wrong numbers since its mark began, and whether they were followed by a right one within
+        /// `MistypeWindow`; a group's members marked since `MarkedAt` came within the hour of each other (up to
+        /// `MostMistypes` and one more), whether one of those named more wrong numbers than a mistype explains, and
+        /// whether a right number has been named from within the group since the first of them.
         uint8_t Wrong = 0;
         bool HasMistyped = false;
         uint8_t Marked = 0;
-        uint8_t Mistyped = 0;
+        bool HasOverdone = false;
+        bool HasRight = false;
         /// Beneath an address, its parties with a join let through clean and not yet judged (itself among them);
         /// beneath a network, its addresses with one.
         size_t Judging = 0;
@@ -177,7 +194,8 @@ private:
         std::pair<const std::string, Record>* Above = nullptr;
 
         bool IsMarked(Clock::time_point now) const;
-        /// Crowded by members that mistyped, a few of them and nothing else, within the hour.
+        /// Crowded by a few members' few wrong numbers within the hour and by nothing else, and a right number named
+        /// from within it since.
         bool IsExcused(Clock::time_point now) const;
         bool IsCrowded(Clock::time_point now) const;
     };
