@@ -161,13 +161,12 @@ private:
         int Unjudged = 0;
         /// A party's wrong numbers since its mark began, and whether they were followed by a right one within
         /// `MistypeWindow`; a group's members marked since `MarkedAt` came within the hour of each other (up to
-        /// `MostMistypes` and one more), whether one of those named more wrong numbers than a mistype explains, and
-        /// whether a right number has been named from within the group since the first of them.
+        /// `MostMistypes` and one more), and whether one of those named more wrong numbers than a mistype
+        /// explains.
         uint8_t Wrong = 0;
         bool HasMistyped = false;
         uint8_t Marked = 0;
         bool HasOverdone = false;
-        bool HasRight = false;
         /// Beneath an address, its parties with a join let through clean and not yet judged (itself among them);
         /// beneath a network, its addresses with one.
         size_t Judging = 0;
@@ -175,6 +174,9 @@ private:
         /// A group's record made while the compact record held a mark of it: what it counts of its members' marks may
         /// be short of theirs, and no mistype excuses it.
         bool WasOnRecord = false;
+        /// Whether a right number has been named from within the group since the first of its members' marks (kept
+        /// here, where it takes no room of its own).
+        bool HasRight = false;
         /// A party's and an address's numbered joins of late, one forgiven each `Spacing`.
         double Asks = 0;
         Clock::time_point AskedAt;
