@@ -656,6 +656,32 @@ TEST_F(MultiServer, GuessingRoomNumbersCutsTheConnectionAndSlowsTheAddress)
     EXPECT_LT(std::chrono::steady_clock::now() - random, 500ms) << "a random join waited for the address's turn";
 }
 
+// A key that this server never made is refused before the guess guard weighs anything: from an address that has used
+// up its free guesses, each join by number with such a key is told so at once, none waiting for a turn of the
+// address's line or told to come back later.
+TEST_F(MultiServer, AWrongKeyFromAGuessersAddressIsRefusedBeforeItsTurn)
+{
+    const Peer host = Host();
+    uint32_t guess = host->SessionId;
+    for (int connection = 0; connection < 4; ++connection)
+    {
+        SessionPeer guesser(MatchingPort, Keys.first);
+        for (int i = 0; i < MatchingServerAnswers; ++i)
+            ASSERT_TRUE(guesser.Ask(MULTI_DATA_TYPE::JOIN_SESSION, Keys.value, guess = guess % 99999 + 1))
+                << connection << ' ' << i;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        const auto answer =
+            Request(MULTI_DATA_TYPE::JOIN_SESSION, host->SessionId, CREATE_TYPE::SESSION_SEARCH, "wrong");
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->result, Code(NET_ERROR::ACCOUNT_CREATE_FAILED2)) << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms)
+            << "a wrong key waited for the address's turn: " << i;
+    }
+}
+
 // A crowd of addresses guessing room numbers as fast as the server answers is held to one line for them all, and
 // every guess is answered but for one held past its link's life now and then on a loaded machine. Each address is in a
 // network of its own, so that no network's line paces them and only the server's holds them: each alone may guess its
