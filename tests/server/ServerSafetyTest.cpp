@@ -2,8 +2,13 @@
 #include "net/api/records/BattleRecords.h"
 #include "net/api/records/DebugRecords.h"
 #include "net/api/records/EditRecords.h"
+#include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 using ServerSafety = ServerProcess;
 
@@ -161,4 +166,39 @@ TEST_F(ServerSafety, AnsweredChangesSurviveAKillAndDebugCommandsNeedTheirOption)
     Token = NewToken(SecretOf("アルファ"));
     EXPECT_EQ(Home().player->party_number, 3);
     EXPECT_EQ(PostText("/api/debug/money", R"({"quantity":5})").Status, 404);
+}
+
+// The state of the server's side of a loopback connection, as the kernel's table of IPv4 sockets names it: "01" for
+// one established, "03" for one still half open.
+static std::string ServerSideState(int serverPort, int clientPort)
+{
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const auto portOf = [](const std::string& address) {
+        return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+    };
+    while (std::getline(table, line))
+    {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (portOf(local) == serverPort && portOf(remote) == clientPort)
+            return state;
+    }
+    return "";
+}
+
+// On every listener where the game speaks first, the kernel holds a connection back until its first bytes come: a
+// connection that says nothing stays half open there, rather than being handed over to take one of the server's places
+// before it has shown anything.
+TEST_F(ServerSafety, TheKernelHoldsASilentConnectionBackFromEachListenerThatTheGameSpeaksFirstOn)
+{
+    for (const auto& [name, port] : {std::pair{"api", Port}, {"matching", MatchingPort}, {"session", SessionPort}})
+    {
+        const RawConnection silent(port);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(ServerSideState(port, silent.LocalPort()), "03")
+            << "the " << name << " listener took a silent connection in";
+    }
 }
