@@ -928,9 +928,11 @@ struct CrowdedListener
                 link.SetIdleLimit(60s);
                 ++Opened;
             },
-            [this](FrameLink& link, const SocketData&, const FrameLink::Wire&) {
+            [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire&) {
                 if (InPlayFrom == link.PeerAddress())
                     link.MarkInPlay(true);
+                if (IsAnswering && UnansweredFrom != link.PeerAddress())
+                    link.Send(frame);
                 const std::scoped_lock held(_Lock);
                 _Spoke.push_back(link.PeerAddress());
             },
@@ -1050,8 +1052,11 @@ struct CrowdedListener
         _Holding.set_value();
     }
 
-    // The address whose link the owner holds in play once it has spoken; set before any link comes.
+    // The address whose link the owner holds in play once it has spoken, whether the owner answers each frame (by
+    // sending it back), and the address whose frames it never answers; set before any link comes.
     std::string InPlayFrom;
+    bool IsAnswering = false;
+    std::string UnansweredFrom;
     server::NetworkFront Front{1};
     FrameListener Listener;
     const std::optional<int> Port;
@@ -1349,6 +1354,7 @@ TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlay
     const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
     CrowdedListener host(limits, ShowsKey);
     host.InPlayFrom = network(0);
+    host.IsAnswering = true;
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("player:{}", i); }, crowd));
@@ -1383,6 +1389,51 @@ TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlay
     EXPECT_TRUE(isClosed(*crowd[2])) << "the next idlest link kept its place";
     EXPECT_FALSE(isClosed(*crowd[0]) || isClosed(*crowd[3]) || isClosed(*first));
     EXPECT_EQ(host.Opened - host.Closed, Served);
+}
+
+// A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
+// opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
+// of the idlest link whose request has been answered, however young, but never that of one whose request the owner
+// has not answered, however old: a crowd that reopens faster than anything of a turn never keeps a player out so, and
+// no request is cut before its answer.
+TEST(FrameListenerRanks, ALinkMayGoToAnothersTurnOnceAnsweredHoweverYoungButNeverBefore)
+{
+    constexpr int Served = 16;
+    constexpr auto Turn = 2s;
+    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = Turn;
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    const auto account = [](int i) { return engine::Format("player:{}", i); };
+    CrowdedListener host(limits, ShowsKey);
+    host.IsAnswering = true;
+    host.UnansweredFrom = network(0);
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, network, account, crowd));
+    std::this_thread::sleep_for(Turn + 200ms);
+    // The unanswered link stays the oldest and idlest; every other one is cut and opened again, one at a time.
+    for (int i = 1; i < Served; ++i)
+    {
+        const int closed = host.Closed;
+        crowd[i].reset();
+        ASSERT_TRUE(Await([&] { return host.Closed == closed + 1; }));
+        const size_t heard = host.Spoke().size();
+        crowd[i] = std::make_unique<RawConnection>(*host.Port, network(i));
+        ASSERT_TRUE(crowd[i]->Send(Keyed(account(i))));
+        ASSERT_TRUE(Await([&] { return host.Spoke().size() > heard; }))
+            << "crowd link " << i << " was not served again";
+        ASSERT_EQ(crowd[i]->ReceiveAtMost(4096, 5).empty(), false) << "crowd link " << i << " was not answered";
+    }
+    const int closed = host.Closed;
+    RawConnection player(*host.Port, network(Served));
+    const size_t heard = host.Spoke().size();
+    ASSERT_TRUE(player.Send(Keyed(account(Served))));
+    EXPECT_TRUE(Await([&] { return host.Spoke().size() > heard || player.HasHeard(); }) && host.Spoke().size() > heard)
+        << "the player found no place among answered links";
+    EXPECT_TRUE(Await([&] { return host.Closed == closed + 1; }));
+    EXPECT_FALSE(CrowdedListener::IsClosed(*crowd[0])) << "a link lost its place before its request was answered";
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[1])) << "the idlest answered link kept its place";
 }
 
 // A listener full of links that have sent a byte each, from as many networks, whose two waiting places are held by a

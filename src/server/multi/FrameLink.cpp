@@ -354,6 +354,8 @@ void FrameLink::WriteNext()
                           if (error || self->_IsClosed)
                               return self->Close();
                           const Queued& sent = self->_Queue.front();
+                          if (sent.From == 0)
+                              self->_HasBeenAnswered.store(true, std::memory_order_relaxed);
                           const size_t size = sent.Bytes->size();
                           self->_QueuedBytes -= size;
                           self->_LastSent = Clock::now();

@@ -119,6 +119,9 @@ public:
     /// the listener never hands to another party's turn.
     void MarkInPlay(bool isInPlay) { _IsInPlay = isInPlay; }
     bool IsInPlay() const { return _IsInPlay; }
+    /// Any thread. Whether a frame of the server's own has been written to the peer in full: its request has been
+    /// answered, and its place may go without losing that answer.
+    bool HasBeenAnswered() const { return _HasBeenAnswered.load(std::memory_order_relaxed); }
     void Close();
     /// Any thread. Closes once everything queued has gone out.
     void CloseWhenSent();
@@ -163,6 +166,7 @@ private:
     const int _Descriptor;
     std::atomic<bool> _HasRead = false;
     std::atomic<bool> _IsInPlay = false;
+    std::atomic<bool> _HasBeenAnswered = false;
     std::string _PeerAddress;
     Party _PeerParty;
     boost::asio::steady_timer _Idle;

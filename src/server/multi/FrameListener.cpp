@@ -27,9 +27,6 @@ constexpr auto TouchPeriod = std::chrono::seconds(1);
 // Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
 // them, so each is looked at once), and as many among those that have spoken.
 constexpr size_t MostSilentLookedAt = 16;
-// What part of a turn a link that has shown its key holds its place for whatever its account has held
-// (`Limits::Turn`).
-constexpr int LinkPartOfATurn = 4;
 // How often the links that have shown no key are looked at for the end of their time, while there are any.
 constexpr auto SweepPeriod = std::chrono::milliseconds(100);
 
@@ -72,8 +69,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // active, by which that account's links are ordered.
         std::string Account;
         Clock::time_point Touched;
-        // When it came to hold its place among those that have shown a key.
-        Clock::time_point Came;
         // Until when a served link that has shown no key holds its place.
         Clock::time_point Until;
     };
@@ -318,7 +313,6 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void HoldAccount(Held& held, uint64_t id, const std::string& account)
     {
         held.Account = account;
-        held.Came = held.Touched;
         Accounts.Hold(account, id, held.Touched);
     }
 
@@ -427,14 +421,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // Whether a link that has shown a key may give its place up to another's turn or share: not while its owner holds
-    // it in play, nor before its account has had its turn, nor before it has held its own for a part of one, long
-    // enough for the request that showed the key to be answered. Under the lock.
+    // it in play, nor before its account has had its turn, nor before the owner's answer to the request that showed
+    // the key has gone out, however young or old the link. Under the lock.
     bool MayGoInTurn(uint64_t id, Clock::time_point now) const
     {
         const auto found = Links.find(id);
         return found != Links.end() && found->second.IsShown && !found->second.Link->IsInPlay() &&
-               now - found->second.Came >= Limits.Turn / frame_listener::LinkPartOfATurn &&
-               Accounts.HasHadItsTurn(found->second.Account, now);
+               found->second.Link->HasBeenAnswered() && Accounts.HasHadItsTurn(found->second.Account, now);
     }
 
     // The oldest served link of the lowest rank below a newcomer's: for one that has shown a key, whatever the link's

@@ -61,8 +61,8 @@ public:
         /// How long an account's links that have shown its key hold their places before they may go to another
         /// account's turn, counted from when it came to hold them however often it opens them again; 0 takes no
         /// turns. Where the pool is full and no party holds more than its share, a newcomer whose account holds
-        /// nothing there takes the place of the idlest such link whose account has had its turn, that has held its
-        /// own for a quarter of one (its request answered), and that its owner does not hold in play
+        /// nothing there takes the place of the idlest such link whose account has had its turn, whose request the
+        /// owner has answered (`FrameLink::HasBeenAnswered`), and that its owner does not hold in play
         /// (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn out, so that a crowd of more
         /// accounts than places hands its places on rather than round among itself. Such a link keeps its place
         /// against the networks' shares too until then.

@@ -26,9 +26,9 @@ public:
     static constexpr size_t LinksPerAccount = 1;
     /// How long a link that has shown its key holds its place before it may go to another player's turn, where more
     /// players than places each hold their one. It shows its key by its request, the one thing it came for, which is
-    /// answered as it is read; the game then leaves for the session server, where its room's members gather. The
-    /// answer has gone out and been read well within this on a slow network, and a numbered join that waits its turn
-    /// of the guess guard is in play meanwhile, and never goes so.
+    /// answered as it is read; the game then leaves for the session server, where its room's members gather. A link
+    /// whose answer has not gone out keeps its place however old, and a numbered join that waits its turn of the guess
+    /// guard is in play meanwhile, and never goes so.
     static constexpr std::chrono::seconds Turn{2};
     /// A request is some tens of bytes.
     static constexpr size_t MostFrameBytes = 1024;
