@@ -53,7 +53,8 @@ bool SendAllowance::Take(size_t bytes, Clock::time_point now)
     return true;
 }
 
-SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks)
+SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
+                             std::chrono::milliseconds turn)
     : _Listener(ready, keys.ConvertKey,
                 {.Links = mostLinks,
                  .LinksPerAddress = LinksPerAddress,
@@ -61,7 +62,7 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .MostPartialBytes = MostPartialBytes,
                  .MostQueuedBytes = MostQueuedBytes,
                  .LinksPerAccount = LinksPerAccount,
-                 .Turn = Turn,
+                 .Turn = turn,
                  .FirstWordWait = FrameListener::GamesFirstWordWait}),
       _Rooms(rooms), _Guesses(guesses)
 {

@@ -58,8 +58,10 @@ public:
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
 
-    /// `mostLinks` is the listener's share of the process's descriptors.
-    SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
+    /// `mostLinks` is the listener's share of the process's descriptors, and `turn` how long a seat holds its place
+    /// before it may go to another player's turn.
+    SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
+                  std::chrono::milliseconds turn = Turn);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     void Start();
