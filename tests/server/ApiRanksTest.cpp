@@ -29,7 +29,8 @@ std::string RequestOf(std::string_view path, bool isKeyed, size_t bodyLength = 2
 class ApiRanks : public testing::Test
 {
 protected:
-    void Serve(size_t pool, int workers = 2, std::chrono::seconds firstWordWait = {})
+    void Serve(size_t pool, int workers = 2, std::chrono::seconds firstWordWait = {},
+               size_t refusalAllowance = server::HttpServer::RefusalAllowance)
     {
         rlimit limit = {};
         getrlimit(RLIMIT_NOFILE, &limit);
@@ -52,7 +53,7 @@ protected:
                     return server::ApiResponse{.Body = std::string(std::stoul(request.Body), 'a'), .IsKeyed = isKeyed};
                 return server::ApiResponse{.Body = "{}", .IsKeyed = isKeyed};
             },
-            workers, pool);
+            workers, pool, refusalAllowance);
         _Server->RunFirstStepsThrough([this](std::uint64_t id, const std::function<void()>& step) {
             {
                 const std::scoped_lock lock(_TakenMutex);
@@ -342,6 +343,45 @@ TEST_F(ApiRanks, ARankedAnswerTakesThePlacesOfTheOldestUnrankedAnswers)
     // Cut, it is reset, where an answer sent whole ends in order.
     unread.front()->ReceiveUntilClosed(5);
     EXPECT_TRUE(unread.front()->WasResetByPeer()) << "the oldest unread answer kept its places";
+}
+
+// A crowd that reopens each connection as soon as it is refused keeps the kernel's queue full of connections whose
+// heads trickle, in front of a client's. Where the acceptor finds more of them waiting than the refusals' allowance has
+// room for, it resets the rest at once rather than handing them over one turn after another while the client waits
+// behind them, and it never resets a connection whose request head came whole with it: the client is answered, a lone
+// whole head from the crowd's networks too, and no more connections are handed over than the allowance holds. Without
+// the ranking all 42 were handed over in their turns.
+TEST_F(ApiRanks, ConnectionsBeyondTheAllowanceWithNoWholeHeadAreResetAndAWholeHeadIsTakenFirst)
+{
+    constexpr int Pool = 4;
+    constexpr size_t Allowance = 8;
+    constexpr int Crowd = 40;
+    Serve(Pool, 2, server::HttpServer::ClientsFirstWordWait, Allowance);
+    ASSERT_NO_FATAL_FAILURE(Front.Hold());
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int n = 0; n < Crowd; ++n)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+        ASSERT_TRUE(crowd.back()->Send("POST /api/home HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: a"));
+    }
+    RawConnection client(Port, "127.2.0.2");
+    ASSERT_TRUE(client.Send(RequestOf("/api/home", false)));
+    RawConnection whole(Port, "127.1.200.2");
+    ASSERT_TRUE(whole.Send(RequestOf("/api/home", false)));
+    // Its bytes are in the kernel before the acceptor runs.
+    std::this_thread::sleep_for(100ms);
+    Front.Release();
+    const std::string heard = client.ReceiveAtMost(200, 5);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << "the client: " << heard << client.WasResetByPeer();
+    EXPECT_TRUE(whole.ReceiveAtMost(12, 5).starts_with("HTTP/1.1 200")) << "the whole head from the crowd's networks";
+    int reset = 0;
+    for (const auto& connection : crowd)
+    {
+        connection->ReceiveUntilClosed(0.05);
+        reset += connection->WasResetByPeer() ? 1 : 0;
+    }
+    EXPECT_GE(reset, Crowd - static_cast<int>(Allowance)) << "trickling connections reset at once";
+    EXPECT_LE(FirstSteps().size(), Allowance) << "connections handed over";
 }
 
 } // namespace api_ranks_test

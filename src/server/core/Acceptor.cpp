@@ -62,6 +62,14 @@ Acceptor::Accepted::~Accepted()
         ::close(_Descriptor);
 }
 
+size_t Acceptor::Accepted::Peek(std::span<char> into) const
+{
+    if (_Descriptor < 0)
+        return 0;
+    const ssize_t got = ::recv(_Descriptor, into.data(), into.size(), MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
 boost::asio::ip::tcp::socket Acceptor::Accepted::Into(const boost::asio::any_io_executor& executor)
 {
     boost::asio::ip::tcp::socket socket(executor);
@@ -85,6 +93,9 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
     // Held while connections are handed over, so that a stop lets go of what it calls only between two turns.
     std::mutex AdoptMutex;
     std::function<void(Accepted)> Adopt;
+    // Set before the first turn, and let go of with `Adopt`, under its lock.
+    Ranking Rank;
+    std::atomic<bool> IsRanking = false;
     const size_t Allowance;
     std::atomic<size_t> Closing = 0;
     // It waits for connections counted as closing to close, and nothing else will start its next turn.
@@ -122,22 +133,35 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
         });
     }
 
-    // Takes what the allowance has room for of what waits, up to a batch, and hands it over by the parties' turns.
+    // The allowance's last quarter, kept for connections that rank.
+    size_t Kept() const { return IsRanking ? Allowance / 4 : 0; }
+
+    // Takes what the allowance has room for of what waits, up to a batch, and hands it over by the parties' turns,
+    // those that rank last, so that in the owner's pool they are the newest of the batch; those that do not rank take
+    // no more than the room left beside the kept quarter. Where the owner ranks, it takes up to a few batches all the
+    // same, and resets at once each connection beyond that room that does not rank, so that none of them is left in the
+    // kernel's queue in front of those that do; it waits for closings only once the allowance is full.
     void Turn()
     {
         if (!Listening.is_open())
             return;
-        const size_t room = std::min<size_t>(Room(), Batch);
-        if (room == 0)
+        const size_t free = Room();
+        if (free == 0)
             return Hold();
+        const size_t room = std::min<size_t>(free, Batch);
+        const size_t unrankedRoom = std::min(room, free > Kept() ? free - Kept() : 0);
+        const size_t most = IsRanking ? DrainBatch : room;
+        size_t handed = 0;
+        size_t unranked = 0;
         FairQueue turns(0);
+        std::vector<std::shared_ptr<Accepted>> ranked;
         enum class Then
         {
             Continue,
             Wait,
             Pause,
         } then = Then::Continue;
-        for (size_t taken = 0; taken < room;)
+        for (size_t taken = 0; taken < most && handed < room;)
         {
             sockaddr_storage address = {};
             socklen_t length = sizeof(address);
@@ -163,6 +187,26 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
             std::memcpy(peer.data(), &address, length);
             peer.resize(length);
             auto accepted = std::make_shared<Accepted>(descriptor, peer);
+            int rank = 0;
+            if (IsRanking)
+            {
+                const std::scoped_lock lock(AdoptMutex);
+                rank = Rank ? std::clamp(Rank(*accepted), 0, 1) : 0;
+            }
+            if (rank == 0 && unranked == unrankedRoom)
+            {
+                // Closed at once, holding nothing, and its client told so by a reset.
+                const linger now = {.l_onoff = 1, .l_linger = 0};
+                ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof(now));
+                continue;
+            }
+            ++handed;
+            if (rank > 0)
+            {
+                ranked.push_back(std::move(accepted));
+                continue;
+            }
+            ++unranked;
             turns.Post(accepted->PeerParty(), [this, accepted] {
                 if (Adopt)
                     Adopt(std::move(*accepted));
@@ -174,6 +218,9 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
             while (turns.RunNext())
             {
             }
+            for (const auto& accepted : ranked)
+                if (Adopt)
+                    Adopt(std::move(*accepted));
         }
         switch (then)
         {
@@ -240,11 +287,13 @@ std::optional<int> Acceptor::Bind(const std::string& address, int port, std::chr
     return listening.local_endpoint().port();
 }
 
-void Acceptor::Start(std::function<void(Accepted)> adopt)
+void Acceptor::Start(std::function<void(Accepted)> adopt, Ranking rank)
 {
     {
         const std::scoped_lock lock(_State->AdoptMutex);
         _State->Adopt = std::move(adopt);
+        _State->IsRanking = rank != nullptr;
+        _State->Rank = std::move(rank);
     }
     _State->Next();
 }
@@ -252,13 +301,17 @@ void Acceptor::Start(std::function<void(Accepted)> adopt)
 void Acceptor::Stop()
 {
     std::function<void(Accepted)> adopt;
+    Ranking rank;
     {
         const std::scoped_lock lock(_State->AdoptMutex);
         adopt = std::move(_State->Adopt);
         _State->Adopt = nullptr;
+        rank = std::move(_State->Rank);
+        _State->Rank = nullptr;
     }
     // Let go of outside the lock, in case what it holds stops something else.
     adopt = nullptr;
+    rank = nullptr;
     boost::asio::post(_State->Listening.get_executor(), [state = _State] {
         boost::system::error_code ignored;
         state->Listening.close(ignored);

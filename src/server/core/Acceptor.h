@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace server
@@ -30,10 +31,20 @@ namespace server
 /// room for beside them, then waits for some to close: so however fast a crowd connects, it holds no more than the
 /// owner's pool and the allowance of the process's descriptors, while what waits in the kernel's queue is taken, and
 /// answered, in its turn.
+///
+/// A crowd that reopens each connection as soon as it is refused keeps as many of them in the kernel's queue as the
+/// pool and the allowance leave out, and a client's new connection waits behind all of them there. So an owner may rank
+/// each connection as it is taken (`Ranking`): those that rank have the allowance's last quarter kept for them, and
+/// once what waits is more than the room beside that quarter, the acceptor goes on taking it, a few batches a turn,
+/// and resets at once every connection beyond that room that does not rank, rather than leaving it in the kernel's
+/// queue in front of those that do. Those that rank are handed over last in their batch, the newest of it.
 class Acceptor
 {
 public:
     static constexpr int Batch = 64;
+    /// What a turn takes at most from the kernel's queue where its owner ranks connections, resetting those beyond its
+    /// room that do not rank.
+    static constexpr int DrainBatch = 4 * Batch;
 
     /// A connection taken from the kernel's queue, its descriptor held until it is made a socket.
     class Accepted
@@ -48,6 +59,8 @@ public:
         boost::asio::ip::tcp::socket Into(const boost::asio::any_io_executor& executor);
         const boost::asio::ip::tcp::endpoint& Peer() const { return _Peer; }
         const Party& PeerParty() const { return _Party; }
+        /// Copies what has already arrived on it, up to the size of `into`, leaving it to be read; gives how much.
+        size_t Peek(std::span<char> into) const;
 
     private:
         int _Descriptor;
@@ -71,8 +84,12 @@ public:
     /// made. A connection still silent then is handed over as it stands, as is every one while the kernel answers
     /// handshakes with cookies, its queue of half-open connections being full.
     std::optional<int> Bind(const std::string& address, int port, std::chrono::seconds firstWordWait = {});
-    /// Begins taking connections, each handed to `adopt` on the acceptor's strand.
-    void Start(std::function<void(Accepted)> adopt);
+    /// How a connection stands as it is taken: 1 for one that is never reset and may take the allowance's last quarter,
+    /// 0 for any other. Called on the acceptor's strand; it must not block.
+    using Ranking = std::function<int(const Accepted&)>;
+
+    /// Begins taking connections, each handed to `adopt` on the acceptor's strand, ranked by `rank` if it is given.
+    void Start(std::function<void(Accepted)> adopt, Ranking rank = nullptr);
     /// Stops taking them, from any thread but within `adopt`; what the kernel still holds is closed with the listening
     /// socket. `adopt` is let go of before this returns, and none is handed over after: so its owner may go though the
     /// acceptor's state lives on while the connections it counts as closing close.

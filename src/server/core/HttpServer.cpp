@@ -16,6 +16,8 @@
 #include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <array>
+
 namespace server
 {
 namespace http_server
@@ -250,6 +252,7 @@ size_t HttpServer::WaitingRequests() const
 
 std::optional<int> HttpServer::Bind(const std::string& address, int port, std::chrono::seconds firstWordWait)
 {
+    _RanksHeads = firstWordWait.count() > 0;
     return _Listening->Accepting.Bind(address, port, firstWordWait);
 }
 
@@ -258,11 +261,24 @@ std::optional<int> HttpServer::Bind(const std::string& address, int port, std::c
 // waits for them, so that a crowd holds no more descriptors than the pool and the allowance.
 void HttpServer::Accept()
 {
-    _Listening->Accepting.Start([this](Acceptor::Accepted accepted) {
-        auto standing = std::make_shared<ReadyWork::Standing>();
-        Admit(std::make_shared<HttpConnection>(accepted.Into(boost::asio::make_strand(_Ready.ExecutorFor(standing))),
-                                               *this, ++_LastConnection, standing));
-    });
+    _Listening->Accepting.Start(
+        [this](Acceptor::Accepted accepted) {
+            auto standing = std::make_shared<ReadyWork::Standing>();
+            Admit(
+                std::make_shared<HttpConnection>(accepted.Into(boost::asio::make_strand(_Ready.ExecutorFor(standing))),
+                                                 *this, ++_LastConnection, standing));
+        },
+        _RanksHeads
+            ? Acceptor::Ranking([](const Acceptor::Accepted& accepted) { return HasWholeHead(accepted) ? 1 : 0; })
+            : nullptr);
+}
+
+// A client's request head comes whole with its connection, while a crowd's that trickles has never come whole yet.
+bool HttpServer::HasWholeHead(const Acceptor::Accepted& accepted)
+{
+    std::array<char, HttpConnection::LargestHeader> arrived;
+    const size_t size = accepted.Peek(arrived);
+    return std::string_view(arrived.data(), size).find("\r\n\r\n") != std::string_view::npos;
 }
 
 void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)

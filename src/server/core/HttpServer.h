@@ -114,6 +114,12 @@ public:
 
 private:
     void Accept();
+    // Whether what has arrived on a connection as it is taken holds a whole request head. Where the kernel holds each
+    // connection back until its client speaks, such a connection ranks in the acceptor's turns (`Acceptor::Ranking`):
+    // it is never reset, and may take the refusals' last quarter, while a crowd's whose heads trickle beyond the
+    // allowance's room are reset as they are taken rather than left in the kernel's queue in front of it.
+    static bool HasWholeHead(const Acceptor::Accepted& accepted);
+    bool _RanksHeads = false;
     void Admit(const std::shared_ptr<HttpConnection>& connection);
     // One displaced from the connections' pool is counted by the acceptor until it has closed.
     void Displace(std::uint64_t id, Acceptor::Closing closing = nullptr);
