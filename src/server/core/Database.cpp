@@ -277,7 +277,16 @@ std::string KeyTryNetworks()
 // Each request's savepoint keeps the pages that it changes in a journal of its own, for a rollback of that request
 // alone; it lives only as long as the batch, so it is kept in memory rather than in a temporary file (beyond 64 KB,
 // some three pages of a player's record, SQLite would otherwise write it out to disk for every request).
-constexpr const char* WriterCache = "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY";
+// Deleted rows are still zeroed where they lie, but a page that a delete empties goes to the free list as it stands,
+// to be overwritten when it is taken again, rather than zeroed and written to the log once more: every save of a player
+// frees the pages of its old record, and SQLite built to zero them all costs the writer a page in every seven.
+constexpr const char* WriterCache =
+    "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; PRAGMA secure_delete = FAST";
+
+// SQLite keeps a count of all it allocates, under a lock that every connection of the process takes for every block:
+// the readers of all the workers and the writer among them. Nothing here reads the count, so it is not kept; this can
+// only be chosen before SQLite is first used, which no other initialisation does.
+const bool IsAllocationUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 // The first bytes of every SQLite database.
 constexpr std::string_view Header = {"SQLite format 3\0", 16};
