@@ -15,6 +15,7 @@ file() {
     printf '%s\n' "$@" >"$work/src/$shift_path"
 }
 file engine/Time.h '#pragma once'
+file Precompiled.h '#pragma once' '#include "engine/Time.h"' '#include <vector>'
 file core/Clock.h '#pragma once' '#include "engine/Time.h"' '#include <vector>'
 file core/audio/Mixer.h '#pragma once' '#include "core/Clock.h"' '#include "masterdata/Rows.h"'
 file masterdata/Rows.h '#pragma once' '#include "core/Clock.h"'
@@ -43,6 +44,8 @@ file ui/Home.cpp '#include "app/scene/Title.h"'
 file battle/Reach.cpp '#include <app/scene/Title.h>' '#include "../app/scene/Title.h"' '#include "Unit.h"' \
     '#include <vector>' '#include "server/Route.cpp"' '#include <tools/Drive.cpp>'
 file core/Up.cpp '#include "audio/Mixer.h"'
+# Every file is compiled with the precompiled header, so it stands in the bottom layer.
+file Precompiled.h '#pragma once' '#include "engine/Time.h"' '#include "ui/Hud.h"'
 file server/Bad.cpp '#include "core/Clock.h"' '#include "net/api/Login.h"' '#include "userdata/User.h"' \
     '#include "core/audio/Mixer.h"'
 if "$layering" "$work" >"$work/out" 2>"$work/err"; then
@@ -50,6 +53,7 @@ if "$layering" "$work" >"$work/out" 2>"$work/err"; then
     exit 1
 fi
 expected=(
+    'src/Precompiled.h:3: includes ui/Hud.h: engine (Precompiled.h) may not include game, a layer above it'
     'src/battle/Reach.cpp:1: includes app/scene/Title.h: game (battle) may not include start-up, a layer above it'
     'src/battle/Reach.cpp:2: includes app/scene/Title.h: game (battle) may not include start-up, a layer above it'
     'src/battle/Reach.cpp:5: includes server/Route.cpp: game (battle) may not include server, which stands beside the layers'
@@ -69,5 +73,5 @@ if ! diff <(printf '%s\n' "${expected[@]}") "$work/out"; then
     echo "the refusals differ from the expected ones (above: < expected, > got)"
     exit 1
 fi
-grep -q '^14 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
+grep -q '^15 include(s) against the layers' "$work/err" || { cat "$work/err"; exit 1; }
 echo "layering: all wrong reaches refused"
