@@ -7,8 +7,9 @@ set -uo pipefail
 expected=$1
 unwanted=$2
 shift 2
-limit_kib=$((2048 * 1024))
-limit_seconds=120
+# The bounds, which the script's own test lowers.
+limit_kib=$((${REFUSED_LIMIT_MIB:-2048} * 1024))
+limit_seconds=${REFUSED_LIMIT_SECONDS:-120}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
