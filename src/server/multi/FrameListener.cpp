@@ -400,8 +400,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             isKnown = victim.has_value();
             if (!victim)
                 victim = pool.VictimOf(holder);
-            // A link that has shown a key keeps its place against the shares too while it is within its turn.
-            if (victim && !isKnown && rank == Rank::Shown && !MayGoInTurn(*victim, now))
+            // Where links take turns, one that has shown a key keeps its place against the shares too while it is
+            // within its turn.
+            if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 && !MayGoInTurn(*victim, now))
                 victim.reset();
             if (!victim && rank == Rank::Shown)
             {
