@@ -37,4 +37,34 @@ TEST(AccountHoldings, AnAccountsTurnRunsFromWhenItCameHoweverOftenItReopens)
     EXPECT_FALSE(AccountHoldings(1).TurnFor("d", over, anyMayGo)) << "a pool without turns took one";
 }
 
+// A player's one place is let go and taken again each time the listener marks it active, a crowd of accounts reopens
+// its links as fast as it likes, and one account's place is chosen for turn after turn: the holdings remember one mark
+// of each account for each, not one of each coming and going over a turn, and the turn still runs from the first.
+TEST(AccountHoldings, RemembersEachAccountOnceHoweverOftenItComesAndGoes)
+{
+    constexpr auto Turn = std::chrono::hours(1);
+    AccountHoldings accounts(1, Turn);
+    const auto start = AccountHoldings::Clock::now();
+    accounts.Hold("player:0", 0, start);
+    for (int touch = 1; touch <= 10000; ++touch)
+    {
+        accounts.Release("player:0", 0, start + std::chrono::milliseconds(touch - 1));
+        accounts.Hold("player:0", 0, start + std::chrono::milliseconds(touch));
+    }
+    constexpr size_t Crowd = 50;
+    std::uint64_t id = 0;
+    for (int reopening = 0; reopening < 200; ++reopening)
+        for (size_t account = 1; account <= Crowd; ++account)
+        {
+            const std::string name = "player:" + std::to_string(account);
+            accounts.Hold(name, ++id, start);
+            accounts.Release(name, id, start);
+        }
+    const auto anyMayGo = [](std::uint64_t) { return true; };
+    for (int newcomer = 0; newcomer < 100; ++newcomer)
+        EXPECT_EQ(accounts.TurnFor("newcomer:" + std::to_string(newcomer), start + Turn, anyMayGo), 0u);
+    EXPECT_TRUE(accounts.HasHadItsTurn("player:0", start + Turn)) << "a touch began the account's turn again";
+    EXPECT_LE(accounts.Remembered(), Crowd + 1);
+}
+
 } // namespace

@@ -12,7 +12,7 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     {
         // One that comes back within a turn of its last place goes on with the turn it had.
         ForgetBefore(Clock::now() - _Turn);
-        _Left.erase(account);
+        _Left.Erase(account);
         _Since.try_emplace(account, touched);
     }
     _BySize.erase({places.size(), account});
@@ -41,11 +41,7 @@ void AccountHoldings::Release(const std::string& account, std::uint64_t id, Cloc
         return (void)_BySize.emplace(found->second.size(), account);
     _Accounts.erase(found);
     if (_Turn > Clock::duration::zero())
-    {
-        const auto now = Clock::now();
-        _Left[account] = now;
-        _Forgetting.emplace_back(now, account);
-    }
+        _Left.Set(account, Clock::now());
 }
 
 std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account) const
@@ -75,7 +71,7 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
         Surplus(account))
         return std::nullopt;
     ForgetBefore(now - _Turn);
-    if (_SittingOut.contains(account))
+    if (_SittingOut.At.contains(account))
         return std::nullopt;
     size_t looked = 0;
     for (auto held = _Idlest.begin(); held != _Idlest.end() && looked < MostLookedAt; ++held, ++looked)
@@ -83,26 +79,46 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
         const std::string& holder = _AccountOf.at(held->second);
         if (!HasHadItsTurn(holder, now) || !mayGo(held->second))
             continue;
-        _SittingOut[holder] = now;
-        _Forgetting.emplace_back(now, holder);
+        _SittingOut.Set(holder, now);
         return held->second;
     }
     return std::nullopt;
 }
 
+void AccountHoldings::Marks::Set(const std::string& account, Clock::time_point at)
+{
+    const auto [found, isNew] = At.try_emplace(account, at);
+    if (!isNew)
+    {
+        ByTime.erase({found->second, account});
+        found->second = at;
+    }
+    ByTime.emplace(at, account);
+}
+
+void AccountHoldings::Marks::Erase(const std::string& account)
+{
+    if (const auto found = At.find(account); found != At.end())
+    {
+        ByTime.erase({found->second, account});
+        At.erase(found);
+    }
+}
+
 void AccountHoldings::ForgetBefore(Clock::time_point when)
 {
-    while (!_Forgetting.empty() && _Forgetting.front().first <= when)
+    while (!_SittingOut.ByTime.empty() && _SittingOut.ByTime.begin()->first <= when)
     {
-        const auto& [at, account] = _Forgetting.front();
-        if (const auto sitting = _SittingOut.find(account); sitting != _SittingOut.end() && sitting->second == at)
-            _SittingOut.erase(sitting);
-        if (const auto left = _Left.find(account); left != _Left.end() && left->second == at)
-        {
-            _Left.erase(left);
-            _Since.erase(account);
-        }
-        _Forgetting.pop_front();
+        _SittingOut.At.erase(_SittingOut.ByTime.begin()->second);
+        _SittingOut.ByTime.erase(_SittingOut.ByTime.begin());
+    }
+    // An account marked as having left holds nothing: its turn is forgotten with the mark.
+    while (!_Left.ByTime.empty() && _Left.ByTime.begin()->first <= when)
+    {
+        const auto first = _Left.ByTime.begin();
+        _Since.erase(first->second);
+        _Left.At.erase(first->second);
+        _Left.ByTime.erase(first);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -52,10 +51,23 @@ public:
                                          const std::function<bool(std::uint64_t)>& mayGo);
     /// What the account holds.
     size_t HeldBy(const std::string& account) const;
+    /// The accounts remembered beside the places for their turns: each at most once for having let its last place go
+    /// and once for having given one up to another's turn, within the last turn, however often it came and went.
+    size_t Remembered() const { return _Left.At.size() + _SittingOut.At.size(); }
 
 private:
     /// Holdings looked at for one newcomer's turn, the idlest first.
     static constexpr size_t MostLookedAt = 32;
+
+    /// When each of some accounts did something, and the same in the order of those times.
+    struct Marks
+    {
+        std::unordered_map<std::string, Clock::time_point> At;
+        std::set<std::pair<Clock::time_point, std::string>> ByTime;
+
+        void Set(const std::string& account, Clock::time_point at);
+        void Erase(const std::string& account);
+    };
 
     void ForgetBefore(Clock::time_point when);
 
@@ -67,14 +79,14 @@ private:
     /// Every holding of an account, idlest first, with its account.
     std::set<std::pair<Clock::time_point, std::uint64_t>> _Idlest;
     std::unordered_map<std::uint64_t, std::string> _AccountOf;
-    /// Since when each account has held places, kept for a turn after it holds none, so that one that opens them again
-    /// at once goes on with its turn; and the accounts that gave a place up to another's turn, with when. Both are
-    /// forgotten a turn after their times, in the order of `_Forgetting`: no more than the places' comings and goings
-    /// over a turn.
+    /// Since when each account has held places, kept for a turn after it holds none (`_Left`, when it let its last
+    /// go), so that one that opens them again at once goes on with its turn; and the accounts that gave a place up to
+    /// another's turn, with when. Each is forgotten a turn after its time, and an account is marked once in each
+    /// however often it comes and goes, as each touch of a player's one place lets it go and takes it again: no more
+    /// than the accounts that held places over the last turn.
     std::unordered_map<std::string, Clock::time_point> _Since;
-    std::unordered_map<std::string, Clock::time_point> _Left;
-    std::unordered_map<std::string, Clock::time_point> _SittingOut;
-    std::deque<std::pair<Clock::time_point, std::string>> _Forgetting;
+    Marks _Left;
+    Marks _SittingOut;
 };
 
 } // namespace server
