@@ -10,6 +10,7 @@
 
 #include <future>
 #include <mutex>
+#include <span>
 #include <thread>
 
 namespace api_ranks_test
@@ -17,11 +18,14 @@ namespace api_ranks_test
 
 using namespace std::chrono_literals;
 
-// A request of a path, with the token that the test's API accepts or without one.
-std::string RequestOf(std::string_view path, bool isKeyed, size_t bodyLength = 2)
+// A request of a path, with the token that the test's API accepts or without one; a token of an account names it.
+std::string RequestOf(std::string_view path, bool isKeyed, size_t bodyLength = 2, std::string_view account = {})
 {
     return engine::Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", path,
-                          isKeyed ? "Authorization: velmar good\r\n" : "", bodyLength, bodyLength == 2 ? "{}" : "");
+                          !isKeyed          ? std::string()
+                          : account.empty() ? std::string("Authorization: velmar good\r\n")
+                                            : engine::Format("Authorization: velmar good {}\r\n", account),
+                          bodyLength, bodyLength == 2 ? "{}" : "");
 }
 
 // An API front of its own in this process, whose routes answer at once but for those the test holds, and which takes
@@ -47,11 +51,13 @@ protected:
                     _Released.wait_for(30s);
                 if (request.Path == "/api/holding")
                     _HoldingReleased.wait_for(30s);
-                const bool isKeyed = request.Authorization == "velmar good";
+                const bool isKeyed = request.Authorization.starts_with("velmar good");
                 // As many bytes as the body asks for.
                 if (request.Path == "/api/big")
                     return server::ApiResponse{.Body = std::string(std::stoul(request.Body), 'a'), .IsKeyed = isKeyed};
-                return server::ApiResponse{.Body = "{}", .IsKeyed = isKeyed};
+                return server::ApiResponse{.Body = "{}",
+                                           .IsKeyed = isKeyed,
+                                           .Account = isKeyed ? request.Authorization.substr(11) : std::string()};
             },
             workers, pool, refusalAllowance);
         _Server->RunFirstStepsThrough([this](std::uint64_t id, const std::function<void()>& step) {
@@ -97,9 +103,10 @@ protected:
     }
 
     // What the server answers to a request on `connection`, read until its body has come.
-    static std::string AnswerOf(RawConnection& connection, std::string_view path = "/api/home", bool isKeyed = true)
+    static std::string AnswerOf(RawConnection& connection, std::string_view path = "/api/home", bool isKeyed = true,
+                                std::string_view account = {})
     {
-        EXPECT_TRUE(connection.Send(RequestOf(path, isKeyed)));
+        EXPECT_TRUE(connection.Send(RequestOf(path, isKeyed, 2, account)));
         const auto end = std::chrono::steady_clock::now() + 10s;
         std::string heard;
         while (!heard.ends_with("{}") && !connection.WasClosedByPeer() && std::chrono::steady_clock::now() < end)
@@ -109,10 +116,11 @@ protected:
     }
 
     // A client at `source` whose request has been answered, its connection kept open.
-    std::unique_ptr<RawConnection> Answered(const std::string& source, bool isKeyed = true) const
+    std::unique_ptr<RawConnection> Answered(const std::string& source, bool isKeyed = true,
+                                            std::string_view account = {}) const
     {
         auto connection = std::make_unique<RawConnection>(Port, source);
-        EXPECT_TRUE(AnswerOf(*connection, "/api/home", isKeyed).starts_with("HTTP/1.1 200")) << source;
+        EXPECT_TRUE(AnswerOf(*connection, "/api/home", isKeyed, account).starts_with("HTTP/1.1 200")) << source;
         return connection;
     }
 
@@ -217,6 +225,55 @@ TEST_F(ApiRanks, ANewcomerShowsItsTokenInThePlacesLeftBesideAFullRank)
     // The place it left is the reserve's again: the next newcomer is let in too.
     RawConnection next(Port, "127.3.1.2");
     EXPECT_TRUE(AnswerOf(next, "/api/home", false).starts_with("HTTP/1.1 200")) << "the next newcomer";
+}
+
+// One account's token from a network for each ranked place holds every one of them, and goes on opening connections
+// from fresh networks: another player's newcomer is served at once in the place of the account's idlest, keeps it while
+// the account's newcomers take the places of its own idlest, and its request waits behind no more than those of the
+// account's that hold the workers. Without the account's level the account's newcomers, a network each, took the
+// player's place in turn, and the player's request waited behind one of the account's from each network.
+TEST_F(ApiRanks, OneAccountFromManyNetworksHoldsNoMoreThanAPlayerOnceAnotherWantsAPlace)
+{
+    constexpr int Pool = 16;
+    constexpr size_t Ranked = Pool - 1;
+    Serve(Pool, 2);
+    ASSERT_EQ(server::RankedShares::ReserveOf(Pool), Pool - Ranked);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (size_t n = 0; n < Ranked; ++n)
+        crowd.push_back(Answered(engine::Format("127.0.{}.2", 20 + n), true, "device:crowd"));
+    const auto player = Answered("127.3.0.2", true, "device:player");
+    EXPECT_TRUE(crowd.front()->ReceiveUntilClosed(2).empty());
+    EXPECT_TRUE(crowd.front()->WasClosedByPeer()) << "the account's idlest kept its place";
+    for (size_t n = 0; n < Ranked; ++n)
+        crowd.push_back(Answered(engine::Format("127.4.{}.2", n), true, "device:crowd"));
+    EXPECT_FALSE(player->IsClosedByPeer()) << "the account's newcomers took the player's place";
+    EXPECT_TRUE(AnswerOf(*player, "/api/home", true, "device:player").starts_with("HTTP/1.1 200"));
+    // The account's newest hold both workers and wait in their line.
+    constexpr size_t Holding = 10;
+    const std::span<const std::unique_ptr<RawConnection>> newest(crowd.end() - Holding, crowd.end());
+    for (const auto& connection : newest)
+        ASSERT_TRUE(connection->Send(RequestOf("/api/held", true, 2, "device:crowd")));
+    const auto awaits = [&](size_t waiting) {
+        for (const auto start = std::chrono::steady_clock::now(); WaitingRequests() != waiting;)
+        {
+            if (std::chrono::steady_clock::now() - start > 20s)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    };
+    ASSERT_TRUE(awaits(Holding - 2)) << WaitingRequests() << " waiting";
+    ASSERT_TRUE(player->Send(RequestOf("/api/player", true, 2, "device:player")));
+    ASSERT_TRUE(awaits(Holding - 1)) << WaitingRequests() << " waiting";
+    const size_t before = Taken().size();
+    Release();
+    EXPECT_TRUE(player->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    for (const auto& connection : newest)
+        EXPECT_TRUE(connection->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    const std::vector<std::string> taken = Taken();
+    // At most one of the account's waiting requests before the player's.
+    const auto at = std::ranges::find(taken, "/api/player") - taken.begin();
+    EXPECT_LE(at, before + 1) << "of " << taken.size();
 }
 
 // A new connection from an address whose request carried an accepted token a moment ago takes its first step ahead

@@ -49,11 +49,11 @@ GameApi::GameApi(Database& store, const ServerTables& tables, std::string conten
 
 ApiResponse GameApi::Handle(const ApiRequest& request)
 {
-    bool isKeyed = false;
+    std::string keyedAccount;
     ApiResponse answer;
     try
     {
-        answer = {status::Ok, Serve(request, isKeyed)};
+        answer = {status::Ok, Serve(request, keyedAccount)};
     }
     catch (const Parked& parked)
     {
@@ -68,7 +68,8 @@ ApiResponse GameApi::Handle(const ApiRequest& request)
         Log::Error("{} failed: {}", request.Path, error.what());
         answer = Refuse({code::Internal, "The server could not carry this out.", status::InternalError});
     }
-    answer.IsKeyed = isKeyed;
+    answer.IsKeyed = !keyedAccount.empty();
+    answer.Account = std::move(keyedAccount);
     return answer;
 }
 
@@ -81,7 +82,7 @@ ApiResponse GameApi::Refuse(const Refusal& refusal)
     return {refusal.Status, ToText(api::ErrorEnvelope{true, refusal.Code, refusal.Reason})};
 }
 
-std::string GameApi::Serve(const ApiRequest& request, bool& isKeyed)
+std::string GameApi::Serve(const ApiRequest& request, std::string& keyedAccount)
 {
     const Router::Route* route = _Router.Find(request.Path);
     if (!route)
@@ -118,7 +119,7 @@ std::string GameApi::Serve(const ApiRequest& request, bool& isKeyed)
     }
     else
     {
-        _Store.InTransaction([&] { Admit(call, request, isKeyed); });
+        _Store.InTransaction([&] { Admit(call, request, keyedAccount); });
         const DeviceTurn turn(*this, call.DeviceId);
         std::optional<Database::StoredPlayer> saved;
         _Store.InTransaction([&] { reply = AnswerOnce(call, *route, request, saved); });
@@ -152,7 +153,7 @@ GameApi::DeviceTurn::~DeviceTurn()
         _Api._DeviceLocks.erase(_Lock);
 }
 
-void GameApi::Admit(Call& call, const ApiRequest& request, bool& isKeyed) const
+void GameApi::Admit(Call& call, const ApiRequest& request, std::string& keyedAccount) const
 {
     using namespace game_api;
     const auto device = request.Authorization.starts_with(TokenPrefix)
@@ -161,7 +162,7 @@ void GameApi::Admit(Call& call, const ApiRequest& request, bool& isKeyed) const
     if (!device)
         throw Refusal{code::Unauthorized, "The token is unknown or has expired.", status::Unauthorized};
     call.DeviceId = *device;
-    isKeyed = true;
+    keyedAccount = "device:" + *device;
 
     const Operation& operation = call.Operation;
     if (!operation.MaintenanceMessage.empty())

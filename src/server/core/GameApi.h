@@ -37,6 +37,9 @@ struct ApiResponse
     // The request carried a token that the server accepts, whatever became of it after: its client has shown who it
     // is, and its connection ranks ahead of those that have not.
     bool IsKeyed = false;
+    // The account that the token names, where it names one ("device:12"): a party of its own however many networks
+    // its connections come from.
+    std::string Account;
 };
 
 // Answers the game's requests, each in one transaction. Requests of different devices run at once; those of one device
@@ -73,9 +76,9 @@ public:
     }
 
 private:
-    // Sets `isKeyed` once the request's token is accepted.
-    std::string Serve(const ApiRequest& request, bool& isKeyed);
-    void Admit(Call& call, const ApiRequest& request, bool& isKeyed) const;
+    // Names in `keyedAccount` the account whose token the request carries, once the server accepts it.
+    std::string Serve(const ApiRequest& request, std::string& keyedAccount);
+    void Admit(Call& call, const ApiRequest& request, std::string& keyedAccount) const;
     // One lock for each device that has a request in hand, so that a request that waits for another player's holds up
     // no other device's. It goes once no request of the device holds it or waits for it.
     struct DeviceLock

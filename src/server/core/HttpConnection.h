@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 
 namespace server
@@ -80,6 +81,18 @@ public:
     // requests wait at its standing's, which may be its address's.
     int Rank() const { return _Rank; }
     void SetRank(int rank) { _Rank = rank; }
+    // The account whose token a request of its own carried that the server accepts (`ApiResponse::Account`), from then
+    // on; empty before, or where the token names none. Set by the worker that judged the request, read by any.
+    std::string Account() const
+    {
+        const std::scoped_lock lock(_AccountMutex);
+        return _Account;
+    }
+    void SetAccount(std::string account)
+    {
+        const std::scoped_lock lock(_AccountMutex);
+        _Account = std::move(account);
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -131,6 +144,8 @@ private:
     boost::asio::steady_timer _WriteWatch;
     std::atomic<size_t> _AnswerPlaces = 0;
     std::atomic<int> _Rank = 0;
+    mutable std::mutex _AccountMutex;
+    std::string _Account;
     // Whether it waits for its client (or is refusing it), rather than having a request answered.
     std::atomic<bool> _IsWaiting = false;
     std::atomic<bool> _IsDisplaced = false;

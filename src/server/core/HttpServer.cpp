@@ -339,7 +339,8 @@ void HttpServer::Answers(const HttpConnection& connection)
 bool HttpServer::TakeLargeBody(const HttpConnection& connection)
 {
     const FairShare::Admission admission =
-        _LargeBodies.Admit(*connection.PeerParty(), connection.Id(), FairShare::Clock::now(), connection.Rank());
+        _LargeBodies.Admit(*connection.PeerParty(), connection.Id(), FairShare::Clock::now(), connection.Rank(), false,
+                           connection.Account());
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         Displace(admission.displaced);
     return admission.Admitted();
@@ -513,10 +514,10 @@ void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
     ReadyWork::Standing& standing = connection->Standing();
     if (connection->Rank() > 0)
         return;
-    // Once the ranked hold all that they may, it takes the place of one of them as their shares and turns say, or
-    // stays unranked.
+    // Once the ranked hold all that they may, it takes the place of an account's surplus, or of one of them as their
+    // shares and turns say, or stays unranked.
     const std::optional<std::uint64_t> displaced =
-        _Connections.Raise(*connection->PeerParty(), connection->Id(), FairShare::Clock::now());
+        _Connections.Raise(*connection->PeerParty(), connection->Id(), FairShare::Clock::now(), connection->Account());
     if (!displaced)
         return;
     connection->SetRank(1);
@@ -529,8 +530,11 @@ void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
 // a worker in its connection's rank.
 void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std::shared_ptr<const ApiRequest> request)
 {
+    // A connection of an account waits as that account's, one party however many networks its connections come from,
+    // so that another player waits behind a few of its requests rather than one from each network.
+    const std::string account = connection->Account();
     _Listening->Workers.Post(
-        *connection->PeerParty(),
+        account.empty() ? *connection->PeerParty() : Party::OfAccount(account),
         [this, connection, request = std::move(request), guard = boost::asio::make_work_guard(_Front.Context())] {
             const auto held = std::make_shared<Held>();
             ApiRequest asked = *request;
@@ -543,7 +547,12 @@ void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std
             };
             ApiResponse answer = _Api(asked);
             if (answer.IsKeyed)
+            {
+                // It is that account's from then on, in the ranked pool and in the workers' line.
+                if (!answer.Account.empty() && connection->Rank() == 0)
+                    connection->SetAccount(answer.Account);
                 Rank(connection);
+            }
             // Its address's standing holds only until its own request shows otherwise.
             else if (connection->Rank() == 0)
                 connection->Standing().rank = 0;

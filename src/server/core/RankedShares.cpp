@@ -23,14 +23,39 @@ void RankedShares::ForgetLowerLocked(std::uint64_t id)
     }
 }
 
+void RankedShares::HoldAccountLocked(std::uint64_t id, const std::string& account, Clock::time_point touched)
+{
+    if (account.empty())
+        return;
+    _Accounts.Hold(account, id, touched);
+    _AccountOf[id] = {account, touched};
+}
+
+void RankedShares::ReleaseHigherLocked(std::uint64_t id)
+{
+    _Higher.Release(id);
+    if (const auto held = _AccountOf.find(id); held != _AccountOf.end())
+    {
+        _Accounts.Release(held->second.first, id, held->second.second);
+        _AccountOf.erase(held);
+    }
+}
+
+std::optional<std::uint64_t> RankedShares::AccountSurplusLocked(const std::string& account) const
+{
+    if (_Higher.Held() < _MostRanked)
+        return std::nullopt;
+    return _Accounts.Surplus(account);
+}
+
 RankedShares::Admission RankedShares::Admit(const Party& party, std::uint64_t id, Clock::time_point now, int rank,
-                                            bool replacingOwn)
+                                            bool replacingOwn, const std::string& account)
 {
     const std::scoped_lock lock(_Mutex);
     if (_Ranks.contains(id))
     {
         _Lower.Release(id);
-        _Higher.Release(id);
+        ReleaseHigherLocked(id);
         _Ranks.erase(id);
         ForgetLowerLocked(id);
     }
@@ -60,25 +85,38 @@ RankedShares::Admission RankedShares::Admit(const Party& party, std::uint64_t id
         _Ranks.erase(*displaced);
         ForgetLowerLocked(*displaced);
     }
-    if (_Higher.Held() < _MostRanked && _Lower.Held() + _Higher.Held() < _Size)
+    // Else an account's surplus gives way before any network's share is weighed.
+    if (!displaced && _Lower.Held() + _Higher.Held() >= _Size)
+        if ((displaced = AccountSurplusLocked(account)))
+        {
+            ReleaseHigherLocked(*displaced);
+            _Ranks.erase(*displaced);
+        }
+    const Party holder = account.empty() ? party : party.WithAccount(account);
+    if (_Lower.Held() + _Higher.Held() < _Size && _Higher.Held() < _MostRanked)
     {
-        admission = _Higher.Admit(party, id, now);
+        admission = _Higher.Admit(holder, id, now);
         if (displaced)
             admission = {Admission::Outcome::Displaced, *displaced, admission.isWithinShare};
     }
     else
-        admission = _Higher.Admit(party, id, now);
+        admission = _Higher.Admit(holder, id, now);
     if (admission.Admitted())
     {
         if (admission.outcome == Admission::Outcome::Displaced && admission.displaced != displaced.value_or(0))
+        {
+            ReleaseHigherLocked(admission.displaced);
             _Ranks.erase(admission.displaced);
+        }
         _Ranks[id] = 1;
+        HoldAccountLocked(id, account, now);
     }
     ResizeLowerLocked();
     return admission;
 }
 
-std::optional<std::uint64_t> RankedShares::Raise(const Party& party, std::uint64_t id, Clock::time_point now)
+std::optional<std::uint64_t> RankedShares::Raise(const Party& party, std::uint64_t id, Clock::time_point now,
+                                                 const std::string& account)
 {
     const std::scoped_lock lock(_Mutex);
     const auto held = _Ranks.find(id);
@@ -86,20 +124,24 @@ std::optional<std::uint64_t> RankedShares::Raise(const Party& party, std::uint64
         return std::nullopt;
     // It keeps how idle it was.
     const Clock::time_point touched = _Lower.TouchedAt(id).value_or(now);
+    const Party holder = account.empty() ? party : party.WithAccount(account);
     std::uint64_t displaced = 0;
     if (_Higher.Held() >= _MostRanked)
     {
-        const std::optional<std::uint64_t> victim = _Higher.VictimOf(party);
+        std::optional<std::uint64_t> victim = AccountSurplusLocked(account);
+        if (!victim)
+            victim = _Higher.VictimOf(holder);
         if (!victim)
             return std::nullopt;
         displaced = *victim;
-        _Higher.Release(displaced);
+        ReleaseHigherLocked(displaced);
         _Ranks.erase(displaced);
     }
     _Lower.Release(id);
     ForgetLowerLocked(id);
-    _Higher.Admit(party, id, touched);
+    _Higher.Admit(holder, id, touched);
     held->second = 1;
+    HoldAccountLocked(id, account, touched);
     ResizeLowerLocked();
     return displaced;
 }
@@ -117,7 +159,15 @@ void RankedShares::Touch(std::uint64_t id, Clock::time_point now)
     const auto held = _Ranks.find(id);
     if (held == _Ranks.end())
         return;
-    (held->second == 0 ? _Lower : _Higher).Touch(id, now);
+    if (held->second == 0)
+        return _Lower.Touch(id, now);
+    _Higher.Touch(id, now);
+    if (const auto account = _AccountOf.find(id); account != _AccountOf.end())
+    {
+        _Accounts.Release(account->second.first, id, account->second.second);
+        _Accounts.Hold(account->second.first, id, now);
+        account->second.second = now;
+    }
 }
 
 bool RankedShares::Release(std::uint64_t id)
@@ -132,7 +182,7 @@ bool RankedShares::Release(std::uint64_t id)
         ForgetLowerLocked(id);
     }
     else
-        _Higher.Release(id);
+        ReleaseHigherLocked(id);
     _Ranks.erase(held);
     ResizeLowerLocked();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/AccountHoldings.h"
 #include "server/core/FairShare.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -20,7 +22,10 @@ namespace server
 /// apart. The higher rank holds at most the pool less its reserve, so that a client that has not yet shown who it is
 /// always finds a place to show it in, however many of the higher rank hold the rest: a holding of the lower rank that
 /// is raised once the higher holds all it may takes the place of one of the higher rank as their shares and turns say,
-/// or stays where it is.
+/// or stays where it is. Among the higher rank, a player's account is a party of its own across every network that it
+/// comes from (`AccountHoldings`): it holds the few places that a player needs whatever the pool holds, beyond them
+/// only while there is room, and its surplus, the idlest first, gives way to a newcomer of another account before any
+/// network's share is weighed; a newcomer of an account that holds its needs takes the place of that account's idlest.
 class RankedShares
 {
 public:
@@ -30,6 +35,10 @@ public:
     /// The places for the lower rank alone are a 32nd of the pool, one at least.
     static size_t ReserveOf(size_t size) { return std::max<size_t>(1, size / 32); }
 
+    /// The places of the higher rank that an account holds whatever the pool holds: as many as the game opens to the
+    /// server at once.
+    static constexpr size_t PlacesPerAccount = 4;
+
     RankedShares(size_t size, FairShare::Displacing displacing = FairShare::Displacing::EndsIt,
                  FairShare::Turns turns = FairShare::Turns::ToTheNewest);
     RankedShares(const RankedShares&) = delete;
@@ -38,14 +47,17 @@ public:
     /// Admits `id` for `party` at the rank given (0 or 1). Of the lower rank: into a free place, else as the lower
     /// rank's fair share says among its own holdings (and, where `replacingOwn`, in place of the party's own idlest
     /// there, as `FairShare::AdmitReplacingOwn`). Of the higher: into a free place within what the rank may hold, else
-    /// in place of the lower rank's oldest, else as the higher rank's fair share says. Whether the admitted party holds
-    /// no more than its share is that of its rank.
+    /// in place of the lower rank's oldest, else of an account's surplus, else as the higher rank's fair share says,
+    /// the party within its `account` where that names one. Whether the admitted party holds no more than its share is
+    /// that of its rank.
     Admission Admit(const Party& party, std::uint64_t id, Clock::time_point now, int rank = 0,
-                    bool replacingOwn = false);
+                    bool replacingOwn = false, const std::string& account = {});
     /// Raises a holding of the lower rank to the higher, which it keeps for as long as it is held. Nothing when it is
     /// not held, is raised already, or finds no place among the higher rank (it stays where it is); else what it
-    /// displaced, if anything (0 for nothing), which the caller ends.
-    std::optional<std::uint64_t> Raise(const Party& party, std::uint64_t id, Clock::time_point now);
+    /// displaced, if anything (0 for nothing), which the caller ends. It holds its place as `account`'s, where that
+    /// names one.
+    std::optional<std::uint64_t> Raise(const Party& party, std::uint64_t id, Clock::time_point now,
+                                       const std::string& account = {});
     /// The rank of a holding, 0 when it is not held.
     int RankOf(std::uint64_t id) const;
     void Touch(std::uint64_t id, Clock::time_point now);
@@ -59,6 +71,11 @@ private:
     // Gives the lower rank the room that the higher leaves.
     void ResizeLowerLocked();
     void ForgetLowerLocked(std::uint64_t id);
+    // Counts a holding of the higher rank toward its account, and takes it back.
+    void HoldAccountLocked(std::uint64_t id, const std::string& account, Clock::time_point touched);
+    void ReleaseHigherLocked(std::uint64_t id);
+    // Of a full higher rank, the holding that gives way to a newcomer of `account` before the shares are weighed.
+    std::optional<std::uint64_t> AccountSurplusLocked(const std::string& account) const;
 
     const size_t _Size;
     const size_t _MostRanked;
@@ -70,6 +87,9 @@ private:
     std::map<std::uint64_t, std::uint64_t> _LowerOrder;
     std::unordered_map<std::uint64_t, std::uint64_t> _LowerSerials;
     std::uint64_t _NextSerial = 0;
+    AccountHoldings _Accounts{PlacesPerAccount};
+    // The higher rank's holdings of accounts, with each one's account and when it was last active.
+    std::unordered_map<std::uint64_t, std::pair<std::string, Clock::time_point>> _AccountOf;
 };
 
 } // namespace server
