@@ -229,10 +229,10 @@ TEST_F(ApiRanks, ANewcomerShowsItsTokenInThePlacesLeftBesideAFullRank)
 
 // One account's token from a network for each ranked place holds every one of them, and goes on opening connections
 // from fresh networks: another player's newcomer is served at once in the place of the account's idlest, keeps it while
-// the account's newcomers take the places of its own idlest, and its request waits behind no more than those of the
-// account's that hold the workers. Without the account's level the account's newcomers, a network each, took the
+// the account's newcomers, beyond its needs, find no ranked place, and its request waits behind no more than those of
+// the account's that hold the workers. Without the account's level the account's newcomers, a network each, took the
 // player's place in turn, and the player's request waited behind one of the account's from each network.
-TEST_F(ApiRanks, OneAccountFromManyNetworksHoldsNoMoreThanAPlayerOnceAnotherWantsAPlace)
+TEST_F(ApiRanks, OneAccountHoldsAPlayersFewOverManyNetworks)
 {
     constexpr int Pool = 16;
     constexpr size_t Ranked = Pool - 1;
@@ -248,9 +248,9 @@ TEST_F(ApiRanks, OneAccountFromManyNetworksHoldsNoMoreThanAPlayerOnceAnotherWant
         crowd.push_back(Answered(engine::Format("127.4.{}.2", n), true, "device:crowd"));
     EXPECT_FALSE(player->IsClosedByPeer()) << "the account's newcomers took the player's place";
     EXPECT_TRUE(AnswerOf(*player, "/api/home", true, "device:player").starts_with("HTTP/1.1 200"));
-    // The account's newest hold both workers and wait in their line.
+    // The account's ranked connections hold both workers and wait in their line.
     constexpr size_t Holding = 10;
-    const std::span<const std::unique_ptr<RawConnection>> newest(crowd.end() - Holding, crowd.end());
+    const std::span<const std::unique_ptr<RawConnection>> newest(crowd.begin() + 1, crowd.begin() + 1 + Holding);
     for (const auto& connection : newest)
         ASSERT_TRUE(connection->Send(RequestOf("/api/held", true, 2, "device:crowd")));
     const auto awaits = [&](size_t waiting) {

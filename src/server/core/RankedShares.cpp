@@ -128,6 +128,10 @@ std::optional<std::uint64_t> RankedShares::Raise(const Party& party, std::uint64
     std::uint64_t displaced = 0;
     if (_Higher.Held() >= _MostRanked)
     {
+        // An account beyond its needs holds more only while there is room: its newcomer takes no place, not even its
+        // own idlest, or a crowd of its connections reopened as they are cut would turn the pool over for nothing.
+        if (!account.empty() && _Accounts.HeldBy(account) > PlacesPerAccount)
+            return std::nullopt;
         std::optional<std::uint64_t> victim = AccountSurplusLocked(account);
         if (!victim)
             victim = _Higher.VictimOf(holder);

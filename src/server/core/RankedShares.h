@@ -25,7 +25,8 @@ namespace server
 /// or stays where it is. Among the higher rank, a player's account is a party of its own across every network that it
 /// comes from (`AccountHoldings`): it holds the few places that a player needs whatever the pool holds, beyond them
 /// only while there is room, and its surplus, the idlest first, gives way to a newcomer of another account before any
-/// network's share is weighed; a newcomer of an account that holds its needs takes the place of that account's idlest.
+/// network's share is weighed; a newcomer of an account that holds its needs takes the place of that account's idlest,
+/// and one of an account beyond them finds no place.
 class RankedShares
 {
 public:
