@@ -100,3 +100,35 @@ TEST(RankedShares, TheReserveLetsANewcomerInAmongAFullHigherRank)
     EXPECT_EQ(crowded.Raise(heavy, 4, At(5)), std::nullopt);
     EXPECT_EQ(crowded.RankOf(4), 0);
 }
+
+// One account's holdings from a network each fill the higher rank: beyond the places a player needs it finds no more
+// once the rank is full, not even its own idlest's, while another account's newcomer takes the place of its idlest,
+// whatever the networks' shares, and a player at its needs renews its own idlest. Without the account's level the
+// account's next newcomer took the place of the idlest of all, the other player's.
+TEST(RankedShares, AnAccountHoldsAPlayersFewAndItsSurplusGivesWayToAnother)
+{
+    constexpr size_t Size = 16;
+    constexpr size_t Ranked = Size - 1;
+    RankedShares pool(Size, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    std::uint64_t id = 0;
+    const auto raised = [&](int network, const std::string& account, int second) {
+        ++id;
+        EXPECT_TRUE(pool.Admit(Network(network), id, At(second)).Admitted()) << id;
+        return pool.Raise(Network(network), id, At(second), account);
+    };
+    for (size_t n = 0; n < Ranked; ++n)
+        ASSERT_EQ(raised(static_cast<int>(n), "crowd", static_cast<int>(n)), std::optional<std::uint64_t>(0));
+    EXPECT_TRUE(pool.FindsNoPlace("crowd"));
+    EXPECT_FALSE(pool.FindsNoPlace("player"));
+    EXPECT_EQ(raised(100, "crowd", 100), std::nullopt) << "the account beyond its needs took a place";
+    pool.Release(id);
+    EXPECT_EQ(raised(101, "player", 101), std::optional<std::uint64_t>(1)) << "the account's idlest gives way";
+    const std::uint64_t player = id;
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(raised(102 + n, "player", 102 + n), std::optional<std::uint64_t>(2 + n)) << n;
+    EXPECT_EQ(raised(110, "player", 110), std::optional<std::uint64_t>(player)) << "the player's own idlest";
+    pool.Release(id);
+    EXPECT_EQ(raised(111, "crowd", 111), std::optional<std::uint64_t>(0)) << "while there is room";
+    EXPECT_EQ(raised(112, "crowd", 112), std::nullopt);
+    EXPECT_EQ(pool.RankOf(player + 1), 1) << "the crowd took the player's place";
+}

@@ -163,6 +163,9 @@ void GameApi::Admit(Call& call, const ApiRequest& request, std::string& keyedAcc
         throw Refusal{code::Unauthorized, "The token is unknown or has expired.", status::Unauthorized};
     call.DeviceId = *device;
     keyedAccount = "device:" + *device;
+    if (request.MayServeAccount && !request.MayServeAccount(keyedAccount))
+        throw Refusal{code::Busy, "The server has no room for more of this account's connections now.",
+                      status::Unavailable};
 
     const Operation& operation = call.Operation;
     if (!operation.MaintenanceMessage.empty())

@@ -22,6 +22,9 @@ struct ApiRequest
     // Given by a server that can hold the request on its connection while it waits for another player: carries it out
     // again once what it waits for has happened.
     std::function<void()> Resume;
+    // Whether the connection may be served as the account whose token the request carries, asked once the token is
+    // accepted and before anything costly: where not, the request is refused as busy.
+    std::function<bool(const std::string& account)> MayServeAccount;
     // Whether it was held and its wait has lapsed, so that it is judged as it stands.
     bool HasWaited = false;
 };

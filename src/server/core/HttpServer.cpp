@@ -545,6 +545,15 @@ void HttpServer::CarryOut(const std::shared_ptr<HttpConnection>& connection, std
                 held->CutShort();
                 CarryOut(connection, request);
             };
+            // An account beyond its needs in a full ranked pool is told so before its request costs anything more:
+            // its connection stays, unranked, and gives way to another's newcomer.
+            asked.MayServeAccount = [this, connection](const std::string& account) {
+                if (connection->Rank() > 0)
+                    return true;
+                connection->SetAccount(account);
+                Rank(connection);
+                return connection->Rank() > 0 || !_Connections.FindsNoPlace(account);
+            };
             ApiResponse answer = _Api(asked);
             if (answer.IsKeyed)
             {

@@ -150,6 +150,12 @@ std::optional<std::uint64_t> RankedShares::Raise(const Party& party, std::uint64
     return displaced;
 }
 
+bool RankedShares::FindsNoPlace(const std::string& account) const
+{
+    const std::scoped_lock lock(_Mutex);
+    return !account.empty() && _Higher.Held() >= _MostRanked && _Accounts.HeldBy(account) > PlacesPerAccount;
+}
+
 int RankedShares::RankOf(std::uint64_t id) const
 {
     const std::scoped_lock lock(_Mutex);

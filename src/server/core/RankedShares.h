@@ -59,6 +59,9 @@ public:
     /// names one.
     std::optional<std::uint64_t> Raise(const Party& party, std::uint64_t id, Clock::time_point now,
                                        const std::string& account = {});
+    /// Whether an unranked holding of `account` finds no place among the higher rank, the account being beyond its
+    /// needs in a full rank.
+    bool FindsNoPlace(const std::string& account) const;
     /// The rank of a holding, 0 when it is not held.
     int RankOf(std::uint64_t id) const;
     void Touch(std::uint64_t id, Clock::time_point now);
