@@ -67,4 +67,37 @@ TEST(AccountHoldings, RemembersEachAccountOnceHoweverOftenItComesAndGoes)
     EXPECT_LE(accounts.Remembered(), Crowd + 1);
 }
 
+// An account that holds its place for just under a turn and rests for longer than one, again and again, has had its
+// turn when it comes back: resting renews nothing within the memory. Each account is remembered once however often it
+// lets go, and one that has held nothing for the memory is forgotten, and takes a turn anew.
+TEST(AccountHoldings, RestingBetweenHoldingsRenewsNoTurnWithinTheMemory)
+{
+    constexpr auto Turn = 5min;
+    constexpr auto Memory = 1h;
+    constexpr int Accounts = 100;
+    AccountHoldings accounts(1, Turn, Memory);
+    const auto start = AccountHoldings::Clock::now();
+    const auto name = [](int i) { return "player:" + std::to_string(i); };
+    auto at = start;
+    std::uint64_t id = 0;
+    for (int round = 0; round < 5; ++round, at += 2 * Turn + 1s)
+        for (int i = 0; i < Accounts; ++i)
+        {
+            accounts.Hold(name(i), ++id, at);
+            accounts.Release(name(i), id, at);
+        }
+    EXPECT_EQ(accounts.Remembered(), size_t{Accounts}) << "an account was remembered each time it let go";
+    accounts.Hold(name(0), ++id, at);
+    EXPECT_TRUE(accounts.HasHadItsTurn(name(0), at)) << "resting for more than a turn gave the account a new one";
+    const auto anyMayGo = [](std::uint64_t) { return true; };
+    EXPECT_EQ(accounts.TurnFor("player:new", at, anyMayGo), id);
+
+    // Held for longer than the memory, an account still has had its turn; one that rested that long has a new one.
+    const auto later = at + Memory + 1s;
+    accounts.Hold(name(1), ++id, later);
+    EXPECT_TRUE(accounts.HasHadItsTurn(name(0), later));
+    EXPECT_FALSE(accounts.HasHadItsTurn(name(1), later)) << "an account held nothing for the memory yet was remembered";
+    EXPECT_EQ(accounts.Remembered(), 0u) << "the accounts that rested for the memory were not forgotten";
+}
+
 } // namespace

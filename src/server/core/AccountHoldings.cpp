@@ -10,10 +10,10 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     auto& places = _Accounts[account];
     if (places.empty() && _Turn > Clock::duration::zero())
     {
-        // One that comes back within a turn of its last place goes on with the turn it had.
-        ForgetBefore(Clock::now() - _Turn);
-        _Left.Erase(account);
-        _Since.try_emplace(account, touched);
+        // One that comes back within the memory of its coming goes on with the turn it had, or has had.
+        ForgetBefore(touched);
+        if (_Since.try_emplace(account, touched).second)
+            _Remembering.emplace_back(touched, account);
     }
     _BySize.erase({places.size(), account});
     places.emplace(touched, id);
@@ -40,8 +40,6 @@ void AccountHoldings::Release(const std::string& account, std::uint64_t id, Cloc
     if (!found->second.empty())
         return (void)_BySize.emplace(found->second.size(), account);
     _Accounts.erase(found);
-    if (_Turn > Clock::duration::zero())
-        _Left.Set(account, Clock::now());
 }
 
 std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account) const
@@ -70,7 +68,7 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty() || _Accounts.contains(account) ||
         Surplus(account))
         return std::nullopt;
-    ForgetBefore(now - _Turn);
+    ForgetBefore(now);
     if (_SittingOut.At.contains(account))
         return std::nullopt;
     size_t looked = 0;
@@ -96,29 +94,22 @@ void AccountHoldings::Marks::Set(const std::string& account, Clock::time_point a
     ByTime.emplace(at, account);
 }
 
-void AccountHoldings::Marks::Erase(const std::string& account)
+void AccountHoldings::ForgetBefore(Clock::time_point now)
 {
-    if (const auto found = At.find(account); found != At.end())
-    {
-        ByTime.erase({found->second, account});
-        At.erase(found);
-    }
-}
-
-void AccountHoldings::ForgetBefore(Clock::time_point when)
-{
-    while (!_SittingOut.ByTime.empty() && _SittingOut.ByTime.begin()->first <= when)
+    while (!_SittingOut.ByTime.empty() && _SittingOut.ByTime.begin()->first <= now - _Turn)
     {
         _SittingOut.At.erase(_SittingOut.ByTime.begin()->second);
         _SittingOut.ByTime.erase(_SittingOut.ByTime.begin());
     }
-    // An account marked as having left holds nothing: its turn is forgotten with the mark.
-    while (!_Left.ByTime.empty() && _Left.ByTime.begin()->first <= when)
+    // An account that still holds places is looked at again a memory later; one pass puts each back once at most.
+    for (size_t left = _Remembering.size(); left > 0 && _Remembering.front().first <= now - _Memory; --left)
     {
-        const auto first = _Left.ByTime.begin();
-        _Since.erase(first->second);
-        _Left.At.erase(first->second);
-        _Left.ByTime.erase(first);
+        std::string account = std::move(_Remembering.front().second);
+        _Remembering.pop_front();
+        if (const auto held = _Accounts.find(account); held != _Accounts.end() && !held->second.empty())
+            _Remembering.emplace_back(now, std::move(account));
+        else
+            _Since.erase(account);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -18,18 +19,27 @@ namespace server
 /// the pool holds; beyond them its places are held only while the pool has room, and give way first, the idlest
 /// first. Where more accounts than places each hold within their needs, they take turns (`TurnFor`): a newcomer whose
 /// account holds nothing takes the place of an account that has had its turn, which then sits the next turn out. An
-/// account's turn runs from when it came to hold places, however often it opens them again meanwhile, so that a crowd
-/// that reopens its places as fast as it likes has had its turn all the same. The owner keeps the holdings' times, and
-/// guards this with its own lock.
+/// account's turn runs from when it came to hold places, however often it opens them again or rests meanwhile: when it
+/// came is remembered for far longer than a turn (`Memory`), so that a crowd that reopens its places as fast as it
+/// likes, or rests a turn between holdings, has had its turn all the same, and only new accounts take new turns. The
+/// owner keeps the holdings' times, and guards this with its own lock.
 class AccountHoldings
 {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// How long the pool remembers when an account came to hold places after it holds none. New accounts are made at
+    /// 20,000 an hour at most, all clients together (`ClientBounds::NewAccountsAnHour`): a crowd that wants fresh turns
+    /// needs a new account for each one, as many an hour as places times turns in an hour.
+    static constexpr Clock::duration Memory = std::chrono::hours(1);
+
     /// `needs` is the places that an account holds whatever the pool holds; 0 counts no accounts. `turn` is an
     /// account's turn, and how long one whose place went to another's turn waits before it takes one itself; 0 takes
-    /// no turns.
-    explicit AccountHoldings(size_t needs, Clock::duration turn = {}) : _Needs(needs), _Turn(turn) {}
+    /// no turns. `memory` is how long when an account came is remembered once it holds nothing.
+    explicit AccountHoldings(size_t needs, Clock::duration turn = {}, Clock::duration memory = Memory)
+        : _Needs(needs), _Turn(turn), _Memory(memory)
+    {
+    }
 
     /// Counts `id` toward `account`, as active at `touched`; an empty account is none, and counts nowhere.
     void Hold(const std::string& account, std::uint64_t id, Clock::time_point touched);
@@ -51,9 +61,13 @@ public:
                                          const std::function<bool(std::uint64_t)>& mayGo);
     /// What the account holds.
     size_t HeldBy(const std::string& account) const;
-    /// The accounts remembered beside the places for their turns: each at most once for having let its last place go
-    /// and once for having given one up to another's turn, within the last turn, however often it came and went.
-    size_t Remembered() const { return _Left.At.size() + _SittingOut.At.size(); }
+    /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
+    /// gave one up to another's turn within the last turn, each once however often it came and went; some 180 bytes
+    /// an account with its name (3.6 MB for an hour of 20,000 new accounts).
+    size_t Remembered() const
+    {
+        return (_Turn > Clock::duration::zero() ? _Since.size() - _Accounts.size() : 0) + _SittingOut.At.size();
+    }
 
 private:
     /// Holdings looked at for one newcomer's turn, the idlest first.
@@ -66,26 +80,24 @@ private:
         std::set<std::pair<Clock::time_point, std::string>> ByTime;
 
         void Set(const std::string& account, Clock::time_point at);
-        void Erase(const std::string& account);
     };
 
-    void ForgetBefore(Clock::time_point when);
+    void ForgetBefore(Clock::time_point now);
 
     const size_t _Needs;
     const Clock::duration _Turn;
+    const Clock::duration _Memory;
     /// Each account's holdings, and the accounts by how many they hold.
     std::unordered_map<std::string, std::set<std::pair<Clock::time_point, std::uint64_t>>> _Accounts;
     std::set<std::pair<size_t, std::string>> _BySize;
     /// Every holding of an account, idlest first, with its account.
     std::set<std::pair<Clock::time_point, std::uint64_t>> _Idlest;
     std::unordered_map<std::uint64_t, std::string> _AccountOf;
-    /// Since when each account has held places, kept for a turn after it holds none (`_Left`, when it let its last
-    /// go), so that one that opens them again at once goes on with its turn; and the accounts that gave a place up to
-    /// another's turn, with when. Each is forgotten a turn after its time, and an account is marked once in each
-    /// however often it comes and goes, as each touch of a player's one place lets it go and takes it again: no more
-    /// than the accounts that held places over the last turn.
+    /// Since when each account has held places, one entry an account in the order of `_Remembering`, each looked at a
+    /// memory after it was last put there: forgotten if the account holds nothing then, put back otherwise.
     std::unordered_map<std::string, Clock::time_point> _Since;
-    Marks _Left;
+    std::deque<std::pair<Clock::time_point, std::string>> _Remembering;
+    /// The accounts that gave a place up to another's turn, each marked once at its latest, forgotten a turn after.
     Marks _SittingOut;
 };
 
