@@ -799,7 +799,10 @@ TEST(Rooms, ARandomJoinerIsGivenTheFirstRoomOpenToItAsTheRoomsChange)
         // The host leaves: the guest, seated, hosts the room, which is still open.
         rooms.Leave(host.SessionId, host.UserId);
         EXPECT_EQ(joined(rooms), host.SessionId) << "not offered under its new host";
-        rooms.Start(host.SessionId, guest.UserId);
+        const auto third = rooms.Join(RandomJoiner(), 0);
+        ASSERT_EQ(third.SessionId, host.SessionId);
+        ASSERT_EQ(Connected(rooms, third), session_wire::Success);
+        ASSERT_TRUE(rooms.Start(host.SessionId, guest.UserId));
         EXPECT_EQ(joined(rooms), None) << "offered once its battle started";
     }
     {
@@ -931,6 +934,38 @@ TEST(Rooms, OnlyTheHostChangesItsRoomsStatusAndNotOnceItPlays)
         // The answer is the sender's alone: the others hear of a change by their member list.
         EXPECT_TRUE(told[by.UserId == host.UserId ? guest.UserId : host.UserId].empty()) << what;
     }
+}
+
+// The game never begins a battle with its host alone, and ends one that starts so at once: a host whose guests have
+// not connected yet, or have left, is told so with the game's own error and stays in its lobby, which a guest that
+// connects then starts with it.
+TEST(Rooms, AHostAloneIsRefusedItsStartUntilAnotherMemberIsConnected)
+{
+    Rooms rooms(7);
+    const auto host = rooms.Create(Request(), Address(0));
+    const auto guest = rooms.Join(Request(), host.SessionId);
+    std::map<uint32_t, std::vector<uint16_t>> told;
+    const auto connect = [&](const Rooms::Ticket& member) {
+        const auto heard = [&told, id = member.UserId](const SocketData& frame) {
+            session_wire::ResultOnly result;
+            if (frame.getDataType() == session_wire::SystemType(MULTI_DATA_TYPE::GAME_START_RESULT) &&
+                session_wire::Read(frame, result))
+                told[id].push_back(result.result);
+        };
+        return rooms
+            .Connect(
+                member.SessionId, member.SessionTime, member.UserId, heard, [](const auto&, auto) {}, [] {})
+            .first;
+    };
+    ASSERT_EQ(connect(host), session_wire::Success);
+    EXPECT_FALSE(rooms.Start(host.SessionId, host.UserId)) << "a host alone began its battle";
+    EXPECT_EQ(told[host.UserId], std::vector{static_cast<uint16_t>(NET_ERROR::CLOSE_SESSION)});
+
+    ASSERT_EQ(connect(guest), session_wire::Success);
+    told.clear();
+    EXPECT_TRUE(rooms.Start(host.SessionId, host.UserId));
+    for (const auto& member : {host, guest})
+        EXPECT_EQ(told[member.UserId], std::vector{session_wire::Success});
 }
 
 // A player seated twice in its own sudden room, as its host and as a guest from a second connection with its own key,

@@ -639,6 +639,14 @@ bool Rooms::Start(uint32_t number, uint32_t sender)
         seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, sender));
         return false;
     }
+    // The game ends a battle that starts with its host alone at once, with the error that its session has closed: a
+    // room begins only with another member connected, and a host alone is told so and stays in its lobby.
+    if (std::ranges::count_if(room->Seats, [](const Seat& member) { return static_cast<bool>(member.Send); }) < 2)
+    {
+        result.result = rooms::Code(NET_ERROR::CLOSE_SESSION);
+        seat->Send(Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, sender));
+        return false;
+    }
     IndexSudden(*room, false);
     room->Status = SESSION_STATUS::PLAYING_GAME;
     Reoffer(*room);
