@@ -51,9 +51,12 @@ public:
     /// Beyond it, a player's links hold places only while the listener has room.
     static constexpr size_t LinksPerAccount = 1;
     /// How long a seat holds its place before it may go to another player's turn, where more players than places each
-    /// hold their one: a host gathers friends who type its room's number and pick their characters in its lobby, some
-    /// minutes at most. A seat in a battle that has begun never goes so.
-    static constexpr std::chrono::minutes Turn{5};
+    /// hold their one. The game's lobby sets no time of its own: a host waits while friends type its room's five
+    /// digits and pick their characters, well within a minute for one already in the game, and twice that for one
+    /// who starts it from the host's invitation. An account has one turn an hour (`AccountHoldings::Memory`), so a
+    /// crowd that keeps every seat must bring 30 new accounts an hour for each, 36,000 for 1,200 seats, beyond what
+    /// may be made (`ClientBounds::NewAccountsAnHour`). A seat in a battle that has begun never goes so.
+    static constexpr std::chrono::minutes Turn{2};
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
