@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // An acceptor on an I/O context that the test runs by hand, with connections made before it runs, so that what it
@@ -164,4 +167,29 @@ TEST_F(AcceptorQueue, AConnectionThatMustSpeakFirstIsHandedOverOnceItHasSpoken)
     Run(std::chrono::milliseconds(3000));
     ASSERT_EQ(Adopted.size(), 2u) << "the silent connection was never handed over";
     EXPECT_NE(Adopted[1].find("127.0.10."), std::string::npos);
+}
+
+// A connection that ranks is handed over as it is taken, before the turn takes what waits behind it in the kernel's
+// queue: its rank goes with it. Handed over at the end of the turn, it waited for all 39 of the crowd's.
+TEST_F(AcceptorQueue, AConnectionThatRanksIsHandedOverBeforeThoseTakenBehindIt)
+{
+    Listen(server::Acceptor::Batch);
+    for (int n = 0; n < 40; ++n)
+        Connect(engine::Format("127.0.{}.2", 10 + n), n == 3 ? "whole" : "part");
+    size_t judged = 0;
+    std::optional<size_t> judgedAtHandOver;
+    Accepting().Start(
+        [&](server::Acceptor::Accepted accepted) {
+            if (accepted.Rank() > 0)
+                judgedAtHandOver = judged;
+            Adopted.push_back(accepted.PeerParty().Key());
+        },
+        [&](const server::Acceptor::Accepted& accepted) {
+            ++judged;
+            std::array<char, 8> arrived;
+            return std::string_view(arrived.data(), accepted.Peek(arrived)) == "whole" ? 1 : 0;
+        });
+    Run();
+    EXPECT_EQ(Adopted.size(), 40u);
+    EXPECT_EQ(judgedAtHandOver, 4u) << "connections taken before the one that ranks was handed over";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <span>
@@ -439,6 +440,32 @@ TEST_F(ApiRanks, ConnectionsBeyondTheAllowanceWithNoWholeHeadAreResetAndAWholeHe
     }
     EXPECT_GE(reset, Crowd - static_cast<int>(Allowance)) << "trickling connections reset at once";
     EXPECT_LE(FirstSteps().size(), Allowance) << "connections handed over";
+}
+
+// A whole head is handed over the moment it is taken, ahead of the crowd's connections taken behind it in the same
+// turn, which its stamp in the pool must not make the idlest: it stands as being answered until its first step, and the
+// crowd's newcomers beyond the pool's places take turns at one another's. Stamped as it was handed over, it was the
+// first of them displaced, and its client was told the server is busy.
+TEST_F(ApiRanks, AWholeHeadHandedOverFirstIsNotTheIdlestOfTheCrowdTakenBehindIt)
+{
+    constexpr int Pool = 4;
+    Serve(Pool, 2, server::HttpServer::ClientsFirstWordWait);
+    ASSERT_NO_FATAL_FAILURE(Front.Hold());
+    RawConnection whole(Port, "127.2.0.2");
+    ASSERT_TRUE(whole.Send(RequestOf("/api/whole", false)));
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int n = 0; n < 3 * Pool; ++n)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+        ASSERT_TRUE(crowd.back()->Send("POST /api/home HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: a"));
+    }
+    // Their bytes are in the kernel before the acceptor runs.
+    std::this_thread::sleep_for(100ms);
+    Front.Release();
+    const std::string heard = whole.ReceiveAtMost(200, 5);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << heard;
+    const auto taken = Taken();
+    EXPECT_NE(std::find(taken.begin(), taken.end(), "/api/whole"), taken.end());
 }
 
 } // namespace api_ranks_test

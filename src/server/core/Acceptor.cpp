@@ -52,7 +52,8 @@ Acceptor::Accepted::Accepted(int descriptor, const boost::asio::ip::tcp::endpoin
 }
 
 Acceptor::Accepted::Accepted(Accepted&& other) noexcept
-    : _Descriptor(std::exchange(other._Descriptor, -1)), _Peer(other._Peer), _Party(std::move(other._Party))
+    : _Descriptor(std::exchange(other._Descriptor, -1)), _Peer(other._Peer), _Party(std::move(other._Party)),
+      _Rank(other._Rank)
 {
 }
 
@@ -137,10 +138,11 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
     size_t Kept() const { return IsRanking ? Allowance / 4 : 0; }
 
     // Takes what the allowance has room for of what waits, up to a batch, and hands it over by the parties' turns,
-    // those that rank last, so that in the owner's pool they are the newest of the batch; those that do not rank take
-    // no more than the room left beside the kept quarter. Where the owner ranks, it takes up to a few batches all the
-    // same, and resets at once each connection beyond that room that does not rank, so that none of them is left in the
-    // kernel's queue in front of those that do; it waits for closings only once the allowance is full.
+    // except those that rank, which are handed over as they are taken: a client's whole request waits for no crowd's
+    // connections taken behind it. Those that do not rank take no more than the room left beside the kept quarter.
+    // Where the owner ranks, it takes up to a few batches all the same, and resets at once each connection beyond that
+    // room that does not rank, so that none of them is left in the kernel's queue in front of those that do; it waits
+    // for closings only once the allowance is full.
     void Turn()
     {
         if (!Listening.is_open())
@@ -154,7 +156,6 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
         size_t handed = 0;
         size_t unranked = 0;
         FairQueue turns(0);
-        std::vector<std::shared_ptr<Accepted>> ranked;
         enum class Then
         {
             Continue,
@@ -187,13 +188,20 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
             std::memcpy(peer.data(), &address, length);
             peer.resize(length);
             auto accepted = std::make_shared<Accepted>(descriptor, peer);
-            int rank = 0;
             if (IsRanking)
             {
                 const std::scoped_lock lock(AdoptMutex);
-                rank = Rank ? std::clamp(Rank(*accepted), 0, 1) : 0;
+                accepted->_Rank = Rank ? std::clamp(Rank(*accepted), 0, 1) : 0;
+                if (accepted->_Rank > 0)
+                {
+                    ++handed;
+                    // Stopped meanwhile: it closes with its handle, unseen.
+                    if (Adopt)
+                        Adopt(std::move(*accepted));
+                    continue;
+                }
             }
-            if (rank == 0 && unranked == unrankedRoom)
+            if (unranked == unrankedRoom)
             {
                 // Closed at once, holding nothing, and its client told so by a reset.
                 const linger now = {.l_onoff = 1, .l_linger = 0};
@@ -201,11 +209,6 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
                 continue;
             }
             ++handed;
-            if (rank > 0)
-            {
-                ranked.push_back(std::move(accepted));
-                continue;
-            }
             ++unranked;
             turns.Post(accepted->PeerParty(), [this, accepted] {
                 if (Adopt)
@@ -218,9 +221,6 @@ struct Acceptor::State : std::enable_shared_from_this<Acceptor::State>
             while (turns.RunNext())
             {
             }
-            for (const auto& accepted : ranked)
-                if (Adopt)
-                    Adopt(std::move(*accepted));
         }
         switch (then)
         {

@@ -37,9 +37,11 @@ namespace server
 /// each connection as it is taken (`Ranking`): those that rank have the allowance's last quarter kept for them, and
 /// once what waits is more than the room beside that quarter, the acceptor goes on taking it, a few batches a turn,
 /// and resets at once every connection beyond that room that does not rank, rather than leaving it in the kernel's
-/// queue in front of those that do. Those that rank are handed over last in their batch, the newest of it.
+/// queue in front of those that do. Those that rank are handed over as they are taken, not behind the rest of the turn.
 class Acceptor
 {
+    struct State;
+
 public:
     static constexpr int Batch = 64;
     /// What a turn takes at most from the kernel's queue where its owner ranks connections, resetting those beyond its
@@ -61,11 +63,15 @@ public:
         const Party& PeerParty() const { return _Party; }
         /// Copies what has already arrived on it, up to the size of `into`, leaving it to be read; gives how much.
         size_t Peek(std::span<char> into) const;
+        /// How the owner's `Ranking` judged it, 0 where the owner ranks nothing.
+        int Rank() const { return _Rank; }
 
     private:
+        friend struct State;
         int _Descriptor;
         boost::asio::ip::tcp::endpoint _Peer;
         Party _Party;
+        int _Rank = 0;
     };
 
     /// Counts one connection beyond the owner's pool until it is let go of.
@@ -100,7 +106,6 @@ public:
     size_t ClosingCount() const;
 
 private:
-    struct State;
     std::shared_ptr<State> _State;
 };
 

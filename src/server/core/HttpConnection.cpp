@@ -70,9 +70,17 @@ void HttpConnection::Start()
     });
 }
 
+void HttpConnection::StandAsAnswered()
+{
+    _StandsAsAnswered = true;
+    _Server.Answers(*this);
+}
+
 void HttpConnection::ReadNext()
 {
     namespace http = boost::beast::http;
+    if (_StandsAsAnswered && !_HasBegun)
+        _Server.Waits(*this);
     _HasBegun = true;
     _IsWaiting = true;
     // The server may have begun to stop while it was answered.

@@ -53,6 +53,9 @@ public:
     ~HttpConnection();
 
     void Start();
+    // Its request came whole with it, so it stands in the server's pool as one being answered until its first step,
+    // and waits from then as any other: a crowd's connections taken in the same turn never find it the idlest.
+    void StandAsAnswered();
     // Sends the answer to the request last read, from any thread.
     void Send(boost::beast::http::message_generator answer);
     // Closes the connection unless its request is being answered, from any thread.
@@ -156,6 +159,8 @@ private:
     bool _HasAnswered = false;
     bool _IsRefusing = false;
     bool _IsContinuing = false;
+    // Set before its first step.
+    bool _StandsAsAnswered = false;
 };
 
 } // namespace server

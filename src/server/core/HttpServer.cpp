@@ -264,9 +264,11 @@ void HttpServer::Accept()
     _Listening->Accepting.Start(
         [this](Acceptor::Accepted accepted) {
             auto standing = std::make_shared<ReadyWork::Standing>();
+            const bool cameWhole = accepted.Rank() > 0;
             Admit(
                 std::make_shared<HttpConnection>(accepted.Into(boost::asio::make_strand(_Ready.ExecutorFor(standing))),
-                                                 *this, ++_LastConnection, standing));
+                                                 *this, ++_LastConnection, standing),
+                cameWhole);
         },
         _RanksHeads
             ? Acceptor::Ranking([](const Acceptor::Accepted& accepted) { return HasWholeHead(accepted) ? 1 : 0; })
@@ -281,7 +283,7 @@ bool HttpServer::HasWholeHead(const Acceptor::Accepted& accepted)
     return std::string_view(arrived.data(), size).find("\r\n\r\n") != std::string_view::npos;
 }
 
-void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
+void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection, bool cameWhole)
 {
     // A client that is gone before it could be named has nothing to be answered.
     if (!connection->PeerParty())
@@ -302,6 +304,8 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection)
         return connection->RefuseBusy(_Listening->Accepting.CountClosing());
     if (admission.outcome == FairShare::Admission::Outcome::Displaced)
         Displace(admission.displaced, _Listening->Accepting.CountClosing());
+    if (cameWhole)
+        connection->StandAsAnswered();
     connection->Start();
 }
 

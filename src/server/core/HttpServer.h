@@ -120,7 +120,7 @@ private:
     // allowance's room are reset as they are taken rather than left in the kernel's queue in front of it.
     static bool HasWholeHead(const Acceptor::Accepted& accepted);
     bool _RanksHeads = false;
-    void Admit(const std::shared_ptr<HttpConnection>& connection);
+    void Admit(const std::shared_ptr<HttpConnection>& connection, bool cameWhole);
     // One displaced from the connections' pool is counted by the acceptor until it has closed.
     void Displace(std::uint64_t id, Acceptor::Closing closing = nullptr);
     // The answer as it is to be sent: a large one takes its places first, or the client is told that the server is
