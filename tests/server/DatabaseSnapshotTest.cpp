@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -207,13 +209,25 @@ TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
         uintmax_t previous = 0;
         uintmax_t shortestOnceLong = UINTMAX_MAX;
         int cuts = 0;
-        int64_t commits = 0;
+        // The log's header counts its restarts: each bumps the checkpoint's sequence, its bytes 12 to 15.
+        const auto sequence = [&log] {
+            std::ifstream file(log, std::ios::binary);
+            std::array<char, 16> header{};
+            file.read(header.data(), header.size());
+            return std::string(header.data() + 12, 4);
+        };
+        std::string lastSequence = sequence();
+        int restarts = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         for (int64_t now = 1; std::chrono::steady_clock::now() < until; ++now)
         {
             state[now % state.size()] = 't';
             store.InTransaction([&] { store.SavePlayer("the player", state, 0, now); });
-            ++commits;
+            if (const std::string seen = sequence(); seen != lastSequence)
+            {
+                ++restarts;
+                lastSequence = seen;
+            }
             // Only the writer grows the file, so its length after a commit is what that commit left.
             const uintmax_t length = std::filesystem::file_size(log);
             if (length < previous / 2)
@@ -226,8 +240,7 @@ TEST(DatabaseSnapshot, ARestartAmidWritesLeavesTheLogsFileItsLength)
         }
         ASSERT_GE(longest, 2 * bound) << "the writes never ran the log past its length";
         EXPECT_GE(shortestOnceLong, bound) << cuts << " restarts cut the log's file while writes went on";
-        // Eight pages a commit at least.
-        EXPECT_LT(3 * longest, uintmax_t(commits) * 8 * 16384) << "the log was never restarted";
+        EXPECT_GE(restarts, 2) << "the log was not restarted amid the writes";
     }
 }
 
