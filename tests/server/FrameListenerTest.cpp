@@ -1212,16 +1212,17 @@ TEST(FrameListenerRefusals, AnAddressHoldingServedLinksStillHasItsNewcomerWaitFo
     EXPECT_EQ(opened, Served);
 }
 
-// A listener of 64 descriptors, 62 serving, whose owner checks keys: its places are held by 30 links that have shown
-// a key, 16 that have sent a byte and no more, and 16 silent ones, each from a network of its own, all silent well
-// within their grace. A newcomer that sends a byte takes none of their places. Newcomers that show a key take them,
-// whatever the networks' shares: the silent links' first, oldest first, each told the owner's word, then those that
-// spoke. Once every place is held by a link that has shown a key, the shares decide among them, and a crowd of more
-// networks than places takes no turns: the next is told the server is crowded.
+// A listener of 64 descriptors, 62 serving, whose owner checks keys: its places are held by 14 links that have shown
+// a key, 32 that have sent a byte once accepted and no more, and 16 silent ones, each from a network of its own, all
+// silent well within their grace. A newcomer that sends a byte takes none of their places. Newcomers that show a key
+// take them, whatever the networks' shares: the silent links' first, oldest first, however many of those that spoke
+// the listener has yet to find so, each told the owner's word, then those that spoke. Once every place is held by a
+// link that has shown a key, the shares decide among them, and a crowd of more networks than places takes no turns: the
+// next is told the server is crowded.
 TEST(FrameListenerRanks, ALinkThatShowsAKeyTakesThePlaceOfTheOldestThatShowsLessWhateverTheShares)
 {
-    constexpr int Shown = 30;
-    constexpr int Spoken = 16;
+    constexpr int Shown = 14;
+    constexpr int Spoken = 32;
     constexpr int Silent = 16;
     constexpr int Served = CrowdedListener::Served;
     static_assert(Shown + Spoken + Silent == Served);

@@ -24,9 +24,10 @@ namespace frame_listener
 {
 // A link's activity is marked in the pool at most this often: often enough to tell the idle from the busy.
 constexpr auto TouchPeriod = std::chrono::seconds(1);
-// Links looked at for one newcomer among the silent, the longest silent first (those that have spoken meanwhile leave
-// them, so each is looked at once), and as many among those that have spoken.
-constexpr size_t MostSilentLookedAt = 16;
+// Links looked at for one newcomer among those that have spoken, for one whose key does not wait in the kernel. Among
+// the silent no bound is needed: one found to have spoken meanwhile leaves them as it is looked at, so each is looked
+// at once, and the first still silent ends the look.
+constexpr size_t MostSpokenLookedAt = 16;
 // How often the links that have shown no key are looked at for the end of their time, while there are any.
 constexpr auto SweepPeriod = std::chrono::milliseconds(100);
 
@@ -439,7 +440,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // one whose key waits there has shown it. Under the lock.
     std::optional<uint64_t> LowerRanked(Rank rank, Clock::time_point now)
     {
-        for (size_t looked = 0; looked < frame_listener::MostSilentLookedAt && !Silent.empty(); ++looked)
+        // However many have spoken since they were last looked at (a crowd whose bytes came after it was accepted),
+        // the look goes on past them to the oldest that is silent still, or a newcomer would take a link's place that
+        // spoke while one that never did keeps its own.
+        while (!Silent.empty())
         {
             const auto [silent, since] = *Silent.begin();
             const auto found = Links.find(silent);
@@ -456,7 +460,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (rank != Rank::Shown)
             return std::nullopt;
         size_t looked = 0;
-        for (auto spoken = Spoken.begin(); spoken != Spoken.end() && looked < frame_listener::MostSilentLookedAt;
+        for (auto spoken = Spoken.begin(); spoken != Spoken.end() && looked < frame_listener::MostSpokenLookedAt;
              ++spoken, ++looked)
         {
             const auto found = Links.find(spoken->first);
