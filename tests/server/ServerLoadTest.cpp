@@ -77,6 +77,38 @@ protected:
         return isSent && isRead;
     }
 
+    // Whether the kernel has handed the server every connection made to its listener on `serverPort` within `limit`:
+    // none is half open there any longer, held back for its first bytes, and none waits in the listener's queue to be
+    // taken. A loaded machine hands thousands of silent connections over well after their wait is over.
+    static bool AwaitHandedOver(int serverPort, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const auto isHandedOver = [serverPort] {
+            std::ifstream table("/proc/net/tcp");
+            std::string line;
+            std::getline(table, line);
+            while (std::getline(table, line))
+            {
+                std::istringstream fields(line);
+                std::string slot, local, remote, state, queues;
+                fields >> slot >> local >> remote >> state >> queues;
+                if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != serverPort)
+                    continue;
+                // A listener's receive queue is the number of connections that wait for it to take them.
+                const bool isListening = state == "0A";
+                if (state == "03" || (isListening && std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16) > 0))
+                    return false;
+            }
+            return true;
+        };
+        for (const auto until = Clock::now() + limit; Clock::now() < until;)
+        {
+            if (isHandedOver())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     // A request for the player's home, whole, to be sent on a raw connection.
     std::string HomeRequest() const
     {
@@ -303,7 +335,7 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
-    std::this_thread::sleep_for(SilentHandedOver);
+    ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept idle connections back";
     const auto start = Clock::now();
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
@@ -348,7 +380,7 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections - 1; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
-    std::this_thread::sleep_for(SilentHandedOver);
+    ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept idle connections back";
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
     ASSERT_TRUE(answer);
