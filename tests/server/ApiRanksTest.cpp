@@ -301,6 +301,37 @@ TEST_F(ApiRanks, AConnectionFromAnAddressThatShowedItsTokenLatelyGoesFirstInTheL
     EXPECT_EQ(std::ranges::find(steps, last) - steps.begin(), 1) << "of " << steps.size();
 }
 
+// An account's connections from more networks than a player needs stand as shown on none of those beyond its needs:
+// a new connection from the address of its fourth goes first in the network thread's line ahead of a crowd's newcomers
+// taken before it, one from the address of its sixth behind them. Without it every network that the account's surplus
+// came from stood as shown, and a crowd of them reopened as refused went ahead of every newcomer.
+TEST_F(ApiRanks, AnAccountBeyondItsNeedsStandsAsShownOnNoneOfItsSurplusNetworks)
+{
+    constexpr int Crowd = 40;
+    constexpr int Account = 6;
+    Serve(server::HttpServer::MaxConnections);
+    std::vector<std::unique_ptr<RawConnection>> account;
+    for (int n = 0; n < Account; ++n)
+        account.push_back(Answered(engine::Format("127.0.{}.2", 20 + n), true, "device:crowd"));
+    ASSERT_NO_FATAL_FAILURE(Front.Hold());
+    const auto crowd = Newcomers(Crowd);
+    RawConnection fourth(Port, "127.0.23.2");
+    RawConnection sixth(Port, "127.0.25.2");
+    ASSERT_TRUE(fourth.IsConnected() && sixth.IsConnected());
+    Front.Release();
+    for (const auto start = std::chrono::steady_clock::now(); FirstSteps().size() < Account + Crowd + 2;)
+    {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 10s) << FirstSteps().size() << " first steps";
+        std::this_thread::sleep_for(1ms);
+    }
+    std::vector<std::uint64_t> steps = FirstSteps();
+    const auto at = [&](std::uint64_t id) { return std::ranges::find(steps, id) - steps.begin(); };
+    std::vector<std::uint64_t> batch(steps.begin() + Account, steps.end());
+    std::ranges::sort(batch);
+    EXPECT_EQ(at(batch[batch.size() - 2]), Account) << "the fourth's address, within the account's needs";
+    EXPECT_GT(at(batch.back()), Account + Crowd / 2) << "the sixth's address, beyond them";
+}
+
 // A free worker takes the request of a connection that has shown an accepted token before any of a crowd's that has
 // not, though the player's party holds the other worker all along and every one of the crowd's networks none: without
 // the ranks the crowd's whole line went first.

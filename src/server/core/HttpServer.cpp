@@ -514,14 +514,20 @@ bool HttpServer::KeyedLately::Holds(const std::string& address) const
 
 void HttpServer::Rank(const std::shared_ptr<HttpConnection>& connection)
 {
-    _KeyedLately.Remember(connection->PeerParty()->Levels().back().key);
+    // Its address stands for it from now on only while its account holds no more than a player needs: an account's
+    // surplus, reopened from network after network, would otherwise stand as shown on every one of them.
+    const auto remember = [&] {
+        if (_Connections.IsWithinNeeds(connection->Account()))
+            _KeyedLately.Remember(connection->PeerParty()->Levels().back().key);
+    };
     ReadyWork::Standing& standing = connection->Standing();
     if (connection->Rank() > 0)
-        return;
+        return remember();
     // Once the ranked hold all that they may, it takes the place of an account's surplus, or of one of them as their
     // shares and turns say, or stays unranked.
     const std::optional<std::uint64_t> displaced =
         _Connections.Raise(*connection->PeerParty(), connection->Id(), FairShare::Clock::now(), connection->Account());
+    remember();
     if (!displaced)
         return;
     connection->SetRank(1);

@@ -156,6 +156,12 @@ bool RankedShares::FindsNoPlace(const std::string& account) const
     return !account.empty() && _Higher.Held() >= _MostRanked && _Accounts.HeldBy(account) > PlacesPerAccount;
 }
 
+bool RankedShares::IsWithinNeeds(const std::string& account) const
+{
+    const std::scoped_lock lock(_Mutex);
+    return account.empty() || _Accounts.HeldBy(account) <= PlacesPerAccount;
+}
+
 int RankedShares::RankOf(std::uint64_t id) const
 {
     const std::scoped_lock lock(_Mutex);

@@ -62,6 +62,9 @@ public:
     /// Whether an unranked holding of `account` finds no place among the higher rank, the account being beyond its
     /// needs in a full rank.
     bool FindsNoPlace(const std::string& account) const;
+    /// Whether `account` holds no more of the higher rank than a player needs (any holds that little where it names
+    /// none).
+    bool IsWithinNeeds(const std::string& account) const;
     /// The rank of a holding, 0 when it is not held.
     int RankOf(std::uint64_t id) const;
     void Touch(std::uint64_t id, Clock::time_point now);
