@@ -301,6 +301,35 @@ TEST_F(ApiRanks, AConnectionFromAnAddressThatShowedItsTokenLatelyGoesFirstInTheL
     EXPECT_EQ(std::ranges::find(steps, last) - steps.begin(), 1) << "of " << steps.size();
 }
 
+// A fresh connection from where a player's token was accepted a moment ago keeps its place in the few left beside the
+// ranked against a crowd's newcomers that the acceptor takes behind it in one turn, and the player is answered: each
+// of them takes the place of an older one of the crowd's instead. Without it the second newcomer took the player's
+// place, the idlest then, and the player was told that the server is full.
+TEST_F(ApiRanks, AFreshConnectionFromWhereAPlayerShowedItsTokenKeepsItsPlaceAgainstACrowdThatShowedNone)
+{
+    constexpr int Pool = 16;
+    constexpr int Newcomers = 3;
+    Serve(Pool, 2);
+    std::vector<std::unique_ptr<RawConnection>> ranked;
+    for (size_t n = 0; n < Pool - 3; ++n)
+        ranked.push_back(Answered(engine::Format("127.0.{}.2", 20 + n), true, "device:crowd"));
+    ranked.push_back(Answered("127.3.0.2", true, "device:player"));
+    // Two places are left beside the ranked; one is held.
+    const auto idle = Answered("127.4.0.2", false);
+    ASSERT_NO_FATAL_FAILURE(Front.Hold());
+    RawConnection fresh(Port, "127.3.0.2");
+    ASSERT_TRUE(fresh.Send(RequestOf("/api/player", true, 2, "device:player")));
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int n = 0; n < Newcomers; ++n)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.5.{}.2", n)));
+        ASSERT_TRUE(crowd.back()->Send(RequestOf("/api/home", false)));
+    }
+    Front.Release();
+    EXPECT_TRUE(fresh.ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200")) << "the player's fresh connection";
+    EXPECT_TRUE(crowd.back()->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200")) << "the crowd's newest";
+}
+
 // An account's connections from more networks than a player needs stand as shown on none of those beyond its needs:
 // a new connection from the address of its fourth goes first in the network thread's line ahead of a crowd's newcomers
 // taken before it, one from the address of its sixth behind them. Without it every network that the account's surplus

@@ -132,3 +132,35 @@ TEST(RankedShares, AnAccountHoldsAPlayersFewAndItsSurplusGivesWayToAnother)
     EXPECT_EQ(raised(112, "crowd", 112), std::nullopt);
     EXPECT_EQ(pool.RankOf(player + 1), 1) << "the crowd took the player's place";
 }
+
+// In a full pool of the lower rank, a newcomer from where a player showed its token a moment ago takes the place of the
+// oldest holding that did not come so, though the shares would give up the idlest; a stranger whose shares would give
+// up one that came so takes the oldest of the rest instead; and once every holding came so, the shares decide again.
+// Without it the first newcomer took the idlest's place and the stranger the player's.
+TEST(RankedShares, ANewcomerFromWhereATokenWasShownLatelyTakesTheOldestOfThoseThatDidNotComeSo)
+{
+    constexpr size_t Size = 4;
+    RankedShares pool(Size, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    for (std::uint64_t id = 1; id <= Size; ++id)
+        ASSERT_TRUE(pool.Admit(Network(static_cast<int>(id)), id, At(10)).Admitted());
+    // The oldest is the busiest, the second the idlest.
+    pool.Touch(1, At(30));
+    pool.Touch(3, At(20));
+    pool.Touch(4, At(21));
+    const auto admitted = [&](int network, std::uint64_t id, int second, bool shownLately) {
+        const FairShare::Admission admission = pool.Admit(Network(network), id, At(second), 0, true, {}, shownLately);
+        EXPECT_EQ(admission.outcome, Outcome::Displaced) << id;
+        return admission.displaced;
+    };
+    EXPECT_EQ(admitted(100, 10, 40, true), 1U) << "not the oldest of those that did not come so";
+    // The player's is the idlest now, which the shares would give up to a stranger.
+    pool.Touch(2, At(41));
+    pool.Touch(3, At(42));
+    pool.Touch(4, At(43));
+    EXPECT_EQ(admitted(101, 11, 44, false), 2U) << "the stranger took the place of one that came so";
+    // Those that came from where nothing was shown go, oldest first; once none of them is left, the shares decide.
+    EXPECT_EQ(admitted(102, 12, 45, true), 3U);
+    EXPECT_EQ(admitted(103, 13, 46, true), 4U);
+    EXPECT_EQ(admitted(104, 14, 47, true), 11U);
+    EXPECT_EQ(admitted(105, 15, 48, true), 10U) << "the shares no longer decide among those that came so";
+}

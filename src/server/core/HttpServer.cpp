@@ -293,12 +293,14 @@ void HttpServer::Admit(const std::shared_ptr<HttpConnection>& connection, bool c
         _Open.emplace(connection->Id(), connection);
         ++_OpenCount;
     }
-    const FairShare::Admission admission =
-        _Connections.Admit(*connection->PeerParty(), connection->Id(), FairShare::Clock::now(), 0, true);
-    // A party within its share is known from the start; a crowded one's newcomer waits behind the known. One from an
-    // address that has shown an accepted token lately waits ahead of both, until its own request is judged.
+    // One from an address that has shown an accepted token lately keeps its place against newcomers that have not, and
+    // waits ahead of them in the lines, until its own request is judged. A party within its share is known from the
+    // start; a crowded one's newcomer waits behind the known.
+    const bool shownLately = _KeyedLately.Holds(connection->PeerParty()->Levels().back().key);
+    const FairShare::Admission admission = _Connections.Admit(*connection->PeerParty(), connection->Id(),
+                                                              FairShare::Clock::now(), 0, true, {}, shownLately);
     connection->Standing().isKnown = admission.isWithinShare;
-    if (_KeyedLately.Holds(connection->PeerParty()->Levels().back().key))
+    if (shownLately)
         connection->Standing().rank = 1;
     if (!admission.Admitted())
         return connection->RefuseBusy(_Listening->Accepting.CountClosing());

@@ -141,9 +141,9 @@ private:
 
     // The addresses whose requests carried a token that the server accepts, of an account within its needs, within the
     // last minute, as many as a table of a fixed size holds (8 bytes each, 65,536 in sets of four, the oldest of a set
-    // making room): a new connection from one of them waits in the network threads' lines, and for a worker, with those
-    // that have shown theirs, until its own request is judged. An address taken for another by its hash only waits
-    // there with them.
+    // making room): a new connection from one of them keeps its place against newcomers from elsewhere that have shown
+    // nothing, and waits in the network threads' lines, and for a worker, with those that have shown theirs, until its
+    // own request is judged. An address taken for another by its hash only stands with them.
     class KeyedLately
     {
     public:

@@ -19,6 +19,7 @@ void RankedShares::ForgetLowerLocked(std::uint64_t id)
     if (const auto serial = _LowerSerials.find(id); serial != _LowerSerials.end())
     {
         _LowerOrder.erase(serial->second);
+        _UnshownOrder.erase(serial->second);
         _LowerSerials.erase(serial);
     }
 }
@@ -49,7 +50,7 @@ std::optional<std::uint64_t> RankedShares::AccountSurplusLocked(const std::strin
 }
 
 RankedShares::Admission RankedShares::Admit(const Party& party, std::uint64_t id, Clock::time_point now, int rank,
-                                            bool replacingOwn, const std::string& account)
+                                            bool replacingOwn, const std::string& account, bool shownLately)
 {
     const std::scoped_lock lock(_Mutex);
     if (_Ranks.contains(id))
@@ -63,16 +64,34 @@ RankedShares::Admission RankedShares::Admit(const Party& party, std::uint64_t id
     Admission admission;
     if (rank <= 0 || _MostRanked == 0)
     {
+        // Where the shares would give up one that came from where a token was shown lately, or the newcomer came so
+        // itself, the oldest that did not goes first.
+        std::optional<std::uint64_t> unshown;
+        if (_Lower.Held() >= _Lower.Size() && !_UnshownOrder.empty())
+        {
+            const std::optional<std::uint64_t> victim = _Lower.VictimOf(party);
+            if (shownLately || (victim && !_UnshownOrder.contains(_LowerSerials.at(*victim))))
+            {
+                unshown = _UnshownOrder.begin()->second;
+                _Lower.Release(*unshown);
+                _Ranks.erase(*unshown);
+                ForgetLowerLocked(*unshown);
+            }
+        }
         admission = replacingOwn ? _Lower.AdmitReplacingOwn(party, id, now) : _Lower.Admit(party, id, now);
+        if (unshown && admission.Admitted())
+            admission = {Admission::Outcome::Displaced, *unshown, admission.isWithinShare};
         if (!admission.Admitted())
             return admission;
-        if (admission.outcome == Admission::Outcome::Displaced)
+        if (admission.outcome == Admission::Outcome::Displaced && admission.displaced != unshown.value_or(0))
         {
             _Ranks.erase(admission.displaced);
             ForgetLowerLocked(admission.displaced);
         }
         _Ranks[id] = 0;
         _LowerOrder.emplace(_NextSerial, id);
+        if (!shownLately)
+            _UnshownOrder.emplace(_NextSerial, id);
         _LowerSerials[id] = _NextSerial++;
         return admission;
     }

@@ -50,9 +50,12 @@ public:
     /// there, as `FairShare::AdmitReplacingOwn`). Of the higher: into a free place within what the rank may hold, else
     /// in place of the lower rank's oldest, else of an account's surplus, else as the higher rank's fair share says,
     /// the party within its `account` where that names one. Whether the admitted party holds no more than its share is
-    /// that of its rank.
+    /// that of its rank. A newcomer of the lower rank `shownLately` comes from where a client of an account within its
+    /// needs showed an accepted token a moment ago: in a full pool it takes the place of the lower rank's oldest
+    /// holding that did not come so, before the shares are weighed; and no newcomer takes the place of one that came
+    /// so while the lower rank holds any that did not. The shares decide among the rest.
     Admission Admit(const Party& party, std::uint64_t id, Clock::time_point now, int rank = 0,
-                    bool replacingOwn = false, const std::string& account = {});
+                    bool replacingOwn = false, const std::string& account = {}, bool shownLately = false);
     /// Raises a holding of the lower rank to the higher, which it keeps for as long as it is held. Nothing when it is
     /// not held, is raised already, or finds no place among the higher rank (it stays where it is); else what it
     /// displaced, if anything (0 for nothing), which the caller ends. It holds its place as `account`'s, where that
@@ -93,6 +96,8 @@ private:
     // The lower rank's holdings in the order they came, which the higher rank's newcomers take the oldest of.
     std::map<std::uint64_t, std::uint64_t> _LowerOrder;
     std::unordered_map<std::uint64_t, std::uint64_t> _LowerSerials;
+    // The lower rank's holdings that did not come from where a token was shown lately, in the order they came.
+    std::map<std::uint64_t, std::uint64_t> _UnshownOrder;
     std::uint64_t _NextSerial = 0;
     AccountHoldings _Accounts{PlacesPerAccount};
     // The higher rank's holdings of accounts, with each one's account and when it was last active.
