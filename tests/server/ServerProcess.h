@@ -11,9 +11,11 @@
 
 #include <httplib.h>
 
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -125,8 +127,32 @@ protected:
     {
         return _Process->Stop(engine::ChildProcess::StopSeconds, signal);
     }
+    // Sends the server a signal as this process sends one; with another code, as the kernel does on the process's
+    // behalf (a queue's notice, for one), which names no sender.
+    void Signal(int signal, int code = SI_USER)
+    {
+        if (code == SI_USER)
+        {
+            ::kill(_Process->Id(), signal);
+            return;
+        }
+        siginfo_t info = {};
+        info.si_signo = signal;
+        info.si_code = code;
+        info.si_pid = ::getpid();
+        info.si_uid = ::getuid();
+        ::syscall(SYS_rt_sigqueueinfo, _Process->Id(), signal, &info);
+    }
+    int ServerId() const { return _Process->Id(); }
+    // Waits for the server to end by itself, as a signal already sent has it do, and lets go of it.
+    engine::ChildProcess::Ending Ended()
+    {
+        const engine::ChildProcess::Ending ending = _Process->Stop(engine::ChildProcess::StopSeconds, 0);
+        _Process.reset();
+        return ending;
+    }
     // What the server printed since it started listening.
-    std::optional<std::string> ReadLine() { return _Process->ReadLine(1); }
+    std::optional<std::string> ReadLine(float seconds = 1) { return _Process->ReadLine(seconds); }
 
     Answer PostText(const std::string& path, const std::string& body, const std::string& transaction = "")
     {
