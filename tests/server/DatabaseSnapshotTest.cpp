@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <latch>
@@ -59,6 +60,16 @@ public:
         Found.push_back(logPages);
         OnFold();
     }
+    void FoldedAhead(int64_t /*logPages*/) override
+    {
+        if (OnFoldAhead)
+            OnFoldAhead(FoldsAhead++);
+    }
+    void Restarting() override
+    {
+        if (OnRestart)
+            OnRestart();
+    }
 
     void Pass()
     {
@@ -70,6 +81,10 @@ public:
 
     std::function<void()> OnFold;
     std::vector<int64_t> Found;
+    // At each fold ahead of a restart, counted from 0 in the test's life, and with the writes held back before it.
+    std::function<void(int)> OnFoldAhead;
+    std::function<void()> OnRestart;
+    int FoldsAhead = 0;
 
 private:
     std::mutex _Mutex;
@@ -103,6 +118,32 @@ private:
     std::latch _Let{1};
     // Last, so that it ends first.
     std::jthread _Request;
+};
+
+// A store of one player whose folding makes its passes at the test's word, with a log of `RestartPages`.
+struct PacedStore
+{
+    // Each save of the player changes a byte of a state of that many bytes.
+    explicit PacedStore(size_t stateBytes) : State(stateBytes, 's')
+    {
+        std::string deviceId;
+        Store.InTransaction([&] { deviceId = Store.RegisterDevice("a device", "127.0.0.1", 0); });
+        Store.InTransaction([&] { Store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
+    }
+
+    const StoreFolder Folder;
+    const std::shared_ptr<PassesByHand> Pace = std::make_shared<PassesByHand>();
+    server::Database Store{Folder.File,  server::Database::ReplyBytes, server::Database::UnfoughtPlayers,
+                           RestartPages, server::Database::KeyTries,   server::Database::PlayerlessDevices,
+                           Pace};
+    std::string State;
+    int64_t Now = 1;
+
+    void Save()
+    {
+        State[Now % State.size()] = 't';
+        Store.InTransaction([&] { Store.SavePlayer("the player", State, 0, Now++); });
+    }
 };
 
 } // namespace
@@ -264,19 +305,11 @@ TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
     {
         SCOPED_TRACE(std::to_string(between) + " commits between passes, " + std::to_string(whileFolding) +
                      " while one folds");
-        const StoreFolder folder;
-        const auto pace = std::make_shared<PassesByHand>();
-        server::Database store(folder.File, server::Database::ReplyBytes, server::Database::UnfoughtPlayers,
-                               RestartPages, server::Database::KeyTries, server::Database::PlayerlessDevices, pace);
-        std::string deviceId;
-        store.InTransaction([&] { deviceId = store.RegisterDevice("a device", "127.0.0.1", 0); });
-        store.InTransaction([&] { store.AddPlayer("the player", 1, deviceId, "127.0.0.1", "a state", 0); });
-        std::string state(12'000, 's');
-        int64_t now = 1;
-        const auto save = [&] {
-            state[now % state.size()] = 't';
-            store.InTransaction([&] { store.SavePlayer("the player", state, 0, now++); });
-        };
+        PacedStore paced(12'000);
+        const StoreFolder& folder = paced.Folder;
+        const std::shared_ptr<PassesByHand>& pace = paced.Pace;
+        server::Database& store = paced.Store;
+        const auto save = [&] { paced.Save(); };
         // Only the writer grows the file, so its length after a commit is the longest the log has been since it was
         // last cut.
         uintmax_t longestFile = 0;
@@ -314,5 +347,90 @@ TEST(DatabaseSnapshot, ASteadyPaceKeepsTheLogWithinItsLength)
         EXPECT_LT(*std::max_element(pace->Found.begin() + 1, pace->Found.end()), RestartPages)
             << "a pass found the log past its length";
         EXPECT_LE(longestFile, RestartBytes) << "the log's file grew past its length";
+    }
+}
+
+namespace
+{
+
+// The log's pages that no fold has copied into the database yet, from the index that SQLite shares beside it: the last
+// frame of its header, less the frames that the checkpoints have filled back.
+int64_t UnfoldedPages(const std::filesystem::path& file)
+{
+    std::ifstream index(file.string() + "-shm", std::ios::binary);
+    std::array<char, 100> start{};
+    index.read(start.data(), start.size());
+    uint32_t last = 0;
+    uint32_t filledBack = 0;
+    std::memcpy(&last, start.data() + 16, sizeof(last));
+    std::memcpy(&filledBack, start.data() + 96, sizeof(filledBack));
+    return int64_t{last} - int64_t{filledBack};
+}
+
+} // namespace
+
+// A fold of a long log takes a while, and what a steady load writes meanwhile would all be copied by the restart, with
+// every write held back. So it is folded first beside the writer, again while more than a little came during the fold
+// before, but a few times at most, so that a load that never lets up still has the log restarted. The test writes
+// during each fold by reading from the log's end, then writing on: the next fold copies up to where that read began.
+TEST(DatabaseSnapshot, WhatCameDuringAFoldIsFoldedBesideTheWritesBeforeTheLogRestarts)
+{
+    // The commits written after the pass's fold and after each fold ahead of the restart, some eight pages each.
+    struct Load
+    {
+        std::string Name;
+        int AfterPass;
+        std::vector<int> AfterFolds;
+    };
+    for (const auto& [name, afterPass, afterFolds] :
+         {Load{"a load that falls off", 40, {25, 5}}, Load{"a load that never lets up", 40, std::vector(12, 25)}})
+    {
+        SCOPED_TRACE(name);
+        PacedStore paced(120'000);
+        const StoreFolder& folder = paced.Folder;
+        const std::shared_ptr<PassesByHand>& pace = paced.Pace;
+        const auto save = [&](int commits) {
+            for (int commit = 0; commit < commits; ++commit)
+                paced.Save();
+        };
+        // A read held from the log's end, with a commit beyond it: the log is never wholly folded, which would let the
+        // writer start it again by itself.
+        std::optional<HeldRead> reader;
+        const auto writeDuringFold = [&](int commits) {
+            reader.reset();
+            save(commits);
+            reader.emplace(paced.Store);
+            save(1);
+        };
+        // Making the file's tables filled the log: a burst, restarted by the first pass.
+        pace->OnFold = [] {};
+        pace->Pass();
+
+        // Past the log's length, so that the next pass restarts it.
+        writeDuringFold(10);
+        pace->FoldsAhead = 0;
+        pace->OnFold = [&] { writeDuringFold(afterPass); };
+        pace->OnFoldAhead = [&](int fold) {
+            if (fold < std::ssize(afterFolds))
+                writeDuringFold(afterFolds[fold]);
+            else
+                reader.reset();
+        };
+        std::optional<int64_t> leftToRestart;
+        int foldsBeforeRestart = 0;
+        pace->OnRestart = [&] {
+            if (leftToRestart)
+                return;
+            leftToRestart = UnfoldedPages(folder.File);
+            foldsBeforeRestart = pace->FoldsAhead;
+        };
+        pace->Pass();
+        reader.reset();
+        ASSERT_TRUE(leftToRestart) << "the log was not restarted";
+        if (afterFolds.size() < 12)
+            // Some 200 pages came during the first fold ahead, some 40 during the second, which the third folds.
+            EXPECT_LT(*leftToRestart, 40) << "the restart had to copy what came during the folds ahead of it";
+        else
+            EXPECT_LT(foldsBeforeRestart, std::ssize(afterFolds)) << "the restart waited for the writes to let up";
     }
 }

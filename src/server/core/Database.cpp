@@ -320,11 +320,12 @@ int64_t FoldPassively(SQLite::Database& sql)
 // Folds again, beside the writer, what it wrote while the last fold ran (of a log then `logPages` long), for as long as
 // that is more than a few pages, a few times at most. A fold of a long log takes a while, in which a steady load writes
 // a good deal more, and the restart that follows copies and syncs all of that with every write held back.
-void FoldWhatCameMeanwhile(SQLite::Database& sql, int64_t logPages)
+void FoldWhatCameMeanwhile(SQLite::Database& sql, int64_t logPages, Database::FoldingPace& pace)
 {
     for (int fold = 0; fold < MostFoldsBeforeRestart; ++fold)
     {
         const int64_t pages = FoldPassively(sql);
+        pace.FoldedAhead(pages);
         const bool isLittleNew = pages - logPages <= FewPagesForRestart;
         logPages = pages;
         if (isLittleNew)
@@ -1386,7 +1387,7 @@ bool Database::IsLogPastItsLength() const
 // folded in and the log restarted once the readers in hand are done.
 void Database::RestartLog(SQLite::Database& sql, int64_t logPages, std::optional<uint64_t> quietAt)
 {
-    database::FoldWhatCameMeanwhile(sql, logPages);
+    database::FoldWhatCameMeanwhile(sql, logPages, *_Pace);
     bool isQuiet = false;
     {
         std::unique_lock lock(_QueueMutex);
@@ -1401,6 +1402,7 @@ void Database::RestartLog(SQLite::Database& sql, int64_t logPages, std::optional
     };
     try
     {
+        _Pace->Restarting();
         // The restart leaves the file's length to the next commit, which cuts it back to the long length, but which a
         // burst followed by silence never makes: once the writes have stopped, a file past its long length is emptied
         // with the restart instead, under the same locks, and grows again from nothing in the log's next round.

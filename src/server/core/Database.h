@@ -163,6 +163,10 @@ public:
         virtual bool WaitForPass(const std::stop_token& stop) = 0;
         // The log's length in pages at the pass's fold, told before the pass judges whether to restart the log.
         virtual void Folded(int64_t /*logPages*/) {}
+        // The same after each fold that comes ahead of a restart, beside the writer.
+        virtual void FoldedAhead(int64_t /*logPages*/) {}
+        // With every write held back, just before the log restarts.
+        virtual void Restarting() {}
     };
 
     // `pace` is a server's own when none is given.
