@@ -164,3 +164,28 @@ TEST(RankedShares, ANewcomerFromWhereATokenWasShownLatelyTakesTheOldestOfThoseTh
     EXPECT_EQ(admitted(104, 14, 47, true), 11U);
     EXPECT_EQ(admitted(105, 15, 48, true), 10U) << "the shares no longer decide among those that came so";
 }
+
+// Of the holdings that did not come from where a token was shown lately, one being answered gives way to such a
+// newcomer last, whatever its age, and takes its place in the line again once it waits; while all are being answered,
+// the oldest goes. Without it the oldest went in the middle of its answer while younger ones waited idle.
+TEST(RankedShares, AnUnshownHoldingBeingAnsweredGivesWayLastToANewcomerFromWhereATokenWasShown)
+{
+    constexpr size_t Size = 4;
+    RankedShares pool(Size, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest);
+    for (std::uint64_t id = 1; id <= Size; ++id)
+        ASSERT_TRUE(pool.Admit(Network(static_cast<int>(id)), id, At(10)).Admitted());
+    const auto displaced = [&](int network, std::uint64_t id) {
+        const FairShare::Admission admission = pool.Admit(Network(network), id, At(40), 0, true, {}, true);
+        EXPECT_EQ(admission.outcome, Outcome::Displaced) << id;
+        return admission.displaced;
+    };
+    pool.Touch(1, RankedShares::Clock::time_point::max());
+    pool.Touch(2, RankedShares::Clock::time_point::max());
+    EXPECT_EQ(displaced(100, 10), 3U) << "the oldest, being answered, gave way first";
+    pool.Touch(1, At(30));
+    EXPECT_EQ(displaced(101, 11), 1U) << "waiting again, it is the oldest once more";
+    pool.Touch(4, RankedShares::Clock::time_point::max());
+    EXPECT_EQ(displaced(102, 12), 2U) << "while all are being answered, the oldest goes";
+    EXPECT_EQ(displaced(103, 13), 4U);
+    EXPECT_EQ(pool.Held(), Size);
+}

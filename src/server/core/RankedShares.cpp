@@ -20,6 +20,7 @@ void RankedShares::ForgetLowerLocked(std::uint64_t id)
     {
         _LowerOrder.erase(serial->second);
         _UnshownOrder.erase(serial->second);
+        _UnshownAnswered.erase(serial->second);
         _LowerSerials.erase(serial);
     }
 }
@@ -65,14 +66,17 @@ RankedShares::Admission RankedShares::Admit(const Party& party, std::uint64_t id
     if (rank <= 0 || _MostRanked == 0)
     {
         // Where the shares would give up one that came from where a token was shown lately, or the newcomer came so
-        // itself, the oldest that did not goes first.
+        // itself, the oldest that did not goes first, one that is being answered last.
         std::optional<std::uint64_t> unshown;
-        if (_Lower.Held() >= _Lower.Size() && !_UnshownOrder.empty())
+        if (_Lower.Held() >= _Lower.Size() && !(_UnshownOrder.empty() && _UnshownAnswered.empty()))
         {
             const std::optional<std::uint64_t> victim = _Lower.VictimOf(party);
-            if (shownLately || (victim && !_UnshownOrder.contains(_LowerSerials.at(*victim))))
+            const auto isUnshown = [this](std::uint64_t serial) {
+                return _UnshownOrder.contains(serial) || _UnshownAnswered.contains(serial);
+            };
+            if (shownLately || (victim && !isUnshown(_LowerSerials.at(*victim))))
             {
-                unshown = _UnshownOrder.begin()->second;
+                unshown = (_UnshownOrder.empty() ? _UnshownAnswered : _UnshownOrder).begin()->second;
                 _Lower.Release(*unshown);
                 _Ranks.erase(*unshown);
                 ForgetLowerLocked(*unshown);
@@ -195,7 +199,18 @@ void RankedShares::Touch(std::uint64_t id, Clock::time_point now)
     if (held == _Ranks.end())
         return;
     if (held->second == 0)
+    {
+        // An unshown holding being answered moves to the end of the line of those that give way to a newcomer from
+        // where a token was shown lately, and back to its place once it waits again.
+        if (const auto serial = _LowerSerials.find(id); serial != _LowerSerials.end())
+        {
+            const bool isAnswered = now == Clock::time_point::max();
+            auto& from = isAnswered ? _UnshownOrder : _UnshownAnswered;
+            if (auto unshown = from.extract(serial->second))
+                (isAnswered ? _UnshownAnswered : _UnshownOrder).insert(std::move(unshown));
+        }
         return _Lower.Touch(id, now);
+    }
     _Higher.Touch(id, now);
     if (const auto account = _AccountOf.find(id); account != _AccountOf.end())
     {

@@ -52,8 +52,9 @@ public:
     /// the party within its `account` where that names one. Whether the admitted party holds no more than its share is
     /// that of its rank. A newcomer of the lower rank `shownLately` comes from where a client of an account within its
     /// needs showed an accepted token a moment ago: in a full pool it takes the place of the lower rank's oldest
-    /// holding that did not come so, before the shares are weighed; and no newcomer takes the place of one that came
-    /// so while the lower rank holds any that did not. The shares decide among the rest.
+    /// holding that did not come so, one being answered (touched at `Clock::time_point::max()`) last, before the shares
+    /// are weighed; and no newcomer takes the place of one that came so while the lower rank holds any that did not.
+    /// The shares decide among the rest.
     Admission Admit(const Party& party, std::uint64_t id, Clock::time_point now, int rank = 0,
                     bool replacingOwn = false, const std::string& account = {}, bool shownLately = false);
     /// Raises a holding of the lower rank to the higher, which it keeps for as long as it is held. Nothing when it is
@@ -96,8 +97,10 @@ private:
     // The lower rank's holdings in the order they came, which the higher rank's newcomers take the oldest of.
     std::map<std::uint64_t, std::uint64_t> _LowerOrder;
     std::unordered_map<std::uint64_t, std::uint64_t> _LowerSerials;
-    // The lower rank's holdings that did not come from where a token was shown lately, in the order they came.
+    // The lower rank's holdings that did not come from where a token was shown lately, in the order they came: those
+    // that wait, and those being answered (touched at the end of time), which give way to such a newcomer last.
     std::map<std::uint64_t, std::uint64_t> _UnshownOrder;
+    std::map<std::uint64_t, std::uint64_t> _UnshownAnswered;
     std::uint64_t _NextSerial = 0;
     AccountHoldings _Accounts{PlacesPerAccount};
     // The higher rank's holdings of accounts, with each one's account and when it was last active.
