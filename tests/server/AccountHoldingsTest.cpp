@@ -7,6 +7,9 @@ namespace
 
 using namespace std::chrono_literals;
 using server::AccountHoldings;
+using Clock = AccountHoldings::Clock;
+constexpr auto Free = Clock::time_point::min();
+constexpr auto Never = Clock::time_point::max();
 
 // Two accounts hold one place each, a player's needs. A third's newcomer finds nobody whose turn is over; once it is,
 // the first account's place goes, though that account had reopened it meanwhile, the second's being held in play: its
@@ -17,7 +20,7 @@ TEST(AccountHoldings, AnAccountsTurnRunsFromWhenItCameHoweverOftenItReopens)
     constexpr auto Turn = 300ms;
     AccountHoldings accounts(1, Turn);
     const auto start = AccountHoldings::Clock::now();
-    const auto anyMayGo = [](std::uint64_t) { return true; };
+    const auto anyMayGo = [](std::uint64_t) { return Free; };
     accounts.Hold("a", 1, start);
     accounts.Hold("b", 2, start);
     EXPECT_FALSE(accounts.TurnFor("c", start + 10ms, anyMayGo)) << "a place went within its account's turn";
@@ -26,13 +29,14 @@ TEST(AccountHoldings, AnAccountsTurnRunsFromWhenItCameHoweverOftenItReopens)
     accounts.Hold("a", 3, start + 100ms);
     const auto over = start + Turn + 10ms;
     EXPECT_TRUE(accounts.HasHadItsTurn("a", over)) << "reopening its place began the account's turn again";
-    const auto inPlay = [](std::uint64_t id) { return id != 2; };
+    const auto inPlay = [](std::uint64_t id) { return id != 2 ? Free : Never; };
     EXPECT_EQ(accounts.TurnFor("c", over, inPlay), 3u);
     accounts.Release("a", 3, start + 100ms);
     accounts.Hold("c", 4, over);
 
     EXPECT_FALSE(accounts.TurnFor("a", over, anyMayGo)) << "the account whose place went took one at once";
     EXPECT_FALSE(accounts.HasHadItsTurn("c", over + Turn / 2));
+    accounts.HoldBack(2, Free); // its play is over
     EXPECT_EQ(accounts.TurnFor("d", over + Turn / 2, anyMayGo), 2u) << "only a place whose turn is over goes";
     EXPECT_FALSE(AccountHoldings(1).TurnFor("d", over, anyMayGo)) << "a pool without turns took one";
 }
@@ -60,7 +64,7 @@ TEST(AccountHoldings, RemembersEachAccountOnceHoweverOftenItComesAndGoes)
             accounts.Hold(name, ++id, start);
             accounts.Release(name, id, start);
         }
-    const auto anyMayGo = [](std::uint64_t) { return true; };
+    const auto anyMayGo = [](std::uint64_t) { return Free; };
     for (int newcomer = 0; newcomer < 100; ++newcomer)
         EXPECT_EQ(accounts.TurnFor("newcomer:" + std::to_string(newcomer), start + Turn, anyMayGo), 0u);
     EXPECT_TRUE(accounts.HasHadItsTurn("player:0", start + Turn)) << "a touch began the account's turn again";
@@ -89,7 +93,7 @@ TEST(AccountHoldings, RestingBetweenHoldingsRenewsNoTurnWithinTheMemory)
     EXPECT_EQ(accounts.Remembered(), size_t{Accounts}) << "an account was remembered each time it let go";
     accounts.Hold(name(0), ++id, at);
     EXPECT_TRUE(accounts.HasHadItsTurn(name(0), at)) << "resting for more than a turn gave the account a new one";
-    const auto anyMayGo = [](std::uint64_t) { return true; };
+    const auto anyMayGo = [](std::uint64_t) { return Free; };
     EXPECT_EQ(accounts.TurnFor("player:new", at, anyMayGo), id);
 
     // Held for longer than the memory, an account still has had its turn; one that rested that long has a new one.
@@ -98,6 +102,55 @@ TEST(AccountHoldings, RestingBetweenHoldingsRenewsNoTurnWithinTheMemory)
     EXPECT_TRUE(accounts.HasHadItsTurn(name(0), later));
     EXPECT_FALSE(accounts.HasHadItsTurn(name(1), later)) << "an account held nothing for the memory yet was remembered";
     EXPECT_EQ(accounts.Remembered(), 0u) << "the accounts that rested for the memory were not forgotten";
+}
+
+// A thousand accounts hold one place each, every one but the last held back by the pool's owner: half until it says
+// otherwise (requests not yet answered), half until a time (seats in play). Once their turns are over, a newcomer's
+// turn goes to the one place that may go, looking at hardly more than it, and the next finds none at the same cost.
+// When the seats' time comes, each is judged once: those whose play went on meanwhile are held back until its new end
+// and judged no more by newcomers before then, and the idlest of those whose play ended takes the next turn.
+TEST(AccountHoldings, ATurnGoesToTheIdlestThatMayGoHoweverManyMayNot)
+{
+    constexpr auto Turn = 2min;
+    constexpr int Held = 1000;
+    AccountHoldings accounts(1, Turn);
+    const auto start = Clock::now();
+    const auto playEnds = start + Turn + 10min;
+    const auto name = [](int i) { return "player:" + std::to_string(i); };
+    for (int i = 0; i < Held; ++i)
+    {
+        accounts.Hold(name(i), i, start + std::chrono::microseconds(i));
+        accounts.HoldBack(i, i == Held - 1 ? Free : i < Held / 2 ? Never : playEnds);
+    }
+    // Of the seats in play, the odd ones' play goes on for a further ten minutes.
+    size_t asked = 0;
+    const auto mayGoFrom = [&](std::uint64_t id) {
+        ++asked;
+        if (id < Held / 2)
+            return Never;
+        return id % 2 == 1 && id != Held - 1 ? playEnds + 10min : Free;
+    };
+    const auto over = start + Turn + 1s;
+    EXPECT_EQ(accounts.TurnFor("newcomer:0", over, mayGoFrom), std::optional<std::uint64_t>(Held - 1));
+    EXPECT_LE(asked, 2u) << "the newcomer looked at the holdings that may not go";
+    accounts.Release(name(Held - 1), Held - 1, start + std::chrono::microseconds(Held - 1));
+    asked = 0;
+    EXPECT_FALSE(accounts.TurnFor("newcomer:1", over, mayGoFrom));
+    EXPECT_EQ(asked, 0u);
+
+    const auto ended = playEnds + 1s;
+    asked = 0;
+    EXPECT_EQ(accounts.TurnFor("newcomer:2", ended, mayGoFrom), std::optional<std::uint64_t>(Held / 2));
+    std::uint64_t last = Held / 2;
+    for (int newcomer = 3; newcomer < 10; ++newcomer)
+    {
+        accounts.Release(name(static_cast<int>(last)), last, start + std::chrono::microseconds(last));
+        const auto turn = accounts.TurnFor("newcomer:" + std::to_string(newcomer), ended, mayGoFrom);
+        ASSERT_TRUE(turn) << "newcomer " << newcomer << " found no seat whose play had ended";
+        EXPECT_EQ(*turn, last + 2) << "a turn went to a seat in play, or passed over an idler one whose play had ended";
+        last = *turn;
+    }
+    EXPECT_LE(asked, size_t{Held / 2 + 8}) << "the seats in play were judged more than once each by their play's end";
 }
 
 } // namespace

@@ -931,6 +931,9 @@ struct CrowdedListener
             [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire&) {
                 if (InPlayFrom == link.PeerAddress())
                     link.MarkInPlay(true);
+                if (PlayOf)
+                    if (const auto quiet = PlayOf(link.PeerAddress()))
+                        link.MarkInPlayFor(*quiet);
                 if (IsAnswering && UnansweredFrom != link.PeerAddress())
                     link.Send(frame);
                 const std::scoped_lock held(_Lock);
@@ -1055,6 +1058,8 @@ struct CrowdedListener
     // The address whose link the owner holds in play once it has spoken, whether the owner answers each frame (by
     // sending it back), and the address whose frames it never answers; set before any link comes.
     std::string InPlayFrom;
+    /// How long the owner holds a link of this address in play once it has spoken, if at all.
+    std::function<std::optional<std::chrono::milliseconds>(const std::string& address)> PlayOf;
     bool IsAnswering = false;
     std::string UnansweredFrom;
     server::NetworkFront Front{1};
@@ -1390,6 +1395,50 @@ TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlay
     EXPECT_TRUE(isClosed(*crowd[2])) << "the next idlest link kept its place";
     EXPECT_FALSE(isClosed(*crowd[0]) || isClosed(*crowd[3]) || isClosed(*first));
     EXPECT_EQ(host.Opened - host.Closed, Served);
+}
+
+// A listener of 66 descriptors, 64 serving, full of keyed links of as many accounts and networks, the 40 idlest of
+// which their owner holds in play as they speak, more than a newcomer's turn has ever looked at; the idlest of all for
+// a turn's time only. Once every account has had its turn, a newcomer takes the place of that idlest link, whose play
+// is over, and the next newcomer that of the idlest link beyond all those in play, which keep theirs.
+TEST(FrameListenerRanks, ATurnGoesToTheIdlestLinkNotInPlayHoweverManyAreAndOnlyWhileItsPlayLasts)
+{
+    constexpr int Served = 64;
+    constexpr int InPlay = 40;
+    constexpr auto Turn = 2s;
+    FrameListener::Limits limits = LimitsOf(Served + 2, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = Turn;
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    CrowdedListener host(limits, ShowsKey);
+    host.IsAnswering = true;
+    host.PlayOf = [&](const std::string& address) -> std::optional<std::chrono::milliseconds> {
+        for (int n = 0; n < InPlay; ++n)
+            if (address == network(n))
+                return n == 0 ? std::chrono::milliseconds(Turn) : std::chrono::milliseconds(std::chrono::hours(1));
+        return std::nullopt;
+    };
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("player:{}", i); }, crowd));
+    for (auto& link : crowd)
+        ASSERT_FALSE(link->ReceiveAtMost(4096, 5).empty()) << "a crowd link was not answered";
+    std::this_thread::sleep_for(Turn + 200ms);
+    std::vector<std::unique_ptr<RawConnection>> players;
+    for (int n = 0; n < 2; ++n)
+    {
+        const int closed = host.Closed;
+        const size_t heard = host.Spoke().size();
+        players.push_back(std::make_unique<RawConnection>(*host.Port, network(Served + n)));
+        ASSERT_TRUE(players.back()->Send(Keyed(engine::Format("player:{}", 100 + n))));
+        EXPECT_TRUE(Await([&] { return host.Spoke().size() > heard || players.back()->HasHeard(); }) &&
+                    host.Spoke().size() > heard)
+            << "newcomer " << n << " found no place";
+        EXPECT_TRUE(Await([&] { return host.Closed == closed + 1; }));
+    }
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[0])) << "a link kept its place in play past its play's end";
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[InPlay])) << "the idlest link not in play kept its place";
+    EXPECT_EQ(host.Closed, 2) << "a link in play lost its place";
 }
 
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and

@@ -1,5 +1,7 @@
 #include "server/core/AccountHoldings.h"
 
+#include <algorithm>
+
 namespace server
 {
 
@@ -20,8 +22,10 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     _BySize.emplace(places.size(), account);
     if (_Turn > Clock::duration::zero())
     {
-        _Idlest.emplace(touched, id);
-        _AccountOf[id] = account;
+        // A holding of an account within its turn stands out of the order until the turn is over.
+        Holding& holding = _Holdings[id] = {.Account = account, .Touched = touched};
+        const auto turnOver = _Since.at(account) + _Turn;
+        Place(id, holding, turnOver > touched ? turnOver : Clock::time_point::min());
     }
 }
 
@@ -32,14 +36,68 @@ void AccountHoldings::Release(const std::string& account, std::uint64_t id, Cloc
         return;
     _BySize.erase({found->second.size(), account});
     found->second.erase({touched, id});
-    if (_Turn > Clock::duration::zero())
+    if (const auto holding = _Holdings.find(id); holding != _Holdings.end())
     {
-        _Idlest.erase({touched, id});
-        _AccountOf.erase(id);
+        Unplace(id, holding->second);
+        _Holdings.erase(holding);
     }
     if (!found->second.empty())
         return (void)_BySize.emplace(found->second.size(), account);
     _Accounts.erase(found);
+}
+
+void AccountHoldings::Touch(const std::string& account, std::uint64_t id, Clock::time_point from, Clock::time_point to)
+{
+    const auto holding = _Holdings.find(id);
+    const auto places = account.empty() ? _Accounts.end() : _Accounts.find(account);
+    if (holding == _Holdings.end() || places == _Accounts.end())
+    {
+        Release(account, id, from);
+        return Hold(account, id, to);
+    }
+    places->second.erase({from, id});
+    places->second.emplace(to, id);
+    Unplace(id, holding->second);
+    holding->second.Touched = to;
+    Place(id, holding->second, holding->second.HeldBackUntil);
+}
+
+void AccountHoldings::HoldBack(std::uint64_t id, Clock::time_point until)
+{
+    const auto holding = _Holdings.find(id);
+    if (holding == _Holdings.end())
+        return;
+    Unplace(id, holding->second);
+    // Nor does it stand in the order before its account's turn is over.
+    const auto since = _Since.find(holding->second.Account);
+    if (since != _Since.end() && since->second + _Turn > holding->second.Touched)
+        until = std::max(until, since->second + _Turn);
+    Place(id, holding->second, until);
+}
+
+void AccountHoldings::Place(std::uint64_t id, Holding& holding, Clock::time_point until)
+{
+    holding.HeldBackUntil = until;
+    if (until == Clock::time_point::min())
+        _Idlest.emplace(holding.Touched, id);
+    else
+        _HeldBack.emplace(until, id);
+}
+
+void AccountHoldings::Unplace(std::uint64_t id, const Holding& holding)
+{
+    if (holding.HeldBackUntil == Clock::time_point::min())
+        _Idlest.erase({holding.Touched, id});
+    else
+        _HeldBack.erase({holding.HeldBackUntil, id});
+}
+
+AccountHoldings::Clock::time_point AccountHoldings::FreeFrom(std::uint64_t id, const Holding& holding,
+                                                             const MayGoFrom& mayGoFrom) const
+{
+    const auto since = _Since.find(holding.Account);
+    const auto turnOver = since != _Since.end() ? since->second + _Turn : Clock::time_point::max();
+    return std::max(turnOver, mayGoFrom(id));
 }
 
 std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account) const
@@ -63,7 +121,7 @@ bool AccountHoldings::HasHadItsTurn(const std::string& account, Clock::time_poin
 }
 
 std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account, Clock::time_point now,
-                                                      const std::function<bool(std::uint64_t)>& mayGo)
+                                                      const MayGoFrom& mayGoFrom)
 {
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty() || _Accounts.contains(account) ||
         Surplus(account))
@@ -71,14 +129,28 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
     ForgetBefore(now);
     if (_SittingOut.At.contains(account))
         return std::nullopt;
-    size_t looked = 0;
-    for (auto held = _Idlest.begin(); held != _Idlest.end() && looked < MostLookedAt; ++held, ++looked)
+    // The held back whose time has come are judged again: back in the order, or held back until their next time.
+    for (size_t judged = 0; judged < MostJudged && !_HeldBack.empty() && _HeldBack.begin()->first <= now; ++judged)
     {
-        const std::string& holder = _AccountOf.at(held->second);
-        if (!HasHadItsTurn(holder, now) || !mayGo(held->second))
+        const std::uint64_t id = _HeldBack.begin()->second;
+        Holding& holding = _Holdings.at(id);
+        _HeldBack.erase(_HeldBack.begin());
+        const auto from = FreeFrom(id, holding, mayGoFrom);
+        Place(id, holding, from <= now ? Clock::time_point::min() : from);
+    }
+    for (size_t looked = 0; looked < MostLookedAt && !_Idlest.empty(); ++looked)
+    {
+        const std::uint64_t id = _Idlest.begin()->second;
+        Holding& holding = _Holdings.at(id);
+        if (const auto from = FreeFrom(id, holding, mayGoFrom); from > now)
+        {
+            // Held back without the owner's word: it leaves the order until it may go.
+            Unplace(id, holding);
+            Place(id, holding, from);
             continue;
-        _SittingOut.Set(holder, now);
-        return held->second;
+        }
+        _SittingOut.Set(holding.Account, now);
+        return id;
     }
     return std::nullopt;
 }

@@ -21,8 +21,11 @@ namespace server
 /// account holds nothing takes the place of an account that has had its turn, which then sits the next turn out. An
 /// account's turn runs from when it came to hold places, however often it opens them again or rests meanwhile: when it
 /// came is remembered for far longer than a turn (`Memory`), so that a crowd that reopens its places as fast as it
-/// likes, or rests a turn between holdings, has had its turn all the same, and only new accounts take new turns. The
-/// owner keeps the holdings' times, and guards this with its own lock.
+/// likes, or rests a turn between holdings, has had its turn all the same, and only new accounts take new turns. A
+/// holding that may not go to a turn for a while (its account within its turn; one that its owner holds back, as in
+/// play or not yet answered) stands out of the turns' order until then, so that a newcomer's turn goes to the idlest
+/// holding that may go however many may not: a newcomer looks at a holding once each time its reason to stay may have
+/// ended, and at a few at most beside those. The owner keeps the holdings' times, and guards this with its own lock.
 class AccountHoldings
 {
 public:
@@ -45,6 +48,11 @@ public:
     void Hold(const std::string& account, std::uint64_t id, Clock::time_point touched);
     /// Takes back what `Hold` counted, given the same account and time.
     void Release(const std::string& account, std::uint64_t id, Clock::time_point touched);
+    /// Marks `id` as active at `to` rather than at `from`, whatever holds it back from the turns.
+    void Touch(const std::string& account, std::uint64_t id, Clock::time_point from, Clock::time_point to);
+    /// Keeps a holding out of the turns' order until `until` (`Clock::time_point::max()`: until the owner calls this
+    /// again), when `TurnFor` judges it again; `Clock::time_point::min()` puts it back at once.
+    void HoldBack(std::uint64_t id, Clock::time_point until);
     /// The holding that gives way in a full pool to a newcomer of `account`: where that account holds its needs
     /// already, its own idlest, so that a player's fresh holding takes the place of its stalest; otherwise the idlest
     /// of the account that holds the most, where that one holds more than its needs. None where every account holds
@@ -53,12 +61,15 @@ public:
     /// Whether the account has held places for a turn by `now`, counting from when it came to hold them, a gap shorter
     /// than a turn counted as held. Always where the pool takes no turns; never for one that holds nothing.
     bool HasHadItsTurn(const std::string& account, Clock::time_point now) const;
-    /// Where no account holds more than its needs: the idlest of the few idlest holdings for which `mayGo` holds and
-    /// whose account has had its turn, whose place a newcomer of `account` takes in turn, provided that account holds
-    /// nothing and has not given a place up to another's turn within the last turn; that holding's account then sits
-    /// the next turn out. None otherwise, or where the pool takes no turns.
-    std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now,
-                                         const std::function<bool(std::uint64_t)>& mayGo);
+    /// From when the owner lets a holding go to a turn, as things stand: `Clock::time_point::max()` until it holds it
+    /// back no more (`HoldBack`).
+    using MayGoFrom = std::function<Clock::time_point(std::uint64_t id)>;
+    /// Where no account holds more than its needs: the idlest holding that `mayGoFrom` lets go by `now` and whose
+    /// account has had its turn, whose place a newcomer of `account` takes in turn, provided that account holds nothing
+    /// and has not given a place up to another's turn within the last turn; that holding's account then sits the next
+    /// turn out. None otherwise, or where the pool takes no turns. Each holding found that may not go yet leaves the
+    /// order until it may, and the held back whose time has come are judged again, at most `MostJudged` of them.
+    std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
     /// What the account holds.
     size_t HeldBy(const std::string& account) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
@@ -69,9 +80,19 @@ public:
         return (_Turn > Clock::duration::zero() ? _Since.size() - _Accounts.size() : 0) + _SittingOut.At.size();
     }
 
-private:
-    /// Holdings looked at for one newcomer's turn, the idlest first.
+    /// Holdings in the turns' order looked at for one newcomer's turn, the idlest first, and held back ones whose time
+    /// has come judged again for it; those left wait for the next newcomer, out of the order meanwhile.
     static constexpr size_t MostLookedAt = 32;
+    static constexpr size_t MostJudged = 256;
+
+private:
+    struct Holding
+    {
+        std::string Account;
+        Clock::time_point Touched;
+        /// Out of the turns' order until then; `Clock::time_point::min()` for one in it.
+        Clock::time_point HeldBackUntil = Clock::time_point::min();
+    };
 
     /// When each of some accounts did something, and the same in the order of those times.
     struct Marks
@@ -83,6 +104,11 @@ private:
     };
 
     void ForgetBefore(Clock::time_point now);
+    /// When a holding may go to a turn: when its owner lets it, once its account has had its turn.
+    Clock::time_point FreeFrom(std::uint64_t id, const Holding& holding, const MayGoFrom& mayGoFrom) const;
+    /// Puts a holding in the turns' order, or holds it back until `until`.
+    void Place(std::uint64_t id, Holding& holding, Clock::time_point until);
+    void Unplace(std::uint64_t id, const Holding& holding);
 
     const size_t _Needs;
     const Clock::duration _Turn;
@@ -90,9 +116,11 @@ private:
     /// Each account's holdings, and the accounts by how many they hold.
     std::unordered_map<std::string, std::set<std::pair<Clock::time_point, std::uint64_t>>> _Accounts;
     std::set<std::pair<size_t, std::string>> _BySize;
-    /// Every holding of an account, idlest first, with its account.
+    /// Where the pool takes turns, every holding with its account, those in the turns' order idlest first, and those
+    /// held back from it by when they are to be judged again.
+    std::unordered_map<std::uint64_t, Holding> _Holdings;
     std::set<std::pair<Clock::time_point, std::uint64_t>> _Idlest;
-    std::unordered_map<std::uint64_t, std::string> _AccountOf;
+    std::set<std::pair<Clock::time_point, std::uint64_t>> _HeldBack;
     /// Since when each account has held places, one entry an account in the order of `_Remembering`, each looked at a
     /// memory after it was last put there: forgotten if the account holds nothing then, put back otherwise.
     std::unordered_map<std::string, Clock::time_point> _Since;

@@ -75,6 +75,41 @@ void FrameLink::MarkServed()
     _Standing->isServed = true;
 }
 
+void FrameLink::MarkInPlay(bool isInPlay)
+{
+    _PlayQuiet = 0;
+    _InPlayUntil = (isInPlay ? Clock::time_point::max() : Clock::time_point::min()).time_since_epoch().count();
+    NoteStanding();
+}
+
+void FrameLink::MarkInPlayFor(Clock::duration quiet)
+{
+    _PlayQuiet = quiet.count();
+    _InPlayUntil = (Clock::now() + quiet).time_since_epoch().count();
+    NoteStanding();
+}
+
+void FrameLink::RenewPlay()
+{
+    const Clock::rep quiet = _PlayQuiet.load(std::memory_order_relaxed);
+    if (quiet <= 0)
+        return;
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    // Only a play that has not ended is put off: one whose quiet ran out has ended, whatever comes after.
+    Clock::rep until = _InPlayUntil.load(std::memory_order_relaxed);
+    while (until > now && until < now + quiet && !_InPlayUntil.compare_exchange_weak(until, now + quiet))
+    {
+    }
+}
+
+void FrameLink::NoteStanding()
+{
+    asio::post(_Socket.get_executor(), [weak = weak_from_this()] {
+        if (const auto self = weak.lock(); self && self->_OnStanding)
+            self->_OnStanding();
+    });
+}
+
 void FrameLink::ArmIdle()
 {
     _Idle.expires_after(_IdleLimit);
@@ -354,8 +389,9 @@ void FrameLink::WriteNext()
                           if (error || self->_IsClosed)
                               return self->Close();
                           const Queued& sent = self->_Queue.front();
-                          if (sent.From == 0)
-                              self->_HasBeenAnswered.store(true, std::memory_order_relaxed);
+                          if (sent.From == 0 && !self->_HasBeenAnswered.exchange(true, std::memory_order_relaxed) &&
+                              self->_OnStanding)
+                              self->_OnStanding();
                           const size_t size = sent.Bytes->size();
                           self->_QueuedBytes -= size;
                           self->_LastSent = Clock::now();

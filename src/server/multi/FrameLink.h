@@ -116,12 +116,21 @@ public:
     /// of crowded networks' newcomers, and what becomes ready for it runs at once on the thread that finds it so.
     void MarkServed();
     /// Any thread. Whether the owner holds the link to be in play, as a seat in a battle that has begun: a place that
-    /// the listener never hands to another party's turn.
-    void MarkInPlay(bool isInPlay) { _IsInPlay = isInPlay; }
-    bool IsInPlay() const { return _IsInPlay; }
+    /// the listener never hands to another party's turn. `MarkInPlay` holds it so until it is told otherwise;
+    /// `MarkInPlayFor` while the owner renews it (`RenewPlay`) within `quiet` each time, and no longer.
+    void MarkInPlay(bool isInPlay);
+    void MarkInPlayFor(Clock::duration quiet);
+    /// Any thread. Puts the end of a bounded play off to `quiet` from now, where the link is in play still.
+    void RenewPlay();
+    bool IsInPlay() const { return InPlayUntil() > Clock::now(); }
+    /// Until when the link is in play, as things stand: `Clock::time_point::max()` until told otherwise.
+    Clock::time_point InPlayUntil() const { return Clock::time_point(Clock::duration(_InPlayUntil.load())); }
     /// Any thread. Whether a frame of the server's own has been written to the peer in full: its request has been
     /// answered, and its place may go without losing that answer.
     bool HasBeenAnswered() const { return _HasBeenAnswered.load(std::memory_order_relaxed); }
+    /// Runs on the link's strand once the link has been answered, and whenever it is marked in or out of play (not as
+    /// play is renewed). Set before the link starts or on its strand.
+    void OnStanding(std::function<void()> changed) { _OnStanding = std::move(changed); }
     void Close();
     /// Any thread. Closes once everything queued has gone out.
     void CloseWhenSent();
@@ -159,13 +168,17 @@ private:
     bool IsCut(Sender sender) const;
     void WriteNext();
     void ArmIdle();
+    /// Tells the owner's standing handler, on the link's strand, that the link's play has changed.
+    void NoteStanding();
     void ArmFrameDeadline(size_t frameBytes);
 
     Socket _Socket;
     /// The socket's descriptor as it was opened, which other threads may ask the kernel about.
     const int _Descriptor;
     std::atomic<bool> _HasRead = false;
-    std::atomic<bool> _IsInPlay = false;
+    /// Since the clock's epoch: until when the link is in play, and how long each renewal holds it so (0: none).
+    std::atomic<Clock::rep> _InPlayUntil = Clock::time_point::min().time_since_epoch().count();
+    std::atomic<Clock::rep> _PlayQuiet = 0;
     std::atomic<bool> _HasBeenAnswered = false;
     std::string _PeerAddress;
     Party _PeerParty;
@@ -180,6 +193,7 @@ private:
     FrameHandler _OnFrame;
     std::function<void(FrameLink&)> _OnClose;
     std::function<void(Sender)> _CutSender;
+    std::function<void()> _OnStanding;
     /// What has come and is not yet a whole frame; counted in the budget as `_PartialBytes`.
     std::vector<uint8_t> _Inbox;
     size_t _PartialBytes = 0;

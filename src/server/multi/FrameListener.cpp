@@ -266,6 +266,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Held& held = Links[id];
         held = {
             .Link = link, .IsServed = true, .IsShown = rank == Rank::Shown, .Touched = now, .Until = now + UnshownLife};
+        // Set before the link starts, or on its strand, where a promoted link is held.
+        link->OnStanding([weak = weak_from_this(), id] {
+            if (const auto self = weak.lock())
+                self->Restand(id);
+        });
         if (rank == Rank::Shown)
             return HoldAccount(held, id, account);
         (rank == Rank::Silent ? Silent : Spoken).emplace(id, now);
@@ -315,6 +320,16 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     {
         held.Account = account;
         Accounts.Hold(account, id, held.Touched);
+        Accounts.HoldBack(id, MayGoFrom(id));
+    }
+
+    // A link that its owner has answered, or marked in or out of play, stands in the turns' order or out of it
+    // accordingly. The link's strand.
+    void Restand(uint64_t id)
+    {
+        const std::scoped_lock lock(Lock);
+        if (const auto found = Links.find(id); found != Links.end() && found->second.IsShown)
+            Accounts.HoldBack(id, MayGoFrom(id));
     }
 
     void ReleaseAccount(const Held& held, uint64_t id) { Accounts.Release(held.Account, id, held.Touched); }
@@ -407,7 +422,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 victim.reset();
             if (!victim && rank == Rank::Shown)
             {
-                victim = Accounts.TurnFor(account, now, [this, now](uint64_t held) { return MayGoInTurn(held, now); });
+                victim = Accounts.TurnFor(account, now, [this](uint64_t held) { return MayGoFrom(held); });
                 isKnown = victim.has_value();
             }
             if (!victim)
@@ -430,6 +445,17 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto found = Links.find(id);
         return found != Links.end() && found->second.IsShown && !found->second.Link->IsInPlay() &&
                found->second.Link->HasBeenAnswered() && Accounts.HasHadItsTurn(found->second.Account, now);
+    }
+
+    // From when a link that has shown a key may go to another's turn as its owner holds it, its account's turn aside:
+    // once it has been answered, and its play, if any, is over. Under the lock.
+    Clock::time_point MayGoFrom(uint64_t id) const
+    {
+        const auto found = Links.find(id);
+        if (found == Links.end() || !found->second.IsShown || !found->second.Link->HasBeenAnswered())
+            return Clock::time_point::max();
+        const auto until = found->second.Link->InPlayUntil();
+        return until > Clock::now() ? until : Clock::time_point::min();
     }
 
     // The oldest served link of the lowest rank below a newcomer's: for one that has shown a key, whatever the link's
@@ -511,9 +537,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (found == Links.end() || !found->second.IsServed)
             return;
         (found->second.IsShown ? Shown : Unshown).Touch(id, now);
-        ReleaseAccount(found->second, id);
+        Accounts.Touch(found->second.Account, id, found->second.Touched, now);
         found->second.Touched = now;
-        Accounts.Hold(found->second.Account, id, now);
     }
 
     // A refused newcomer whose request has come is judged again by what that shows, and served from then on when it
