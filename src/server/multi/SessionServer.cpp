@@ -54,7 +54,7 @@ bool SendAllowance::Take(size_t bytes, Clock::time_point now)
 }
 
 SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
-                             std::chrono::milliseconds turn)
+                             std::chrono::milliseconds turn, std::chrono::milliseconds playQuiet)
     : _Listener(ready, keys.ConvertKey,
                 {.Links = mostLinks,
                  .LinksPerAddress = LinksPerAddress,
@@ -64,7 +64,7 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .LinksPerAccount = LinksPerAccount,
                  .Turn = turn,
                  .FirstWordWait = FrameListener::GamesFirstWordWait}),
-      _Rooms(rooms), _Guesses(guesses)
+      _Rooms(rooms), _Guesses(guesses), _PlayQuiet(playQuiet)
 {
 }
 
@@ -128,7 +128,7 @@ void SessionServer::Begin(uint32_t room)
     const std::scoped_lock lock(_AllowanceLock);
     for (auto seated = _Seated.lower_bound({room, 0}); seated != _Seated.end() && seated->first.first == room; ++seated)
         if (const auto member = seated->second.lock())
-            member->MarkInPlay(true);
+            member->MarkInPlayFor(_PlayQuiet);
 }
 
 void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire)
@@ -187,9 +187,13 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
         if (const auto target = weak.lock())
             target->Send(sent);
     };
+    // What the others pass this member keeps its seat in play while its battle goes on.
     const auto pass = [weak](const FrameLink::Wire& passed, uint32_t sender) {
         if (const auto target = weak.lock())
+        {
+            target->RenewPlay();
             target->Pass(passed, sender);
+        }
     };
     // Whoever fills this member's queue beyond its share is cut, not the member that reads.
     link.OnHeavySender([this, room = frame.getSessionId()](uint32_t sender) { Cut(room, sender); });

@@ -55,16 +55,25 @@ public:
     /// digits and pick their characters, well within a minute for one already in the game, and twice that for one
     /// who starts it from the host's invitation. An account has one turn an hour (`AccountHoldings::Memory`), so a
     /// crowd that keeps every seat must bring 30 new accounts an hour for each, 36,000 for 1,200 seats, beyond what
-    /// may be made (`ClientBounds::NewAccountsAnHour`). A seat in a battle that has begun never goes so.
+    /// may be made (`ClientBounds::NewAccountsAnHour`). A seat in a battle that is being played never goes so.
     static constexpr std::chrono::minutes Turn{2};
+    /// A seat counts as in play while its battle can still be going on: while the others pass it their battle's
+    /// frames within this each time. The battle has no length of its own (a quest's time limit decides nothing, and
+    /// its turn limits only some quests'), but the game ends it once its frames stop: a player's turn waits 15 s for
+    /// the flick and ends the battle at the second wait that runs out, a turn's change waits 30 s at most for the
+    /// others' reports, and a battle with one member left connected ends at once. So between the others' frames no
+    /// more than those 30 s pass in play; twice that leaves room for a shot's playing out and a slow device's loading.
+    /// Keep-alives and whatever else the server only reads keep nothing in play.
+    static constexpr std::chrono::seconds PlayQuiet{60};
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
 
-    /// `mostLinks` is the listener's share of the process's descriptors, and `turn` how long a seat holds its place
-    /// before it may go to another player's turn.
+    /// `mostLinks` is the listener's share of the process's descriptors, `turn` how long a seat holds its place
+    /// before it may go to another player's turn, and `playQuiet` how long a seat stays in play without its battle's
+    /// frames.
     SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
-                  std::chrono::milliseconds turn = Turn);
+                  std::chrono::milliseconds turn = Turn, std::chrono::milliseconds playQuiet = PlayQuiet);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     void Start();
@@ -83,6 +92,7 @@ private:
     FrameListener _Listener;
     Rooms& _Rooms;
     GuessGuard& _Guesses;
+    const std::chrono::milliseconds _PlayQuiet;
     /// The seated members' allowances, by link, and their links by room and user id.
     std::mutex _AllowanceLock;
     std::map<const FrameLink*, SendAllowance> _Allowances;
