@@ -1,4 +1,5 @@
 #include "server/HeldLines.h"
+#include "server/LoopbackMultiServers.h"
 #include "server/SessionPeer.h"
 #include "server/core/NetworkFront.h"
 #include "server/core/ReadyWork.h"
@@ -25,21 +26,9 @@ class ServedLinks : public testing::Test
 protected:
     void SetUp() override
     {
-        const auto matchingPort = _Matching.Bind("127.0.0.1", 0);
-        const auto sessionPort = _Session.Bind("127.0.0.1", 0);
-        ASSERT_TRUE(matchingPort && sessionPort);
-        MatchingPort = *matchingPort;
-        SessionPort = *sessionPort;
-        _Front.AddListener({.Start =
-                                [this] {
-                                    _Matching.Start(SessionPort);
-                                    _Session.Start();
-                                },
-                            .Stop =
-                                [this] {
-                                    _Matching.Stop();
-                                    _Session.Stop();
-                                }});
+        const auto ports = ServeOnLoopback(_Front, _Matching, _Session);
+        ASSERT_TRUE(ports);
+        std::tie(MatchingPort, SessionPort) = *ports;
         _Running = std::thread([this] { _Front.Run(_Stop); });
     }
 

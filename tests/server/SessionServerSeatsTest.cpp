@@ -1,3 +1,4 @@
+#include "server/LoopbackMultiServers.h"
 #include "server/SessionPeer.h"
 #include "server/core/NetworkFront.h"
 #include "server/core/ReadyWork.h"
@@ -25,21 +26,9 @@ protected:
 
     void SetUp() override
     {
-        const auto matchingPort = _Matching.Bind("127.0.0.1", 0);
-        const auto sessionPort = _Session.Bind("127.0.0.1", 0);
-        ASSERT_TRUE(matchingPort && sessionPort);
-        _MatchingPort = *matchingPort;
-        _SessionPort = *sessionPort;
-        _Front.AddListener({.Start =
-                                [this] {
-                                    _Matching.Start(_SessionPort);
-                                    _Session.Start();
-                                },
-                            .Stop =
-                                [this] {
-                                    _Matching.Stop();
-                                    _Session.Stop();
-                                }});
+        const auto ports = ServeOnLoopback(_Front, _Matching, _Session);
+        ASSERT_TRUE(ports);
+        std::tie(_MatchingPort, _SessionPort) = *ports;
         _Running = std::thread([this] { _Front.Run(_Stop); });
     }
 
