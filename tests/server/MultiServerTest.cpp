@@ -5,9 +5,14 @@
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 #include "server/StoppedTogether.h"
+#include "server/core/ClientBounds.h"
 #include "server/core/DescriptorBudget.h"
+#include "server/core/ReadyWork.h"
 #include "server/core/SharedBattles.h"
 #include "server/multi/FrameListener.h"
+#include "server/multi/GuessGuard.h"
+#include "server/multi/MatchingServer.h"
+#include "server/multi/Rooms.h"
 #include "server/multi/SessionServer.h"
 
 #include <sys/resource.h>
@@ -487,6 +492,30 @@ TEST_F(MultiServer, AMemberThatFloodsTheRoomIsCutBeforeASlowReaderFallsBehind)
         }
         EXPECT_TRUE(griefer->AwaitClosed(10s)) << frameBytes;
         EXPECT_TRUE(Reaches(*room, *slow, 8, 30s)) << frameBytes << ": the slow member was dropped";
+    }
+}
+
+// An account that rests as long as its listener remembers it takes a fresh turn, so a crowd whose accounts take turns
+// and rest between them keeps every place with places * (turn + memory) / turn accounts, and makes them once. The
+// session listener has 1,200 seats on a process of 4,096 descriptors: keeping them all must take more accounts than
+// may be made in an hour, a memory of some 17 turns or more; one of a turn or two lets an hour's new accounts keep
+// every seat for good. The matching listener's turn is far shorter, and is held the same.
+TEST(MultiServerTurns, TheListenersRememberAnAccountForManyOfItsTurns)
+{
+    boost::asio::io_context context;
+    server::ReadyWork ready(context, 1);
+    server::multi::Rooms rooms;
+    server::multi::GuessGuard guesses;
+    const auto keys = server::multi::Keys::Random();
+    const server::multi::MatchingServer matching(ready, rooms, keys, guesses, 1024);
+    const server::multi::SessionServer session(ready, rooms, keys, guesses, 1024);
+    constexpr size_t SessionSeats = 1200;
+    for (const auto& [name, turns] : {std::pair{"matching", matching.Turns()}, std::pair{"session", session.Turns()}})
+    {
+        ASSERT_GT(turns.Turn.count(), 0) << name;
+        const auto accountsAPlace = static_cast<size_t>((turns.Turn + turns.Memory) / turns.Turn);
+        EXPECT_GT(SessionSeats * accountsAPlace, server::ClientBounds::NewAccountsAnHour)
+            << name << ": an account is remembered for " << accountsAPlace - 1 << " turns";
     }
 }
 

@@ -70,6 +70,8 @@ public:
     /// turn out. None otherwise, or where the pool takes no turns. Each holding found that may not go yet leaves the
     /// order until it may, and the held back whose time has come are judged again, at most `MostJudged` of them.
     std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
+    /// How long when an account came is remembered once it holds nothing.
+    Clock::duration Remembers() const { return _Memory; }
     /// What the account holds.
     size_t HeldBy(const std::string& account) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that

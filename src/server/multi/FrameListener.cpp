@@ -653,4 +653,9 @@ void FrameListener::Stop()
     asio::post(state->Sweeper.get_executor(), [state] { state->Sweeper.cancel(); });
 }
 
+FrameListener::AccountTurns FrameListener::Turns() const
+{
+    return {.Turn = _State->Limits.Turn, .Memory = _State->Accounts.Remembers()};
+}
+
 } // namespace server::multi

@@ -3,6 +3,7 @@
 #include "server/core/ReadyWork.h"
 #include "server/multi/FrameLink.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,6 +113,15 @@ public:
                std::function<void(FrameLink& link)> onClose, Refusal refusal, Vouch vouch = {});
     /// Stops accepting and closes every link.
     void Stop();
+
+    /// An account's turn (`Limits::Turn`), and how long the listener remembers when an account came to hold its
+    /// places once it holds none (`AccountHoldings::Remembers`): an account that rests that long takes a fresh turn.
+    struct AccountTurns
+    {
+        std::chrono::milliseconds Turn;
+        std::chrono::steady_clock::duration Memory;
+    };
+    AccountTurns Turns() const;
 
 private:
     struct State;

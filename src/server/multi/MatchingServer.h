@@ -48,6 +48,8 @@ public:
     MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
+    /// Its listener's turns for the players' accounts.
+    FrameListener::AccountTurns Turns() const { return _Listener.Turns(); }
     /// `sessionPort` is where the results send the members.
     void Start(int sessionPort);
     void Stop();

@@ -76,6 +76,8 @@ public:
                   std::chrono::milliseconds turn = Turn, std::chrono::milliseconds playQuiet = PlayQuiet);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
+    /// Its listener's turns for the players' accounts.
+    FrameListener::AccountTurns Turns() const { return _Listener.Turns(); }
     void Start();
     void Stop() { _Listener.Stop(); }
 
