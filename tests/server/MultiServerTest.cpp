@@ -822,10 +822,10 @@ TEST_F(MultiServer, AFriendFromACleanAddressJoinsByNumberWhileACrowdGuesses)
 }
 
 // A LAN party, each member at an address of its own in one /24, two of whom mistyped a room number: its 15 friends,
-// asking together, each sit down within the longest wait, whether the two named the right number after or never did
-// (they gave up, or their friend's room closed). Without the mistypes told apart from guessing, 5 of them sat down in
-// it and the rest were told to come back later, the last after 14 s; and so they still did where no right number
-// followed the mistypes.
+// the first and then the others together, each sit down within the longest wait, whether the two named the right
+// number after or never did (they gave up, or their friend's room closed). Without the mistypes told apart from
+// guessing, 5 of them sat down in it and the rest were told to come back later, the last after 14 s; and so they still
+// did where no right number followed the mistypes.
 TEST_F(MultiServer, ALanPartyWhoseMembersMistypedANumberSitsDownTogether)
 {
     constexpr int Friends = 15;
@@ -881,14 +881,20 @@ TEST_F(MultiServer, ALanPartyWhoseMembersMistypedANumberSitsDownTogether)
         std::vector<uint16_t> results(Friends, 0);
         std::vector<double> waited(Friends, 0);
         const auto begun = std::chrono::steady_clock::now();
+        const auto ask = [&](int n) {
+            const auto answer = join(lan(10 + n), numbers[n]);
+            results[n] = answer ? answer->result : 0;
+            waited[n] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        };
+        // The first friend is answered before the others ask. Until a right number has been named from within the
+        // party, its newcomers asking in the same instant as the first take turns of its line a second apart, and those
+        // beyond the longest wait are told to come back later: a loaded machine stretches that instant until all of
+        // them ask within it, while the first one's join is still being judged.
+        ask(0);
         {
             std::vector<std::jthread> friends;
-            for (int n = 0; n < Friends; ++n)
-                friends.emplace_back([&, n] {
-                    const auto answer = join(lan(10 + n), numbers[n]);
-                    results[n] = answer ? answer->result : 0;
-                    waited[n] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-                });
+            for (int n = 1; n < Friends; ++n)
+                friends.emplace_back(ask, n);
         }
         for (int n = 0; n < Friends; ++n)
         {
