@@ -144,6 +144,7 @@ protected:
         ASSERT_TRUE(bystander.ReceiveUntilClosed(2).starts_with("HTTP/1.1 200")) << "before the crowd";
 
         std::vector<std::unique_ptr<RawConnection>> crowd;
+        const auto crowdCame = Clock::now();
         for (int i = 0; i < server::HttpServer::MaxConnections + Beyond; ++i)
         {
             crowd.push_back(std::make_unique<RawConnection>(Port, StrangerAddress(i % addresses, isEachInAPrefix)));
@@ -160,10 +161,21 @@ protected:
         // The strangers' newest connections took the places of their own oldest, or were told that the server is busy.
         ASSERT_TRUE(bystander.Send(HomeRequest()));
         EXPECT_TRUE(bystander.ReceiveUntilClosed(2).starts_with("HTTP/1.1 200")) << "the bystander's connection";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The crowd's silent connections are the server's once the kernel hands them over, and its surplus is cut as
+        // the server takes them. None of them is closed for its silence before its request's time is up, which comes
+        // no sooner than that after the first of them came.
+        ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept the crowd's connections back";
+        const auto cutBy = crowdCame + std::chrono::seconds(server::HttpServer::RequestSeconds);
         int open = 0;
-        for (const auto& connection : crowd)
-            open += !connection->IsGone();
+        for (;;)
+        {
+            open = 0;
+            for (const auto& connection : crowd)
+                open += !connection->IsGone();
+            if (open <= server::HttpServer::MaxConnections - 1 || Clock::now() > cutBy)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         EXPECT_LE(open, server::HttpServer::MaxConnections - 1);
         EXPECT_GE(open, server::HttpServer::MaxConnections - Beyond) << "the crowd holds the rest";
     }
