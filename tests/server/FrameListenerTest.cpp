@@ -930,7 +930,11 @@ struct CrowdedListener
             },
             [this](FrameLink& link, const SocketData& frame, const FrameLink::Wire&) {
                 if (InPlayFrom == link.PeerAddress())
+                {
                     link.MarkInPlay(true);
+                    const std::scoped_lock held(_Lock);
+                    _InPlay = link.weak_from_this();
+                }
                 if (PlayOf)
                     if (const auto quiet = PlayOf(link.PeerAddress()))
                         link.MarkInPlayFor(*quiet);
@@ -1055,6 +1059,25 @@ struct CrowdedListener
         _Holding.set_value();
     }
 
+    // The owner ends the play of the link it holds in play, as the guess guard does once a join has waited, and waits
+    // until the link's strand has run what that posted.
+    bool EndPlay()
+    {
+        std::shared_ptr<FrameLink> link;
+        {
+            const std::scoped_lock held(_Lock);
+            link = _InPlay.lock();
+        }
+        if (!link)
+            return false;
+        std::promise<void> ended;
+        boost::asio::post(link->Executor(), [link, &ended] {
+            link->MarkInPlay(false);
+            boost::asio::post(link->Executor(), [&ended] { ended.set_value(); });
+        });
+        return ended.get_future().wait_for(10s) == std::future_status::ready;
+    }
+
     // The address whose link the owner holds in play once it has spoken, whether the owner answers each frame (by
     // sending it back), and the address whose frames it never answers; set before any link comes.
     std::string InPlayFrom;
@@ -1071,6 +1094,7 @@ struct CrowdedListener
 private:
     std::mutex _Lock;
     std::vector<std::string> _Spoke;
+    std::weak_ptr<FrameLink> _InPlay;
     std::promise<void> _Holding;
     // Last, so that the network threads stop before anything they reach goes.
     std::optional<Running> _Running;
@@ -1349,7 +1373,8 @@ TEST(FrameListenerRanks, AnAccountBeyondItsLinksGivesItsPlacesUpFirst)
 // networks, each holding the one link an account may hold: nobody holds more than its share. A newcomer of another
 // account is refused while every link is within its turn. Once they have held their places a turn, the next newcomer
 // takes the idlest's, passing over the idlest of all, which its owner holds in play; the account whose link went sits
-// the next turn out, and a further account's newcomer takes the next idlest.
+// the next turn out, and a further account's newcomer takes the next idlest. Once its owner ends its play, the idlest
+// link takes the next turn.
 TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlayOrWithinItsTurn)
 {
     constexpr int Served = 32;
@@ -1395,6 +1420,13 @@ TEST(FrameListenerRanks, AccountsWithinTheirSharesTakeTurnsButNeverAtALinkInPlay
     EXPECT_TRUE(isClosed(*crowd[2])) << "the next idlest link kept its place";
     EXPECT_FALSE(isClosed(*crowd[0]) || isClosed(*crowd[3]) || isClosed(*first));
     EXPECT_EQ(host.Opened - host.Closed, Served);
+
+    // Once its owner ends its play, without a word from its peer, the idlest link of all takes the next turn.
+    ASSERT_TRUE(host.EndPlay());
+    const auto [third, isThirdServed] = comes(4, "player:103");
+    EXPECT_TRUE(isThirdServed);
+    EXPECT_TRUE(isClosed(*crowd[0])) << "a link kept its place against the turns after its play ended";
+    EXPECT_FALSE(isClosed(*crowd[3])) << "a turn passed over the idlest link once its play ended";
 }
 
 // A listener of 66 descriptors, 64 serving, full of keyed links of as many accounts and networks, the 40 idlest of
