@@ -85,10 +85,15 @@ struct JsonConverter
         return true;
     }
 
-    bool on_int64(int64_t value, boost::json::string_view, ErrorCode&)
+    // "-0" is how a negative zero is written: it reads back as that double, not as the whole number 0.
+    bool on_int64(int64_t value, boost::json::string_view text, ErrorCode&)
     {
+        const bool negativeZero = value == 0 && (Part.empty() ? text.starts_with('-') : Part.starts_with('-'));
         Part.clear();
-        Values.emplace_back(value);
+        if (negativeZero)
+            Values.emplace_back(-0.0);
+        else
+            Values.emplace_back(value);
         return true;
     }
 

@@ -226,9 +226,15 @@ TEST(Json, FindsAnEscapeAtEveryPlaceOfALongString)
 // A written number is read back as the very same double or float, also where the nearest one is hard to find.
 TEST(Json, NumbersComeBackBitForBit)
 {
-    std::vector<double> doubles = {
-        -97570.19231092371,    1.3927926388013963e-143, 1.7161392603081718e+277, -387626.64652508684, 0.1 + 0.2, 5e-324,
-        1.7976931348623157e308};
+    std::vector<double> doubles = {-97570.19231092371,
+                                   1.3927926388013963e-143,
+                                   1.7161392603081718e+277,
+                                   -387626.64652508684,
+                                   0.1 + 0.2,
+                                   5e-324,
+                                   1.7976931348623157e308,
+                                   0.0,
+                                   -0.0};
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i)
     {
@@ -241,7 +247,7 @@ TEST(Json, NumbersComeBackBitForBit)
         const double back = Json::Parse(text)->AsReal();
         ASSERT_EQ(std::bit_cast<uint64_t>(back), std::bit_cast<uint64_t>(value)) << text;
         const auto narrow = static_cast<float>(value);
-        if (!std::isfinite(narrow) || narrow == 0)
+        if (!std::isfinite(narrow))
             continue;
         const std::string narrowText = Json(narrow).Dump();
         ASSERT_EQ(std::bit_cast<uint32_t>(static_cast<float>(Json::Parse(narrowText)->AsReal())),
@@ -249,6 +255,11 @@ TEST(Json, NumbersComeBackBitForBit)
             << narrowText;
     }
     EXPECT_EQ(Parsed(R"([1e2,-3,18446744073709551615])").Items().at(0).AsReal(), 100.0);
+    // A negative zero keeps its sign however it is spelt, and a whole zero stays whole.
+    for (const char* text : {"-0", "-0e3", "-0.0"})
+        EXPECT_TRUE(std::signbit(Json::Parse(text)->AsReal())) << text;
+    EXPECT_EQ(Json::Parse("0")->GetKind(), Json::Kind::Integer);
+    EXPECT_EQ(Json::Parse("-3")->AsInteger(), -3);
 }
 
 } // namespace reflection_test
