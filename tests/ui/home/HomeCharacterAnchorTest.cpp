@@ -114,4 +114,18 @@ TEST_F(HomeCharacterAnchorTest, APoseAskedForBeforeTheModelStandsComesWithIt)
     EXPECT_TRUE(logged.IsQuiet());
 }
 
+// The anchor has taken the model in hand and its bundle is still on its way when the turntable comes to rest: the
+// member still poses as it appears.
+TEST_F(HomeCharacterAnchorTest, APoseAskedForWhileTheModelLoadsComesWithIt)
+{
+    support::UnexpectedLog logged;
+    Request(0);
+    ASSERT_TRUE(Await([this] { return anchor->IsExist(); }));
+    ASSERT_TRUE(anchor->CharacterRoot->Children().empty()) << "the model stood in the frame in which it was asked for";
+    anchor->SetPartyTopMotion();
+    ASSERT_TRUE(Await([this] { return !anchor->CharacterRoot->Children().empty(); }));
+    EXPECT_TRUE(Shown()->IsPartyTopMotionDue());
+    EXPECT_TRUE(logged.IsQuiet());
+}
+
 } // namespace home_character_anchor_test
