@@ -1,3 +1,4 @@
+#include "core/Defines.h"
 #include "core/bundles/AssetBundleSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/PackedContent.h"
@@ -121,6 +122,30 @@ TEST_F(GrowthMenusTest, TheLuckMedalRowAsksForTheSummedPricesOfTheLevels)
     Yes();
     ASSERT_TRUE(Await([&] { return Hero()->luck == 26; }));
     EXPECT_EQ(Live()->GetItemCount(LuckMedal), 2);
+}
+
+// Raised to the top, the luck has no next level to price: the menu asks for none, and closes itself as it should.
+TEST_F(GrowthMenusTest, LuckRaisedToItsTopAsksForNoLevelBeyondIt)
+{
+    Debug<PacketObjectDebugAddItem>({LuckMedal, Orb, 300});
+    Refresh();
+    UserDataSystem::Instance()->StartUserDataEdit(UserDataTag::CHARACTER_LUCK);
+    UserDataSystem::Instance()->GetUserData(UserDataTag::CHARACTER_LUCK)->SetLuck(hero, 98);
+    UserDataSystem::Instance()->ApplyEdit();
+    ASSERT_TRUE(Await([] { return !UserDataSystem::Instance()->IsUpdating(); }));
+
+    support::UnexpectedLog logged;
+    bool closed = false;
+    const Ref<LuckMenu> menu = resources->LuckMenu();
+    menu->RequestStart(hero, nullptr, [&] { closed = true; });
+    menu->OnLuckMaxUp();
+    EXPECT_EQ(menu->Plus(), 2);
+    menu->OnLuckGrowConfirm();
+    Yes();
+    ASSERT_TRUE(Await([&] { return Hero()->luck == DEFINES::CHARACTER_MAX_LUCK && closed; }));
+    EXPECT_EQ(menu->MedalTotal(), 0);
+    for (const std::string& line : logged.Take())
+        EXPECT_EQ(line.find("GetCharacterLuckRequiredMaterials"), std::string::npos) << line;
 }
 
 TEST_F(GrowthMenusTest, TheBraveBoardOpensThreeCellsForTheirSummedBravePointsAndLocksItsLastCell)

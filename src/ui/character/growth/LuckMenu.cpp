@@ -85,8 +85,9 @@ void LuckMenu::_SetLuckGrow()
 
 int LuckMenu::MedalTotal() const
 {
+    // At the top there is no further level to price.
     int total = 0;
-    for (int step = 1; step <= _Amount.Plus; ++step)
+    for (int step = 1; step <= _Amount.Plus && _LuckNow + step <= DEFINES::CHARACTER_MAX_LUCK; ++step)
     {
         if (const auto price = luck_menu::PriceOf(_LuckNow + step))
             total += price->count;
