@@ -297,6 +297,10 @@ function declare_master(name, rules) declare('master', name, rules) end
 -- Declares the fields of a server table, and the field (or the list of fields) that tells its rows apart, if any.
 function declare_server(name, rules, key) declare('server', name, rules, key) end
 
+-- Declares what the rows of a table must hold together (lib/relations.lua), beside its fields.
+local relations = require('relations')
+function declare_together(name, list) relations.declare(name, list, author_place(2)) end
+
 -- The tables of the folder packed before, so that a test folder's rows may name the rows of the content.
 local earlier_tables = { masters = {}, servers = {} }
 -- At most this many breaches are told, so that a fault in a shared builder does not bury the first of them.
@@ -405,6 +409,60 @@ local function hold_to_declarations(masters, servers, refs)
     return told == 0
 end
 
+-- Holds the relations that tables declare among their rows, once every row holds to its declaration.
+local function hold_relations(masters, servers)
+    local function split(name)
+        local server_name = name:match('^server/(.+)$')
+        return server_name and 'server' or 'master', server_name or name
+    end
+    local function rows_of(tables, name)
+        local kind, own = split(name)
+        return (kind == 'server' and tables.servers or tables.masters)[own] or {}
+    end
+    local indexes = {}
+    local function find(name, field, value)
+        local id = name .. ' ' .. field
+        if not indexes[id] then
+            local index = {}
+            for _, tables in ipairs { { masters = masters, servers = servers }, earlier_tables } do
+                for _, row in ipairs(rows_of(tables, name)) do
+                    if row[field] ~= nil then
+                        index[row[field]] = index[row[field]] or {}
+                        table.insert(index[row[field]], row)
+                    end
+                end
+            end
+            indexes[id] = index
+        end
+        return indexes[id][value] or {}
+    end
+    local function name_of(row, name)
+        local kind, own = split(name)
+        local declaration = declarations[kind][own]
+        local keys = kind == 'master' and { 'pk' } or declaration and declaration.key or {}
+        local shown = {}
+        for _, field in ipairs(type(keys) == 'table' and keys or { keys }) do shown[#shown + 1] = key_text(row[field]) end
+        return #shown > 0 and (name .. ' ' .. table.concat(shown, ', ')) or name
+    end
+    local seen = 0
+    local told = relations.hold({
+        rows = function(name) return rows_of({ masters = masters, servers = servers }, name) end,
+        find = find,
+        fields_of = function(name)
+            local declaration = declarations[split(name)][select(2, split(name))]
+            return declaration and declaration.rules
+        end,
+        name_of = name_of,
+        place_of = function(row) return row_places[row] end,
+        way_of = function(row) return row_ways[row] or '' end,
+    }, function(place, message)
+        if seen < MOST_TOLD then pack.error(place or 'content', message) end
+        seen = seen + 1
+    end)
+    if told > MOST_TOLD then pack.error('content', ('and %d more breaches of the relations among rows'):format(told - MOST_TOLD)) end
+    return told == 0
+end
+
 local function write_master_table(name, rows)
     table.sort(rows, function(a, b) return a.pk < b.pk end)
     json_asset('master_data/data/client/json/' .. name .. '.json', map(rows, function(row)
@@ -429,7 +487,7 @@ function pack.finish()
     running_step_place = nil
     local masters, servers, refs = master_tables, server_tables, pending_refs
     master_tables, server_tables, pending_refs = {}, {}, {}
-    if not hold_to_declarations(masters, servers, refs) then return end
+    if not hold_to_declarations(masters, servers, refs) or not hold_relations(masters, servers) then return end
     earlier_tables = { masters = masters, servers = servers }
     for name, rows in pairs(masters) do write_master_table(name, rows) end
     -- The shared tables are written by no one line; the check tells a problem in a row at the line that added it.

@@ -2,6 +2,7 @@
 -- it and until when.
 local fields = require('fields')
 local m = require('materials')
+local rows = require('relations')
 
 local EVENT, NORMAL = 0, 1
 local STAR_CHARM = m.ornament_id(3)
@@ -12,6 +13,12 @@ declare_master('change_item/change_item', merge(m.FIELDS, { view_order = { 'whol
 declare_master('change_item/require_materials', merge(m.FIELDS, {
     change_item_id = { 'whole', ref = 'change_item/change_item' }, view_order = { 'whole', min = 1 },
 }))
+-- Every offer has a price, and each tab and each offer's prices show in the order of their view_order.
+declare_together('change_item/change_item', {
+    rows.named { 'change_item/require_materials', 'change_item_id', say = 'an offer without a price gives its reward for nothing' },
+    rows.unique { 'view_order', per = 'tab_category_type', say = 'the tab lists its offers by view_order' },
+})
+declare_together('change_item/require_materials', { rows.unique { 'view_order', per = 'change_item_id', say = 'an offer lists its prices by view_order' } })
 -- How often a player may take an offer (0 for without limit), and until when ('None' for ever).
 declare_server('change_items', { id = { 'whole', ref = 'change_item/change_item' }, stock = { 'whole', min = 0 }, closed_at = fields.time('None') }, 'id')
 

@@ -2,6 +2,7 @@
 -- the player's running totals (MISSION_TYPE), which quests, growth and draws add to.
 local fields = require('fields')
 local m = require('materials')
+local rows = require('relations')
 
 local QUEST, GOLD, GOLD_TREASURE, MONSTER, EVOLVE, SPHERE, BATTLE_HIT, ORB, RANK = 1, 10, 11, 13, 14, 15, 17, 19, 20
 local VISIT = 0
@@ -26,6 +27,12 @@ declare_master('panel_mission/panel_mission', merge(PERIOD, {
 }))
 declare_master('panel_mission/panel_complete_reward', m.FIELDS)
 declare_master('panel_mission/mission_group', merge(GOAL, PERIOD, { mission_group_id = { 'whole', min = 1 }, detailed = 'text' }))
+local CLOSES_AFTER = rows.order { '_start_at', '_closed_at', say = 'it closes after it starts' }
+declare_together('mission/mission', { CLOSES_AFTER })
+declare_together('panel_mission/mission_group', { CLOSES_AFTER })
+declare_together('panel_mission/panel_mission', {
+    CLOSES_AFTER, rows.chain { 'pre_panel_id', none = 0, say = 'a panel opens only once the one before it is complete' },
+})
 declare_master('panel_mission/mission_reward', merge(m.FIELDS, { mission_id = { 'whole', ref = 'panel_mission/mission_group' } }))
 -- A link that a menu opens, by its kind (LINK_TYPE).
 declare_master('link/link', { link_type = { 'whole', values = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14 } }, url = fields.address(), link_tytle = 'text' })

@@ -2,6 +2,7 @@
 -- clock; the player climbs ranks by bands of points and earns each rank's rewards once a season.
 local fields = require('fields')
 local m = require('materials')
+local rows = require('relations')
 
 local ARENA, ARENA_WORLD, ARENA_QUEST = 1, 1, 1
 local CONDITION, RANK_GROUP = 1, 1
@@ -34,6 +35,12 @@ declare_master('vsplayer/rank', {
         end
     end }, reward_group_id = { 'whole', ref = 'vsplayer/rank_reward_group', key = 'group_id' },
 })
+-- Every score from 0 up reaches one rank of its group.
+declare_together('vsplayer/rank', {
+    rows.tile { 'border_point_under', 'border_point_upper', per = 'rank_group_id', from = 0, say = 'every score from 0 up reaches one rank' },
+    rows.unique { 'rank', per = 'rank_group_id' },
+})
+declare_together('vsplayer/vsplayer', { rows.unique { 'view_order', say = 'the arena list sorts by view_order' } })
 declare_master('vsplayer/rank_reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
 
 master_rows('vsplayer/quest_world', { {

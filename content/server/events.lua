@@ -2,6 +2,7 @@
 local events = require('quest.events')
 local icons = require('ui.icons')
 local m = require('materials')
+local rows = require('relations')
 local waves = require('story.waves')
 
 local OLD_DUNGEON, DUNGEON = 2, 6
@@ -114,7 +115,7 @@ nest_quest(1903, '巨大グモの挑戦', 36, SPIDER_CHALLENGE, { 'aab', 'Aab', 
 local BASILISK_WORLD = 36
 local BASILISK, BASILISK_FIRE, BASILISK_WOOD = 36, 1, 3
 local SPREADING, OVERGROWN, FRENZIED, HARD_BARRIER, HARD_FRENZIED, BURSTING = 3601, 3602, 3611, 3612, 3613, 3691 -- its appear types
-events.world(BASILISK_WORLD, '毒蜥蜴の巣', 7, 28, { note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' })
+events.world(BASILISK_WORLD, '毒蜥蜴の巣', 8, 28, { note = '毒茸を焼き、爆弾岩で障壁を砕け', emoji = '🦎', color = '#5b8c3a' })
 local nest_of_poison = { place = 1, families = { 14, 13 }, tier = 3, rewards = { m.orb(BASILISK_WOOD, 2), m.orb(BASILISK_FIRE, 2) }, boss_family = BASILISK }
 local function basilisk_quest(id, name, level, element, variant, stages)
     events.quest({ id = id, world_id = BASILISK_WORLD, name = name },
@@ -132,7 +133,7 @@ basilisk_quest(3608, '灼熱の蜥蜴王', 38, BASILISK_FIRE, HARD_FRENZIED, { '
 -- The light dragon's sanctuary: its flash behind a barrier that smashes break, calm and then in its darker moods.
 local HOLY_WORLD = 24
 local HOLY_DRAGON, HOLY_LIGHT = 24, 4
-events.world(HOLY_WORLD, '聖竜の神殿', 8, 28, { note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' })
+events.world(HOLY_WORLD, '聖竜の神殿', 9, 28, { note = '閃光に背を向けて障壁を砕け', emoji = '✨', color = '#c9a23a' })
 local sanctuary = { place = 5, families = { 26, 10 }, tier = 3, rewards = { m.orb(HOLY_LIGHT, 2), m.orb(5, 2) }, boss_family = HOLY_DRAGON, boss_element = HOLY_LIGHT }
 local function sanctuary_quest(id, name, level, stages)
     events.quest({ id = id, world_id = HOLY_WORLD, name = name }, merge(sanctuary, { level = level, stages = stages or { 'abb', '!' } }), { m.coins(10) })
@@ -145,7 +146,7 @@ local CRAB_WORLD = 80
 local CRAB = 8
 local CRAB_FIRE, CRAB_WATER, CRAB_WOOD, CRAB_DARK = 1, 2, 3, 5
 local CRAB_PUNCH, CRAB_ROLLING, CRAB_HARD, CRAB_BARRAGE, CRAB_WATER_RAID, CRAB_WOOD_HARD = 800, 801, 802, 803, 804, 810 -- its appear types
-events.world(CRAB_WORLD, '大ガニの浜辺', 9, 28, { note = '矢印を読んで転がりをかわせ', emoji = '🦀', color = '#c0563a' })
+events.world(CRAB_WORLD, '大ガニの浜辺', 11, 28, { note = '矢印を読んで転がりをかわせ', emoji = '🦀', color = '#c0563a' })
 local beach = { place = 2, families = { 33, 25 }, tier = 3, rewards = { m.orb(CRAB_WATER, 2), m.orb(CRAB_FIRE, 2) }, boss_family = CRAB }
 local function crab_quest(id, name, level, element, fields)
     events.quest({ id = id, world_id = CRAB_WORLD, name = name },
@@ -183,6 +184,11 @@ declare_master('quest/dungeon_quest_new_reward_group', {
     group_id = { 'whole', min = 1 }, dungeon_new_reward_lot_lot_id = { 'whole', ref = 'quest/dungeon_quest_new_reward_lot', key = 'lot_id' },
 })
 declare_master('quest/dungeon_quest_new_reward_lot', merge(m.FIELDS, { lot_id = { 'whole', min = 1 }, probability = { 'whole', min = 1 } }))
+
+declare_together('quest/dungeon_world', { rows.unique { 'view_order', say = 'the menu lists the dungeons by view_order' } })
+declare_together('quest/dungeon_quest', {
+    rows.chain { 'pre_quest_id', none = 0, same = 'world_id', say = 'a floor opens once the one before it is cleared' },
+})
 
 local FLOOR_SPACING, SIDE = 400, 160
 local STRAIGHT, RIGHTWARDS, LEFTWARDS = 0, 1, 2
@@ -263,7 +269,7 @@ dragon_quest(1211, '氷竜の襲来', 28, WATER, { boss_variant = RAID_ICE })
 local CRYPT_WORLD = 21
 local SKELETON_LORD, SKELETON, ARCHER = 21, 10, 41
 local LORD_HARD, LORD_CHALLENGE = 2101, 2102 -- its appear types
-events.world(CRYPT_WORLD, '骸骨王の地下墓所', 9, 28, { note = '爆弾を仕込んだ骸骨を食わせろ', emoji = '💀', color = '#5a4a7a' })
+events.world(CRYPT_WORLD, '骸骨王の地下墓所', 10, 28, { note = '爆弾を仕込んだ骸骨を食わせろ', emoji = '💀', color = '#5a4a7a' })
 local crypt = { place = 5, families = { SKELETON, ARCHER }, tier = 3, rewards = { m.orb(5, 2), m.orb(4, 2) }, boss_family = SKELETON_LORD }
 local function crypt_quest(id, name, level, element, variant, stages)
     events.quest({ id = id, world_id = CRYPT_WORLD, name = name },
@@ -282,7 +288,7 @@ crypt_quest(2107, '骸骨王の挑戦', 36, 4, LORD_CHALLENGE, { 'abb', 'Aab', '
 local CLIFF_WORLD = 3
 local WYVERN, HAWK, BAT = 3, 37, 26
 local WYVERN_NO_COMBO, WYVERN_FIERCE = 301, 302 -- its appear types
-events.world(CLIFF_WORLD, '飛竜の断崖', 10, 28, { note = '空の飛竜は矢で落とせ', emoji = '🐲', color = '#4a7a6a' })
+events.world(CLIFF_WORLD, '飛竜の断崖', 12, 28, { note = '空の飛竜は矢で落とせ', emoji = '🐲', color = '#4a7a6a' })
 local cliffs = { place = 2, families = { HAWK, BAT }, tier = 3, rewards = { m.orb(1, 2), m.orb(3, 2) }, boss_family = WYVERN }
 local function cliff_quest(id, name, level, element, variant, stages)
     events.quest({ id = id, world_id = CLIFF_WORLD, name = name },
@@ -300,7 +306,7 @@ cliff_quest(307, '猛る飛竜', 34, 1, WYVERN_FIERCE, { 'abb', 'Aab', '!' })
 -- crabs and slimes before it.
 local SHORE_WORLD = 46
 local HELMET_CRAB, LITTLE_CRAB, SLIME = 46, 33, 25
-events.world(SHORE_WORLD, '兜ガニの磯', 11, 28, { note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' })
+events.world(SHORE_WORLD, '兜ガニの磯', 13, 28, { note = '怒りの終わりは中央から離れろ', emoji = '🦀', color = '#3a6a8a' })
 local shore = { place = 2, families = { LITTLE_CRAB, SLIME }, tier = 3, rewards = { m.orb(2, 2), m.orb(3, 2) }, boss_family = HELMET_CRAB }
 -- The helmet crab's kinds are editions of its own and none is a giant, so each quest names the edition that it sends,
 -- the plain one of its element unless it says otherwise; left to the nearest giant, a quest would send another family's.
@@ -320,7 +326,7 @@ shore_quest(4606, '群れ呼ぶヘルムクラブ', 32, 2, { boss_model = 'em046
 local NEST_WORLD = 23
 local DRAKE, WOLF, BOAR = 23, 13, 35
 local SELF_LIGHTNING, THREE_LINES, ICE_VERY_HARD, STORM_VERY_HARD, ICE_CHALLENGE = 2301, 2302, 2303, 2304, 2305 -- its appear types
-events.world(NEST_WORLD, '竜の巣窟', 12, 28, { note = '雷と氷の竜に挑め', emoji = '🐉', tint = '#ffe28a', color = '#6a5a2a' })
+events.world(NEST_WORLD, '竜の巣窟', 14, 28, { note = '雷と氷の竜に挑め', emoji = '🐉', tint = '#ffe28a', color = '#6a5a2a' })
 local nest = { place = 4, families = { WOLF, BOAR }, tier = 3, rewards = { m.orb(2, 2), m.orb(4, 2) }, boss_family = DRAKE }
 local function nest_quest(id, name, level, element, variant, stages)
     events.quest({ id = id, world_id = NEST_WORLD, name = name },

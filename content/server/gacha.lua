@@ -1,5 +1,7 @@
 -- What the gachas give: the rates of each lottery by rarity, in percent, and how often a row may be drawn or an
 -- article bought. Every first form of the cast is in every lottery; a pick-up weighs more within its rarity.
+local rows = require('relations')
+
 local STARLIGHT, STEP_EARLY, STEP_FINAL, PAID = 1, 2, 3, 4
 local RIN = 17
 
@@ -13,6 +15,25 @@ declare_server('lotteries', {
     group_id = { 'whole', min = 1 }, rarities = RATES, special_rarities = merge(RATES, { optional = true }),
     pick_ups = { 'list', of = { 'whole', ref = 'character/character' }, optional = true }, pick_up_weight = { 'whole', min = 1, optional = true },
 }, 'group_id')
+-- The rates are of the whole, and of rarities that the pool holds: every first form of the cast (evolved_count 0).
+local function in_the_pool(character) return character.evolved_count == 0 end
+local function rated_rarities(field)
+    return function(lottery)
+        local rated = {}
+        for name, rate in pairs(lottery[field] or {}) do
+            if rate > 0 then rated[#rated + 1] = { ('%s.%s'):format(field, name), tonumber(name:match('%d+$')) } end
+        end
+        return rated
+    end
+end
+local POOL = 'the gacha draws only first forms'
+declare_together('server/lotteries', {
+    rows.sum { 'rarities', is = 100, say = 'the rates are percentages of every draw' },
+    rows.sum { 'special_rarities', is = 100, say = 'the rates are percentages of the draw that the eleventh one is' },
+    rows.within { rated_rarities('rarities'), 'character/character', key = 'rare', among = in_the_pool, say = POOL },
+    rows.within { rated_rarities('special_rarities'), 'character/character', key = 'rare', among = in_the_pool, say = POOL },
+    rows.within { 'pick_ups', 'character/character', among = in_the_pool, say = POOL },
+})
 -- Either a gacha row or a shop article, and how often a player may draw or buy it.
 declare_server('sale_limits', {
     gacha_id = { 'whole', ref = 'gacha/v2/gacha', optional = true }, article_id = { 'whole', ref = 'shop/article', optional = true },

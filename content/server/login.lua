@@ -1,6 +1,7 @@
 -- What greets a player who logs in: the bonuses and the notices.
 local fields = require('fields')
 local m = require('materials')
+local rows = require('relations')
 
 local NORMAL = 1
 
@@ -9,6 +10,7 @@ declare_master('login_bonus/login_bonus', {
     reward_group_id = { 'whole', ref = 'login_bonus/reward_group', key = 'group_id' }, name = 'text', detail = 'text',
     login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true }, _start_at = fields.time(), _closed_at = fields.time('None'),
 })
+declare_together('login_bonus/login_bonus', { rows.order { '_start_at', '_closed_at', say = 'it closes after it starts' } })
 declare_master('login_bonus/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 }, day = { 'whole', min = 0 }, is_premium = 'flag' }))
 -- The notices that the server serves, each at its own address (/notices/<id>); one `at_login` opens by itself.
 declare_server('notices', { id = { 'whole', min = 1 }, title = 'text', paragraphs = { 'list', of = 'text' }, at_login = { 'flag', optional = true } }, 'id')

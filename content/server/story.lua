@@ -2,6 +2,7 @@
 -- Worlds, areas and quests are numbered straight through, and the game counts on that.
 local conversation = require('story.conversation')
 local m = require('materials')
+local rows = require('relations')
 local obstacles = require('story.obstacles')
 local waves = require('story.waves')
 
@@ -163,6 +164,12 @@ declare_master('quest/quest', {
     restriction_id = { 'whole', ref = 'quest/restriction', none = 0, optional = true },
 })
 declare_master('quest/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
+-- Each world, area and quest opens after the one before it, which opens in its turn: a loop never opens. An area lists
+-- the quests that follow its first one, so a quest follows one of its own area.
+local NEVER_OPENS = 'a prerequisite that is never cleared keeps it shut'
+declare_together('quest/world', { rows.chain { 'pre_world_id', none = 0, say = NEVER_OPENS } })
+declare_together('quest/area', { rows.chain { 'pre_area_id', none = 0, say = NEVER_OPENS } })
+declare_together('quest/quest', { rows.chain { 'pre_quest_id', none = 0, same = 'area_id', say = NEVER_OPENS } })
 
 local function first_rewards(course, world, area, step)
     if step < QUESTS_PER_AREA then return { m.coins(course * 2) } end

@@ -4,6 +4,7 @@
 local conversation = require('story.conversation')
 local fields = require('fields')
 local m = require('materials')
+local rows = require('relations')
 local waves = require('story.waves')
 
 local PERSONAL, GLOBAL = 1, 2
@@ -42,6 +43,7 @@ local function declare_event(folder, column, extra)
         [column] = EVENT, reward_type = { 'whole', values = { PERSONAL, GLOBAL } }, point = { 'whole', min = 1 },
     }))
     declare_master(folder .. '/monster_point', { [column] = EVENT, monster_id = { 'whole', ref = 'quest/enemy' }, point = { 'whole', min = 0 } })
+    declare_together(folder .. '/quest_world', { rows.unique { 'view_order', say = 'the menu sorts the worlds by view_order' } })
 end
 declare_event('raid', 'raid_id')
 declare_event('vsraid', 'vsraid_id', { _ranking_start_at = fields.time(), _ranking_closed_at = fields.time() })
@@ -54,6 +56,12 @@ declare_master('vsraid/ranking_reward', merge(m.FIELDS, {
         end
     end },
 }))
+
+declare_together('vsraid/vsraid', { rows.order { '_ranking_start_at', '_ranking_closed_at', say = 'the ranking closes after it starts' } })
+-- Every place from the first reaches one band of its league.
+declare_together('vsraid/ranking_reward', {
+    rows.tile { 'start_rank', 'end_rank', per = { 'vsraid_id', 'league' }, from = 1, say = 'every place from the first earns one reward' },
+})
 
 -- The raid -----------------------------------------------------------------------------------------------------------
 
@@ -180,6 +188,7 @@ declare_master('defence_raid/defence_raid', {
     disuse_sapphire = 'flag', stamina_increment_item_id = ITEM, attack_up_item_id = ITEM, defence_up_item_id = ITEM, mana_full_item_id = ITEM,
 })
 declare_master('defence_raid/quest_world', { name = 'text', view_order = { 'whole', min = 1 }, is_info = 'flag' })
+declare_together('defence_raid/quest_world', { rows.unique { 'view_order', say = 'the menu sorts the worlds by view_order' } })
 declare_master('defence_raid/quest', {
     defence_raid_id = DEFENCE_EVENT, name = 'text', stamina = { 'whole', min = 0 }, difficulty = { 'whole', min = 1 },
     location = { 'whole', min = 1, max = 3 }, model_id = { 'text', ref = 'quest/enemy_info', key = 'model_id' }, model_scale = { 'whole', min = 1 },

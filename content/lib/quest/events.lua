@@ -3,6 +3,7 @@
 local fields = require('fields')
 local icons = require('ui.icons')
 local m = require('materials')
+local rows = require('relations')
 local waves = require('story.waves')
 local events = {}
 
@@ -27,6 +28,12 @@ declare_master('quest/event_quest', {
     is_top = { 'flag', optional = true }, is_boss = { 'flag', optional = true }, dungeon_floor_number = { 'whole', min = 1, optional = true },
     dungeon_stamina = OPTIONAL_WHOLE, clear_line_id = { 'whole', min = 0, max = 2, optional = true }, icon_id = OPTIONAL_WHOLE,
     point_x = { 'whole', optional = true }, point_y = { 'whole', optional = true },
+})
+-- The event menu lists each kind's worlds by view_order; an old dungeon's floor opens once the one before it, on the
+-- same map, is cleared.
+declare_together('quest/event_world', { rows.unique { 'view_order', per = 'quest_type', say = 'the menu lists the worlds of a kind by view_order' } })
+declare_together('quest/event_quest', {
+    rows.chain { 'pre_quest_id', none = 0, same = 'world_id', say = 'a prerequisite that is never cleared keeps it shut' },
 })
 declare_master('quest/event_reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
 declare_server('periods', {
