@@ -127,12 +127,13 @@ end
 -- each shows with the first of its own skills, and the first is marked as the one whose odds are raised.
 function gacha.promote(identity, faces)
     at_end(function()
-        local skills = {}
+        local skills, identities = {}, {}
         for _, row in ipairs(server_table('characters')) do skills[row.identity_id] = row.skill_ids[1] or 0 end
+        for _, row in ipairs(master_table('character/character')) do identities[row.id] = row.identity_id end
         master_rows('gacha/v2/gacha_top', map(faces, function(face, order)
             local number = face[1]
             return {
-                id = (identity - 1) * 100 + order, identity_id = identity, character_id = number, active_skill_id = skills[number],
+                id = (identity - 1) * 100 + order, identity_id = identity, character_id = number, active_skill_id = skills[identities[number]],
                 ability_id = 0, view_order = order, x_offset = 0, y_offset = 0, scale_offset = 1000, chara_scale_offset = 1000,
                 catch_image_id = tostring(face.catch), magic_image_id = '', url = '', is_probability_up = order == 1,
             }

@@ -14,7 +14,8 @@
 --   within { 'pick_ups', 'character/character', among = function(target) ... end }
 --                                         every value of the field (each item of a list) is the `key` (id by default)
 --                                         of a row of that table for which `among` holds; in place of the field, a
---                                         function of the row may give the { name, value } pairs to hold; `none` is a
+--                                         function of the row may give { name, value, key } for each value to hold, the
+--                                         key being what the value names (the value itself by default); `none` is a
 --                                         value that names nothing
 --   chain { 'pre_quest_id', none = 0 }    following the field from row to row of the table ends at `none` and never
 --                                         comes back; `same` is a field that every step keeps (the area of a quest)
@@ -105,6 +106,12 @@ function HOLD.sum(relation, list)
     return found
 end
 
+-- "700 to 749 are", or "2 is".
+local function span(first, last)
+    if first == last then return ('%s is'):format(first) end
+    return ('%s to %s are'):format(first, last)
+end
+
 function HOLD.tile(relation, list, _, name_of)
     local under, upper = relation[1], relation[2]
     local groups, order = {}, {}
@@ -123,8 +130,8 @@ function HOLD.tile(relation, list, _, name_of)
         local next_free, before = relation.from, nil
         for _, band in ipairs(bands) do
             if next_free and band[under] > next_free then
-                found[#found + 1] = { row = band, problem = ('has %s = %s, so %s to %s reach no band%s'):format(under, band[under],
-                    next_free, band[under] - 1, among) }
+                found[#found + 1] = { row = band, problem = ('has %s = %s, so %s in no band%s'):format(under, band[under],
+                    span(next_free, band[under] - 1), among) }
             elseif before and band[under] < next_free then
                 found[#found + 1] = { row = band, problem = ('has %s = %s, within the band of %s (%s to %s)'):format(under, band[under],
                     name_of(before), before[under], before[upper]) }
@@ -132,8 +139,8 @@ function HOLD.tile(relation, list, _, name_of)
             if not next_free or band[upper] + 1 > next_free then next_free, before = band[upper] + 1, band end
         end
         if relation.to and next_free <= relation.to then
-            found[#found + 1] = { row = before, problem = ('has %s = %s, so %s to %s reach no band%s'):format(upper, before[upper],
-                next_free, relation.to, among) }
+            found[#found + 1] = { row = before, problem = ('has %s = %s, so %s in no band%s'):format(upper, before[upper],
+                span(next_free, relation.to), among) }
         end
     end
     return found
@@ -175,7 +182,7 @@ function HOLD.named(relation, list, find)
     local found = {}
     for _, row in ipairs(list) do
         if row[key] ~= nil and #find(other, field, row[key]) == 0 then
-            found[#found + 1] = { row = row, problem = ('is named by no row of %s: none has %s = %s'):format(other, field, shown(row[key])) }
+            found[#found + 1] = { row = row, problem = ('has no row of %s with %s = %s'):format(other, field, shown(row[key])) }
         end
     end
     return found
@@ -194,14 +201,15 @@ function HOLD.within(relation, list, find)
             values = { { relation[1], row[relation[1]] } }
         end
         for _, pair in ipairs(values) do
-            local name, value = pair[1], pair[2]
+            local name, given, value = pair[1], pair[2], pair[3]
+            if value == nil then value = given end
             local held = value == relation.none
             for _, target in ipairs(held and {} or find(other, key, value)) do
                 held = held or not relation.among or relation.among(target)
             end
             if not held then
-                found[#found + 1] = { row = row, problem = ('has %s = %s, which is the %s of no row of %s that it may name'):format(name, shown(value),
-                    key, other) }
+                found[#found + 1] = { row = row, problem = ('has %s = %s, but no row of %s that it may name has %s = %s'):format(name,
+                    shown(given), other, key, shown(value)) }
             end
         end
     end

@@ -21,7 +21,7 @@ local function rated_rarities(field)
     return function(lottery)
         local rated = {}
         for name, rate in pairs(lottery[field] or {}) do
-            if rate > 0 then rated[#rated + 1] = { ('%s.%s'):format(field, name), tonumber(name:match('%d+$')) } end
+            if rate > 0 then rated[#rated + 1] = { ('%s.%s'):format(field, name), rate, tonumber(name:match('%d+$')) } end
         end
         return rated
     end

@@ -1,0 +1,1 @@
+../../../../content/lib/relations.lua
