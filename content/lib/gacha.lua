@@ -31,7 +31,8 @@ declare_master('gacha/v2/gacha', {
 })
 -- A draw of a gacha row: its price in sapphires, how many it draws, its lottery (content/server/gacha.lua) and its bonus.
 local DRAW = {
-    gacha_id = { 'whole', ref = 'gacha/v2/gacha' }, coin_count = { 'whole', min = 0 }, times = { 'whole', min = 1 },
+    gacha_id = { 'whole', ref = 'gacha/v2/gacha' }, coin_count = { 'whole', min = 0 },
+    times = { 'whole', values = { 1, 11 }, say = 'a whole number that is one of 1, 11, the draws that a page has a button for' },
     gacha_group_id = { 'whole', ref = 'server/lotteries', key = 'group_id' },
     gacha_add_group_id = { 'whole', ref = 'gacha/v2/gacha_add_reward', key = 'group_id', none = 0 }, gacha_direction_id = { 'whole', min = 1 },
 }

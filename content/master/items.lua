@@ -53,6 +53,7 @@ declare_master('skill/passive_skill', {
     effect_id = { 'whole', ref = 'skill/ability_param' }, effect_value = 'whole', up_effect_value = { 'whole', min = 0, optional = true },
     resource_synthesis_count = { 'whole', min = 1 }, max_synthesis_count = { 'whole', min = 1 }, is_precious = { 'flag', optional = true },
 })
+declare_together('skill/passive_skill', { require('relations').unique { 'view_order', say = 'an equipment lists its passive skills by view_order' } })
 -- What raising a passive skill costs, by its family (`identity_id`) and the rarity of what it is raised with.
 declare_master('equipment/required_material', merge(m.FIELDS, {
     identity_id = { 'whole', min = 1 }, rare = { 'whole', min = 1, max = 5, optional = true },

@@ -11,6 +11,7 @@ declare_master('help/help', {
     help_type = { 'whole', values = { INTER_WEB, EXTER_WEB, SUPPORT, PART_TUTORIAL } }, title = 'text', url = fields.address(true),
     web_title = { 'text', empty = true }, view_position = { 'whole', min = 1 },
 })
+declare_together('help/help', { require('relations').unique { 'view_position', say = 'the help menu lists its topics by view_position' } })
 
 local function served_page(id, title, paragraphs)
     server_rows('notices', { { id = HELP_PAGES + id, title = title, paragraphs = paragraphs, at_login = false } })

@@ -27,6 +27,7 @@ local hints = {
     } },
 }
 declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1 }, url = fields.address(), view_position = { 'whole', min = 1 } })
+declare_together('banner/banner_conquest', { require('relations').unique { 'view_position', say = 'the hints are listed by view_position' } })
 for id, hint in ipairs(hints) do
     server_rows('notices', { { id = HINT_PAGES + id, title = hint[1], paragraphs = hint.page, at_login = false } })
     master_rows('banner/banner_conquest', { {
