@@ -32,7 +32,7 @@ local KINDS = { 'sum', 'tile', 'order', 'unique', 'named', 'within', 'chain', 'w
 for _, kind in ipairs(KINDS) do
     rows[kind] = function(relation)
         if type(relation) ~= 'table' then fail(('rows.%s takes a table of what it relates'):format(kind)) end
-        return merge(relation, { kind = kind })
+        return merge(relation, { _relation = kind })
     end
 end
 
@@ -47,6 +47,9 @@ local TIME = '^%d%d%d%d%-%d%d%-%d%d %d%d:%d%d:%d%d$'
 local function comparable(value)
     return type(value) == 'number' or (type(value) == 'string' and value:match(TIME) ~= nil)
 end
+
+-- The keys of a relation that are not fields of `when`'s rules.
+local RESERVED = { _relation = true, where = true, say = true }
 
 local function list_of(value) return type(value) == 'table' and value or { value } end
 
@@ -64,13 +67,17 @@ end
 -- The fields that a relation names in its own table, for a check that they are declared.
 local function own_fields(relation)
     local named = {}
-    local kind = relation.kind
+    local kind = relation._relation
     if kind == 'tile' or kind == 'order' then
         named = { relation[1], relation[2] }
     elseif kind == 'sum' or kind == 'unique' or kind == 'chain' or (kind == 'within' and type(relation[1]) == 'string') then
         named = { relation[1] }
     elseif kind == 'named' then
         named = { relation.key }
+    elseif kind == 'when' then
+        for name in pairs(relation) do
+            if type(name) == 'string' and not RESERVED[name] then named[#named + 1] = name end
+        end
     end
     if relation.per then
         for _, field in ipairs(list_of(relation.per)) do named[#named + 1] = field end
@@ -79,7 +86,6 @@ local function own_fields(relation)
     return named
 end
 
-local RESERVED = { kind = true, where = true, say = true }
 
 -- Each relation's breaches of one table's rows, as { row = row, problem = text }. `find` and `name_of` (the row's
 -- table and key as a message names it) come from the packer.
@@ -264,10 +270,10 @@ function rows.declare(name, relations, place)
         fail('declare_together takes the name of a table and a list of relations: declare_together(\'shop/article\', { rows.unique { \'view_order\' } })')
     end
     for index, relation in ipairs(relations) do
-        if type(relation) ~= 'table' or not HOLD[relation.kind] then
+        if type(relation) ~= 'table' or not HOLD[relation._relation] then
             fail(('relation %d of %s is none of rows.%s'):format(index, name, table.concat(KINDS, ', rows.')))
         end
-        if relation.kind == 'when' and type(relation.where) ~= 'function' then fail(('rows.when of %s needs where, a function of the row'):format(name)) end
+        if relation._relation == 'when' and type(relation.where) ~= 'function' then fail(('rows.when of %s needs where, a function of the row'):format(name)) end
         declared[#declared + 1] = { table = name, relation = relation, place = place }
     end
 end
@@ -280,22 +286,29 @@ function rows.hold(tables, tell)
     local told = 0
     for _, entry in ipairs(declared) do
         local relation, name = entry.relation, entry.table
-        local rules = tables.fields_of(name)
-        if not rules then
-            told = told + 1
-            tell(entry.place, ('%s relates the rows of %s, which is not declared'):format('declare_together', name))
-            goto next
-        end
-        for _, field in ipairs(own_fields(relation)) do
-            if rules[field] == nil and field ~= 'id' then
+        -- The fields that the relation names, by the table that declares each: its own, and the other's it looks into.
+        local named = { { name, own_fields(relation) } }
+        if relation._relation == 'named' then named[2] = { relation[1], { relation[2] } } end
+        if relation._relation == 'within' then named[2] = { relation[2], { relation.key or 'id' } } end
+        for _, pair in ipairs(named) do
+            local rules = tables.fields_of(pair[1])
+            if not rules then
                 told = told + 1
-                tell(entry.place, ("rows.%s of %s names %s, which its declaration does not name"):format(relation.kind, name, field))
+                tell(entry.place, ('rows.%s of %s relates the rows of %s, which is not declared'):format(relation._relation, name, pair[1]))
                 goto next
+            end
+            for _, field in ipairs(pair[2]) do
+                if rules[field] == nil and field ~= 'id' then
+                    told = told + 1
+                    tell(entry.place, ('rows.%s of %s names %s, which the declaration of %s does not name'):format(relation._relation, name,
+                        field, pair[1]))
+                    goto next
+                end
             end
         end
         do
             local list = tables.rows(name)
-            if relation.where and relation.kind ~= 'when' then
+            if relation.where and relation._relation ~= 'when' then
                 local held = {}
                 for _, row in ipairs(list) do
                     if relation.where(row, tables.find) then held[#held + 1] = row end
@@ -303,7 +316,7 @@ function rows.hold(tables, tell)
                 list = held
             end
             local function name_of(row) return tables.name_of(row, name) end
-            for _, breach in ipairs(HOLD[relation.kind](relation, list, tables.find, name_of, tables.place_of, name)) do
+            for _, breach in ipairs(HOLD[relation._relation](relation, list, tables.find, name_of, tables.place_of, name)) do
                 told = told + 1
                 tell(tables.place_of(breach.row), ('%s %s%s%s'):format(name_of(breach.row), breach.problem,
                     relation.say and (': ' .. relation.say) or '', tables.way_of(breach.row)))
