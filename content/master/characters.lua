@@ -171,6 +171,10 @@ declare_master('character/character', {
 declare_master('character/evolve_required_material', merge(m.FIELDS, { character_id = { 'whole', ref = 'character/character' } }))
 declare_master('character/level', { level_category = { 'whole', min = 1 }, level = { 'whole', min = 1 }, total_exp = { 'whole', min = 0 } })
 declare_master('player/rank', { rank = { 'whole', min = 1 }, total_exp = { 'whole', min = 0 } })
+-- Every level from 1, and every rank, has its row of experience.
+local together = require('relations')
+declare_together('character/level', { together.tile { 'level', 'level', per = 'level_category', from = 1, say = 'a level without its row has no experience to reach' } })
+declare_together('player/rank', { together.tile { 'rank', 'rank', from = 1, say = 'a rank without its row has no experience to reach' } })
 
 -- Every hero of the cast has its row of `people`, in the cast's order, told at the hero's line when it is missing.
 for place, hero in ipairs(cast.heroes) do

@@ -12,6 +12,7 @@ declare_master('login_bonus/login_bonus', {
 })
 declare_together('login_bonus/login_bonus', { rows.order { '_start_at', '_closed_at', say = 'it closes after it starts' } })
 declare_master('login_bonus/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 }, day = { 'whole', min = 0 }, is_premium = 'flag' }))
+declare_together('login_bonus/reward_group', { rows.tile { 'day', 'day', per = 'group_id', say = 'a login on a day without its reward gets nothing' } })
 -- The notices that the server serves, each at its own address (/notices/<id>); one `at_login` opens by itself.
 declare_server('notices', { id = { 'whole', min = 1 }, title = 'text', paragraphs = { 'list', of = 'text' }, at_login = { 'flag', optional = true } }, 'id')
 
