@@ -111,9 +111,16 @@ end
 
 local declared = {}
 
+local function is_prelude(source) return source:find('[/\\]lib[/\\]prelude%.lua$') ~= nil end
+local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
+local function place_of(info) return ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline) end
+local author_levels
+
+-- Each asset is told by the line that declared it: the author's, or that of the library that declares it as it loads.
 function asset(path, object)
     assert(type(object) == 'table' and object['$class'], "asset '" .. path .. "' needs an obj('Class'){ ... }")
-    pack.add(path, object)
+    local level = author_levels(1)
+    pack.add(path, object, level and place_of(debug.getinfo(level, 'Sl')))
     declared[path] = true
     return asset_ref(path)
 end
@@ -141,14 +148,13 @@ download_first = pack.download_first
 
 local closing_steps = {}
 
-local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
-local function place_of(info) return ('%s:%d'):format(info.source:gsub('^@', ''), info.currentline) end
+
 
 -- How many frames up from the function `level` frames up the author's own content file stands: the outermost call of
 -- that file, which is the author's own statement, and the innermost, which may be a line inside a function of the
 -- file that the statement called. Frames of lib/ folders are passed over. Code that a library runs as it loads, or that
--- the packer runs, belongs to no author's line; then nothing.
-local function author_levels(level)
+-- the packer runs, belongs to no author's line; then the loading library's own lines, or nothing.
+function author_levels(level)
     local at, source, outer, inner = level + 1, nil, nil, nil
     while true do
         local info = debug.getinfo(at, 'S')
@@ -160,7 +166,22 @@ local function author_levels(level)
         end
         at = at + 1
     end
-    return outer and outer - 1, inner and inner - 1
+    if outer then return outer - 1, inner - 1 end
+    -- Without an author, a library that uses builders as it loads is their author: its main chunk is the statement,
+    -- and the innermost line of that library the line inside. A closing step of a library has none.
+    at = level + 1
+    while true do
+        local info = debug.getinfo(at, 'S')
+        if not info then return nil end
+        if info.what == 'main' and is_library(info.source) and not is_prelude(info.source) then
+            outer, source = at, info.source
+            break
+        end
+        at = at + 1
+    end
+    for innermost = level + 1, outer do
+        if debug.getinfo(innermost, 'S').source == source then return outer - 1, innermost - 1 end
+    end
 end
 
 -- ' (by way of line N)' where the line inside the author's function differs from the author's statement, else ''.

@@ -150,7 +150,11 @@ private:
         try
         {
             LuaJsonWriter writer(_State.get(), 2);
-            Content.Assets[path] = {std::move(writer.Text), _File, std::move(writer.References), _IsTestOnly};
+            // The place that declared it ("file:line"), where the prelude knows one: a library that declares assets
+            // as it loads is run inside whichever file first required it, and that file is not their source.
+            std::string source = lua_type(_State.get(), 3) == LUA_TSTRING ? lua_tostring(_State.get(), 3) : _File;
+            Content.Assets[path] = {std::move(writer.Text), std::move(source), std::move(writer.References),
+                                    _IsTestOnly};
         }
         catch (const std::runtime_error& error)
         {
