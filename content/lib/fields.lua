@@ -130,15 +130,21 @@ function fields.check(name, value, rule, problems, refs, row)
         return
     end
     local problem = not KINDS[rule[1]](value, rule)
+    local near
     if not problem and rule.values then
         problem = true
-        for _, allowed in ipairs(rule.values) do problem = problem and allowed ~= value end
+        local known = {}
+        for _, allowed in ipairs(rule.values) do
+            problem = problem and allowed ~= value
+            known[allowed] = true
+        end
+        near = problem and type(value) == 'string' and fields.nearest(value, known)
     end
     problem = problem or (rule.min and value < rule.min) or (rule.max and value > rule.max) or (rule.above and value <= rule.above)
     local detail = not problem and rule.check and rule.check(value, row)
     if problem or detail then
-        problems[#problems + 1] = ('has %s = %s, which must be %s%s'):format(name, shown(value), fields.describe(rule),
-            detail and (' (' .. detail .. ')') or '')
+        problems[#problems + 1] = ('has %s = %s, which must be %s%s%s'):format(name, shown(value), fields.describe(rule),
+            detail and (' (' .. detail .. ')') or '', near and (': is it %s?'):format(shown(near)) or '')
         return
     end
     if rule.ref and value ~= rule.none then
@@ -183,6 +189,27 @@ function fields.address(empty)
                 return 'it is none of them'
             end
         end }
+end
+
+-- The rules with each one that does not say otherwise made optional: the options of a builder that has a default for
+-- most of them. { 'text', optional = false } stays required.
+function fields.optional(rules)
+    local result = {}
+    for name, rule in next, rules do
+        rule = fields.rule(rule)
+        result[name] = rule.optional == nil and merge(rule, { optional = true }) or rule
+    end
+    return result
+end
+
+-- A builder's table without its capitalised keys, which are the fields of a component that it passes on as they stand
+-- and the content check holds to their class: what is left are the builder's own options.
+function fields.own_options(given)
+    local result = {}
+    for key, value in next, given do
+        if not (type(key) == 'string' and key:match('^%u')) then result[key] = value end
+    end
+    return result
 end
 
 -- Holds each field of a record to its rule in `rules`, and refuses a field that `rules` does not name: `owner` says

@@ -1,5 +1,6 @@
 -- Shell set-ups, and the few flows that most shells follow. Each builder gives a ShlSetup, ready for acts.spawn.
 local acts = require('battle.acts')
+local fields = require('fields')
 local flow = require('flow')
 
 local state, to, act = flow.state, flow.to, acts.shell_act
@@ -38,9 +39,19 @@ end
 
 local function rows(build, name) return name and { build(name) } or nil end
 
--- A shot that flies straight until it hits a unit or a wall, or runs out of frames.
---   attack, vfx, speed; optional: radius, frames, sound, end_vfx, pierce (flies through units), act, class, fields
-function shells.shot(shot)
+-- The options that the shells below share.
+local SHELL = {
+    attack = { 'table', optional = false }, vfx = 'text', sound = 'text', end_vfx = 'text', act = 'text', class = 'text',
+    fields = 'table', radius = { 'number', above = 0 }, frames = { 'number', above = 0 },
+}
+local REQUIRED_SPEED = { speed = { 'number', optional = false } }
+local SHOT = fields.optional(merge(SHELL, REQUIRED_SPEED, { pierce = 'flag', wall_exit = 'text' }))
+local ENEMY_SHOT = fields.optional(merge(SHELL, { attack = 'table', speed = 'number' }))
+local ARROW = fields.optional(merge(SHOT, { speed = 'number', rebounds = { 'whole', min = 0 } }))
+local BLAST = fields.optional(merge(SHELL, { radius = { 'number', above = 0, optional = false }, first = 'number', last = 'number', quake = 'any' }))
+local BUFF_BALL = fields.optional { attack = { 'table', optional = false }, act = 'text', arrival = 'text', vfx = 'text', class = 'text' }
+
+local function shot_setup(shot)
     local radius = shot.radius or DEFAULT_RADIUS
     return shells.setup({
         state('Fly') {
@@ -59,10 +70,17 @@ function shells.shot(shot)
     }, { ClassName = shot.class, BgCollisionSize = radius })
 end
 
+-- A shot that flies straight until it hits a unit or a wall, or runs out of frames.
+--   attack, speed; optional: vfx, radius, frames, sound, end_vfx, pierce (flies through units), act, class, fields,
+--   wall_exit (the condition that ends it at a wall)
+function shells.shot(shot) return shot_setup(need('a shot', shot, SHOT, 'shells.shot')) end
+
 -- An enemy's shot on the common life cycle: it flies in 'Move' until it hits, meets a wall or runs out of frames, and
 -- is killed as it enters 'Die', where `end_vfx` plays once where it died.
---   attack, vfx, speed; optional: radius, frames, sound, end_vfx, act (a derivative of ShlActEmCommon), class, fields
+--   optional: attack, speed (or its act's own physics in fields), vfx, radius, frames, sound, end_vfx, act (a derivative
+--   of ShlActEmCommon), class, fields
 function shells.enemy_shot(shot)
+    need('an enemy shot', shot, ENEMY_SHOT, 'shells.enemy_shot')
     local radius = shot.radius or DEFAULT_RADIUS
     local class = shot.act or 'ShlActEmCommon'
     return shells.enemy_setup({
@@ -87,9 +105,10 @@ function shells.enemy_shot(shot)
     }, { ClassName = shot.class, BgCollisionSize = radius })
 end
 
--- An arrow: a shot that rebounds from `rebounds` walls and sticks in what it hits last.
+-- An arrow: a shot that rebounds from `rebounds` walls and sticks in what it hits last. The options are a shot's.
 function shells.arrow(arrow)
-    return shells.shot(merge({
+    need('an arrow', arrow, ARROW, 'shells.arrow')
+    return shot_setup(merge({
         class = 'ShlArrow', act = 'ShlActArrow', vfx = 'efp_flyingarrow_00', sound = 'se_arrow', speed = 0.6,
         wall_exit = 'IsLimit',
     }, arrow, {
@@ -99,8 +118,9 @@ function shells.arrow(arrow)
 end
 
 -- A blast that stands still and hits once whatever is within `radius` from frame `first` to `last`.
---   attack, radius, vfx; optional: first, last, sound, quake, act, class, fields
+--   attack, radius; optional: vfx, first, last, sound, quake, act, class, fields
 function shells.blast(blast)
+    need('a blast', blast, BLAST, 'shells.blast')
     local first = blast.first or 0
     local last = blast.last or first + 6
     return shells.setup({
@@ -119,8 +139,10 @@ function shells.blast(blast)
 end
 
 -- A ball that is lobbed at the shell's target and gives it the buff of `attack`'s skill.
---   attack; optional: act (a flight that derives from ShlActBuffFlicMove), vfx, class
+--   attack; optional: act (a flight that derives from ShlActBuffFlicMove), arrival (the act that gives the buff), vfx,
+--   class
 function shells.buff_ball(ball)
+    need('a buff ball', ball, BUFF_BALL, 'shells.buff_ball')
     return shells.setup({
         state('Fly') {
             act(ball.act or 'ShlActBuffFlicMove', { ActionVfx = rows(acts.vfx, ball.vfx), TurnTo = 'NONE' }),
