@@ -16,11 +16,24 @@ local theme = {
     },
 }
 
+local function is_color(color)
+    if type(color) == 'string' then return color:match('^#%x+$') and (#color == 7 or #color == 9) end
+    if type(color) ~= 'table' or (#color ~= 3 and #color ~= 4) then return false end
+    for key, channel in next, color do
+        if math.type(key) ~= 'integer' or type(channel) ~= 'number' then return false end
+    end
+    return true
+end
+
+-- The rule of a builder's colour option.
+theme.COLOR = { 'any', say = "a colour '#rrggbb' or '#rrggbbaa', or { r, g, b, a } from 0 to 1",
+    check = function(color) return not is_color(color) and 'it is none of them' or nil end }
+
 -- {r, g, b, a} from a colour in either form, with its opacity times `alpha`.
 function theme.rgba(color, alpha)
+    if not is_color(color) then fail(("%s is no colour: %s"):format(type(color) == 'string' and ("'" .. color .. "'") or tostring(color), theme.COLOR.say)) end
     local channels = type(color) == 'table' and concat(color) or {}
     if type(color) == 'string' then
-        assert(color:match('^#%x+$') and (#color == 7 or #color == 9), "'" .. color .. "' is no colour")
         for pair in color:gmatch('%x%x') do channels[#channels + 1] = tonumber(pair, 16) / 255 end
     end
     channels[4] = (channels[4] or 1) * (alpha or 1)
