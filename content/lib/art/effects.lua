@@ -26,7 +26,8 @@ local function declare(name, effect, marks)
     local children = map(gather(effect, {}), function(emitter, index)
         local attachment = emitter.follows and { IsEnable = true, Position = true, RootRotation = true } or nil
         local common = (attachment or emitter.on_stop) and { Attach = attachment, Emit = emitter.on_stop and { EmitOnStop = true } }
-        local child = parts.node('Part' .. index, emitter, obj('VfxSubSystem') { CommonParam = common or nil })
+        local child = parts.node('Part' .. index, emitter, obj('VfxSubSystem') { CommonParam = common or nil },
+            ('the effect %s\'s emitter %d'):format(name, index))
         child.Layer = emitter.layer and layers[emitter.layer]
         return child
     end)

@@ -4,6 +4,7 @@
 --
 -- A key may hold several names that share one sound. Options besides those of synth.clip: vary (semitones of random
 -- pitch), voices (at once), group, startup (usable before any download).
+local fields = require('fields')
 local synth = require('audio.synth')
 
 local banks = {}
@@ -22,6 +23,11 @@ for _, name in ipairs(GROUPS) do
     groups[name] = asset('audio/mixer/' .. name .. '.asset', obj('AudioMixerGroup') { Mixer = mixer, Parameters = { 'MasterVolume', name .. 'Volume' } })
 end
 
+-- A sound's options besides its clip's.
+local BANK = { vary = { 'number', min = 0 }, voices = { 'whole', min = 1 }, group = { 'text', values = GROUPS }, category = { 'text', values = {} }, startup = 'flag' }
+for name in pairs(CATEGORIES) do table.insert(BANK.category.values, name) end
+local SOUND = merge(synth.CLIP, fields.optional(BANK))
+
 local startup_banks, set_banks, music_names = {}, {}, {}
 
 local function bank_path(folder, name) return ('audio/%s/%s.asset'):format(folder, name) end
@@ -34,8 +40,10 @@ end
 
 function banks.effects(sounds, defaults)
     for names, sound in pairs(sounds) do
-        local p = merge(defaults, sound)
-        local clip = asset(bank_path('clips', names:match('%S+')), synth.clip(p))
+        local p = need(('the sound %s'):format(names), merge(defaults, sound), SOUND, 'banks.effects')
+        local clip_options = merge(p)
+        for option in pairs(BANK) do clip_options[option] = nil end
+        local clip = asset(bank_path('clips', names:match('%S+')), synth.clip(clip_options))
         each_name(names, function(name)
             table.insert(p.startup and startup_banks or set_banks, asset(bank_path('effects', name), obj('AudioBankNormal') {
                 AudioClips = { clip }, MixerTrack = groups[p.group or 'SeMidPrior'], CategoryId = CATEGORIES[p.category or 'effect'],

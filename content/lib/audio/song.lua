@@ -4,6 +4,7 @@
 --
 -- Each chord lasts a bar. A note lasts one eighth, or as many as its colon says; '-' is a rest. The tune is played
 -- twice, the second time with `answer` an octave above it.
+local fields = require('fields')
 local synth = require('audio.synth')
 
 local EIGHTHS = 8
@@ -20,6 +21,9 @@ local STYLES = {
 
 local function chord_tones(name)
     local root, quality = name:match('^(%u[#b]?)(m?)$')
+    if not root or not ('ABCDEFG'):find(root:sub(1, 1), 1, true) then
+        fail(("the chord '%s' is none of a letter A to G, then '#' or 'b' if any, then 'm' for minor"):format(name))
+    end
     local lowest = 48 + (synth.pitch(root:lower() .. '3') + 5) % 12 - 5
     local triad = TRIADS[quality]
     return map({ triad[1], triad[2], triad[3], 12, 12 + triad[2] }, function(interval) return lowest + interval end)
@@ -30,14 +34,16 @@ local function melody_notes(melody, eighth, bars)
     for word in melody:gmatch('%S+') do
         local name, count = word:match('^([^:]+):?(%d*)$')
         if name == '|' then
-            assert(position % EIGHTHS == 0, 'a bar line falls inside bar ' .. position // EIGHTHS + 1 .. ' of: ' .. melody)
+            if position % EIGHTHS ~= 0 then fail(('a bar line falls inside bar %d of the melody: %s'):format(position // EIGHTHS + 1, melody)) end
         else
             count = tonumber(count) or 1
             if name ~= '-' then table.insert(notes, { position * eighth, count * eighth * 0.9, synth.pitch(name), 1 }) end
             position = position + count
         end
     end
-    assert(position == bars * EIGHTHS, 'the melody does not fill its chords: ' .. melody)
+    if position ~= bars * EIGHTHS then
+        fail(('the melody lasts %d eighths and its %d chords %d: %s'):format(position, bars, bars * EIGHTHS, melody))
+    end
     return notes
 end
 
@@ -68,7 +74,17 @@ local function held_chords(chords, bar_length, gain)
     return notes
 end
 
+local STYLE_NAMES = {}
+for name in pairs(STYLES) do STYLE_NAMES[#STYLE_NAMES + 1] = name end
+local INSTRUMENT = { 'text', values = synth.INSTRUMENTS }
+local SONG = fields.optional {
+    tempo = { 'number', above = 0, optional = false }, style = { 'text', values = STYLE_NAMES, optional = false },
+    lead = merge(INSTRUMENT, { optional = false }), answer = INSTRUMENT, chords = { 'text', optional = false },
+    melody = { 'text', optional = false }, loudness = { 'number', above = 0 },
+}
+
 return function(p)
+    need('a song', p, SONG, 'song')
     local style, eighth, chords = STYLES[p.style], 30 / p.tempo, {}
     for name in p.chords:gmatch('%S+') do table.insert(chords, chord_tones(name)) end
     local tune, tune_length = melody_notes(p.melody, eighth, #chords), #chords * EIGHTHS * eighth

@@ -1,6 +1,7 @@
 -- Instruments, and sound clips made of them. Pitches are MIDI numbers or names such as 'c5' and 'f#4'.
 --
 --   synth.clip { synth.hit('thump', 45), synth.run('bell', 'c6 e6 g6', 0.06, { at = 0.1 }), echo = 0.2 }
+local fields = require('fields')
 local synth = {}
 
 -- The fields of an engine Instrument.
@@ -41,26 +42,39 @@ synth.instruments = {
 local SEMITONES = { c = 0, d = 2, e = 4, f = 5, g = 7, a = 9, b = 11 }
 local ACCIDENTALS = { [''] = 0, ['#'] = 1, b = -1 }
 
+-- The names of the instruments, for a rule's values.
+synth.INSTRUMENTS = {}
+for name in pairs(synth.instruments) do synth.INSTRUMENTS[#synth.INSTRUMENTS + 1] = name end
+
 function synth.pitch(name)
     if type(name) == 'number' then return name end
     local letter, accidental, octave = name:match('^([a-g])([#b]?)(%d)$')
-    assert(letter, "'" .. name .. "' is no pitch")
+    if not letter then fail(("'%s' is no pitch: a letter a to g, then '#' or 'b' if any, then an octave, as 'f#4'"):format(name)) end
     return 12 * (octave + 1) + SEMITONES[letter] + ACCIDENTALS[accidental]
 end
 
 -- Notes are { start, length, pitch, loudness }; `changes` overrides fields of the instrument.
 function synth.track(instrument, notes, changes)
-    local fields = merge(synth.instruments[instrument] or error("unknown instrument '" .. instrument .. "'", 0))
-    for key, value in pairs(changes or {}) do
-        if key:match('^%u') then fields[key] = value end
+    local known = synth.instruments[instrument]
+    if not known then
+        local near = type(instrument) == 'string' and fields.nearest(instrument, synth.instruments)
+        fail(("there is no instrument '%s'%s"):format(tostring(instrument), near and (": is it '" .. near .. "'?") or ''))
     end
-    return { Instrument = fields, Notes = notes }
+    local result = merge(known)
+    for key, value in pairs(changes or {}) do
+        if key:match('^%u') then result[key] = value end
+    end
+    return { Instrument = result, Notes = notes }
 end
+
+-- The options of a run besides the instrument's capitalised fields.
+local RUN = fields.optional { at = { 'number', min = 0 }, length = { 'number', above = 0 }, gain = { 'number', min = 0 }, shift = 'number' }
 
 -- Pitches one after another, `step` seconds apart (0 for a chord). Options: at, length, gain, shift, instrument fields.
 function synth.run(instrument, pitches, step, p)
     p = p or {}
-    local notes, length = {}, p.length or (p.Decay or synth.instruments[instrument].Decay or 0.3)
+    need(('a run of the %s'):format(tostring(instrument)), fields.own_options(p), RUN, 'synth.run')
+    local notes, length = {}, p.length or (p.Decay or (synth.instruments[instrument] or {}).Decay or 0.3)
     for name in tostring(pitches):gmatch('%S+') do
         table.insert(notes, { (p.at or 0) + #notes * step, length, synth.pitch(tonumber(name) or name) + (p.shift or 0), p.gain or 1 })
     end
@@ -72,8 +86,12 @@ function synth.hit(instrument, pitch, p) return synth.run(instrument, pitch or 6
 
 local ECHO_TIME, ECHO_TAIL = 0.11, 0.3
 
+-- The options of a clip: its tracks and lists of tracks as items, loudness and echo (its level).
+synth.CLIP = fields.optional { { 'table', say = 'a track or a list of tracks' }, loudness = { 'number', above = 0 }, echo = { 'number', above = 0 } }
+
 -- A clip of tracks and lists of tracks, as long as they sound. Options: loudness, echo (its level).
 function synth.clip(p)
+    need('a clip', p, synth.CLIP, 'synth.clip')
     local tracks, length = {}, 0
     for _, item in ipairs(p) do tracks = concat(tracks, item.Notes and { item } or item) end
     for _, track in ipairs(tracks) do

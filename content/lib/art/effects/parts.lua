@@ -1,5 +1,7 @@
 -- The emitters that effects are put together from. Times are in seconds and sizes in arena units.
 local colors = require('art.colors')
+local fields = require('fields')
+local layers = require('art.layers')
 local s = require('art.shapes')
 
 local parts = {}
@@ -22,10 +24,23 @@ parts.POP = { 0.4, 1, 0.9, 0.6, 0 }
 parts.GROW = { 0.15, 0.7, 0.92, 1 }
 parts.SHRINK = { 1, 0.8, 0 }
 
+local LAYER_NAMES = {}
+for name, number in pairs(layers) do
+    if type(number) == 'number' then LAYER_NAMES[#LAYER_NAMES + 1] = name end
+end
+
+-- The options of an emitter besides its components' capitalised fields.
+local EMITTER = fields.optional {
+    count = { 'whole', min = 0 }, at = { 'list', of = 'number' }, rot = { 'list', of = 'number' },
+    queue = { 'text', values = { 'Backdrop', 'Ground', 'Solid', 'Transparent', 'Overlay' } }, unbounded = 'flag',
+    on_stop = 'flag', follows = 'flag', layer = { 'text', values = LAYER_NAMES }, alpha = 'number',
+}
+
 -- One emitter. Its description holds fields of ParticleSystem and ParticleRenderer, and also `count` (one burst), `at`,
--- `rot`, `queue` (a RenderQueue), `unbounded` (on the ground, not cut to the arena) and `on_stop` (it plays only when
--- the effect is stopped).
-function parts.node(name, description, extra_component)
+-- `rot`, `queue` (a RenderQueue), `unbounded` (on the ground, not cut to the arena), `on_stop` (it plays only when
+-- the effect is stopped), `follows` (its unit) and `layer`; `what` names it in a message about its options.
+function parts.node(name, description, extra_component, what)
+    need(what or ('the emitter ' .. name), fields.own_options(description), EMITTER, 'an emitter')
     local system, renderer = {}, {}
     for key, value in pairs(description) do
         if RENDERER_FIELDS[key] then
