@@ -1,5 +1,6 @@
 -- The small pictures of the game. The lists here become the icon holders (ui/icon_holders.lua), so a table row
 -- registers its picture and takes the id: icon_id = icons.skill('🔥', 1).
+local fields = require('fields')
 local theme = require('ui.theme')
 local pic = require('ui.picture')
 local icons = {}
@@ -218,7 +219,14 @@ for _, character in ipairs { '🏅', '🎫', '🗝', '🧪', '👑', '🎁' } do
 
 -- The description of a banner for pic.sprite or pic.asset: { 'title', note =, emoji =, color =, size = }; `tint`
 -- recolours the emoji, whose own colours then show only faintly through.
+local BANNER = fields.optional {
+    { 'text', empty = true }, emoji = 'text', color = theme.COLOR, tint = theme.COLOR, name = 'text',
+    note = { 'any', say = 'a text, or false for none', check = function(note) return note ~= false and (type(note) ~= 'string' or note == '') and 'it is neither' or nil end },
+    size = { 'list', of = { 'number', above = 0 }, say = 'a pair of numbers above 0', check = function(size) return #size ~= 2 and 'it is no pair' or nil end },
+}
+
 function icons.banner_picture(p)
+    need('a banner', p, BANNER, 'the banner')
     local width, height = table.unpack(p.size or { 900, 240 })
     local color, art = p.color or neutral, math.min(height, width / 3)
     local art_at, words_x, words_width = { width / 2 - art * 0.62, 0 }, -art * 0.5, width - art * 1.45

@@ -32,7 +32,7 @@ for id, hint in ipairs(hints) do
     server_rows('notices', { { id = HINT_PAGES + id, title = hint[1], paragraphs = hint.page, at_login = false } })
     master_rows('banner/banner_conquest', { {
         pk = id, id = id, view_position = id, url = '/notices/' .. (HINT_PAGES + id),
-        image_id = icons.banner('conquest', id, merge({ size = BANNER }, hint)),
+        image_id = icons.banner('conquest', id, { hint[1], note = hint.note, emoji = hint.emoji, color = hint.color, size = BANNER }),
     } })
 end
 
