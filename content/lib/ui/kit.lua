@@ -62,11 +62,11 @@ function ui.text(p)
     return build('Text', p, nil, {
         main_component('Text', {
             Value = type(p[1]) == 'string' and p[1] or nil, FontSize = p.font or theme.body,
-            Color = theme.rgba(p.color or theme.cream), Align = alignments[p.align or 'center'], Wrap = p.wrap,
+            Color = theme.rgba(p.color or theme.cream), Align = one_of('the alignment', p.align or 'center', alignments), Wrap = p.wrap,
             ShrinkToFit = not p.fit, RichText = not p.plain, OutlineWidth = p.outline,
             OutlineColor = p.outline and theme.rgba(p.outline_color or theme.ink),
         }, p),
-        p.fit and obj('SizeFitter') { FitHeight = p.fit == 'height', FitWidth = p.fit == 'width' },
+        p.fit and one_of('the fit', p.fit, { height = true, width = true }) and obj('SizeFitter') { FitHeight = p.fit == 'height', FitWidth = p.fit == 'width' },
     })
 end
 
@@ -172,7 +172,7 @@ function ui.stacking(class, p, own_fields)
     return {
         obj(class)(merge({
             PaddingLeft = padding[1], PaddingTop = padding[2], PaddingRight = padding[3], PaddingBottom = padding[4],
-            ChildAlignment = alignments[p.align or (is_row and 'center' or 'top')], Spacing = p.spacing, Stretch = p.stretch,
+            ChildAlignment = one_of('the alignment', p.align or (is_row and 'center' or 'top'), alignments), Spacing = p.spacing, Stretch = p.stretch,
         }, own_fields)),
         p.fit and obj('SizeFitter') { FitWidth = is_row, FitHeight = not is_row },
     }
@@ -396,7 +396,7 @@ function ui.canvas(p)
     local manager = main_component('CanvasGroupManager', merge({ IsAlphaEnable = true, IsInteractEnable = true }, style), p)
     local result = build('Canvas', merge({ active = false, alpha = 0, bind = 'Canvases[' .. (p.slot or '') .. ']' }, p), nil, manager)
     if style.TargetWindowType and not manager.TargetWindow then
-        manager.TargetWindow = element.ref(assert(find_window(result), 'a popup or scroll canvas needs a ui.window'))
+        manager.TargetWindow = element.ref(find_window(result) or fail("a canvas of the style '" .. (p.style or 'fade') .. "' needs a ui.window"))
     end
     listen(result, manager, 'onOpen', p.opened)
     listen(result, manager, 'onClose', p.closed)
@@ -413,8 +413,8 @@ function ui.owned(class, target, own_fields) return element.own(target, obj(clas
 
 -- A full-screen canvas at a drawing `order`: a name of theme.order, or a number.
 function ui.screen(p)
-    local order = type(p.order) == 'number' and p.order or theme.order[p.order or 'menu']
-    return build('Screen', p, nil, obj('Canvas') { SortOrder = assert(order, 'unknown drawing order') })
+    local order = type(p.order) == 'number' and p.order or one_of('the drawing order', p.order or 'menu', theme.order)
+    return build('Screen', p, nil, obj('Canvas') { SortOrder = order })
 end
 
 -- ui.menu('Class'){ ... }: a screen that a menu owns.
