@@ -17,19 +17,14 @@ local function own_fields(description)
     return fields
 end
 
--- The record's own fields of a description whose lower-case keys must be among the builder's shorthands, `known`; a
--- key that is neither is refused at the author's line, with the nearest shorthand.
-local function check_shorthands(description, known, builder)
-    local own = own_fields(description)
-    for key in pairs(description) do
-        if type(key) ~= 'number' and own[key] == nil and not known:find(' ' .. key .. ' ', 1, true) then
-            local names = {}
-            for name in known:gmatch('%S+') do names[name] = true end
-            local near = type(key) == 'string' and fields.nearest(key, names)
-            fail(("%s has %s, which is none of its shorthands (%s) nor a capitalised field%s"):format(builder, tostring(key),
-                (known:match('^%s*(.-)%s*$'):gsub(' ', ', ')), near and (': is it ' .. near .. '?') or ''))
-        end
+-- The record's own fields of a description whose other keys are the builder's shorthands, held to their `rules`; a key
+-- that is neither is refused at the author's line, with the nearest shorthand.
+local function check_shorthands(description, rules, what, builder)
+    local own, shorthands = own_fields(description), {}
+    for key, value in next, description do
+        if own[key] == nil then shorthands[key] = value end
     end
+    need(what, shorthands, rules, builder)
     return own
 end
 
@@ -97,19 +92,19 @@ local attack_weights = {
 
 -- attack{ kind = 'slash', weight = 'm', SkillId = 'ENEMY_SKILL01', AttackRate = 120 }
 -- `kind` (slash, pierce, blunt, or fire, water, wood, light, dark) and `weight` (s, m, l) choose look, sound and force.
-local ATTACK_KINDS = { 'slash', 'pierce', 'blunt', 'fire', 'water', 'wood', 'light', 'dark' }
+local ATTACK = fields.optional {
+    kind = { 'text', values = { 'slash', 'pierce', 'blunt', 'fire', 'water', 'wood', 'light', 'dark' } },
+    weight = { 'text', values = { 's', 'm', 'l' } },
+}
 function acts.attack(description)
+    local own = check_shorthands(description, ATTACK, 'an attack', 'acts.attack')
     local kind, weight = description.kind or 'slash', description.weight or 'm'
-    local problems = {}
-    fields.check('kind', kind, { 'text', values = ATTACK_KINDS }, problems, {})
-    fields.check('weight', weight, { 'text', values = { 's', 'm', 'l' } }, problems, {})
-    if #problems > 0 then fail('an attack ' .. table.concat(problems, ', and ')) end
     local looks = attack_kinds[kind] or magic
     return obj('AttackParam', merge(attack_weights[weight], {
         VfxHit = weight == 'l' and looks.large or looks.small,
         VfxElementHit = looks == magic and kind:upper() or nil,
         SeName = 'hit_' .. kind .. '_' .. weight,
-    }, check_shorthands(description, ' kind weight ', 'an attack')))
+    }, own))
 end
 
 -- Collision ------------------------------------------------------------------------------------------------------------
@@ -158,8 +153,13 @@ function acts.collision(clips) return obj('CollisionSequence') { List = clips } 
 -- keeps_hits = true }
 -- With `keep`, a motion that is already playing goes on instead of starting over. With `keeps_hits`, its collision
 -- goes on with the hits of the motion before it: a unit that the same strike has already hit is not hit again.
+local MOTION = fields.optional {
+    { 'text', optional = false }, frame = 'number', keep = 'flag', keeps_hits = 'flag', collision = 'list', vfx = 'list',
+    se = 'list', quake = 'list',
+}
 function acts.motion(description)
     if type(description) == 'string' then description = { description } end
+    local own = check_shorthands(description, MOTION, ('the motion %s'):format(tostring(description[1])), 'acts.motion')
     sequences.gather(description[1], description.se)
     return merge({
         Motion = { MotionName = description[1], Frame = description.frame, SkipSameMotion = description.keep },
@@ -168,27 +168,34 @@ function acts.motion(description)
         Vfx = description.vfx,
         SE = description.se,
         Quake = description.quake,
-    }, check_shorthands(description, ' frame keep keeps_hits collision vfx se quake ', ('the motion %s'):format(tostring(description[1]))))
+    }, own)
 end
 
 -- act('ActName', { motion = ..., motions = { up to four }, physics = { ... }, Timeout = 60 }): a character state's data.
+local ACT = fields.optional {
+    motion = 'any', physics = 'table',
+    motions = { 'list', say = 'a list of at most four motions', check = function(list) return #list > 4 and 'it has more' or nil end },
+}
 function acts.act(class, description)
     description = description or {}
+    local own = check_shorthands(description, ACT, ('the act %s'):format(tostring(class)), 'acts.act')
     local param = { ActionPhysicsParam = description.physics and acts.physics(description.physics) }
     for index, motion in ipairs(description.motions or { description.motion }) do
         param['Motion' .. index - 1] = acts.motion(motion)
     end
-    param = merge(param, check_shorthands(description, ' motion motions physics ', ('the act %s'):format(tostring(class))))
+    param = merge(param, own)
     return obj('FsmComponentActionState') { ActionName = class, ActParam = next(param) and param or nil }
 end
 
 -- shell_act('ShlActName', { collision = { clips }, physics = { ... }, ActionVfx = { rows } }): a shell state's data.
+local SHELL_ACT = fields.optional { collision = 'list', physics = 'table' }
 function acts.shell_act(class, description)
     description = description or {}
+    local own = check_shorthands(description, SHELL_ACT, ('the shell act %s'):format(tostring(class)), 'acts.shell_act')
     local param = merge({
         ActionPhysicsParam = description.physics and acts.physics(description.physics),
         CollisionSequence = description.collision and acts.collision(description.collision),
-    }, check_shorthands(description, ' collision physics ', ('the shell act %s'):format(tostring(class))))
+    }, own)
     return obj('FsmComponentShlState') { ActionName = class, ShlParam = next(param) and param or nil }
 end
 
