@@ -120,6 +120,12 @@ local function nearest_name(name, known)
 end
 fields.nearest = nearest_name
 
+-- ": is it 'name'?" for the known name nearest to a misspelt one, or '' where none is near.
+function fields.suggestion(name, known)
+    local near = type(name) == 'string' and nearest_name(name, known)
+    return near and (": is it '%s'?"):format(near) or ''
+end
+
 -- Holds a value to its rule. What is wrong goes to `problems` as a text that names the field ("has price = -120, which
 -- must be ..."); each reference goes to `refs` as { field, value, table, key }, to be looked up once every row is in.
 -- `row` is the record that holds the field, for a reference whose table depends on it.

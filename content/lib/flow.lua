@@ -12,6 +12,7 @@
 --   }
 --
 -- The first state is the initial one. Transitions are tried in the order written.
+local fields = require('fields')
 local flow = {}
 
 local comparisons = {
@@ -37,7 +38,7 @@ function flow.immediately(target, ...) return merge(flow.to(target, ...), { imme
 local function walk(items, is_item, visit)
     for key, item in pairs(items) do
         if type(key) == 'number' and item then
-            assert(type(item) == 'table', 'a flow holds a ' .. type(item) .. ' where a table belongs')
+            if type(item) ~= 'table' then fail('a flow holds a ' .. type(item) .. ' where a table belongs') end
             if is_item(item) then visit(item) else walk(item, is_item, visit) end
         end
     end
@@ -83,31 +84,40 @@ end
 
 local function build_condition(text, parameters)
     local negation, name, operator, operand = text:match('^(!?)([%w_]+)%s*([=!<>]*)%s*(%S*)$')
-    local parameter = parameters[name] or error("condition '" .. text .. "' names no declared parameter", 0)
+    local parameter = parameters[name] or fail(("condition '%s' names no declared parameter%s"):format(text, fields.suggestion(name, parameters)))
     local condition = { ParameterId = parameter.id, Evaluate = comparisons[operator] or 'EQUAL' }
     if parameter.kind.field == '_BoolValue' then
         condition._BoolValue = negation == '' and operand ~= 'false'
     else
-        assert(comparisons[operator] and tonumber(operand), "condition '" .. text .. "' needs a comparison")
+        if not (comparisons[operator] and tonumber(operand)) then fail("condition '" .. text .. "' needs a comparison") end
         condition[parameter.kind.field] = tonumber(operand)
     end
     return condition
 end
 
+-- A flow's options besides its states: its timing and its parameters of each kind.
+local FLOW = fields.optional { { 'any', say = 'a state, a list of states or false' }, timing = 'text' }
+for _, kind in ipairs(parameter_kinds) do FLOW[kind.key] = { 'table', optional = true } end
+flow.PARAMETERS = {}
+for _, kind in ipairs(parameter_kinds) do flow.PARAMETERS[kind.key] = FLOW[kind.key] end
+
 -- `defaults` gives the timing and parameters that a family of flows shares.
 function flow.build(description, defaults)
     defaults = defaults or {}
+    need('a flow', description, FLOW, 'flow.build')
+    need('a flow\'s defaults', defaults, FLOW, 'flow.build')
     local parameter_list, parameters = collect_parameters(description, defaults)
     local states, ids = {}, {}
     walk(description, is_state, function(state)
-        assert(state.state_type == 'ANY' or not ids[state.name], "a flow has two states '" .. state.name .. "'")
+        if state.state_type ~= 'ANY' and ids[state.name] then fail("a flow has two states '" .. state.name .. "'") end
         ids[state.name] = #states
         table.insert(states, state)
     end)
 
     local function build_transition(transition)
         return {
-            To = ids[transition.target] or error("a transition leads to the unknown state '" .. transition.target .. "'", 0),
+            To = ids[transition.target]
+                or fail(("a transition leads to the unknown state '%s'%s"):format(transition.target, fields.suggestion(transition.target, ids))),
             Immediate = transition.immediate,
             Conditions = map(transition.conditions, function(text) return build_condition(text, parameters) end),
         }

@@ -17,7 +17,9 @@ local FIELD_RADIUS = 2.5 -- As wide as the fields' circles are drawn.
 
 -- A spell in three motions under a circle of light; its `shells` are let go of when the gathering ends.
 local function spell(class, cast)
-    return casting.spell(cast.name or 'Start', class, merge({ circle = 'efp_cast_light', frames = 16, release_se = 'se_buff' }, cast))
+    local options = merge({ circle = 'efp_cast_light', frames = 16, release_se = 'se_buff' }, cast)
+    options.name = nil
+    return casting.spell(cast.name or 'Start', class, options)
 end
 
 local function release(frames) return 16 + frames end

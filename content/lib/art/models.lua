@@ -2,6 +2,7 @@
 local bestiary = require('art.bestiary')
 local cast = require('art.cast')
 local colors = require('art.colors')
+local fields = require('fields')
 local hats = require('art.people.headwear').hats
 local props = require('art.props')
 local rigs = require('art.rigs')
@@ -42,7 +43,7 @@ local SWING = obj('ChainAsset') {
 }
 
 models.hero = memoized({}, function(id)
-    local hero = cast.by_id[id] or error("there is no hero '" .. id .. "' in art.cast", 0)
+    local hero = cast.by_id[id] or fail(("there is no hero '%s' in art.cast%s"):format(id, fields.suggestion(id, cast.by_id)))
     return declare_figure('hero', id, { Rig = 'humanoid', Scale = 1, Height = 2.1, Radius = 0.6, Face = 0.42, ChainAsset = SWING }, hero.parts())
 end)
 
@@ -58,11 +59,11 @@ local RANKS = {
 -- adds a letter, and is made from its family's `pieces` on the prop rig.
 models.enemy = memoized(models.enemies, function(id)
     local number, rank_digit, element, piece = id:match('^em(%d%d%d)_(%d)(%d)(%l?)$')
-    local family = bestiary[tonumber(number or '')] or error("art.bestiary has no family for '" .. id .. "'", 0)
+    local family = bestiary[tonumber(number or '')] or fail("art.bestiary has no family for '" .. id .. "'")
     local rank, tone = RANKS[tonumber(rank_digit)] or RANKS[0], colors.elements[tonumber(element)]
     local scale = family.scale * rank.scale
     if piece and piece ~= '' then
-        local make = (family.pieces or {})[piece] or error("art.bestiary has no piece '" .. piece .. "' for '" .. id .. "'", 0)
+        local make = (family.pieces or {})[piece] or fail("art.bestiary has no piece '" .. piece .. "' for '" .. id .. "'")
         local hip = rigs.prop.at.Hip[2]
         local parts = map(s.on('Hip', make(tone)), function(part) return part.Joint == 'Hip' and s.place(part, { 0, -hip, 0 }) or part end)
         return declare_figure('enemy', id, {
@@ -78,7 +79,7 @@ models.enemy = memoized(models.enemies, function(id)
 end)
 
 models.weapon = memoized({}, function(id)
-    local weapon = cast.by_id[id] or error("there is no weapon '" .. id .. "' in art.cast", 0)
+    local weapon = cast.by_id[id] or fail(("there is no weapon '%s' in art.cast%s"):format(id, fields.suggestion(id, cast.by_id)))
     local mesh = asset('model/weapon/' .. id .. '.mesh', s.mesh(weapons[weapon.kind](weapons.styles[weapon.grade])))
     return { Id = id, Mesh = mesh, Prefab = template('model/weapon/' .. id .. '.prefab', node(id) { obj('MeshRenderer') { Mesh = mesh } }) }
 end)
@@ -86,7 +87,7 @@ end)
 -- A prop has the rig 'prop', whose stock motions are fw, float, turn, pulse, drop, drop0 to drop2, appear, vanish,
 -- shake and open.
 models.prop = memoized({}, function(name)
-    local make = props[name] or error("there is no prop '" .. name .. "' in art.props", 0)
+    local make = props[name] or fail(("there is no prop '%s' in art.props%s"):format(name, fields.suggestion(name, props)))
     local hip = rigs.prop.at.Hip[2]
     local parts = map(s.on('Hip', make()), function(part) return part.Joint == 'Hip' and s.place(part, { 0, -hip, 0 }) or part end)
     return declare_figure('prop', name, { Rig = 'prop', Scale = 1, Height = 1, Radius = 0.6, Face = 0 }, parts)

@@ -71,7 +71,7 @@ function motions.evented_clip(rig, name, frames, key, events)
     frames = frames or motion.frames
     local seconds = frames / FRAMES_PER_SECOND
     local path = ('motion/%s/%s_%s_%s.anim'):format(rig, name, frames, key)
-    assert(not declared_clips[path], "the clip '" .. path .. "' is made twice")
+    if declared_clips[path] then fail("the clip '" .. path .. "' is made twice") end
     declared_clips[path] = asset(path, obj('AnimationClip') {
         Length = seconds, Loop = false, Tracks = build_tracks(rig, motion, seconds),
         Events = map(events, function(event) return { Time = event[1] * seconds, Method = event[2], Argument = event[3] } end),

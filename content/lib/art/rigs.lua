@@ -1,6 +1,7 @@
 -- The skeletons. All have the same joints, so that every motion and every effect finds what it looks for; they differ
 -- in where the joints are and in how much of a pose they take. A beast's shoulders are its forelegs, a flyer's its
 -- wings. "Trans" carries jumps, "Swing" what trails behind, and "Eyes" and "Mouth" are scaled to blink and to open.
+local fields = require('fields')
 local rigs = {}
 
 local JOINTS = {
@@ -95,7 +96,7 @@ local HAND_GRIP = { 90, 0, 0 }
 
 -- The joints in order, each as { Name, Parent, Position, Rotation }.
 function rigs.joints(rig_name)
-    local rig = assert(rigs[rig_name], 'unknown rig ' .. tostring(rig_name))
+    local rig = rigs[rig_name] or fail(("there is no rig '%s'%s"):format(tostring(rig_name), fields.suggestion(rig_name, rigs)))
     return map(JOINTS, function(joint)
         local name = joint[1]
         local right = name:find('^L_') and rig.at[name:gsub('^L_', 'R_')]

@@ -57,8 +57,7 @@ end
 function synth.track(instrument, notes, changes)
     local known = synth.instruments[instrument]
     if not known then
-        local near = type(instrument) == 'string' and fields.nearest(instrument, synth.instruments)
-        fail(("there is no instrument '%s'%s"):format(tostring(instrument), near and (": is it '" .. near .. "'?") or ''))
+        fail(("there is no instrument '%s'%s"):format(tostring(instrument), fields.suggestion(instrument, synth.instruments)))
     end
     local result = merge(known)
     for key, value in pairs(changes or {}) do

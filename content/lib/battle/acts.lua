@@ -124,7 +124,7 @@ end
 function acts.shape(attribute_names, ...)
     local bits = 0
     for name in attribute_names:gmatch('%S+') do
-        bits = bits | (attributes[name] or error("unknown shape attribute '" .. name .. "'", 2))
+        bits = bits | (attributes[name] or fail(("there is no shape attribute '%s'%s"):format(name, fields.suggestion(name, attributes))))
     end
     return obj('CollisionShapeAsset') { Attr = bits, List = { ... } }
 end

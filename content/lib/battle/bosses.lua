@@ -17,7 +17,11 @@ function bosses.is(situation) return 'SituationId == ' .. situation end
 
 -- The states of an attack that is announced a turn ahead: <name>_sign_s, _sign_l, _dmg and _atk.
 --   class (the acts' common prefix), flinch (an act), attack (the last act's description), exits (tried before the end)
+local CHAIN = require('fields').optional {
+    class = { 'text', optional = false }, flinch = { 'table', optional = false }, attack = 'table', exits = 'table',
+}
 function bosses.announced(name, chain)
+    need(('the announced attack %s'):format(tostring(name)), chain, CHAIN, 'bosses.announced')
     return {
         state(name .. '_sign_s') {
             act(chain.class .. 'SignStart', { motion = { 'sign_s', se = { acts.sound('se_cast', 0) } }, physics = { SpeedXZ = 0 } }),
@@ -108,7 +112,15 @@ bosses.motions = {
 -- rolling knock-down drops a big fruit where it bounces; and blown, for a family whose
 -- tumble and landing in a down have acts of their own (Blown and BoundDownEnter); die, fw and down_fw, fields of the
 -- death's act and of the two standing waits'. A state of the family's own takes the place of a shared state of its name.
+local BOSS = require('fields').optional(merge(flow.PARAMETERS, {
+    { 'any', say = 'a state, a list of states or false' }, family = { 'text', optional = false },
+    decisions = { 'list', optional = false }, classes = 'table', first = 'text', flinch = 'table', after_getup = 'table',
+    before_think = 'table', before_getup = 'table', before_standing = 'table', think_exits = 'table',
+    after_change_turn = 'table', after_damage = 'table', fruit_bound = 'any', blown = 'any', die = 'table', fw = 'table',
+    down_fw = 'table',
+}))
 function bosses.flow(boss)
+    need(('the boss flow of %s'):format(tostring(boss.family)), boss, BOSS, 'bosses.flow')
     local classes = boss.classes or {}
     local function class(kind) return classes[kind] or boss.family .. 'Act' .. kind end
     local first = boss.first or 'fw'

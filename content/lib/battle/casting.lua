@@ -1,5 +1,6 @@
 -- The magician's way of casting: gather under a magic circle, then let go of the spell's shells.
 local acts = require('battle.acts')
+local fields = require('fields')
 local flow = require('flow')
 local melee = require('battle.melee_skills')
 
@@ -14,9 +15,14 @@ casting.WIND_UP = 16 -- Frames of the start motion, before the gathering begins.
 function casting.magic_row() return { power_rate = 0, magic_flag = 1, magic_zero = 0 } end
 
 -- A spell in three motions: it gathers for `frames` under its magic circle, then lets go of `shells`.
---   circle, shells; optional: frames (12), clips (further shapes of the caster while it gathers), release_se, fields
+--   circle; optional: shells, frames (12), clips (further shapes of the caster while it gathers), release_se, fields
 --   (further fields of the act), exits (to 'End' once the act ends)
+local SPELL = fields.optional {
+    circle = { 'text', optional = false }, shells = 'list', frames = { 'number', min = 0 }, clips = 'list',
+    release_se = 'text', fields = 'table', exits = 'list',
+}
 function casting.spell(name, class, cast)
+    need(('the spell %s'):format(tostring(name)), cast, SPELL, 'casting.spell')
     local circle = { acts.vfx(cast.circle) }
     return state(name) {
         acts.act(class or 'PlActSpell', merge({

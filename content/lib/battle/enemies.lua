@@ -46,7 +46,7 @@ enemies.waiting = { Busy = false, SyncChangeTurn = 'SYNC_FSM_STATE' }
 
 -- A flow with the parameters that the code of every enemy sets.
 function enemies.flow(description, parameters)
-    parameters = parameters or {}
+    parameters = need('an enemy flow\'s parameters', parameters or {}, flow.PARAMETERS, 'enemies.flow')
     return acts.flow(description, {
         bools = concat(reactions.bools, { 'ToSubAction', 'HasActed', 'IsFlying', 'IsHuman' }, parameters.bools),
         triggers = concat({ 'IsMotionEnd', 'IsMotionLoopEnd', 'IsFsmEnd', 'IsFsmAbort', 'ToAttack' }, parameters.triggers),

@@ -64,7 +64,9 @@ end
 
 -- The states 'Daigourei', 'Daitotsugeki' and 'RedCross' of an ally, which end in its flow's state 'End'.
 -- `attack` is the state of the job's own strike, which follows the rally.
+local ALLY = require('fields').optional { body = { 'list', optional = false }, attack = { 'text', optional = false } }
 function lent.ally_states(ally)
+    need('the lent states of an ally', ally, ALLY, 'lent.ally_states')
     local body = ally.body
     local thrust = acts.attack { kind = 'pierce', weight = 'm', SkillId = SONIC_ASSAULT, AttackRate = 100, HitDir = 'BLOW_FORWARD' }
     -- Reports the target that the rush meets, which hands over to the thrust; blows alone never report it.

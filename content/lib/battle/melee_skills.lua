@@ -1,5 +1,6 @@
 -- Pieces for the flows of skills that dash, strike or wait in a stance.
 local acts = require('battle.acts')
+local fields = require('fields')
 local flow = require('flow')
 local flows = require('battle.player_flows')
 local shells = require('battle.shells')
@@ -74,8 +75,13 @@ end
 -- motion('slash', { clips }, { vfx = ... }): a motion with the body and further shapes.
 function melee.motion(name, clips, fields) return merge({ name, collision = concat(melee.body, clips) }, fields) end
 
--- dash('ActName', { speed, frames, clips; optional: motion, vfx, fields }): a slide along the flick.
+-- dash('ActName', { speed, frames; optional: clips, motion, vfx, fields }): a slide along the flick.
+local DASH = fields.optional {
+    speed = { 'number', optional = false }, frames = { 'number', optional = false }, clips = 'list',
+    motion = 'text', vfx = 'list', fields = 'table',
+}
 function melee.dash(class, dash)
+    need(('the dash %s'):format(tostring(class)), dash, DASH, 'melee.dash')
     local loop = dash.motion or 'dash_l'
     return act(class, merge({
         motions = { melee.motion(dash.motion and 'spin' or 'dash_s', dash.clips, { vfx = dash.vfx }), melee.motion(loop, dash.clips, { vfx = dash.vfx }) },
@@ -102,7 +108,12 @@ end
 -- The states in which a character takes up a stance under a controller, and holds it through the others' turns.
 --   stance{ controller, footwork, motion, exits in [1]..; optional: start (an act) }
 -- What follows the stance ends in the state 'SecondEnd'.
+local STANCE = fields.optional {
+    { 'table', say = 'an exit' }, controller = { 'text', optional = false }, footwork = { 'text', optional = false },
+    motion = { 'text', optional = false }, start = 'text',
+}
 function melee.stance(stance)
+    need(('the stance %s'):format(tostring(stance.controller)), stance, STANCE, 'melee.stance')
     local controller = shells.setup({ state('Idle') { acts.shell_act(nil, { Busy = false }) }, ints = { 'SkillPhase' } }, { ClassName = stance.controller })
     local held = melee.motion(stance.motion, nil, { keep = true })
     return {

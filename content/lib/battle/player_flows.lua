@@ -1,5 +1,6 @@
 -- The graphs of a party member: its main flow, the frame of a skill's flow, and each job's flick attack.
 local acts = require('battle.acts')
+local fields = require('fields')
 local flow = require('flow')
 local player_life = require('battle.player_life')
 local shells = require('battle.shells')
@@ -67,7 +68,12 @@ end
 -- The stand-by leads to the state 'Start' (or `first`); the states lead on to 'End', or to 'Continue' for a lasting skill.
 -- Options: body (its clips), standby (fields for the stand-by act), standby_class, end_class, abort_class, and the
 -- parameter lists of flow.build.
+local SKILL_FLOW = fields.optional(merge(flow.PARAMETERS, {
+    { 'any', say = 'a state, a list of states or false' }, body = 'list', standby = 'table', standby_class = 'text',
+    end_class = 'text', abort_class = 'text', first = 'text',
+}))
 function flows.skill(description)
+    need('a skill\'s flow', description, SKILL_FLOW, 'flows.skill')
     local body = description.body or { acts.body(0.55) }
     local function settle(class) return act(class, { motion = { 'fw', keep = true, collision = body }, physics = { Friction = 0.03 } }) end
     local states = { table.unpack(description) }
@@ -115,7 +121,13 @@ local function attack_kit(job, body)
     end
 
     -- swing{ name, class, motion, attack, reach; optional: effect, sound, speed, shapes, fields; exits in [1].. }
+    local SWING = fields.optional {
+        { 'table', say = 'an exit' }, name = 'text', class = 'text', motion = { 'text', optional = false },
+        attack = { 'table', optional = false }, reach = { 'table', optional = false }, effect = 'text', sound = 'text',
+        speed = 'number', shapes = 'list', fields = 'table',
+    }
     function kit.swing(swing)
+        need('a swing', swing, SWING, 'the attack kit\'s swing')
         local clips = concat(body, swing.shapes, { acts.strike(swing.attack, swing.reach, BLOW_START, BLOW_END) })
         return state(swing.name or 'Attack') {
             act(swing.class, merge({
@@ -130,7 +142,12 @@ local function attack_kit(job, body)
     end
 
     -- The move and its run-out: distance, time; optional: move_class, end_class, sight (how far ahead it strikes), shapes.
+    local MOVE = fields.optional {
+        distance = { 'number', optional = false }, time = { 'number', optional = false }, move_class = 'text',
+        end_class = 'text', sight = 'number', shapes = 'list', attack = 'text',
+    }
     function kit.move(move)
+        need('a move', move, MOVE, 'the attack kit\'s move')
         local running = concat(body, move.shapes, { flows.sensor(acts.capsule(0.6, 0.2, move.sight or 0.7)) })
         return {
             state('Start') {

@@ -33,7 +33,12 @@ local function crash(rate)
     }
 end
 
+local STATES = require('fields').optional {
+    body = 'list', own = 'table', damage_end = 'any', die_standing = 'any', down = 'any', get_up = 'any', lie_down = 'any',
+    resume = 'any', spin = 'any', stand_up = 'any',
+}
 function reactions.states(options)
+    need('the reactions', options, STATES, 'reactions.states')
     local body = options.body or { acts.body(0.6) }
     local reach = acts.sphere(body[1].CollisionShape.List[1].Radius)
     local states = {}

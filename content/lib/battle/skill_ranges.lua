@@ -8,7 +8,7 @@ local skill_ranges = {}
 local rows = {}
 
 function skill_ranges.add(skill_id, row)
-    assert(not rows[skill_id], 'skill ' .. skill_id .. ' has two ranges')
+    if rows[skill_id] then fail('skill ' .. skill_id .. ' has two ranges') end
     rows[skill_id] = merge({ SkillID = skill_id }, row)
 end
 

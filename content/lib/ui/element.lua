@@ -23,11 +23,7 @@ function element.pair(value) return type(value) == 'number' and { value, value }
 local function rect(p, default_size)
     local size = element.pair(p.size)
     local name = p.anchor or ((size or p.at or (default_size and not p.inset)) and 'center' or 'fill')
-    local anchor = anchors[name]
-    if not anchor then
-        local near = type(name) == 'string' and rules.nearest(name, anchors)
-        fail(("the anchor '%s' is unknown%s"):format(tostring(name), near and (": is it '" .. near .. "'?") or ''))
-    end
+    local anchor = anchors[name] or fail(("the anchor '%s' is unknown%s"):format(tostring(name), rules.suggestion(name, anchors)))
     local low, high = { anchor[1], anchor[2] }, { anchor[3] or anchor[1], anchor[4] or anchor[2] }
     local pivot = p.pivot or { (low[1] + high[1]) / 2, (low[2] + high[2]) / 2 }
     local inset = element.edges(p.inset)

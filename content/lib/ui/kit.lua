@@ -19,9 +19,8 @@ local function one_of(option, value, known, unlisted)
     if known[value] ~= nil then return known[value] end
     local names = {}
     for name in pairs(known) do names[#names + 1] = ("'%s'"):format(name) end
-    local near = type(value) == 'string' and fields.nearest(value, known)
     fail(("%s '%s' is %s%s"):format(option, tostring(value), unlisted and 'unknown' or ('none of ' .. table.concat(names, ', ')),
-        near and (": is it '" .. near .. "'?") or ''))
+        fields.suggestion(value, known)))
 end
 local build, fields, listen, with_items = element.build, element.fields, element.listen, element.with_items
 
