@@ -226,6 +226,8 @@ function need(what, given, rules, owner)
     if type(given) ~= 'table' then fail(('%s must be a table, not %s'):format(what, tostring(given))) end
     local problems, refs = {}, {}
     fields.check_record(given, rules, problems, refs, '', owner or 'its builder')
+    -- Finding the author's line walks the stack: only for what needs it.
+    if #problems == 0 and #refs == 0 then return given end
     local outer, inner = author_levels(2)
     local place = place_of(debug.getinfo(outer or 2, 'Sl'))
     local via = by_way_of(place, inner and place_of(debug.getinfo(inner, 'Sl')))

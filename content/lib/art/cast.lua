@@ -58,7 +58,7 @@ local outfits = {
 local next_number = 1
 local HERO = {
     number = { 'whole', min = 1 }, name = 'text', job = { 'whole', min = 1, max = #cast.weapon_kinds }, element = { 'whole', min = 1, max = 5 },
-    look = 'table', head = 'function',
+    look = { 'record', fields = body.LOOK }, head = 'function',
 }
 local function add_hero(number, name, job, element, look, head)
     local info = debug.getinfo(3, 'Sl')

@@ -6,9 +6,17 @@
 --   rl, ll             a leg swings forwards         spread       the legs part
 --   eyes               1 open, 0 shut                mouth        0 shut, 1 wide open
 --   flap               wings and tail, -1 to 1       down         0 standing, 1 lying
+local fields = require('fields')
 local rigs = require('art.rigs')
 
 local poses = {}
+
+-- The names that a pose may give, in the words above.
+local POSE = { ra = { 'list', of = 'number' }, la = { 'list', of = 'number' } }
+for name in ('x y z squash pitch yaw roll size bend twist tilt nod look cock rl ll spread eyes mouth flap down lid'):gmatch('%S+') do
+    POSE[name] = 'number'
+end
+POSE = fields.optional(merge(POSE, { tumbles = 'flag' }))
 
 local REST_ARM = { 8, 22, 0, 22, 0 }
 
@@ -64,7 +72,8 @@ end
 
 -- Calls `set(joint, property, x, y, z)` for everything that the pose moves, always in the same order.
 function poses.apply(rig_name, pose, set)
-    local rig = rigs[rig_name]
+    need('a pose', pose, POSE, 'a pose')
+    local rig = rigs[rig_name] or fail(("there is no rig '%s'%s"):format(tostring(rig_name), fields.suggestion(rig_name, rigs)))
     local lean, bend, down = rig.lean or 1, rig.bend or 1, pose.down or 0
     local squash = (pose.squash or 0) * (rig.squash or 1) + (rig.melts and 0.45 * down or 0)
     local size = pose.size or 1

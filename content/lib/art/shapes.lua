@@ -22,9 +22,15 @@ function shapes.cos(degrees) return math.cos(math.rad(degrees)) end
 local sin, cos = shapes.sin, shapes.cos
 
 local NO_OPTIONS = {}
+local OPTIONS = require('fields').optional {
+    rot = { 'list', of = 'number' }, to = 'any', alpha = 'number', to_alpha = 'number', round = 'number', taper = 'number',
+    arc = { 'list', of = 'number' }, sides = { 'whole', min = 3 }, bare = 'flag', flat = 'flag', gloss = 'flag',
+    size = 'any',
+}
 
 local function part(shape, color, size, position, options, points)
     options = options or NO_OPTIONS
+    if options ~= NO_OPTIONS then need(('a part (%s)'):format(shape), options, OPTIONS, 'the shapes') end
     return {
         Shape = shape, Tint = color, Size = type(size) == 'number' and { size, size, size } or size,
         Position = position, Rotation = options.rot, Points = points,

@@ -1,5 +1,6 @@
 -- The body and face that all people share, on the humanoid rig.
 local colors = require('art.colors')
+local fields = require('fields')
 local s = require('art.shapes')
 
 local body = {}
@@ -23,7 +24,11 @@ function body.eye(iris)
 end
 
 -- `look` has skin, eyes and hair colours, `female`, and `brow`: degrees from worried (-) to fierce (+).
+-- The options of a look; a hero's eyes are its element's colour unless the look gives them.
+body.LOOK = fields.optional { skin = { 'any', optional = false }, eyes = 'any', hair = { 'any', optional = false }, female = 'flag', brow = 'number' }
+
 function body.face(look)
+    need('a face', look, merge(body.LOOK, { eyes = { 'any' } }), 'body.face')
     local head = body.HEAD
     local lashes = look.female and s.spot(colors.ink, 0.1, 0.036, { 0.066, 0.075, -0.002 }, { rot = { 0, 14, 28 } })
     local brow = s.spot(colors.darker(look.hair, 0.45), 0.14, 0.034, { 0, 0, 0.004 }, { rot = { 0, 0, look.brow or 0 } })
