@@ -1,5 +1,6 @@
 -- The stock motions: { frames, loop, key, key... }, where a key is { fraction of the length, pose } (see art.poses).
 -- A loop returns to its first key by itself. Blows land at about 40 % of their length.
+local POSE = require('art.poses').POSE
 local library = {}
 
 local READY = { ra = { 22, 26, 12, 48, 8 }, la = { 14, 30, 10, 45 }, spread = 7 }
@@ -242,5 +243,12 @@ library.prop_motions = {
     shake = once(24, { 0, {} }, { 0.15, { roll = 12, squash = 0.18 } }, { 0.4, { roll = -9, squash = -0.08 } }, { 0.7, { roll = 4 } }, { 1, {} }),
     open = once(30, { 0, {} }, { 0.3, { squash = 0.2 } }, { 0.6, { lid = 1.1, squash = -0.12, y = 0.2 } }, { 1, { lid = 1 } }),
 }
+
+-- The poses are made here and played wherever a rig first takes the motion: a misspelt name is told here, by its motion.
+for _, list in ipairs { motions, library.prop_motions } do
+    for name, motion in pairs(list) do
+        for index, key in ipairs(motion) do need(('the motion %s\'s key %d'):format(name, index), key[2], POSE, 'a pose') end
+    end
+end
 
 return library

@@ -17,6 +17,7 @@ for name in ('x y z squash pitch yaw roll size bend twist tilt nod look cock rl 
     POSE[name] = 'number'
 end
 POSE = fields.optional(merge(POSE, { tumbles = 'flag' }))
+poses.POSE = POSE
 
 local REST_ARM = { 8, 22, 0, 22, 0 }
 
