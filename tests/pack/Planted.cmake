@@ -6,11 +6,13 @@
 #   ADD       instead, a file to add to the copy's folder FILE
 #   AT        the texts of FILE whose lines the message names, by default FROM; "@1@", "@2@"... in EXPECT stand for them
 #   EXPECT    regular expressions that the packer's output must each match
+#   CHECK     instead, the content check: the packer must pack the copy, and the check refuse it as EXPECT says
 # AT and EXPECT separate their items with "~~".
-# The packer must fail as refused.sh asks, having said the first EXPECT and no bare Lua error, and say the others too.
+# The packer (or the check) must fail as refused.sh asks, having said the first EXPECT and no bare Lua error, and say
+# the others too.
 string(REPLACE "~~" ";" AT "${AT}")
 string(REPLACE "~~" ";" EXPECT "${EXPECT}")
-file(REMOVE_RECURSE ${COPY})
+file(REMOVE_RECURSE ${COPY} ${COPY}-packed)
 file(COPY ${CONTENT}/ DESTINATION ${COPY})
 if(ADD)
     file(COPY ${ADD} DESTINATION ${COPY}/${FILE})
@@ -43,7 +45,16 @@ else()
 endif()
 
 list(POP_FRONT EXPECT first)
-execute_process(COMMAND ${REFUSED} "${first}" "attempt to [a-z]+ |bad argument #" ${PACK} --content ${COPY} --show none
+set(refused_command ${PACK} --content ${COPY} --show none)
+if(CHECK)
+    execute_process(COMMAND ${PACK} --content ${COPY} --output ${COPY}-packed OUTPUT_VARIABLE out ERROR_VARIABLE out
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the packer refused what only the check should:\n${out}")
+    endif()
+    set(refused_command ${CHECK} --content ${COPY}-packed)
+endif()
+execute_process(COMMAND ${REFUSED} "${first}" "attempt to [a-z]+ |bad argument #" ${refused_command}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${out}")
