@@ -13,11 +13,11 @@ local function stock_of(rig) return rig == 'prop' and library.prop_motions or li
 
 -- A rig without legs hops wherever others walk.
 local function find_stock(rig, name)
-    local hops = rigs[rig].gait == 'hop' and (name == 'walk' or name == 'run')
+    local known = rigs[rig] or fail(("there is no rig '%s'%s"):format(tostring(rig), fields.suggestion(rig, rigs)))
+    local hops = known.gait == 'hop' and (name == 'walk' or name == 'run')
     local stock = stock_of(rig)[hops and 'hop' or name]
     if not stock then
-        local near = fields.nearest(name, stock_of(rig))
-        fail(("there is no stock motion '%s' for rig %s%s"):format(name, rig, near and (": is it '" .. near .. "'?") or ''))
+        fail(("there is no stock motion '%s' for rig %s%s"):format(name, rig, fields.suggestion(name, stock_of(rig))))
     end
     return stock
 end
@@ -81,7 +81,12 @@ end
 
 -- The animator controller and the motion list of a battle unit. They hold every stock motion of the rig under its own
 -- name, and the given ones: name = { like = stock motion, frames =, loop =, and any fields of MotionListData }.
+local MOTION = fields.optional { like = 'text', frames = { 'whole', min = 1 }, loop = 'flag' }
+
 function motions.set(rig, own)
+    for name, description in pairs(own or {}) do
+        need(('the motion %s'):format(tostring(name)), fields.own_options(description), MOTION, 'motions.set')
+    end
     local wanted = merge(own)
     for name in pairs(stock_of(rig)) do wanted[name] = wanted[name] or {} end
 

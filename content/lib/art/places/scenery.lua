@@ -182,4 +182,10 @@ scenery.worlds = {
     },
 }
 
+-- What a world's row gives: colours, and the scenery that its arenas, map and background are made from.
+local WORLD = { sky = { 'list', of = 'number' }, tiles = { 'list', of = 'number' } }
+for name in ('ground kerb sea road'):gmatch('%S+') do WORLD[name] = 'whole' end
+for name in ('tall low litter pond landmark'):gmatch('%S+') do WORLD[name] = 'function' end
+for number, world in ipairs(scenery.worlds) do need(('the world %d of art.places.scenery'):format(number), world, WORLD, 'a world') end
+
 return scenery
