@@ -193,7 +193,10 @@ local function check_options(kind, p)
                 known = (words_in(info.source) or {})[key]
                 level = level + 1
             end
-            if not known then fail(("the %s's option '%s' is read by no builder"):format(kind, key)) end
+            if not known then
+                local near = rules.nearest(key, library_words)
+                fail(("the %s's option '%s' is read by no builder%s"):format(kind, key, near and (': is it ' .. near .. '?') or ''))
+            end
         end
     end
 end
