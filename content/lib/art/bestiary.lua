@@ -24,6 +24,14 @@ local SHAPES = {
     drake = { height = 2.5, radius = 0.85, crown = 0.74, face = 0.3 },
 }
 
+-- What a family may change of its rig's shape, and the parts of a many-part enemy.
+local CHANGES = require('fields').optional {
+    height = { 'number', above = 0 }, radius = { 'number', above = 0 }, crown = 'number', face = 'number',
+    reach = { 'number', above = 0 }, down_reach = { 'number', above = 0 }, fall_reach = { 'number', above = 0 },
+    pieces = 'table', piece_height = { 'number', above = 0 }, piece_radius = { 'number', above = 0 },
+    rig = 'text', -- a rig of its own that takes this shape
+}
+
 -- A family's look, told at its own line below when its rig or scale could not draw it.
 local function family(rig, parts, scale, changes)
     if not SHAPES[rig] then
@@ -35,6 +43,7 @@ local function family(rig, parts, scale, changes)
         error(("a family's scale is %s, which must be a number above 0"):format(tostring(scale)), 2)
     end
     if type(parts) ~= 'function' then error(("a family's parts are %s, which must be a function of the element's tone"):format(tostring(parts)), 2) end
+    need(("the look of a family of the rig %s"):format(rig), changes or {}, CHANGES, 'art.bestiary')
     return merge(SHAPES[rig], { rig = rig, parts = parts, scale = scale }, changes)
 end
 
