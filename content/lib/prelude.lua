@@ -73,7 +73,7 @@ function node_ref(id) return { ['$node'] = id } end
 
 local function add_item(target, item)
     if type(item) == 'function' then
-        error("node '" .. target.Name .. "' holds an obj(...) or node(...) without its { }", 0)
+        fail("node '" .. target.Name .. "' holds an obj(...) or node(...) without its { }")
     elseif not item then
         return
     elseif item['$class'] then
@@ -118,7 +118,7 @@ local author_levels
 
 -- Each asset is told by the line that declared it: the author's, or that of the library that declares it as it loads.
 function asset(path, object)
-    assert(type(object) == 'table' and object['$class'], "asset '" .. path .. "' needs an obj('Class'){ ... }")
+    if type(object) ~= 'table' or not object['$class'] then fail("asset '" .. path .. "' needs an obj('Class'){ ... }") end
     local level = author_levels(1)
     pack.add(path, object, level and place_of(debug.getinfo(level, 'Sl')))
     declared[path] = true
@@ -276,7 +276,7 @@ function master_rows(name, rows)
     table_places.master[name] = table_places.master[name] or place
     add_rows(master_tables, name, map(rows, function(row)
         local pk = row.pk or row.id or row.mission_id
-        assert(pk, "a row of master table '" .. name .. "' has no id")
+        if not pk then fail("a row of master table '" .. name .. "' has no id") end
         local added = merge({ pk = pk, id = not without_id[name] and pk or nil }, row.fields or row)
         row_places[added], row_ways[added] = place, way
         return added
