@@ -148,8 +148,6 @@ download_first = pack.download_first
 
 local closing_steps = {}
 
-
-
 -- How many frames up from the function `level` frames up the author's own content file stands: the outermost call of
 -- that file, which is the author's own statement, and the innermost, which may be a line inside a function of the
 -- file that the statement called. Frames of lib/ folders are passed over. Code that a library runs as it loads, or that

@@ -24,7 +24,10 @@ for _, name in ipairs(GROUPS) do
 end
 
 -- A sound's options besides its clip's.
-local BANK = { vary = { 'number', min = 0 }, voices = { 'whole', min = 1 }, group = { 'text', values = GROUPS }, category = { 'text', values = {} }, startup = 'flag' }
+local BANK = {
+    vary = { 'number', min = 0 }, voices = { 'whole', min = 1 }, group = { 'text', values = GROUPS },
+    category = { 'text', values = {} }, startup = 'flag',
+}
 for name in pairs(CATEGORIES) do table.insert(BANK.category.values, name) end
 local SOUND = merge(synth.CLIP, fields.optional(BANK))
 

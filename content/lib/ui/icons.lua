@@ -221,8 +221,11 @@ for _, character in ipairs { '🏅', '🎫', '🗝', '🧪', '👑', '🎁' } do
 -- recolours the emoji, whose own colours then show only faintly through.
 local BANNER = fields.optional {
     { 'text', empty = true }, emoji = 'text', color = theme.COLOR, tint = theme.COLOR, name = 'text',
-    note = { 'any', say = 'a text, or false for none', check = function(note) return note ~= false and (type(note) ~= 'string' or note == '') and 'it is neither' or nil end },
-    size = { 'list', of = { 'number', above = 0 }, say = 'a pair of numbers above 0', check = function(size) return #size ~= 2 and 'it is no pair' or nil end },
+    note = { 'any', say = 'a text, or false for none', check = function(note)
+        return note ~= false and (type(note) ~= 'string' or note == '') and 'it is neither' or nil
+    end },
+    size = { 'list', of = { 'number', above = 0 }, say = 'a pair of numbers above 0',
+        check = function(size) return #size ~= 2 and 'it is no pair' or nil end },
 }
 
 function icons.banner_picture(p)

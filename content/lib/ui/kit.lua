@@ -65,7 +65,8 @@ function ui.text(p)
             ShrinkToFit = not p.fit, RichText = not p.plain, OutlineWidth = p.outline,
             OutlineColor = p.outline and theme.rgba(p.outline_color or theme.ink),
         }, p),
-        p.fit and one_of('the fit', p.fit, { height = true, width = true }) and obj('SizeFitter') { FitHeight = p.fit == 'height', FitWidth = p.fit == 'width' },
+        p.fit and one_of('the fit', p.fit, { height = true, width = true })
+            and obj('SizeFitter') { FitHeight = p.fit == 'height', FitWidth = p.fit == 'width' },
     })
 end
 
@@ -171,7 +172,8 @@ function ui.stacking(class, p, own_fields)
     return {
         obj(class)(merge({
             PaddingLeft = padding[1], PaddingTop = padding[2], PaddingRight = padding[3], PaddingBottom = padding[4],
-            ChildAlignment = one_of('the alignment', p.align or (is_row and 'center' or 'top'), alignments), Spacing = p.spacing, Stretch = p.stretch,
+            ChildAlignment = one_of('the alignment', p.align or (is_row and 'center' or 'top'), alignments),
+            Spacing = p.spacing, Stretch = p.stretch,
         }, own_fields)),
         p.fit and obj('SizeFitter') { FitWidth = is_row, FitHeight = not is_row },
     }

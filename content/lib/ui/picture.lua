@@ -20,7 +20,8 @@ local LAYER = fields.optional {
 local WORDS = fields.optional(merge(LAYER, { { 'text', empty = true }, width = 'number', align = { 'text', values = { 'left', 'center' } } }))
 local RULES = {
     box = LAYER, ellipse = LAYER, polygon = LAYER, line = LAYER, emoji = merge(LAYER, { fields.optional { 'text' }[1] }),
-    text = WORDS, star = fields.optional(merge(LAYER, { size = { 'number', optional = false }, tips = { 'whole', min = 2 }, inner = { 'number', above = 0 } })),
+    text = WORDS,
+    star = fields.optional(merge(LAYER, { size = { 'number', optional = false }, tips = { 'whole', min = 2 }, inner = { 'number', above = 0 } })),
 }
 
 -- Holds a layer's options to its shape's rules, at the author's line.
@@ -70,7 +71,8 @@ end
 -- picture.sprite{ size =, border =, resolution =, tiled =, layers or lists of them ... }: a sprite to use in place.
 local SPRITE = fields.optional {
     { 'any', say = 'a layer, a list of layers or false' }, size = { 'any', optional = false, say = SIZE.say, check = SIZE.check },
-    border = { 'any', say = 'a number, a pair or four numbers' }, resolution = { 'number', above = 0 }, tiled = 'flag', mipmaps = 'flag', name = 'text',
+    border = { 'any', say = 'a number, a pair or four numbers' }, resolution = { 'number', above = 0 }, tiled = 'flag',
+    mipmaps = 'flag', name = 'text',
 }
 
 function picture.sprite(p)

@@ -31,7 +31,9 @@ theme.COLOR = { 'any', say = "a colour '#rrggbb' or '#rrggbbaa', or { r, g, b, a
 
 -- {r, g, b, a} from a colour in either form, with its opacity times `alpha`.
 function theme.rgba(color, alpha)
-    if not is_color(color) then fail(("%s is no colour: %s"):format(type(color) == 'string' and ("'" .. color .. "'") or tostring(color), theme.COLOR.say)) end
+    if not is_color(color) then
+        fail(("%s is no colour: %s"):format(type(color) == 'string' and ("'" .. color .. "'") or tostring(color), theme.COLOR.say))
+    end
     local channels = type(color) == 'table' and concat(color) or {}
     if type(color) == 'string' then
         for pair in color:gmatch('%x%x') do channels[#channels + 1] = tonumber(pair, 16) / 255 end

@@ -25,7 +25,9 @@ end
 
 -- `look` has skin, eyes and hair colours, `female`, and `brow`: degrees from worried (-) to fierce (+).
 -- The options of a look; a hero's eyes are its element's colour unless the look gives them.
-body.LOOK = fields.optional { skin = { 'any', optional = false }, eyes = 'any', hair = { 'any', optional = false }, female = 'flag', brow = 'number' }
+body.LOOK = fields.optional {
+    skin = { 'any', optional = false }, eyes = 'any', hair = { 'any', optional = false }, female = 'flag', brow = 'number',
+}
 
 function body.face(look)
     need('a face', look, merge(body.LOOK, { eyes = { 'any' } }), 'body.face')
