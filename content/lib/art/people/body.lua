@@ -50,7 +50,12 @@ function body.face(look)
 end
 
 -- `dress` has the colours top, sleeve, glove, belt, legs and boots; `skirt` is the length of a hem below the belt.
+local DRESS = fields.optional { skirt = 'number' }
+for name in ('top sleeve glove belt legs boots hem trim cuff'):gmatch('%S+') do DRESS[name] = { 'any', optional = true } end
+for name in ('top glove legs boots'):gmatch('%S+') do DRESS[name].optional = false end
+
 function body.clothes(dress)
+    need('an outfit', dress, DRESS, 'body.clothes')
     local hem = dress.skirt or 0.14
     local flare = 0.29 + hem * 0.42
     return {
