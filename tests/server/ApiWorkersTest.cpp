@@ -6,20 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <future>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
 // The API's workers are shared by party: a free worker takes the next request of the group with the fewest requests
 // running. An API front of its own in this process, with two workers, whose crowd's requests are held until the test
-// lets them go, so that the order in which the workers take what waits is counted rather than timed.
+// lets them go one at a time, so that the order in which the workers take what waits is counted rather than timed. A
+// handler learns of its request a moment after its worker took it from the line: with both workers free at once, the
+// one that took the bystander's may record it after the other has run several of the crowd's, so only one is let go.
 TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
 {
     constexpr int Workers = 2;
     constexpr int Crowd = 40;
-    std::promise<void> open;
-    const std::shared_future<void> opened = open.get_future().share();
+    std::counting_semaphore<Crowd> letGo{0};
     std::mutex lock;
     std::vector<std::string> taken;
     const auto serve = [&](const server::ApiRequest& request) {
@@ -28,7 +29,7 @@ TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
             taken.push_back(request.Path);
         }
         if (request.Path == "/api/crowd")
-            opened.wait_for(std::chrono::seconds(60));
+            letGo.try_acquire_for(std::chrono::seconds(60));
         return server::ApiResponse{.Body = "{}"};
     };
     const auto takenCount = [&] {
@@ -71,14 +72,20 @@ TEST(ApiWorkers, AFreeWorkerTakesABystandersRequestBeforeACrowdsThatCameFirst)
     RawConnection bystander(*port, "127.0.21.2");
     EXPECT_TRUE(bystander.Send(request("/api/bystander")));
     EXPECT_TRUE(inLine(Crowd - Workers + 1)) << takenCount() << " taken, " << api.WaitingRequests() << " waiting";
-    open.set_value();
+    // One of the crowd's running requests ends, and its worker takes the next: the other is still held by the crowd.
+    letGo.release();
+    EXPECT_TRUE(awaits([&] { return takenCount() > Workers; })) << takenCount() << " taken";
+    {
+        const std::scoped_lock held(lock);
+        // First come, first served, the crowd's whole line went first.
+        EXPECT_EQ(taken.at(Workers), "/api/bystander") << "taken next by the worker that came free";
+    }
+    letGo.release(Crowd - 1);
 
     EXPECT_TRUE(bystander.ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
     for (const auto& connection : crowd)
         EXPECT_TRUE(connection->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
     stop = true;
     running.join();
-    const auto at = std::ranges::find(taken, "/api/bystander") - taken.begin();
-    // First come, first served, the crowd's whole line went first.
-    EXPECT_LE(at, Workers) << "of " << taken.size() << " requests";
+    EXPECT_EQ(taken.size(), size_t{Crowd + 1});
 }
