@@ -754,6 +754,48 @@ TEST_F(ServerLoad, RequestBodiesFitTheirMemoryBudget)
     EXPECT_EQ(Post("/api/home/home").Status, 200);
 }
 
+// Bodies of as many small values as their length holds, 16 at once, as many as the server has workers, to a route that
+// needs no token, first of numbers and then of empty records: each is refused for what it holds, told so, and the
+// server's peak grows by some 2 MB a body (30 MB here). Read whole, they raised it by 420 MB.
+TEST_F(ServerLoad, BodiesOfSmallValuesCostAWorkerTheirBoundNotTheirLength)
+{
+    constexpr int Bodies = 16;
+    constexpr size_t Length = server::HttpConnection::LargestBody;
+    const auto bodyOf = [&](std::string_view value) {
+        std::string body = "[";
+        while (body.size() + value.size() + 2 < Length)
+            (body += value) += ',';
+        return (body += value) += ']';
+    };
+    const size_t before = ServerResidentBytes();
+    ASSERT_GT(before, 0u);
+    for (const std::string& body : {bodyOf("0"), bodyOf("{}")})
+    {
+        const std::string request =
+            engine::Format("POST /auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           body.size(), body);
+        std::vector<std::unique_ptr<RawConnection>> senders;
+        for (int i = 0; i < Bodies; ++i)
+            senders.push_back(std::make_unique<RawConnection>(Port, StrangerAddress(i, true)));
+        std::vector<std::thread> sending;
+        for (const auto& sender : senders)
+            sending.emplace_back([&] { EXPECT_TRUE(sender->Send(request)); });
+        for (std::thread& thread : sending)
+            thread.join();
+        for (const auto& sender : senders)
+        {
+            const std::string answer = sender->ReceiveAtMost(4096, 30);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << answer.substr(0, 200);
+            EXPECT_NE(answer.find(server::code::BadRequest), std::string::npos) << answer.substr(0, 200);
+            EXPECT_NE(answer.find("more values than any request needs"), std::string::npos) << answer.substr(0, 400);
+        }
+    }
+    const size_t peak = ServerPeakBytes();
+    EXPECT_LT(peak - std::min(peak, before), size_t{64} << 20) << "before " << before << ", at the peak " << peak;
+    EXPECT_EQ(Post("/api/home/home").Status, 200);
+}
+
 // Slow request bodies held on more connections than the server has, each reopened when it is closed, from one address
 // or from a hundred prefixes, leave a bystander its rate.
 TEST_F(ServerLoad, SlowBodiesFromOneAddressLeaveABystandersRate)

@@ -98,14 +98,9 @@ protected:
     }
 
     // How much of the server's memory is resident, from the system's table of the process.
-    size_t ServerResidentBytes() const
-    {
-        std::ifstream status(engine::Format("/proc/{}/status", _Process->Id()));
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:"))
-                return std::stoul(line.substr(6)) * 1024;
-        return 0;
-    }
+    size_t ServerResidentBytes() const { return ServerStatusBytes("VmRSS:"); }
+    // The most of it that has ever been resident.
+    size_t ServerPeakBytes() const { return ServerStatusBytes("VmHWM:"); }
 
     // The processor time that the server has used so far, its own and the kernel's on its behalf, to the nanosecond:
     // what a loaded machine's other work changes little, where the time that passes varies by half.
@@ -251,6 +246,15 @@ protected:
     std::optional<int> HardDescriptorLimit;
 
 private:
+    size_t ServerStatusBytes(std::string_view field) const
+    {
+        std::ifstream status(engine::Format("/proc/{}/status", _Process->Id()));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field))
+                return std::stoul(line.substr(field.size())) * 1024;
+        return 0;
+    }
+
     std::unique_ptr<engine::ChildProcess> _Process;
     // Every player signed up, by token, and those whose short id is known so far.
     std::vector<std::string> _SignedUp;

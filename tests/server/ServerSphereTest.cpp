@@ -1,7 +1,10 @@
+#include "core/Defines.h"
 #include "net/api/records/DebugRecords.h"
 #include "net/api/records/EditRecords.h"
 #include "server/ServerProcess.h"
 #include "server/core/Refusal.h"
+
+#include <numeric>
 
 namespace server_sphere_test
 {
@@ -80,6 +83,17 @@ TEST_F(ServerSphere, WhatTheGameWouldNotOfferIsRefusedAndChangesNothing)
     const std::string poor = Post("/api/home/home").Body;
     EXPECT_EQ(Post("/api/character/sphere", Open({2})).Code(), server::code::CannotPay);
     EXPECT_TRUE(Post("/api/home/home").Body == poor);
+}
+
+// The largest body that the game sends, every cell of a board opened at once, is read and judged by the board's rules,
+// well within what a body may hold.
+TEST_F(ServerSphere, AWholeBoardOpenedAtOnceIsJudgedByTheBoardsRules)
+{
+    std::vector<int> board(DEFINES::PLAYER_SPHERE_MAX);
+    std::iota(board.begin(), board.end(), 1);
+    const Answer answer = Post("/api/character/sphere", Open(board));
+    EXPECT_NE(answer.Code(), server::code::BadRequest) << answer.Body;
+    EXPECT_NE(answer.Code(), "") << "a board beyond the player's means was opened";
 }
 
 TEST_F(ServerSphere, ARepeatedTransactionGetsItsStoredReplyAndIsPaidOnce)

@@ -27,11 +27,14 @@ struct JsonConverter
     std::vector<std::string> Keys;
     // A string, key or number that arrives in parts.
     std::string Part;
+    // How many more values the text may hold, arrays and objects counted among them, and whether it held more.
+    size_t ValuesLeft = static_cast<size_t>(-1);
+    bool IsOverValues = false;
 
     bool on_document_begin(ErrorCode&) { return true; }
     bool on_document_end(ErrorCode&) { return true; }
-    bool on_object_begin(ErrorCode&) { return true; }
-    bool on_array_begin(ErrorCode&) { return true; }
+    bool on_object_begin(ErrorCode& failure) { return Counts(failure); }
+    bool on_array_begin(ErrorCode& failure) { return Counts(failure); }
 
     bool on_object_end(size_t count, ErrorCode&)
     {
@@ -71,8 +74,10 @@ struct JsonConverter
         return true;
     }
 
-    bool on_string(boost::json::string_view text, size_t, ErrorCode&)
+    bool on_string(boost::json::string_view text, size_t, ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         Part.append(text.data(), text.size());
         Values.emplace_back(std::move(Part));
         Part.clear();
@@ -86,8 +91,10 @@ struct JsonConverter
     }
 
     // "-0" is how a negative zero is written: it reads back as that double, not as the whole number 0.
-    bool on_int64(int64_t value, boost::json::string_view text, ErrorCode&)
+    bool on_int64(int64_t value, boost::json::string_view text, ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         const bool negativeZero = value == 0 && (Part.empty() ? text.starts_with('-') : Part.starts_with('-'));
         Part.clear();
         if (negativeZero)
@@ -97,32 +104,40 @@ struct JsonConverter
         return true;
     }
 
-    bool on_uint64(uint64_t value, boost::json::string_view, ErrorCode&)
+    bool on_uint64(uint64_t value, boost::json::string_view, ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         Part.clear();
         Values.emplace_back(static_cast<double>(value));
         return true;
     }
 
     // The parser's own conversion may be a unit in the last place off.
-    bool on_double(double value, boost::json::string_view text, ErrorCode&)
+    bool on_double(double value, boost::json::string_view text, ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         Part.append(text.data(), text.size());
         double exact = value;
-        const auto [end, failure] = std::from_chars(Part.data(), Part.data() + Part.size(), exact);
-        Values.emplace_back(failure == std::errc() && end == Part.data() + Part.size() ? exact : value);
+        const auto [end, problem] = std::from_chars(Part.data(), Part.data() + Part.size(), exact);
+        Values.emplace_back(problem == std::errc() && end == Part.data() + Part.size() ? exact : value);
         Part.clear();
         return true;
     }
 
-    bool on_bool(bool value, ErrorCode&)
+    bool on_bool(bool value, ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         Values.emplace_back(value);
         return true;
     }
 
-    bool on_null(ErrorCode&)
+    bool on_null(ErrorCode& failure)
     {
+        if (!Counts(failure))
+            return false;
         Values.emplace_back();
         return true;
     }
@@ -131,6 +146,18 @@ struct JsonConverter
     bool on_comment(boost::json::string_view, ErrorCode&) { return true; }
 
 private:
+    bool Counts(ErrorCode& failure)
+    {
+        if (ValuesLeft == 0)
+        {
+            IsOverValues = true;
+            failure = boost::json::error::array_too_large;
+            return false;
+        }
+        --ValuesLeft;
+        return true;
+    }
+
     std::vector<Json> TakeValues(size_t count)
     {
         std::vector<Json> items(std::make_move_iterator(Values.end() - static_cast<ptrdiff_t>(count)),
@@ -252,11 +279,12 @@ Json Json::Object()
     return json;
 }
 
-std::optional<Json> Json::Parse(std::string_view text, std::string* error)
+std::optional<Json> Json::Parse(std::string_view text, std::string* error, size_t mostValues)
 {
     boost::json::parse_options options;
     options.max_depth = json_detail::MaxDepth;
     boost::json::basic_parser<JsonConverter> parser(options);
+    parser.handler().ValuesLeft = mostValues;
     boost::json::error_code failure;
     const size_t read = parser.write_some(false, text.data(), text.size(), failure);
     if (!failure && read < text.size())
@@ -264,7 +292,7 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error)
     if (!failure)
         return std::move(parser.handler().Values.back());
     if (error)
-        *error = failure.message();
+        *error = parser.handler().IsOverValues ? std::string(TooManyValues) : failure.message();
     return std::nullopt;
 }
 

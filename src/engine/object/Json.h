@@ -40,8 +40,12 @@ public:
     static Json Array(std::vector<Json> items = {});
     static Json Object();
 
-    /// None when the text is not JSON; `error` then says why.
-    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+    /// None when the text is not JSON, or holds more than `mostValues` values (each array and object counted as one
+    /// besides what it holds); `error` then says why, `TooManyValues` for the latter. A value costs its tree some
+    /// hundred bytes however short its text, so text from outside is parsed within a count that it needs.
+    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
+                                     size_t mostValues = static_cast<size_t>(-1));
+    static constexpr std::string_view TooManyValues = "more values than allowed";
     /// Compact text, in raw UTF-8.
     std::string Dump() const;
 

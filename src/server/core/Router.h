@@ -35,7 +35,7 @@ public:
     {
         const auto handle = [handler](Call& call, const std::string& body) {
             Send send;
-            Require(ReadStrictly(body, send), code::BadRequest, "The body is not this request's record.");
+            Require(ReadSent(body, send), code::BadRequest, "The body is not this request's record.");
             return Answer([&] { return handler(call, send); });
         };
         _Routes.emplace(path, Route{handle, access});
@@ -45,7 +45,7 @@ public:
     void Add(const std::string& path, Reply (*handler)(Call&), Access access = Access::Player)
     {
         const auto handle = [handler](Call& call, const std::string& body) {
-            const auto send = engine::Json::Parse(body);
+            const auto send = ParseSent(body);
             Require(send && send->IsObject(), code::BadRequest, "The body is not a record.");
             return Answer([&] { return handler(call); });
         };

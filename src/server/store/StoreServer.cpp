@@ -59,7 +59,8 @@ ApiResponse StoreServer::Answer(const ApiRequest& request) const
     if (request.Path != OrderPath)
         return GameApi::Refuse({code::UnknownPath, "There is no such request.", status::NotFound});
     api::StoreOrderSend order;
-    if (!ReadStrictly(request.Body, order) || order.account.empty() || order.account.size() > LongestAccount)
+    const auto sent = engine::Json::Parse(request.Body, nullptr, MostSentValues);
+    if (!sent || !ReadStrictly(*sent, order) || order.account.empty() || order.account.size() > LongestAccount)
         return GameApi::Refuse({code::BadRequest, "That is no order."});
     const auto product = ProductOf(order.product_id);
     if (!product)

@@ -190,6 +190,24 @@ TEST(Json, RefusesWhatIsNotJson)
         EXPECT_FALSE(Json::Parse(text)) << text;
 }
 
+// Every value counts against the bound, an array's or an object's besides what it holds, a key with its value.
+TEST(Json, CountsEveryValueAgainstItsBound)
+{
+    const std::pair<std::string_view, size_t> counted[] = {
+        {"0", 1}, {"[]", 1}, {R"("a")", 1}, {"[1,[2.5,{}],true,null]", 7}, {R"({"a":1,"b":{"c":[]}})", 4},
+    };
+    for (const auto& [text, count] : counted)
+    {
+        EXPECT_TRUE(Json::Parse(text, nullptr, count)) << text;
+        std::string error;
+        EXPECT_FALSE(Json::Parse(text, &error, count - 1)) << text;
+        EXPECT_EQ(error, Json::TooManyValues) << text;
+    }
+    std::string error;
+    EXPECT_FALSE(Json::Parse("[1,", &error, 10));
+    EXPECT_NE(error, Json::TooManyValues) << "text that is no JSON is told so";
+}
+
 TEST(Json, EscapesWhatAStringCannotHoldAndReadsItBack)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
