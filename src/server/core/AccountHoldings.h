@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -76,10 +77,13 @@ public:
     size_t HeldBy(const std::string& account) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
     /// gave one up to another's turn within the last turn, each once however often it came and went; some 180 bytes
-    /// an account with its name (3.6 MB for an hour of 20,000 new accounts).
+    /// an account with its name (3.6 MB for an hour of 20,000 new accounts). Each is kept in a table and in the order
+    /// that forgets it, and is counted by whichever of the two holds more, so that neither grows unseen.
     size_t Remembered() const
     {
-        return (_Turn > Clock::duration::zero() ? _Since.size() - _Accounts.size() : 0) + _SittingOut.At.size();
+        const size_t since = std::max(_Since.size(), _Remembering.size());
+        const size_t sittingOut = std::max(_SittingOut.At.size(), _SittingOut.ByTime.size());
+        return (_Turn > Clock::duration::zero() ? since - std::min(since, _Accounts.size()) : 0) + sittingOut;
     }
 
     /// Holdings in the turns' order looked at for one newcomer's turn, the idlest first, and held back ones whose time
