@@ -137,6 +137,25 @@ protected:
         return crowd;
     }
 
+    // Waits until the server's kernel has taken every byte that these connections and the crowd's have sent, so that a
+    // held front finds them all there once it runs.
+    static bool AwaitTaken(const std::vector<std::unique_ptr<RawConnection>>& crowd,
+                           std::initializer_list<const RawConnection*> others)
+    {
+        const auto isTaken = [&] {
+            return std::ranges::all_of(crowd, [](const auto& connection) { return connection->IsTakenByPeer(); }) &&
+                   std::ranges::all_of(others,
+                                       [](const RawConnection* connection) { return connection->IsTakenByPeer(); });
+        };
+        for (const auto until = std::chrono::steady_clock::now() + 10s; !isTaken();)
+        {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
     size_t WaitingRequests() const { return _Server->WaitingRequests(); }
     std::vector<std::string> Taken()
     {
@@ -487,7 +506,7 @@ TEST_F(ApiRanks, ConnectionsBeyondTheAllowanceWithNoWholeHeadAreResetAndAWholeHe
     RawConnection whole(Port, "127.1.200.2");
     ASSERT_TRUE(whole.Send(RequestOf("/api/home", false)));
     // Its bytes are in the kernel before the acceptor runs.
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(AwaitTaken(crowd, {&client, &whole}));
     Front.Release();
     const std::string heard = client.ReceiveAtMost(200, 5);
     EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << "the client: " << heard << client.WasResetByPeer();
@@ -520,7 +539,7 @@ TEST_F(ApiRanks, AWholeHeadHandedOverFirstIsNotTheIdlestOfTheCrowdTakenBehindIt)
         ASSERT_TRUE(crowd.back()->Send("POST /api/home HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: a"));
     }
     // Their bytes are in the kernel before the acceptor runs.
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(AwaitTaken(crowd, {&whole}));
     Front.Release();
     const std::string heard = whole.ReceiveAtMost(200, 5);
     EXPECT_TRUE(heard.starts_with("HTTP/1.1 200")) << heard;

@@ -1011,12 +1011,12 @@ struct CrowdedListener
         return link.WasClosedByPeer();
     }
 
-    // A link from `from`, given a moment to be accepted alone: one that finds no served place shows nothing of it as
-    // it is accepted, and the acceptor hands a batch's connections over by their parties' turns.
+    // A link from `from`, once the listener has taken it from the kernel alone: one that finds no served place shows
+    // nothing of it as it is accepted, and the acceptor hands a batch's connections over by their parties' turns.
     std::unique_ptr<RawConnection> Opening(const std::string& from) const
     {
         auto link = std::make_unique<RawConnection>(*Port, from);
-        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(RawConnection::AwaitHandedOver(*Port, 10s)) << from << " was not accepted";
         return link;
     }
 
@@ -1267,16 +1267,17 @@ TEST(FrameListenerRanks, ALinkThatShowsAKeyTakesThePlaceOfTheOldestThatShowsLess
                !crowd[static_cast<size_t>(i)]->WasClosedByPeer();
     };
     // Whether a newcomer from the `n`th fresh network, sending `bytes`, is served: the owner is told of it at once,
-    // where the links that spoke are cut at their frame's deadline.
+    // where the links that spoke are cut at their frame's deadline. One that is not served is told so, or closed at
+    // the end of a refused newcomer's time to ask; either is waited for, so that a slow listener's silence is no
+    // refusal.
     std::vector<std::unique_ptr<RawConnection>> newcomers;
     const auto isServed = [&](int n, const std::string& bytes) {
         const int opened = host.Opened;
         newcomers.push_back(std::make_unique<RawConnection>(*host.Port, CrowdedListener::ManyNetworks(600 + n)));
         if (!newcomers.back()->Send(bytes))
             return false;
-        for (const auto until = std::chrono::steady_clock::now() + 2s;
-             host.Opened == opened && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(5ms);
+        EXPECT_TRUE(Await([&] { return host.Opened > opened || newcomers.back()->HasHeard(); }))
+            << "newcomer " << n << " was neither served nor refused";
         return host.Opened > opened;
     };
 
@@ -1534,7 +1535,8 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
     std::vector<std::unique_ptr<RawConnection>> waiting;
     for (int i = Served; i < Served + 2; ++i)
         waiting.push_back(host.Opening(network(i)));
-    std::this_thread::sleep_for(400ms);
+    // Silent past their grace, which runs from when the listener took them: a time of the listener's rules, waited out.
+    std::this_thread::sleep_for(300ms + 100ms);
     auto player = host.Opening("127.0.90.2");
     EXPECT_TRUE(Await([&] { return std::ranges::any_of(waiting, [](const auto& link) { return link->HasHeard(); }); }))
         << "the player's newcomer took no waiting place";
@@ -1546,7 +1548,9 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
         bytes.push_back(std::make_unique<RawConnection>(*host.Port, network(i)));
         ASSERT_TRUE(bytes.back()->Send(std::string(1, '\0')));
     }
-    std::this_thread::sleep_for(100ms);
+    // Each waits with its byte in the kernel for the network thread.
+    ASSERT_TRUE(
+        Await([&] { return std::ranges::all_of(bytes, [](const auto& link) { return link->IsTakenByPeer(); }); }));
     host.Release();
     for (size_t i = 0; i < bytes.size(); ++i)
         EXPECT_EQ(WordOf(bytes[i]->ReceiveUntilClosed(5)), CrowdedWord)
@@ -1565,13 +1569,15 @@ TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
     ASSERT_TRUE(host.Port);
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithBytes(crowd, 1));
-    std::this_thread::sleep_for(100ms);
+    // The listener has read every byte, and knows which links have spoken.
+    ASSERT_TRUE(Await(
+        [&] { return std::ranges::all_of(crowd, [&](const auto& link) { return link->IsReadByPeer(*host.Port); }); }));
     ASSERT_TRUE(host.Hold());
     ASSERT_TRUE(crowd[0]->Send(Keyed()));
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(Await([&] { return crowd[0]->IsTakenByPeer(); }));
     RawConnection newcomer(*host.Port, CrowdedListener::ManyNetworks(Served));
     ASSERT_TRUE(newcomer.Send(Keyed()));
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(Await([&] { return newcomer.IsTakenByPeer(); }));
     host.Release();
     ASSERT_TRUE(Await([&] { return host.Spoke().size() == 2; })) << "a link that showed its key was not served";
     crowd[1]->ReceiveUntilClosed(5);

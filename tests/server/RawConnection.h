@@ -1,17 +1,23 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // A client that speaks HTTP byte by byte, or not at all, to a server on this machine.
 class RawConnection
@@ -56,6 +62,58 @@ public:
         getsockname(_Socket, reinterpret_cast<sockaddr*>(&address), &length);
         return ntohs(address.sin_port);
     }
+    // Whether the server's end has taken every byte sent on this connection: none waits here to be sent or to be
+    // acknowledged. Its kernel takes them for a connection that its listener has not accepted yet too, so that a test
+    // that holds the server knows what waits there for it.
+    bool IsTakenByPeer() const
+    {
+        int pending = 0;
+        return ioctl(_Socket, SIOCOUTQ, &pending) == 0 && pending == 0;
+    }
+
+    // Whether the server listening on `serverPort` has read every byte sent on this connection besides: none waits in
+    // the receive queue of its end, as the kernel's table of connections shows.
+    bool IsReadByPeer(int serverPort) const
+    {
+        sockaddr_in address = {};
+        socklen_t length = sizeof(address);
+        getsockname(_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        // As the table writes an address: its four bytes as they lie in memory, then the port.
+        char mine[16];
+        std::snprintf(mine, sizeof(mine), "%08X:%04X", address.sin_addr.s_addr, ntohs(address.sin_port));
+        bool isRead = false;
+        ForEachOfTable(
+            [&](const std::string& local, const std::string& remote, const std::string&, size_t, size_t received) {
+                if (remote == mine && PortOf(local) == serverPort)
+                    isRead = received == 0;
+            });
+        return isRead && IsTakenByPeer();
+    }
+
+    // Whether the kernel has handed the server every connection made to its listener on `serverPort` within `limit`:
+    // none is half open there any longer, held back for its first bytes, and none waits in the listener's queue to be
+    // taken. A loaded machine hands thousands of silent connections over well after their wait is over.
+    static bool AwaitHandedOver(int serverPort, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const auto isHandedOver = [serverPort] {
+            bool isHanded = true;
+            ForEachOfTable(
+                [&](const std::string& local, const std::string&, const std::string& state, size_t, size_t received) {
+                    // A listener's receive queue is the number of connections that wait for it to take them.
+                    if (PortOf(local) == serverPort && (state == "03" || (state == "0A" && received > 0)))
+                        isHanded = false;
+                });
+            return isHanded;
+        };
+        for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;)
+        {
+            if (isHandedOver())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     bool Send(std::string_view bytes) const
     {
         return send(_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -122,6 +180,27 @@ public:
     }
 
 private:
+    // Each IPv4 connection of the kernel's table: its ends, its state and its queues, as the table writes them.
+    template <class Visit>
+    static void ForEachOfTable(const Visit& visit)
+    {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        while (std::getline(table, line))
+        {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            const size_t colon = queues.find(':');
+            if (colon != std::string::npos)
+                visit(local, remote, state, std::stoul(queues.substr(0, colon), nullptr, 16),
+                      std::stoul(queues.substr(colon + 1), nullptr, 16));
+        }
+    }
+
+    static int PortOf(const std::string& end) { return std::stoi(end.substr(end.find(':') + 1), nullptr, 16); }
+
     std::string ReceiveSome(std::chrono::steady_clock::time_point end, size_t most = 4096)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());

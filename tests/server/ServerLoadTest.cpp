@@ -46,69 +46,6 @@ protected:
         return slowest;
     }
 
-    // Whether the server has read every byte that the client's end of a loopback connection sent it: nothing waits in
-    // the client's send queue, nor in the receive queue of the server's end, as the kernel's table of connections
-    // shows.
-    static bool IsReadByServer(int serverPort, int clientPort)
-    {
-        std::ifstream table("/proc/net/tcp");
-        std::string line;
-        std::getline(table, line);
-        bool isSent = false;
-        bool isRead = false;
-        while (std::getline(table, line))
-        {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues;
-            fields >> slot >> local >> remote >> state >> queues;
-            const auto portOf = [](const std::string& address) {
-                return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
-            };
-            const size_t colon = queues.find(':');
-            if (colon == std::string::npos)
-                continue;
-            const bool isSendEmpty = std::stoul(queues.substr(0, colon), nullptr, 16) == 0;
-            const bool isReceiveEmpty = std::stoul(queues.substr(colon + 1), nullptr, 16) == 0;
-            if (portOf(local) == clientPort && portOf(remote) == serverPort)
-                isSent = isSendEmpty;
-            if (portOf(local) == serverPort && portOf(remote) == clientPort)
-                isRead = isReceiveEmpty;
-        }
-        return isSent && isRead;
-    }
-
-    // Whether the kernel has handed the server every connection made to its listener on `serverPort` within `limit`:
-    // none is half open there any longer, held back for its first bytes, and none waits in the listener's queue to be
-    // taken. A loaded machine hands thousands of silent connections over well after their wait is over.
-    static bool AwaitHandedOver(int serverPort, std::chrono::seconds limit = std::chrono::seconds(60))
-    {
-        const auto isHandedOver = [serverPort] {
-            std::ifstream table("/proc/net/tcp");
-            std::string line;
-            std::getline(table, line);
-            while (std::getline(table, line))
-            {
-                std::istringstream fields(line);
-                std::string slot, local, remote, state, queues;
-                fields >> slot >> local >> remote >> state >> queues;
-                if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != serverPort)
-                    continue;
-                // A listener's receive queue is the number of connections that wait for it to take them.
-                const bool isListening = state == "0A";
-                if (state == "03" || (isListening && std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16) > 0))
-                    return false;
-            }
-            return true;
-        };
-        for (const auto until = Clock::now() + limit; Clock::now() < until;)
-        {
-            if (isHandedOver())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
     // A request for the player's home, whole, to be sent on a raw connection.
     std::string HomeRequest() const
     {
@@ -164,7 +101,7 @@ protected:
         // The crowd's silent connections are the server's once the kernel hands them over, and its surplus is cut as
         // the server takes them. None of them is closed for its silence before its request's time is up, which comes
         // no sooner than that after the first of them came.
-        ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept the crowd's connections back";
+        ASSERT_TRUE(RawConnection::AwaitHandedOver(Port)) << "the kernel kept the crowd's connections back";
         const auto cutBy = crowdCame + std::chrono::seconds(server::HttpServer::RequestSeconds);
         int open = 0;
         for (;;)
@@ -347,7 +284,7 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
-    ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept idle connections back";
+    ASSERT_TRUE(RawConnection::AwaitHandedOver(Port)) << "the kernel kept idle connections back";
     const auto start = Clock::now();
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
@@ -392,7 +329,7 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < server::HttpServer::MaxConnections - 1; ++i)
         idle.push_back(std::make_unique<RawConnection>(Port));
-    ASSERT_TRUE(AwaitHandedOver(Port)) << "the kernel kept idle connections back";
+    ASSERT_TRUE(RawConnection::AwaitHandedOver(Port)) << "the kernel kept idle connections back";
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
     ASSERT_TRUE(answer);
@@ -453,7 +390,7 @@ TEST_F(ServerLoad, PlayersAreServedAtOnceAndEachIsPaidOnce)
                                      "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
                                      waiting, round, body.size(), body)));
         const auto sent = Clock::now();
-        while (!IsReadByServer(Port, held.LocalPort()))
+        while (!held.IsReadByPeer(Port))
         {
             ASSERT_LT(MillisecondsSince(sent), 10000) << "the server never read the start";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
