@@ -268,10 +268,19 @@ TEST_F(ApiRanks, OneAccountHoldsAPlayersFewOverManyNetworks)
         crowd.push_back(Answered(engine::Format("127.4.{}.2", n), true, "device:crowd"));
     EXPECT_FALSE(player->IsClosedByPeer()) << "the account's newcomers took the player's place";
     EXPECT_TRUE(AnswerOf(*player, "/api/home", true, "device:player").starts_with("HTTP/1.1 200"));
-    // The account's ranked connections hold both workers and wait in their line.
+    // The account's ranked connections hold both workers and wait in their line. One worker is held until the end, so
+    // that only the other comes free and the order its handler records is the order it took: with both let go, the
+    // one that took the player's request could record it after the other had run several of the account's.
     constexpr size_t Holding = 10;
     const std::span<const std::unique_ptr<RawConnection>> newest(crowd.begin() + 1, crowd.begin() + 1 + Holding);
-    for (const auto& connection : newest)
+    const size_t answered = Taken().size();
+    ASSERT_TRUE(newest.front()->Send(RequestOf("/api/holding", true, 2, "device:crowd")));
+    for (const auto start = std::chrono::steady_clock::now(); Taken().size() == answered;)
+    {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 20s) << "the holding request was not taken";
+        std::this_thread::sleep_for(5ms);
+    }
+    for (const auto& connection : newest.subspan(1))
         ASSERT_TRUE(connection->Send(RequestOf("/api/held", true, 2, "device:crowd")));
     const auto awaits = [&](size_t waiting) {
         for (const auto start = std::chrono::steady_clock::now(); WaitingRequests() != waiting;)
@@ -288,12 +297,13 @@ TEST_F(ApiRanks, OneAccountHoldsAPlayersFewOverManyNetworks)
     const size_t before = Taken().size();
     Release();
     EXPECT_TRUE(player->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
+    ReleaseHolding();
     for (const auto& connection : newest)
         EXPECT_TRUE(connection->ReceiveAtMost(12, 10).starts_with("HTTP/1.1 200"));
     const std::vector<std::string> taken = Taken();
-    // At most one of the account's waiting requests before the player's.
+    // None of the account's waiting requests before the player's.
     const auto at = std::ranges::find(taken, "/api/player") - taken.begin();
-    EXPECT_LE(at, before + 1) << "of " << taken.size();
+    EXPECT_EQ(at, before) << "of " << taken.size();
 }
 
 // A new connection from an address whose request carried an accepted token a moment ago takes its first step ahead
