@@ -1016,7 +1016,7 @@ struct CrowdedListener
     std::unique_ptr<RawConnection> Opening(const std::string& from) const
     {
         auto link = std::make_unique<RawConnection>(*Port, from);
-        EXPECT_TRUE(RawConnection::AwaitHandedOver(*Port, 10s)) << from << " was not accepted";
+        EXPECT_TRUE(Await([&] { return link->IsAcceptedHere() || link->HasHeard(); })) << from << " was not accepted";
         return link;
     }
 
@@ -1570,8 +1570,7 @@ TEST(FrameListenerRanks, AKeyThatWaitsUnreadInTheKernelHasBeenShown)
     std::vector<std::unique_ptr<RawConnection>> crowd;
     ASSERT_TRUE(host.FillWithBytes(crowd, 1));
     // The listener has read every byte, and knows which links have spoken.
-    ASSERT_TRUE(Await(
-        [&] { return std::ranges::all_of(crowd, [&](const auto& link) { return link->IsReadByPeer(*host.Port); }); }));
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(crowd, [](const auto& link) { return link->IsReadHere(); }); }));
     ASSERT_TRUE(host.Hold());
     ASSERT_TRUE(crowd[0]->Send(Keyed()));
     ASSERT_TRUE(Await([&] { return crowd[0]->IsTakenByPeer(); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -88,6 +90,17 @@ public:
                     isRead = received == 0;
             });
         return isRead && IsTakenByPeer();
+    }
+
+    // For a server in this very process, which the test reaches through the process's own descriptors, cheaply however
+    // many connections the machine holds: whether it has accepted this connection, and whether it has read every byte
+    // sent on it besides.
+    bool IsAcceptedHere() const { return ServerEndHere() >= 0; }
+    bool IsReadHere() const
+    {
+        int unread = 0;
+        const int end = ServerEndHere();
+        return end >= 0 && ioctl(end, FIONREAD, &unread) == 0 && unread == 0 && IsTakenByPeer();
     }
 
     // Whether the kernel has handed the server every connection made to its listener on `serverPort` within `limit`:
@@ -197,6 +210,34 @@ private:
                 visit(local, remote, state, std::stoul(queues.substr(0, colon), nullptr, 16),
                       std::stoul(queues.substr(colon + 1), nullptr, 16));
         }
+    }
+
+    // The descriptor of this process whose peer is this end, or -1.
+    int ServerEndHere() const
+    {
+        sockaddr_in mine = {};
+        socklen_t length = sizeof(mine);
+        getsockname(_Socket, reinterpret_cast<sockaddr*>(&mine), &length);
+        int found = -1;
+        if (DIR* descriptors = opendir("/proc/self/fd"))
+        {
+            while (const dirent* entry = readdir(descriptors))
+            {
+                const int descriptor = std::atoi(entry->d_name);
+                sockaddr_in peer = {};
+                socklen_t size = sizeof(peer);
+                if (descriptor != _Socket && entry->d_name[0] != '.' &&
+                    getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                    peer.sin_family == AF_INET && peer.sin_port == mine.sin_port &&
+                    peer.sin_addr.s_addr == mine.sin_addr.s_addr)
+                {
+                    found = descriptor;
+                    break;
+                }
+            }
+            closedir(descriptors);
+        }
+        return found;
     }
 
     static int PortOf(const std::string& end) { return std::stoi(end.substr(end.find(':') + 1), nullptr, 16); }
