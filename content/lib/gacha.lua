@@ -97,6 +97,11 @@ function gacha.info(identity, p)
         row.banner_image_id = tostring(identity)
     end
     server_rows('notices', { { id = gacha.NOTICES + identity, title = p.title, paragraphs = { (p.description:gsub('\n', '')) }, at_login = false } })
+    -- The pictures that the page and the top list show by id.
+    if row.gacha_normal_show_type == gacha.SHOW_IMAGE and type(row.gacha_normal_image_id) == 'string' and row.gacha_normal_image_id ~= '' then
+        given('picture', ('hud/icon/gacha_image/icon_gacha_%s.png'):format(row.gacha_normal_image_id))
+    end
+    if row.banner_image_id then given('picture', ('hud/icon/gacha_banner/icon_gachabanner_%s.png'):format(row.banner_image_id)) end
     master_rows('gacha/v2/gacha_info', { merge({
         id = identity, identity_id = identity, url = '/notices/' .. (gacha.NOTICES + identity), probability_url = '', view_order = identity,
         gacha_normal_image_id = '', view_banner_type = gacha.DEFAULT_BANNER,

@@ -64,7 +64,13 @@ function obj(class, fields)
     return fields and build(fields) or build
 end
 
-function asset_ref(path) return { ['$asset'] = path } end
+local function reference(path) return { ['$asset'] = path } end
+
+-- A reference to an asset; a picture that it names is looked up once all content is in (see `given`).
+function asset_ref(path)
+    if type(path) == 'string' and path:find('%.png$') then given('picture', path, author_place(2)) end
+    return reference(path)
+end
 
 -- The node with that Id in the same template, or its component where the field asks for one.
 function node_ref(id) return { ['$node'] = id } end
@@ -106,6 +112,54 @@ function node(name, body)
     return body and build(body) or build
 end
 
+local fields = require('fields')
+
+-- Names ----------------------------------------------------------------------------------------------------------------
+-- Content plays effects, motions, sounds and pictures by name. What the pack makes is gathered as it is declared, and
+-- every name that a builder is given is looked up once all content is in, at the author's line that gave it. What one
+-- folder makes stays known to the folders packed after it.
+
+local made_names, given_names = { effect = {}, motion = {}, sound = {}, picture = {} }, {}
+local MAKERS = {
+    effect = 'no effect is named (effects.define)', motion = 'no motion list holds (motions.set)',
+    sound = 'no sound bank is named (audio.banks)', picture = 'no asset of the pack is',
+}
+
+-- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound' or 'picture'.
+function made(kind, name) made_names[kind][name] = true end
+
+-- The names that an asset makes by its path or class: an effect's prefab, a picture, a sound bank.
+local function made_by(path, object)
+    local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
+    if effect then made_names.effect[effect] = true end
+    if path:find('%.png$') then made_names.picture[path] = true end
+    if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
+end
+
+-- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
+-- author's line that called the builder), and returns it. What is no text is left to the builder's own checks.
+function given(kind, name, place)
+    assert(MAKERS[kind], 'no kind of name ' .. tostring(kind))
+    if type(name) == 'string' then given_names[#given_names + 1] = { kind = kind, name = name, place = place or author_place(2) } end
+    return name
+end
+
+-- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
+-- were known.
+local function look_up_given(names, tell)
+    local told, all = {}, true
+    for _, name in ipairs(names) do
+        local id = ('%s %s %s'):format(name.place, name.kind, name.name)
+        if not made_names[name.kind][name.name] and not told[id] then
+            told[id], all = true, false
+            local near = fields.nearest(name.name, made_names[name.kind])
+            tell(name.place, ("the %s '%s' is given here, but %s%s"):format(name.kind, name.name, MAKERS[name.kind],
+                near and (": is it " .. near .. '?') or ''))
+        end
+    end
+    return all
+end
+
 -- Assets -------------------------------------------------------------------------------------------------------------
 -- Each of these declares an asset and returns a reference to it.
 
@@ -122,7 +176,8 @@ function asset(path, object)
     local level = author_levels(1)
     pack.add(path, object, level and place_of(debug.getinfo(level, 'Sl')))
     declared[path] = true
-    return asset_ref(path)
+    made_by(path, object)
+    return reference(path)
 end
 
 function template(path, root) return asset(path, obj('Template') { Root = root }) end
@@ -138,7 +193,7 @@ function json_asset(path, value) return text_asset(path, pack.json(value)) end
 function builtin(target)
     local path = type(target) == 'table' and target['$asset'] or target
     pack.builtin(path)
-    return asset_ref(path)
+    return reference(path)
 end
 
 -- Assets whose paths begin so are downloaded ahead of the rest.
@@ -208,8 +263,6 @@ function fail_at(place, message)
     pack.source(place)
     error(message, 0)
 end
-
-local fields = require('fields')
 
 -- References that builders were given, each with the author's place, to be looked up once all content is in.
 local pending_refs = {}
@@ -506,9 +559,15 @@ function pack.finish()
     end
     pack.source(nil)
     running_step_place = nil
-    local masters, servers, refs = master_tables, server_tables, pending_refs
-    master_tables, server_tables, pending_refs = {}, {}, {}
-    if not hold_to_declarations(masters, servers, refs) or not hold_relations(masters, servers) then return end
+    local masters, servers, refs, names = master_tables, server_tables, pending_refs, given_names
+    master_tables, server_tables, pending_refs, given_names = {}, {}, {}, {}
+    local seen = 0
+    local names_known = look_up_given(names, function(place, message)
+        if seen < MOST_TOLD then pack.error(place or 'content', message) end
+        seen = seen + 1
+    end)
+    if seen > MOST_TOLD then pack.error('content', ('and %d more names that the pack makes none of'):format(seen - MOST_TOLD)) end
+    if not hold_to_declarations(masters, servers, refs) or not hold_relations(masters, servers) or not names_known then return end
     earlier_tables = { masters = masters, servers = servers }
     for name, rows in pairs(masters) do write_master_table(name, rows) end
     -- The shared tables are written by no one line; the check tells a problem in a row at the line that added it.

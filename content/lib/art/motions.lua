@@ -89,6 +89,7 @@ function motions.set(rig, own)
     end
     local wanted = merge(own)
     for name in pairs(stock_of(rig)) do wanted[name] = wanted[name] or {} end
+    for name in pairs(wanted) do made('motion', name) end
 
     local states, rows = {}, {}
     for name, description in pairs(wanted) do

@@ -21,6 +21,9 @@ end
 -- that is neither is refused at the author's line, with the nearest shorthand.
 local function check_shorthands(description, rules, what, builder)
     local own, shorthands = own_fields(description), {}
+    -- The effects that a record names in its own fields are played by name too.
+    given('effect', own.VfxName)
+    for _, name in ipairs(type(own.VfxPool) == 'table' and own.VfxPool or {}) do given('effect', name) end
     for key, value in next, description do
         if own[key] == nil then shorthands[key] = value end
     end
@@ -52,15 +55,15 @@ end
 
 -- An effect that follows its unit and stops with the act.
 function acts.vfx(name, frame, fields)
-    return merge({ VfxName = name, StartFrame = frame, PlaceType = 'ATTACH_UNIT', StopType = 'STOP' }, fields)
+    return merge({ VfxName = given('effect', name), StartFrame = frame, PlaceType = 'ATTACH_UNIT', StopType = 'STOP' }, fields)
 end
 
 -- An effect that is left where the unit stood and plays to its end.
 function acts.burst(name, frame, fields)
-    return merge({ VfxName = name, StartFrame = frame, PlaceType = 'PLACE_ON_UNIT_POS', StopType = 'KEEP' }, fields)
+    return merge({ VfxName = given('effect', name), StartFrame = frame, PlaceType = 'PLACE_ON_UNIT_POS', StopType = 'KEEP' }, fields)
 end
 
-function acts.sound(name, frame) return { SEName = name, StartFrame = frame } end
+function acts.sound(name, frame) return { SEName = given('sound', name), StartFrame = frame } end
 
 -- A sound that each character names for itself in its sound table.
 function acts.voice(alias, frame) return { SEName = alias, StartFrame = frame, CallType = 'ALIAS_NAME' } end
@@ -162,7 +165,7 @@ function acts.motion(description)
     local own = check_shorthands(description, MOTION, ('the motion %s'):format(tostring(description[1])), 'acts.motion')
     sequences.gather(description[1], description.se)
     return merge({
-        Motion = { MotionName = description[1], Frame = description.frame, SkipSameMotion = description.keep },
+        Motion = { MotionName = given('motion', description[1]), Frame = description.frame, SkipSameMotion = description.keep },
         CollisionSequence = description.collision
             and (description.keeps_hits and obj('CollisionSequence') { List = description.collision, KeepUID = true } or acts.collision(description.collision)),
         Vfx = description.vfx,

@@ -47,6 +47,7 @@ function skills.define(skill)
         row = { 'function', optional = true }, ai = { 'table', optional = true }, defensive = { 'flag', optional = true },
         adjust = { 'table', optional = true }, record = { 'text', optional = true },
     }, 'skills.define')
+    for _, effect in ipairs(skill.effects or {}) do given('effect', effect) end
     local description = merge(skill.flow, {
         bools = with_effect_flag(skill.flow.bools), ints = merge({ EffectId1 = skill.id * 10 + 1 }, skill.flow.ints), standby = merge(skill.flow.standby, { VfxPool = skill.effects }),
     })

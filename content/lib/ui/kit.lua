@@ -211,7 +211,7 @@ end
 local function control(kind, class, p, default_size, defaults, parts)
     local component = main_component(class, merge({ Interactable = not p.disabled }, defaults), p)
     local holder = p.hold and obj('LongPressButton') {} or nil
-    local result = build(kind, p, default_size, { component, holder, p.sound and obj('ClickSound') { Bank = p.sound }, p.back and obj('AndroidBackButton') {}, parts })
+    local result = build(kind, p, default_size, { component, holder, p.sound and obj('ClickSound') { Bank = given('sound', p.sound) }, p.back and obj('AndroidBackButton') {}, parts })
     listen(result, holder or component, holder and '_event' or 'OnClick', p.click)
     listen(result, component, 'OnValueChanged', p.change)
     return result, component
