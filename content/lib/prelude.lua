@@ -112,58 +112,12 @@ function node(name, body)
     return body and build(body) or build
 end
 
-local fields = require('fields')
-
--- Names ----------------------------------------------------------------------------------------------------------------
--- Content plays effects, motions, sounds and pictures by name. What the pack makes is gathered as it is declared, and
--- every name that a builder is given is looked up once all content is in, at the author's line that gave it. What one
--- folder makes stays known to the folders packed after it.
-
-local made_names, given_names = { effect = {}, motion = {}, sound = {}, picture = {} }, {}
-local MAKERS = {
-    effect = 'no effect is named (effects.define)', motion = 'no motion list holds (motions.set)',
-    sound = 'no sound bank is named (audio.banks)', picture = 'no asset of the pack is',
-}
-
--- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound' or 'picture'.
-function made(kind, name) made_names[kind][name] = true end
-
--- The names that an asset makes by its path or class: an effect's prefab, a picture, a sound bank.
-local function made_by(path, object)
-    local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
-    if effect then made_names.effect[effect] = true end
-    if path:find('%.png$') then made_names.picture[path] = true end
-    if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
-end
-
--- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
--- author's line that called the builder), and returns it. What is no text is left to the builder's own checks.
-function given(kind, name, place)
-    assert(MAKERS[kind], 'no kind of name ' .. tostring(kind))
-    if type(name) == 'string' then given_names[#given_names + 1] = { kind = kind, name = name, place = place or author_place(2) } end
-    return name
-end
-
--- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
--- were known.
-local function look_up_given(names, tell)
-    local told, all = {}, true
-    for _, name in ipairs(names) do
-        local id = ('%s %s %s'):format(name.place, name.kind, name.name)
-        if not made_names[name.kind][name.name] and not told[id] then
-            told[id], all = true, false
-            local near = fields.nearest(name.name, made_names[name.kind])
-            tell(name.place, ("the %s '%s' is given here, but %s%s"):format(name.kind, name.name, MAKERS[name.kind],
-                near and (": is it " .. near .. '?') or ''))
-        end
-    end
-    return all
-end
-
 -- Assets -------------------------------------------------------------------------------------------------------------
 -- Each of these declares an asset and returns a reference to it.
 
 local declared = {}
+-- Gathers the names that an asset makes; see "Names" below.
+local made_by
 
 local function is_prelude(source) return source:find('[/\\]lib[/\\]prelude%.lua$') ~= nil end
 local function is_library(source) return source:find('[/\\]lib[/\\]') ~= nil or source:find('^@lib[/\\]') ~= nil end
@@ -262,6 +216,62 @@ end
 function fail_at(place, message)
     pack.source(place)
     error(message, 0)
+end
+
+local fields = require('fields')
+
+-- Names ----------------------------------------------------------------------------------------------------------------
+-- Content plays effects, motions, sounds and pictures by name. What the pack makes is gathered as it is declared, and
+-- every name that a builder is given is looked up once all content is in, at the author's line that gave it. What one
+-- folder makes stays known to the folders packed after it.
+
+local made_names, given_names = { effect = {}, motion = {}, sound = {}, picture = {} }, {}
+local MAKERS = {
+    effect = 'no effect is named (effects.define)', motion = 'no motion list holds (motions.set)',
+    sound = 'no sound bank is named (audio.banks)', picture = 'no asset of the pack is',
+}
+
+-- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound' or 'picture'.
+function made(kind, name) made_names[kind][name] = true end
+
+-- The names that an asset makes by its path or class: an effect's prefab, a picture, a sound bank.
+function made_by(path, object)
+    local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
+    if effect then made_names.effect[effect] = true end
+    if path:find('%.png$') then made_names.picture[path] = true end
+    if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
+end
+
+-- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
+-- author's line that called the builder, and the line inside the author's function), and returns it. What is no text
+-- is left to the builder's own checks.
+function given(kind, name, place)
+    assert(MAKERS[kind], 'no kind of name ' .. tostring(kind))
+    if type(name) ~= 'string' then return name end
+    local via = ''
+    if not place then
+        local outer, inner = author_levels(2)
+        place = place_of(debug.getinfo(outer or 2, 'Sl'))
+        via = outer and by_way_of(place, place_of(debug.getinfo(inner, 'Sl'))) or ''
+    end
+    given_names[#given_names + 1] = { kind = kind, name = name, place = place, via = via }
+    return name
+end
+
+-- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
+-- were known.
+local function look_up_given(names, tell)
+    local told, all = {}, true
+    for _, name in ipairs(names) do
+        local id = ('%s%s %s %s'):format(name.place, name.via, name.kind, name.name)
+        if not made_names[name.kind][name.name] and not told[id] then
+            told[id], all = true, false
+            local near = fields.nearest(name.name, made_names[name.kind])
+            tell(name.place, ("the %s '%s' is given here, but %s%s%s"):format(name.kind, name.name, MAKERS[name.kind],
+                near and (": is it " .. near .. '?') or '', name.via))
+        end
+    end
+    return all
 end
 
 -- References that builders were given, each with the author's place, to be looked up once all content is in.

@@ -234,7 +234,7 @@ local function model_setup(family, model, element)
         and template(('model/enemy/%s_jointed.prefab'):format(model.Id), node(model.Id) { obj('Animator') {}, models.figure(model, joints) })
     local fields = { Prefab = prefab or model.Prefab, ModelSize = size, VfxSize = size, FireVfxAttach = torso, IceVfxAttach = torso, ArrowVfxAttach = torso }
     fields.OverheadAttachOffset = { 0, 0.42 * model.Height, 0 }
-    fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = name } end) }
+    fields.VfxBundleListAdd = family.effects and obj('VfxBundleListTable') { List = map(family.effects, function(name) return { vfx_name = given('effect', name) } end) }
     for _, name in ipairs { 'Shadow', 'Die', 'FireDie', 'Stan', 'Trap', 'Burn', 'Buff', 'Down' } do fields[name .. 'Scale'] = scale end
     -- Flames rise: on a body lower than it is wide a burn is sized by the body's height, so that the flames lick over
     -- its back instead of standing over it like a curtain; never smaller than on a small foe, on which it must read.
