@@ -14,7 +14,7 @@ local motion_list = asset('battle/om/prop.motion_list.asset', prop_motions.List)
 function objects.act(class, motion, fields)
     return obj('FsmComponentOm') {
         ActionName = class,
-        OmActParam = merge({ Busy = false, Motion0 = motion and { Motion = { MotionName = motion } } }, fields),
+        OmActParam = merge({ Busy = false, Motion0 = motion and { Motion = { MotionName = given('motion', motion) } } }, fields),
     }
 end
 
