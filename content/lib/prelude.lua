@@ -234,17 +234,10 @@ local MAKERS = {
 -- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound' or 'picture'.
 function made(kind, name) made_names[kind][name] = true end
 
--- The names that an asset makes by its path or class: an effect's prefab, a picture, a sound bank.
-function made_by(path, object)
-    local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
-    if effect then made_names.effect[effect] = true end
-    if path:find('%.png$') then made_names.picture[path] = true end
-    if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
-end
-
 -- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
 -- author's line that called the builder, and the line inside the author's function), and returns it. What is no text
 -- is left to the builder's own checks.
+local given_once = {}
 function given(kind, name, place)
     assert(MAKERS[kind], 'no kind of name ' .. tostring(kind))
     if type(name) ~= 'string' then return name end
@@ -254,8 +247,48 @@ function given(kind, name, place)
         place = place_of(debug.getinfo(outer or 2, 'Sl'))
         via = outer and by_way_of(place, place_of(debug.getinfo(inner, 'Sl'))) or ''
     end
+    given_once[kind .. ' ' .. name] = true
     given_names[#given_names + 1] = { kind = kind, name = name, place = place, via = via }
     return name
+end
+
+-- The kind of name that a record's field gives, by the field's name: a field ending in VfxName an effect, MotionName a
+-- motion, SEName (unless the sound is a character's alias) or SeName a sound, and a click sound's bank.
+local function kind_of_field(record, field)
+    if field:find('VfxName$') or field == 'vfx_name' then return 'effect' end
+    if field == 'MotionName' then return 'motion' end
+    if field:find('SeName$') or (field == 'SEName' and (record.CallType or 'SE_NAME') == 'SE_NAME') then return 'sound' end
+    if field == 'Bank' and record['$class'] == 'ClickSound' then return 'sound' end
+end
+
+-- The names that the records of an asset give in their own fields, where content writes them out rather than passing
+-- them to a builder that records them: each name not given already is given at the line that declared the asset.
+-- A record that an earlier asset holds too was seen with it.
+local seen_records = setmetatable({}, { __mode = 'k' })
+local function gather_given(record, place)
+    -- Lists of numbers (keys, vertices, samples) are most of what is packed and name nothing.
+    if type(record) ~= 'table' or seen_records[record] or type(record[1]) == 'number' then return end
+    seen_records[record] = true
+    for field, value in next, record do
+        local kind = type(field) == 'string' and type(value) == 'string' and value ~= '' and kind_of_field(record, field)
+        if kind and not given_once[kind .. ' ' .. value] then given(kind, value, place) end
+        if field == 'VfxPool' and type(value) == 'table' then
+            for _, name in ipairs(value) do
+                if not given_once['effect ' .. tostring(name)] then given('effect', name, place) end
+            end
+        end
+        gather_given(value, place)
+    end
+end
+
+-- The names that an asset makes by its path or class (an effect's prefab, a picture, a sound bank), and those that
+-- its records give.
+function made_by(path, object)
+    local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
+    if effect then made_names.effect[effect] = true end
+    if path:find('%.png$') then made_names.picture[path] = true end
+    if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
+    gather_given(object, author_place(3))
 end
 
 -- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
@@ -570,7 +603,7 @@ function pack.finish()
     pack.source(nil)
     running_step_place = nil
     local masters, servers, refs, names = master_tables, server_tables, pending_refs, given_names
-    master_tables, server_tables, pending_refs, given_names = {}, {}, {}, {}
+    master_tables, server_tables, pending_refs, given_names, given_once = {}, {}, {}, {}, {}
     local seen = 0
     local names_known = look_up_given(names, function(place, message)
         if seen < MOST_TOLD then pack.error(place or 'content', message) end
