@@ -128,9 +128,10 @@ local author_levels
 function asset(path, object)
     if type(object) ~= 'table' or not object['$class'] then fail("asset '" .. path .. "' needs an obj('Class'){ ... }") end
     local level = author_levels(1)
-    pack.add(path, object, level and place_of(debug.getinfo(level, 'Sl')))
+    local place = level and place_of(debug.getinfo(level, 'Sl'))
+    pack.add(path, object, place)
     declared[path] = true
-    made_by(path, object)
+    made_by(path, object, place or place_of(debug.getinfo(2, 'Sl')))
     return reference(path)
 end
 
@@ -282,13 +283,13 @@ local function gather_given(record, place)
 end
 
 -- The names that an asset makes by its path or class (an effect's prefab, a picture, a sound bank), and those that
--- its records give.
-function made_by(path, object)
+-- its records give, told at `place`, the line that declared it.
+function made_by(path, object, place)
     local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
     if effect then made_names.effect[effect] = true end
     if path:find('%.png$') then made_names.picture[path] = true end
     if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
-    gather_given(object, author_place(3))
+    gather_given(object, place)
 end
 
 -- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
