@@ -45,7 +45,7 @@ protected:
     {
         SessionPeer matching(_MatchingPort, _Keys.ConvertKey);
         const auto kind = number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION;
-        const auto made = matching.Ask(kind, _Keys.For(shortId), number, CREATE_TYPE::SESSION_SEARCH, 10101, shortId);
+        const auto made = matching.Ask(kind, _Keys.For(shortId), number, CREATE_TYPE::SESSION_SEARCH, Quest, shortId);
         if (!made || made->result != session_wire::Success)
             return nullptr;
         auto member = std::make_unique<SessionPeer>(_SessionPort, _Keys.ConvertKey);
@@ -53,6 +53,23 @@ protected:
         const auto result = member->Await(MULTI_DATA_TYPE::CONNECT_SESSION_RESULT, 10s);
         return result && BitConv::ToUInt16(result->Payload(), 0) == session_wire::Success ? std::move(member) : nullptr;
     }
+
+    // The game API's start of the member's room's battle for the player of this short id, rolled `age` before, as the
+    // API tells the table of rooms once the quest is open to the player and its stamina spent.
+    bool StartOnTheApi(const SessionPeer& member, int64_t shortId, std::chrono::seconds age = 0s)
+    {
+        return _Rooms.StartedFor((uint64_t{member.SessionTime} << 32) + member.SessionId, shortId, Quest, age);
+    }
+
+    static void StartRoom(SessionPeer& host)
+    {
+        host.WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        const auto started = host.Await(MULTI_DATA_TYPE::GAME_START_RESULT);
+        ASSERT_TRUE(started);
+        ASSERT_EQ(BitConv::ToUInt16(started->Payload(), 0), session_wire::Success);
+    }
+
+    static constexpr int32_t Quest = 10101;
 
     // A battle's frame for the other members, as the game's channels send them.
     static void Play(const SessionPeer& member)
@@ -89,10 +106,11 @@ private:
     std::thread _Running;
 };
 
-// Two rooms of two accounts each hold every seat, and both start their battles. In one, the host passes its battle's
-// frames on and on to its guest, which says nothing; in the other, both members only send keep-alives. Once the play's
-// quiet has passed, a third account's host takes the place of a seat whose battle has passed it nothing (the guest's,
-// the idlest of all, keeps its own as long as frames come to it), where it was refused while every seat was in play.
+// Two rooms of two accounts each hold every seat, and both start their battles, which the game API starts for each
+// member. In one, the host passes its battle's frames on and on to its guest, which says nothing; in the other, both
+// members only send keep-alives. Once the play's quiet has passed, a third account's host takes the place of a seat
+// whose battle has passed it nothing (the guest's, the idlest of all, keeps its own as long as frames come to it),
+// where it was refused while every seat was in play.
 TEST_F(SessionServerSeats, ASeatIsInPlayOnlyWhileItsBattlesFramesComeToIt)
 {
     const Peer playingHost = Seated(0, 1001);
@@ -103,12 +121,10 @@ TEST_F(SessionServerSeats, ASeatIsInPlayOnlyWhileItsBattlesFramesComeToIt)
     const Peer idleGuest = Seated(idleHost->SessionId, 2002);
     ASSERT_TRUE(idleGuest);
     for (SessionPeer* host : {playingHost.get(), idleHost.get()})
-    {
-        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
-        const auto started = host->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
-        ASSERT_TRUE(started);
-        ASSERT_EQ(BitConv::ToUInt16(started->Payload(), 0), session_wire::Success);
-    }
+        StartRoom(*host);
+    for (const auto& [member, shortId] : {std::pair(playingHost.get(), 1001), std::pair(playingGuest.get(), 1002),
+                                          std::pair(idleHost.get(), 2001), std::pair(idleGuest.get(), 2002)})
+        ASSERT_TRUE(StartOnTheApi(*member, shortId));
     const auto begun = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(Turn + 200ms);
     EXPECT_FALSE(Seated(0, 3001)) << "a newcomer took a seat in play";
@@ -125,6 +141,81 @@ TEST_F(SessionServerSeats, ASeatIsInPlayOnlyWhileItsBattlesFramesComeToIt)
     const Peer newcomer = Seated(0, 3002);
     EXPECT_TRUE(newcomer) << "a seat whose battle passed it nothing was held in play";
     EXPECT_FALSE(IsClosed(*playingGuest)) << "a seat to which its battle's frames came lost its place";
+}
+
+// Two rooms of two accounts each hold every seat and start their battles, whose frames pass on and on between their
+// members. The game API starts one room's battle for both of its members, its host's start before the room's and its
+// guest's after, as a game sends them; it starts nothing for the other room, whose host sent the room's start as any
+// maker of a room of two can. Once the seats have had their turn, newcomers take the places of that room's seats,
+// which protect nothing, and never those of the battle that the API started.
+TEST_F(SessionServerSeats, OnlyABattleThatTheApiStartedHoldsItsSeatsInPlay)
+{
+    const Peer playingHost = Seated(0, 1001);
+    ASSERT_TRUE(playingHost);
+    const Peer playingGuest = Seated(playingHost->SessionId, 1002);
+    const Peer crowdHost = Seated(0, 2001);
+    ASSERT_TRUE(playingGuest && crowdHost);
+    const Peer crowdGuest = Seated(crowdHost->SessionId, 2002);
+    ASSERT_TRUE(crowdGuest);
+    ASSERT_TRUE(StartOnTheApi(*playingHost, 1001));
+    StartRoom(*playingHost);
+    StartRoom(*crowdHost);
+    ASSERT_TRUE(StartOnTheApi(*playingGuest, 1002));
+    EXPECT_FALSE(StartOnTheApi(*playingGuest, 3001)) << "a start was taken for a player who holds no seat there";
+
+    std::vector<Peer> newcomers;
+    for (const auto until = std::chrono::steady_clock::now() + Turn + 300ms; std::chrono::steady_clock::now() < until;)
+    {
+        for (SessionPeer* member : {playingHost.get(), playingGuest.get(), crowdHost.get(), crowdGuest.get()})
+            Play(*member);
+        std::this_thread::sleep_for(100ms);
+    }
+    for (int n = 0; n < 3; ++n)
+    {
+        for (SessionPeer* member : {playingHost.get(), playingGuest.get()})
+            Play(*member);
+        if (Peer newcomer = Seated(0, 3001 + n))
+            newcomers.push_back(std::move(newcomer));
+    }
+    EXPECT_EQ(newcomers.size(), 2u) << "newcomers seated in the places of the room that the API started nothing for";
+    EXPECT_TRUE(IsClosed(*crowdHost) && IsClosed(*crowdGuest)) << "a room's start alone held its seats in play";
+    EXPECT_FALSE(IsClosed(*playingHost) || IsClosed(*playingGuest)) << "a battle that the API started lost a seat";
+}
+
+// A room's battle that the game API started for both members nearly the longest battle ago holds its seats in play
+// only until the longest battle has passed, however its frames go on: then a newcomer takes a seat's place.
+TEST_F(SessionServerSeats, ASeatIsInPlayNoLongerThanTheLongestBattle)
+{
+    const Peer host = Seated(0, 1001);
+    ASSERT_TRUE(host);
+    const Peer guest = Seated(host->SessionId, 1002);
+    const Peer otherHost = Seated(0, 2001);
+    ASSERT_TRUE(guest && otherHost);
+    const Peer otherGuest = Seated(otherHost->SessionId, 2002);
+    ASSERT_TRUE(otherGuest);
+    constexpr auto Left = 3s;
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(server::multi::Rooms::LongestBattle) - Left;
+    for (SessionPeer* room : {host.get(), otherHost.get()})
+        StartRoom(*room);
+    for (const auto& [member, shortId] : {std::pair(host.get(), 1001), std::pair(guest.get(), 1002),
+                                          std::pair(otherHost.get(), 2001), std::pair(otherGuest.get(), 2002)})
+        ASSERT_TRUE(StartOnTheApi(*member, shortId, shortId > 2000 ? 0s : age));
+    const auto begun = std::chrono::steady_clock::now();
+    const auto playOn = [&](std::chrono::steady_clock::duration until) {
+        while (std::chrono::steady_clock::now() - begun < until)
+        {
+            for (SessionPeer* member : {host.get(), guest.get(), otherHost.get(), otherGuest.get()})
+                Play(*member);
+            std::this_thread::sleep_for(100ms);
+        }
+    };
+    playOn(Turn + 300ms);
+    ASSERT_LT(std::chrono::steady_clock::now() - begun, Left) << "the machine was too slow to judge the play's end";
+    EXPECT_FALSE(Seated(0, 3001)) << "a newcomer took a seat in play";
+    playOn(Left + 500ms);
+    const Peer newcomer = Seated(0, 3002);
+    EXPECT_TRUE(newcomer) << "a seat was held in play past the longest battle";
+    EXPECT_FALSE(IsClosed(*otherHost) || IsClosed(*otherGuest)) << "a seat in play within the longest battle lost it";
 }
 
 } // namespace session_server_seats_test

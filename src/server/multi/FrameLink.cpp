@@ -78,14 +78,17 @@ void FrameLink::MarkServed()
 void FrameLink::MarkInPlay(bool isInPlay)
 {
     _PlayQuiet = 0;
+    _PlayEnd = Clock::time_point::max().time_since_epoch().count();
     _InPlayUntil = (isInPlay ? Clock::time_point::max() : Clock::time_point::min()).time_since_epoch().count();
     NoteStanding();
 }
 
-void FrameLink::MarkInPlayFor(Clock::duration quiet)
+void FrameLink::MarkInPlayFor(Clock::duration quiet, Clock::time_point end)
 {
+    // The end first, so that a renewal on another thread never finds the quiet without it.
+    _PlayEnd = end.time_since_epoch().count();
     _PlayQuiet = quiet.count();
-    _InPlayUntil = (Clock::now() + quiet).time_since_epoch().count();
+    _InPlayUntil = std::min(Clock::now() + quiet, end).time_since_epoch().count();
     NoteStanding();
 }
 
@@ -95,9 +98,11 @@ void FrameLink::RenewPlay()
     if (quiet <= 0)
         return;
     const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep end = _PlayEnd.load(std::memory_order_relaxed);
+    const Clock::rep renewed = now < end - quiet ? now + quiet : end;
     // Only a play that has not ended is put off: one whose quiet ran out has ended, whatever comes after.
     Clock::rep until = _InPlayUntil.load(std::memory_order_relaxed);
-    while (until > now && until < now + quiet && !_InPlayUntil.compare_exchange_weak(until, now + quiet))
+    while (until > now && until < renewed && !_InPlayUntil.compare_exchange_weak(until, renewed))
     {
     }
 }

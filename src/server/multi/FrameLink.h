@@ -117,10 +117,11 @@ public:
     void MarkServed();
     /// Any thread. Whether the owner holds the link to be in play, as a seat in a battle that has begun: a place that
     /// the listener never hands to another party's turn. `MarkInPlay` holds it so until it is told otherwise;
-    /// `MarkInPlayFor` while the owner renews it (`RenewPlay`) within `quiet` each time, and no longer.
+    /// `MarkInPlayFor` while the owner renews it (`RenewPlay`) within `quiet` each time, and never past `end`.
     void MarkInPlay(bool isInPlay);
-    void MarkInPlayFor(Clock::duration quiet);
-    /// Any thread. Puts the end of a bounded play off to `quiet` from now, where the link is in play still.
+    void MarkInPlayFor(Clock::duration quiet, Clock::time_point end = Clock::time_point::max());
+    /// Any thread. Puts the end of a bounded play off to `quiet` from now, where the link is in play still, but never
+    /// past the end that the play was given.
     void RenewPlay();
     bool IsInPlay() const { return InPlayUntil() > Clock::now(); }
     /// Until when the link is in play, as things stand: `Clock::time_point::max()` until told otherwise.
@@ -176,9 +177,11 @@ private:
     /// The socket's descriptor as it was opened, which other threads may ask the kernel about.
     const int _Descriptor;
     std::atomic<bool> _HasRead = false;
-    /// Since the clock's epoch: until when the link is in play, and how long each renewal holds it so (0: none).
+    /// Since the clock's epoch: until when the link is in play, how long each renewal holds it so (0: none), and the
+    /// latest that any renewal may hold it to.
     std::atomic<Clock::rep> _InPlayUntil = Clock::time_point::min().time_since_epoch().count();
     std::atomic<Clock::rep> _PlayQuiet = 0;
+    std::atomic<Clock::rep> _PlayEnd = Clock::time_point::max().time_since_epoch().count();
     std::atomic<bool> _HasBeenAnswered = false;
     std::string _PeerAddress;
     Party _PeerParty;

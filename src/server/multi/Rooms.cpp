@@ -393,7 +393,7 @@ std::optional<int64_t> Rooms::HolderOfSeat(uint32_t number, uint32_t time, uint3
 }
 
 std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,
-                                            Drop cut)
+                                            Drop cut, Play play)
 {
     const std::scoped_lock lock(_Lock);
     Room* room = Find(number);
@@ -411,6 +411,7 @@ std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint
     seat->Send = std::move(send);
     seat->Pass = std::move(pass);
     seat->Cut = std::move(cut);
+    seat->Playing = std::move(play);
     if (userId == room->HostId)
     {
         SetAwaited(*room, false);
@@ -665,7 +666,31 @@ bool Rooms::Start(uint32_t number, uint32_t sender)
         }
         IndexSudden(*room, true);
     }
+    // The members whose battle the game API has started already (its starts come after the room's in the game, but
+    // nothing holds a client to that) are in play from now on.
+    const auto now = _Now();
+    for (const Seat& member : room->Seats)
+        if (member.Playing && member.PlayUntil > now)
+            member.Playing(member.PlayUntil - now);
     SendToAll(*room, Stamped(session_wire::Frame(result), MULTI_DATA_TYPE::GAME_START_RESULT, *room, 0));
+    return true;
+}
+
+bool Rooms::StartedFor(uint64_t key, int64_t shortId, int32_t questId, Clock::duration age)
+{
+    const std::scoped_lock lock(_Lock);
+    Room* room = Find(static_cast<uint32_t>(key));
+    if (shortId == 0 || !room || room->Time != key >> 32 || room->QuestId != questId)
+        return false;
+    const auto seat = std::ranges::find_if(
+        room->Seats, [shortId](const Seat& member) { return member.UserId != 0 && member.ShortId == shortId; });
+    if (seat == room->Seats.end())
+        return false;
+    const Clock::duration most = LongestBattle - std::max(age, Clock::duration::zero());
+    const auto now = _Now();
+    seat->PlayUntil = most > Clock::duration::zero() ? now + most : Clock::time_point::min();
+    if (seat->Playing && room->Status == SESSION_STATUS::PLAYING_GAME && most > Clock::duration::zero())
+        seat->Playing(most);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     using Forward = std::function<void(const std::shared_ptr<const std::vector<uint8_t>>& wire, uint32_t sender)>;
     /// Cuts a member's connection.
     using Drop = std::function<void()>;
+    /// Holds a member's connection in play for at most this long from now, its battle's frames permitting.
+    using Play = std::function<void(Clock::duration most)>;
 
     static constexpr uint32_t HighestNumber = 99999;
     /// The rooms of the table, shared among their makers' parties: the players' accounts, whatever addresses they
@@ -74,6 +76,15 @@ public:
     /// in which it plays, unless that one has been left without a start for longer than this.
     static constexpr std::chrono::hours SeatedStanding{1};
     static constexpr std::chrono::seconds ReservationLife{10};
+    /// The longest battle that a member's start in the game API stands behind, counted from when the first member's
+    /// start rolled it. The game sets a battle no length of its own: each turn has its bounds (a player's flick waits
+    /// 15 s and the battle ends at the second such wait that runs out, a turn's change waits 30 s for the members'
+    /// reports and 40 s at most for their records, in the battle's turn manager), but no rule counts the turns, for a
+    /// quest's time limit is read by nothing and its turn limit only holds a defence's waves. What bounds it is the
+    /// game API, which keeps the battle that a room's members share for 6 hours (`SharedBattles::LifeSeconds`) and
+    /// then forgets it: no member starts or joins it after that. So a seat is in play for that long at the most,
+    /// however its battle's frames go on; after that it ranks as any other member's.
+    static constexpr std::chrono::hours LongestBattle{6};
     /// Members leave a finished battle one by one as their devices get there; a guest who left this long before the
     /// host is still counted as having stayed to the end.
     static constexpr std::chrono::seconds EndGrace{15};
@@ -94,6 +105,9 @@ public:
         Outbox Send; ///< Empty until the member has connected to the session server.
         Rooms::Forward Pass;
         Rooms::Drop Cut;
+        Rooms::Play Playing;
+        /// Until when the game API's start of the room's battle for this member stands behind its seat.
+        Clock::time_point PlayUntil = Clock::time_point::min();
     };
 
     /// A member of a sudden room as its battle started.
@@ -173,8 +187,9 @@ public:
     /// Seats a reserved member at its connection; the result's code, and its slot. A member whose room gave way to
     /// another's while it was on its way is told that its party broke up (`CLOSE_SESSION`), as the members seated
     /// there were.
+    /// `play` holds the member's connection in play while the room fights a battle that the game API started for it.
     std::pair<uint16_t, uint8_t> Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,
-                                         Drop cut);
+                                         Drop cut, Play play = {});
     /// The member has gone; the others hear of it. An empty room closes.
     void Leave(uint32_t number, uint32_t userId);
 
@@ -182,8 +197,15 @@ public:
     /// session scrambles with the same key. A host's message is passed on only when the host sent it.
     void Relay(uint32_t number, uint32_t sender, const std::shared_ptr<const std::vector<uint8_t>>& wire,
                bool isHostsOnly);
-    /// Only the host may start; every member hears the result. Whether the room's battle began.
+    /// Only the host may start; every member hears the result. Whether the room's battle began. A member's seat is in
+    /// play from then only where the game API has started the battle for it (`StartedFor`): the room's start alone,
+    /// which any member who made a room of two can send, holds no seat in play.
     bool Start(uint32_t number, uint32_t sender);
+    /// The game API has started the battle of the room of this key (its time in the high half, its number in the low),
+    /// made for this quest, for the member of this short id, the quest open to it and its stamina spent, `age` after
+    /// the battle was rolled: that member's seat is in play while the room fights (`Play`), until the longest battle
+    /// (`LongestBattle`) has passed since then. Whether the room holds such a member.
+    bool StartedFor(uint64_t key, int64_t shortId, int32_t questId, Clock::duration age);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
 
     /// Gives back the seats of reservations that ran out, and closes every room whose host's ran out: its members

@@ -123,14 +123,6 @@ void SessionServer::Cut(uint32_t room, uint32_t userId)
         boost::asio::post(member->Executor(), [member] { member->Close(); });
 }
 
-void SessionServer::Begin(uint32_t room)
-{
-    const std::scoped_lock lock(_AllowanceLock);
-    for (auto seated = _Seated.lower_bound({room, 0}); seated != _Seated.end() && seated->first.first == room; ++seated)
-        if (const auto member = seated->second.lock())
-            member->MarkInPlayFor(_PlayQuiet);
-}
-
 void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& wire)
 {
     using session_server::Traffic;
@@ -154,10 +146,7 @@ void SessionServer::OnFrame(FrameLink& link, const SocketData& frame, const Fram
 
     switch (session_wire::KindOf(frame.getDataType()))
     {
-    case MULTI_DATA_TYPE::GAME_START:
-        if (_Rooms.Start(link.Room, link.UserId))
-            Begin(link.Room);
-        break;
+    case MULTI_DATA_TYPE::GAME_START: _Rooms.Start(link.Room, link.UserId); break;
     case MULTI_DATA_TYPE::CHANGE_SESSION_STATUS:
         if (session_wire::SessionStatusRequest request; session_wire::Read(frame, request))
             _Rooms.ChangeStatus(link.Room, link.UserId, request.status);
@@ -195,6 +184,12 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
             target->Pass(passed, sender);
         }
     };
+    // The seat is in play while its room fights a battle that the game API started for this member, and its frames
+    // come to it (`PlayQuiet`), for no longer than the longest battle.
+    const auto play = [weak, quiet = _PlayQuiet](Rooms::Clock::duration most) {
+        if (const auto target = weak.lock())
+            target->MarkInPlayFor(quiet, FrameLink::Clock::now() + most);
+    };
     // Whoever fills this member's queue beyond its share is cut, not the member that reads.
     link.OnHeavySender([this, room = frame.getSessionId()](uint32_t sender) { Cut(room, sender); });
     // What the member has been sent still goes out, so that it hears why.
@@ -203,7 +198,7 @@ void SessionServer::Seat(FrameLink& link, const SocketData& frame)
             target->CloseWhenSent();
     };
     const auto [result, order] =
-        _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass, cut);
+        _Rooms.Connect(frame.getSessionId(), frame.getSessionTime(), frame.getUserId(), send, pass, cut, play);
     if (result != session_wire::Success)
     {
         // Wrong seats from a party that has named many are answered later and later, each holding its connection

@@ -57,13 +57,14 @@ public:
     /// crowd that keeps every seat must bring 30 new accounts an hour for each, 36,000 for 1,200 seats, beyond what
     /// may be made (`ClientBounds::NewAccountsAnHour`). A seat in a battle that is being played never goes so.
     static constexpr std::chrono::minutes Turn{2};
-    /// A seat counts as in play while its battle can still be going on: while the others pass it their battle's
-    /// frames within this each time. The battle has no length of its own (a quest's time limit decides nothing, and
-    /// its turn limits only some quests'), but the game ends it once its frames stop: a player's turn waits 15 s for
-    /// the flick and ends the battle at the second wait that runs out, a turn's change waits 30 s at most for the
-    /// others' reports, and a battle with one member left connected ends at once. So between the others' frames no
-    /// more than those 30 s pass in play; twice that leaves room for a shot's playing out and a slow device's loading.
-    /// Keep-alives and whatever else the server only reads keep nothing in play.
+    /// A seat counts as in play only while its room fights a battle that the game API started for its member
+    /// (`Rooms::StartedFor`), for the longest battle at most (`Rooms::LongestBattle`), and only while that battle can
+    /// still be going on: while the others pass it their battle's frames within this each time. The game ends a
+    /// battle once its frames stop: a player's turn waits 15 s for the flick and ends the battle at the second wait
+    /// that runs out, a turn's change waits 30 s at most for the others' reports, and a battle with one member left
+    /// connected ends at once. So between the others' frames no more than those 30 s pass in play; twice that leaves
+    /// room for a shot's playing out and a slow device's loading. Keep-alives and whatever else the server only reads
+    /// keep nothing in play, and a room's start alone puts nothing in play.
     static constexpr std::chrono::seconds PlayQuiet{60};
     /// What the links together may hold: frames not yet whole, and what is queued for members that have not read it.
     static constexpr size_t MostPartialBytes = size_t{32} << 20;
@@ -86,8 +87,6 @@ private:
     void OnConnect(FrameLink& link, const SocketData& frame);
     void Seat(FrameLink& link, const SocketData& frame);
 
-    /// The room's battle has begun: its members' seats are in play.
-    void Begin(uint32_t room);
     /// Cuts the seated member of this room, for what it has sent another member.
     void Cut(uint32_t room, uint32_t userId);
 

@@ -245,6 +245,30 @@ SharedBattle* BattleOf(Call& call, const api::MultiStartSend& send)
     return added;
 }
 
+// The room of the session server that a start's key names, as the game writes it: the room's time in the high half, its
+// number in the low.
+std::optional<uint64_t> RoomKeyOf(const std::string& text)
+{
+    uint64_t key = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return key;
+}
+
+// A start that has gone through, its quest open to the player and its stamina spent, holds the player's seat in the
+// room of its key in play while the room fights the battle, from the battle's roll for the longest battle at most: a
+// start sent again holds it no longer than the first did. The session server learns it from the table of rooms that
+// both serve from, so nothing that a client sends it stands in for such a start.
+void HoldSeatInPlay(Call& call, const api::MultiStartSend& send, const SharedBattle& battle)
+{
+    static_assert(SharedBattles::LifeSeconds >= std::chrono::seconds(multi::Rooms::LongestBattle).count(),
+                  "a seat in play outlived the battle that its start stood behind");
+    if (const auto key = RoomKeyOf(send.multi_unique_key); key && call.Multiplayer.Rooms)
+        call.Multiplayer.Rooms->StartedFor(*key, call.Me().Account.short_id, send.quest_id,
+                                           std::chrono::seconds(call.Seconds() - battle.StartedAt));
+}
+
 // A guest plays the host's quest, which it need not have opened itself: a guest is a player who holds another seat than
 // the host's in the room of that key, made for this quest, whose host is a player of this server who may start it. The
 // key is only the room's time and number, so holding it proves nothing. A seat's short id is its key's holder, but a
@@ -253,12 +277,10 @@ SharedBattle* BattleOf(Call& call, const api::MultiStartSend& send)
 // guest's start may come before its host's, and is then held until the host's has rolled the battle.
 bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
 {
-    const std::string& text = send.multi_unique_key;
-    uint64_t key = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (send.is_create_room || !call.Multiplayer.Rooms || error != std::errc() || end != text.data() + text.size())
+    const auto key = RoomKeyOf(send.multi_unique_key);
+    if (send.is_create_room || !call.Multiplayer.Rooms || !key)
         return false;
-    const auto hostShortId = call.Multiplayer.Rooms->HostOf(key, call.Me().Account.short_id, send.quest_id);
+    const auto hostShortId = call.Multiplayer.Rooms->HostOf(*key, call.Me().Account.short_id, send.quest_id);
     const auto stored = hostShortId ? call.Store.PlayerByShortId(*hostShortId) : std::nullopt;
     if (!stored)
         return false;
@@ -313,6 +335,7 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     SharedBattle& battle = *rolled;
     if (battle.Starters.insert(player.Account.short_id).second)
         ListSuddenStart(multiplayer, send.multi_unique_key, battle, player.Account.short_id, true);
+    HoldSeatInPlay(call, send, battle);
     if (isRunning)
         return battle.Stages;
     player.Running =
