@@ -1474,6 +1474,75 @@ TEST(FrameListenerRanks, ATurnGoesToTheIdlestLinkNotInPlayHoweverManyAreAndOnlyW
     EXPECT_EQ(host.Closed, 2) << "a link in play lost its place";
 }
 
+// A newcomer that shows the key of this account from this address, and whether the owner was handed its frame.
+std::pair<std::unique_ptr<RawConnection>, bool> KeyedNewcomer(CrowdedListener& host, const std::string& from,
+                                                              const std::string& account)
+{
+    auto link = std::make_unique<RawConnection>(*host.Port, from);
+    const size_t heard = host.Spoke().size();
+    EXPECT_TRUE(link->Send(Keyed(account)));
+    const bool isServed =
+        Await([&] { return host.Spoke().size() > heard || link->HasHeard(); }) && host.Spoke().size() > heard;
+    return {std::move(link), isServed};
+}
+
+// Links in play keep their places against the shares only within their party's share of the places in play. A crowd
+// of 20 accounts from one network and 12 players of networks of their own, all in play, hold every place: a newcomer
+// from a further network takes the place of the crowd's idlest, far over its share among the networks in play, while
+// every player keeps its own. Beside 24 accounts of as many networks that are not in play, a LAN party of 8 behind
+// one address in play holds far more than its network's share of the pool, but well within its share of those in
+// play: a newcomer takes its turn at the idlest link not in play, and the party keeps every place.
+TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPartysShareOfThoseInPlay)
+{
+    constexpr int Served = 32;
+    constexpr auto Turn = 1s;
+    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = Turn;
+    struct Case
+    {
+        const char* name;
+        int group;             // links of the one network, from addresses of their own or, for a LAN party, one
+        bool isLan;            // behind one address
+        bool isOthersInPlay;   // whether the networks of one link each are in play
+        bool isGroupGivingWay; // whether the one network gives a place up, rather than another network
+    };
+    for (const Case& c : {Case{"a crowd over its share", 20, false, true, true},
+                          Case{"a LAN party within its share", 8, true, false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        const auto at = [&](int i) {
+            if (i < c.group)
+                return c.isLan ? std::string("127.0.50.2") : engine::Format("127.0.50.{}", 2 + i);
+            return engine::Format("127.0.{}.2", 60 + i);
+        };
+        CrowdedListener host(limits, ShowsKey);
+        host.IsAnswering = true;
+        host.PlayOf = [&](const std::string& address) -> std::optional<std::chrono::milliseconds> {
+            if (address.starts_with("127.0.50.") || c.isOthersInPlay)
+                return std::chrono::milliseconds(std::chrono::hours(1));
+            return std::nullopt;
+        };
+        ASSERT_TRUE(host.Port);
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        ASSERT_TRUE(host.FillWithKeys(Served, at, [](int i) { return engine::Format("player:{}", i); }, crowd));
+        for (auto& link : crowd)
+            ASSERT_FALSE(link->ReceiveAtMost(4096, 5).empty()) << "a link was not answered";
+        std::this_thread::sleep_for(Turn + 300ms);
+
+        const auto [newcomer, isServed] = KeyedNewcomer(host, "127.0.200.2", "player:100");
+        EXPECT_TRUE(isServed) << "the newcomer found no place";
+        EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
+        int groupClosed = 0;
+        int othersClosed = 0;
+        for (int i = 0; i < Served; ++i)
+            if (CrowdedListener::IsClosed(*crowd[i]))
+                ++(i < c.group ? groupClosed : othersClosed);
+        EXPECT_EQ(groupClosed, c.isGroupGivingWay ? 1 : 0) << "links of the one network that lost their places";
+        EXPECT_EQ(othersClosed, c.isGroupGivingWay ? 0 : 1) << "links of the other networks that lost their places";
+    }
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner

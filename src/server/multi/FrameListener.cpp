@@ -119,6 +119,22 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     asio::steady_timer Sweeper{asio::make_strand(Ready.Context())};
     bool IsSweeping = false;
     uint64_t LastId = 0;
+    /// The served links that their owner holds in play, each under its party with its account, by when each is to be
+    /// looked at again (its play may have been put off meanwhile), and what they hold by every level's key (the empty
+    /// key for all of them) and how many groups hold some within each: a link in play keeps its place against the
+    /// shares only within its party's share of the places among those in play (`IsOverPlayShare`), so that a crowd
+    /// that holds more seats in play than its share gives them up as it would any other, while the few networks that
+    /// play hold theirs however many networks hold seats that are not.
+    struct Play
+    {
+        Party Holder;
+        /// When it is looked at again: the end of its play as it last stood, `Clock::time_point::max()` for none.
+        Clock::time_point Due = Clock::time_point::max();
+    };
+    std::unordered_map<uint64_t, Play> Playing;
+    std::set<std::pair<Clock::time_point, uint64_t>> PlayEnds;
+    std::unordered_map<std::string, size_t> PlayHeld;
+    std::unordered_map<std::string, size_t> PlayGroups;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
         : Ready(ready), Key(key), Limits(limits),
@@ -324,12 +340,122 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // A link that its owner has answered, or marked in or out of play, stands in the turns' order or out of it
-    // accordingly. The link's strand.
+    // accordingly, and among those in play or not. The link's strand.
     void Restand(uint64_t id)
     {
         const std::scoped_lock lock(Lock);
         if (const auto found = Links.find(id); found != Links.end() && found->second.IsShown)
+        {
             Accounts.HoldBack(id, MayGoFrom(id));
+            CountPlay(id, found->second);
+        }
+    }
+
+    // Counts a served link among those in play while its owner holds it so, and no longer. Under the lock.
+    void CountPlay(uint64_t id, const Held& held)
+    {
+        const auto until = held.Link->InPlayUntil();
+        auto found = Playing.find(id);
+        if (until <= Clock::now())
+        {
+            if (found != Playing.end())
+                UncountPlay(id);
+            return;
+        }
+        if (found == Playing.end())
+        {
+            const Party party = held.Link->PeerParty();
+            found = Playing.emplace(id, Play{.Holder = held.Account.empty() ? party : party.WithAccount(held.Account)})
+                        .first;
+            CountPlayOf(found->second.Holder, 1);
+        }
+        // A play held until told otherwise is looked at again only when its owner says so; one that is due to be
+        // looked at already is put off then, if it has been.
+        if (until < found->second.Due)
+        {
+            found->second.Due = until;
+            PlayEnds.emplace(until, id);
+        }
+    }
+
+    void UncountPlay(uint64_t id)
+    {
+        const auto found = Playing.find(id);
+        if (found == Playing.end())
+            return;
+        CountPlayOf(found->second.Holder, -1);
+        Playing.erase(found);
+    }
+
+    // Adds `by` to what the party's groups hold in play, and its groups to those that hold some. Under the lock.
+    void CountPlayOf(const Party& party, int by)
+    {
+        std::string parent;
+        PlayHeld[parent] += by;
+        for (const auto& level : party.Levels())
+        {
+            size_t& held = PlayHeld[level.key];
+            if (held == 0 || held + by == 0)
+                PlayGroups[parent] += by;
+            held += by;
+            if (held == 0)
+                PlayHeld.erase(level.key);
+            if (PlayGroups[parent] == 0)
+                PlayGroups.erase(parent);
+            parent = level.key;
+        }
+    }
+
+    // Those whose play has ended since they were last looked at leave the count, those put off meanwhile are looked
+    // at again when it ends. Under the lock.
+    void ForgetEndedPlays(Clock::time_point now)
+    {
+        while (!PlayEnds.empty() && PlayEnds.begin()->first <= now)
+        {
+            const auto [due, id] = *PlayEnds.begin();
+            PlayEnds.erase(PlayEnds.begin());
+            const auto play = Playing.find(id);
+            const auto found = Links.find(id);
+            if (play == Playing.end() || play->second.Due != due)
+                continue;
+            play->second.Due = Clock::time_point::max();
+            if (found == Links.end())
+                UncountPlay(id);
+            else
+                CountPlay(id, found->second);
+        }
+    }
+
+    // Whether the party of a link in play holds more than its share of the places among the links in play at some
+    // level, a newcomer of `newcomer` counted among the groups there: the served places shared by the networks in play,
+    // each network's share by its addresses in play, each address's by its accounts. The newcomer, who would play too,
+    // counts where it stands beside the holder. Under the lock.
+    bool IsOverPlayShare(uint64_t id, const Party& newcomer) const
+    {
+        const auto found = Playing.find(id);
+        if (found == Playing.end())
+            return false;
+        const auto heldOf = [this](const std::string& key) {
+            const auto held = PlayHeld.find(key);
+            return held == PlayHeld.end() ? size_t{0} : held->second;
+        };
+        const auto& levels = found->second.Holder.Levels();
+        const auto& coming = newcomer.Levels();
+        double share = static_cast<double>(Places);
+        std::string parent;
+        for (size_t level = 0; level < levels.size(); ++level)
+        {
+            const auto groups = PlayGroups.find(parent);
+            size_t present = groups == PlayGroups.end() ? 0 : groups->second;
+            const bool isBeside = level < coming.size() && (level == 0 || coming[level - 1].key == parent);
+            if (isBeside && coming[level].key != levels[level].key && heldOf(coming[level].key) == 0)
+                ++present;
+            share /= static_cast<double>(std::max<size_t>(present, 1));
+            if (static_cast<double>(heldOf(levels[level].key)) > share)
+                return true;
+            parent = levels[level].key;
+        }
+        return false;
     }
 
     void ReleaseAccount(const Held& held, uint64_t id) { Accounts.Release(held.Account, id, held.Touched); }
@@ -345,6 +471,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Shown.Release(id);
         Unshown.Release(id);
         Refused.Release(id);
+        UncountPlay(id);
         if (found == Links.end())
             return nullptr;
         ReleaseAccount(found->second, id);
@@ -417,8 +544,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!victim)
                 victim = pool.VictimOf(holder);
             // Where links take turns, one that has shown a key keeps its place against the shares too while it is
-            // within its turn.
-            if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 && !MayGoInTurn(*victim, now))
+            // within its turn or not yet answered, and while it is in play within its party's share of those in play.
+            if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 &&
+                !MayGoToShare(*victim, holder, now))
                 victim.reset();
             if (!victim && rank == Rank::Shown)
             {
@@ -437,14 +565,23 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         return admission.Admitted();
     }
 
-    // Whether a link that has shown a key may give its place up to another's turn or share: not while its owner holds
-    // it in play, nor before its account has had its turn, nor before the owner's answer to the request that showed
-    // the key has gone out, however young or old the link. Under the lock.
-    bool MayGoInTurn(uint64_t id, Clock::time_point now) const
+    // Whether a link that has shown a key may give its place up to a newcomer of `newcomer` under its share: not before
+    // the owner's answer to the request that showed the key has gone out, however young or old the link, nor before
+    // its account has had its turn, nor while its owner holds it in play, unless its party holds more than its share
+    // of the places in play. Under the lock.
+    bool MayGoToShare(uint64_t id, const Party& newcomer, Clock::time_point now)
     {
         const auto found = Links.find(id);
-        return found != Links.end() && found->second.IsShown && !found->second.Link->IsInPlay() &&
-               found->second.Link->HasBeenAnswered() && Accounts.HasHadItsTurn(found->second.Account, now);
+        if (found == Links.end() || !found->second.IsShown || !found->second.Link->HasBeenAnswered() ||
+            !Accounts.HasHadItsTurn(found->second.Account, now))
+            return false;
+        if (!found->second.Link->IsInPlay())
+            return true;
+        ForgetEndedPlays(now);
+        // One whose standing the owner changed a moment ago, before its strand told the listener, is counted as it
+        // stands.
+        CountPlay(id, found->second);
+        return IsOverPlayShare(id, newcomer);
     }
 
     // From when a link that has shown a key may go to another's turn as its owner holds it, its account's turn aside:
