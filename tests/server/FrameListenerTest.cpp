@@ -1486,6 +1486,44 @@ std::pair<std::unique_ptr<RawConnection>, bool> KeyedNewcomer(CrowdedListener& h
     return {std::move(link), isServed};
 }
 
+// A LAN party of 20 players behind one address and 12 players of networks of their own hold every place, each with
+// its own account: the party's network holds far more than its share, and a newcomer from a further network would
+// take its idlest link's place by the shares alone. It does not while the party's links are within their turn, nor,
+// once they have had it, while the owner has not answered their requests: the newcomer then takes its turn at the
+// idlest answered link of another network, and the party keeps every place.
+TEST(FrameListenerRanks, AKeyedLinkWithinItsTurnOrUnansweredKeepsItsPlaceAgainstTheNetworksShares)
+{
+    constexpr int Served = 32;
+    constexpr int Party = 20;
+    constexpr auto Turn = 3s;
+    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = Turn;
+    const std::string lan = "127.0.50.2";
+    const auto at = [&](int i) { return i < Party ? lan : engine::Format("127.0.{}.2", 60 + i); };
+    CrowdedListener host(limits, ShowsKey);
+    host.IsAnswering = true;
+    host.UnansweredFrom = lan;
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, at, [](int i) { return engine::Format("player:{}", i); }, crowd));
+    const auto filled = std::chrono::steady_clock::now();
+
+    auto [early, isEarlyServed] = KeyedNewcomer(host, "127.0.200.2", "player:100");
+    ASSERT_LT(std::chrono::steady_clock::now() - filled, Turn) << "the machine was too slow to judge a turn";
+    EXPECT_FALSE(isEarlyServed) << "a newcomer took the place of a link within its turn by the shares";
+    EXPECT_EQ(WordOf(early->ReceiveUntilClosed(5)), CrowdedWord);
+    EXPECT_EQ(host.Closed, 0) << "a link lost its place within its turn";
+
+    std::this_thread::sleep_for(Turn - (std::chrono::steady_clock::now() - filled) + 300ms);
+    const auto [later, isLaterServed] = KeyedNewcomer(host, "127.0.201.2", "player:101");
+    EXPECT_TRUE(isLaterServed) << "a newcomer found no answered link that had had its turn";
+    EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
+    for (int i = 0; i < Party; ++i)
+        EXPECT_FALSE(CrowdedListener::IsClosed(*crowd[i])) << "the party's unanswered link " << i << " lost its place";
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[Party])) << "the idlest answered link kept its place";
+}
+
 // Links in play keep their places against the shares only within their party's share of the places in play. A crowd
 // of 20 accounts from one network and 12 players of networks of their own, all in play, hold every place: a newcomer
 // from a further network takes the place of the crowd's idlest, far over its share among the networks in play, while
