@@ -3,6 +3,7 @@
 # battles last, and end on them. Tests that no pattern matches keep ctest's own cost. The first pattern that a name
 # matches gives its cost.
 set(test_costs
+    "^MultiCrowdOfSeats\\." 150
     "^MultiPacing\\." 75
     "^bench\\.quick$" 70
     "^journey\\.faulty_first_start$" 70

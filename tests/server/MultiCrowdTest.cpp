@@ -5,6 +5,7 @@
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
 #include "server/multi/MatchingServer.h"
+#include "server/multi/SessionServer.h"
 
 #include <sys/resource.h>
 
@@ -32,8 +33,8 @@ class MultiCrowd : public ServerProcess
 protected:
     void SetUp() override
     {
-        SoftDescriptorLimit = 4096;
-        HardDescriptorLimit = 4096;
+        SoftDescriptorLimit = Descriptors;
+        HardDescriptorLimit = Descriptors;
         rlimit limit = {};
         getrlimit(RLIMIT_NOFILE, &limit);
         limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 8192));
@@ -190,15 +191,18 @@ protected:
     }
 
     // The room's battle as each of its two members starts it on the game server, the host first: whether both go
-    // through.
-    bool StartsTogether(const SessionPeer& room)
+    // through. The fixture's host and guest, unless others are named.
+    bool StartsTogether(const SessionPeer& room, std::optional<std::pair<std::string, std::string>> tokens = {})
     {
+        const std::string previous = Token;
+        if (tokens)
+            Token = tokens->first;
         const std::string hostToken = Token;
         api::MultiStartSend start{.quest_id = RankedQuest,
                                   .multi_unique_key =
                                       std::to_string((uint64_t{room.SessionTime} << 32) + room.SessionId)};
         const auto host = Home();
-        const std::string guestToken = GuestToken;
+        const std::string guestToken = tokens ? tokens->second : GuestToken;
         Token = guestToken;
         const auto guest = Home();
         Token = hostToken;
@@ -211,7 +215,7 @@ protected:
         start.is_create_room = false;
         Token = guestToken;
         const Answer guests = Post("/api/eventquest/multistart", start);
-        Token = hostToken;
+        Token = previous;
         return hosts.Status == 200 && guests.Status == 200 && hosts.Body == guests.Body;
     }
 
@@ -283,6 +287,8 @@ protected:
     // How long a player's request follows its connection's handshake: as long as the server takes to accept it, on a
     // network slower than this machine's own.
     std::chrono::milliseconds PlayerPause{0};
+    // What the server may open: its listeners' places follow from it.
+    int Descriptors = 4096;
 
 private:
     std::jthread _Crowd;
@@ -374,6 +380,110 @@ TEST_F(MultiCrowd, PlayersSitDownBesideACrowdThatOpensSessionLinksAndSaysNothing
     PlayerPause = 5ms;
     ASSERT_TRUE(StartCrowd(SessionPort, 1300, "", std::nullopt));
     ExpectPlayersThrough();
+}
+
+// A server that may open 512 descriptors, whose session listener holds 42 seats: the crowd's seats are so many fewer
+// than on 4,096 descriptors, and the rule that holds them the same.
+class MultiCrowdOfSeats : public MultiCrowd
+{
+protected:
+    MultiCrowdOfSeats() { Descriptors = 512; }
+
+    static constexpr size_t Seats = 42;
+
+    // A battle's frame for the other members, as the game's channels send them: the crowd's 4 bytes of junk too.
+    static void Relay(const SessionPeer& member)
+    {
+        member.Write(SocketData::FromPayload(std::vector<uint8_t>{0, 0, 0, 0}), 0, 30005);
+    }
+};
+
+// Two players fight a real battle, which the game API started for each; beside them 20 rooms of two, each of two
+// accounts of their own from one /24, hold every other seat: each room's host sent its start, answered 0, and its
+// members relay junk now and then. The room's start alone held their seats in play, and newcomers found none. Once
+// the crowd's seats have had their turn, rooms are made and friends seated, the LAN party sits down and a guest's start
+// goes through; then newcomers take every seat that they can, and never the real battle's.
+TEST_F(MultiCrowdOfSeats, PlayersSitDownBesideACrowdOfRoomsOfTwoThatStartedTheirRoomsAlone)
+{
+    SignUpLanParty();
+    const std::string realHostToken = SignUp("リアル");
+    const std::string realGuestToken = SignUp("リアルゲスト");
+    const auto shortIdOf = [this](const std::string& token) {
+        const std::string previous = std::exchange(Token, token);
+        const int64_t shortId = Home().player->short_id;
+        Token = previous;
+        return shortId;
+    };
+    {
+        const std::string previous = std::exchange(Token, realHostToken);
+        Ask("/api/debug/change_rank", api::DebugRank{5});
+        Token = previous;
+    }
+    std::vector<int64_t> crowd;
+    for (size_t i = 0; i < Seats - 2; ++i)
+        crowd.push_back(shortIdOf(SignUp(engine::Format("群衆{}", i))));
+    std::vector<int64_t> newcomers;
+    for (size_t i = 0; i < Seats; ++i)
+        newcomers.push_back(shortIdOf(SignUp(engine::Format("新顔{}", i))));
+
+    const Peer realHost = TrySeat(0, shortIdOf(realHostToken));
+    ASSERT_TRUE(realHost);
+    const Peer realGuest = TrySeat(realHost->SessionId, shortIdOf(realGuestToken));
+    ASSERT_TRUE(realGuest);
+    realHost->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+    ASSERT_TRUE(realGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
+    ASSERT_TRUE(StartsTogether(*realHost, std::pair(realHostToken, realGuestToken)));
+    std::vector<Peer> rooms;
+    for (size_t i = 0; i < crowd.size(); i += 2)
+    {
+        const std::string from = engine::Format("127.240.0.{}", 2 + i);
+        Peer host = TrySeat(0, crowd[i], from.c_str());
+        ASSERT_TRUE(host) << "crowd room " << i / 2;
+        Peer guest = TrySeat(host->SessionId, crowd[i + 1], from.c_str());
+        ASSERT_TRUE(guest) << "crowd room " << i / 2;
+        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+        const auto started = guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
+        ASSERT_TRUE(started);
+        ASSERT_EQ(BitConv::ToUInt16(started->Payload(), 0), session_wire::Success);
+        rooms.push_back(std::move(host));
+        rooms.push_back(std::move(guest));
+    }
+    EXPECT_FALSE(TrySeat(0, newcomers.back())) << "the listener held more seats than it should";
+    // The real battle's frames pass on; the crowd relays its junk.
+    const auto playOn = [&] {
+        for (const SessionPeer* member : {realHost.get(), realGuest.get()})
+            Relay(*member);
+        for (const Peer& member : rooms)
+            if (member->IsOpen())
+                Relay(*member);
+    };
+    for (const auto until = std::chrono::steady_clock::now() + server::multi::SessionServer::Turn + 2s;
+         std::chrono::steady_clock::now() < until;)
+    {
+        playOn();
+        std::this_thread::sleep_for(5s);
+    }
+    playOn();
+    ExpectPlayersThrough();
+    playOn();
+
+    std::vector<Peer> seated;
+    for (const int64_t newcomer : newcomers)
+    {
+        if (Peer member = TrySeat(0, newcomer))
+            seated.push_back(std::move(member));
+        if (seated.size() % 8 == 0)
+            playOn();
+    }
+    RecordProperty("newcomers_seated", static_cast<int>(seated.size()));
+    EXPECT_GE(seated.size(), Seats - 2 - 2) << "newcomers seated in the crowd's places";
+    for (SessionPeer* member : {realHost.get(), realGuest.get()})
+    {
+        while (member->Read(200ms))
+        {
+        }
+        EXPECT_TRUE(member->IsOpen()) << "a member of a battle that the API started lost its seat";
+    }
 }
 
 } // namespace multi_crowd_test
