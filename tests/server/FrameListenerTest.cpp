@@ -1474,6 +1474,16 @@ TEST(FrameListenerRanks, ATurnGoesToTheIdlestLinkNotInPlayHoweverManyAreAndOnlyW
     EXPECT_EQ(host.Closed, 2) << "a link in play lost its place";
 }
 
+// Limits of `links` descriptors under which an account holds one link whatever the pool holds and accounts take turns
+// of `turn`; links that show nothing keep their places however long a loaded machine takes.
+FrameListener::Limits TurnsOf(size_t links, std::chrono::milliseconds turn)
+{
+    FrameListener::Limits limits = LimitsOf(links, std::chrono::minutes(10));
+    limits.LinksPerAccount = 1;
+    limits.Turn = turn;
+    return limits;
+}
+
 // A newcomer that shows the key of this account from this address, and whether the owner was handed its frame.
 std::pair<std::unique_ptr<RawConnection>, bool> KeyedNewcomer(CrowdedListener& host, const std::string& from,
                                                               const std::string& account)
@@ -1496,9 +1506,7 @@ TEST(FrameListenerRanks, AKeyedLinkWithinItsTurnOrUnansweredKeepsItsPlaceAgainst
     constexpr int Served = 32;
     constexpr int Party = 20;
     constexpr auto Turn = 3s;
-    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
-    limits.LinksPerAccount = 1;
-    limits.Turn = Turn;
+    const FrameListener::Limits limits = TurnsOf(Served + 1, Turn);
     const std::string lan = "127.0.50.2";
     const auto at = [&](int i) { return i < Party ? lan : engine::Format("127.0.{}.2", 60 + i); };
     CrowdedListener host(limits, ShowsKey);
@@ -1534,9 +1542,7 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
 {
     constexpr int Served = 32;
     constexpr auto Turn = 1s;
-    FrameListener::Limits limits = LimitsOf(Served + 1, std::chrono::minutes(10));
-    limits.LinksPerAccount = 1;
-    limits.Turn = Turn;
+    const FrameListener::Limits limits = TurnsOf(Served + 1, Turn);
     struct Case
     {
         const char* name;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 namespace session_server_seats_test
@@ -71,6 +72,17 @@ protected:
 
     static constexpr int32_t Quest = 10101;
 
+    // Two rooms of two players of their own accounts, which hold every seat: the first room's host and guest, of the
+    // first two short ids, then the second's; their seats, where each found one.
+    static constexpr std::array<int64_t, 4> RoomsOfTwo{1001, 1002, 2001, 2002};
+    testing::AssertionResult SeatRoomsOfTwo(std::array<Peer, 4>& seats) const
+    {
+        for (size_t i = 0; i < seats.size(); ++i)
+            if (!(seats[i] = Seated(i % 2 == 0 ? 0 : seats[i - 1]->SessionId, RoomsOfTwo[i])))
+                return testing::AssertionFailure() << "player " << RoomsOfTwo[i] << " found no seat";
+        return testing::AssertionSuccess();
+    }
+
     // A battle's frame for the other members, as the game's channels send them.
     static void Play(const SessionPeer& member)
     {
@@ -113,18 +125,13 @@ private:
 // where it was refused while every seat was in play.
 TEST_F(SessionServerSeats, ASeatIsInPlayOnlyWhileItsBattlesFramesComeToIt)
 {
-    const Peer playingHost = Seated(0, 1001);
-    ASSERT_TRUE(playingHost);
-    const Peer playingGuest = Seated(playingHost->SessionId, 1002);
-    const Peer idleHost = Seated(0, 2001);
-    ASSERT_TRUE(playingGuest && idleHost);
-    const Peer idleGuest = Seated(idleHost->SessionId, 2002);
-    ASSERT_TRUE(idleGuest);
+    std::array<Peer, 4> seats;
+    ASSERT_TRUE(SeatRoomsOfTwo(seats));
+    const auto& [playingHost, playingGuest, idleHost, idleGuest] = seats;
     for (SessionPeer* host : {playingHost.get(), idleHost.get()})
         StartRoom(*host);
-    for (const auto& [member, shortId] : {std::pair(playingHost.get(), 1001), std::pair(playingGuest.get(), 1002),
-                                          std::pair(idleHost.get(), 2001), std::pair(idleGuest.get(), 2002)})
-        ASSERT_TRUE(StartOnTheApi(*member, shortId));
+    for (size_t i = 0; i < seats.size(); ++i)
+        ASSERT_TRUE(StartOnTheApi(*seats[i], RoomsOfTwo[i]));
     const auto begun = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(Turn + 200ms);
     EXPECT_FALSE(Seated(0, 3001)) << "a newcomer took a seat in play";
@@ -150,13 +157,9 @@ TEST_F(SessionServerSeats, ASeatIsInPlayOnlyWhileItsBattlesFramesComeToIt)
 // which protect nothing, and never those of the battle that the API started.
 TEST_F(SessionServerSeats, OnlyABattleThatTheApiStartedHoldsItsSeatsInPlay)
 {
-    const Peer playingHost = Seated(0, 1001);
-    ASSERT_TRUE(playingHost);
-    const Peer playingGuest = Seated(playingHost->SessionId, 1002);
-    const Peer crowdHost = Seated(0, 2001);
-    ASSERT_TRUE(playingGuest && crowdHost);
-    const Peer crowdGuest = Seated(crowdHost->SessionId, 2002);
-    ASSERT_TRUE(crowdGuest);
+    std::array<Peer, 4> seats;
+    ASSERT_TRUE(SeatRoomsOfTwo(seats));
+    const auto& [playingHost, playingGuest, crowdHost, crowdGuest] = seats;
     ASSERT_TRUE(StartOnTheApi(*playingHost, 1001));
     StartRoom(*playingHost);
     StartRoom(*crowdHost);
@@ -166,7 +169,7 @@ TEST_F(SessionServerSeats, OnlyABattleThatTheApiStartedHoldsItsSeatsInPlay)
     std::vector<Peer> newcomers;
     for (const auto until = std::chrono::steady_clock::now() + Turn + 300ms; std::chrono::steady_clock::now() < until;)
     {
-        for (SessionPeer* member : {playingHost.get(), playingGuest.get(), crowdHost.get(), crowdGuest.get()})
+        for (const Peer& member : seats)
             Play(*member);
         std::this_thread::sleep_for(100ms);
     }
@@ -186,25 +189,20 @@ TEST_F(SessionServerSeats, OnlyABattleThatTheApiStartedHoldsItsSeatsInPlay)
 // only until the longest battle has passed, however its frames go on: then a newcomer takes a seat's place.
 TEST_F(SessionServerSeats, ASeatIsInPlayNoLongerThanTheLongestBattle)
 {
-    const Peer host = Seated(0, 1001);
-    ASSERT_TRUE(host);
-    const Peer guest = Seated(host->SessionId, 1002);
-    const Peer otherHost = Seated(0, 2001);
-    ASSERT_TRUE(guest && otherHost);
-    const Peer otherGuest = Seated(otherHost->SessionId, 2002);
-    ASSERT_TRUE(otherGuest);
+    std::array<Peer, 4> seats;
+    ASSERT_TRUE(SeatRoomsOfTwo(seats));
+    const auto& [host, guest, otherHost, otherGuest] = seats;
     constexpr auto Left = 3s;
     const auto age = std::chrono::duration_cast<std::chrono::seconds>(server::multi::Rooms::LongestBattle) - Left;
     for (SessionPeer* room : {host.get(), otherHost.get()})
         StartRoom(*room);
-    for (const auto& [member, shortId] : {std::pair(host.get(), 1001), std::pair(guest.get(), 1002),
-                                          std::pair(otherHost.get(), 2001), std::pair(otherGuest.get(), 2002)})
-        ASSERT_TRUE(StartOnTheApi(*member, shortId, shortId > 2000 ? 0s : age));
+    for (size_t i = 0; i < seats.size(); ++i)
+        ASSERT_TRUE(StartOnTheApi(*seats[i], RoomsOfTwo[i], i < 2 ? age : 0s));
     const auto begun = std::chrono::steady_clock::now();
     const auto playOn = [&](std::chrono::steady_clock::duration until) {
         while (std::chrono::steady_clock::now() - begun < until)
         {
-            for (SessionPeer* member : {host.get(), guest.get(), otherHost.get(), otherGuest.get()})
+            for (const Peer& member : seats)
                 Play(*member);
             std::this_thread::sleep_for(100ms);
         }
