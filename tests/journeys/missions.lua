@@ -51,9 +51,11 @@ player.photo('missions_badge')
 -- The cleared mission comes first, with its receive button.
 open_missions()
 player.photo('missions_cleared')
+-- The reward's count reads with its thousands grouped, as the header writes figures, in its row and in the receipt.
+assert(player.sees('×3,000'), 'the reward of 3000 gold is not written ×3,000\n' .. player.describe_screen())
 local coins_before = tonumber(user():match('"coin":(%d+)'))
 player.press('Receive')
-take_dialog(RECEIVED)
+take_dialog('ゴールド×3,000 ' .. RECEIVED)
 assert(mission_lists.state(mission_lists.NORMAL, 1) == 'received_missions', 'the server did not keep the receipt')
 -- Sent again, the receipt pays nothing more.
 local gold = stored():match('"gold":(%d+)')

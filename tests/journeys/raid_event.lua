@@ -62,6 +62,13 @@ local function shown_total()
     end
 end
 
+-- Every figure shown has its thousands grouped, as the header writes gold and sapphires.
+local function expect_grouped_figures(where)
+    for _, text in ipairs(texts()) do
+        assert(not text:match('^[+×]?%d%d%d%d+$'), ('%s writes %s without its thousands grouped\n'):format(where, text) .. player.describe_screen())
+    end
+end
+
 -- From the raid's menu: a quest on auto and through its results, back to the menu. `tally` photographs the tally as it
 -- counts; `skip` taps through it at once. Gives the total that the result showed.
 local function fight(number, p)
@@ -80,6 +87,7 @@ local function fight(number, p)
                 player.press('ResultTap')
                 frames(5)
                 total = shown_total()
+                expect_grouped_figures('the tally')
             else
                 if not counting then
                     player.wait(0.6)
@@ -89,6 +97,7 @@ local function fight(number, p)
                 if player.sees('+150%') then
                     player.wait(3)
                     total = shown_total()
+                    expect_grouped_figures('the tally')
                     if p.tally then player.photo(p.tally) end
                 end
                 frames(5)
@@ -108,6 +117,7 @@ restart()
 home.reach()
 open_raid()
 player.photo('raid_menu')
+expect_grouped_figures('the raid menu')
 assert(player.find_button('UP アルト Lv ' .. PARTY_LEVEL) and player.find_button('UP ミルテ Lv ' .. PARTY_LEVEL),
     'the bonus characters are not marked')
 

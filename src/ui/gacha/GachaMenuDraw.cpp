@@ -276,7 +276,7 @@ engine::Task GachaMenu::_ShowBonusRewards()
 {
     std::string message;
     for (const auto& bonus : MasterDataSystem::Instance()->GetGachaV2GachaAddRewards(_NowGachaInfo->AddGroupId))
-        message += engine::Format("{0}×{1}\n", BonusName(*bonus), bonus->count);
+        message += engine::FormatText("{0}×{1:#,0}\n", BonusName(*bonus), bonus->count);
     message += "\nをプレゼントボックスに送りました。";
     Dialogs()->RequestStart(message, "はい", "", false, nullptr, nullptr, "おまけ");
     co_return;

@@ -46,6 +46,14 @@ namespace battle_result_menu_test
 using Mode = BattleResultMenu::ModeType;
 using support::RunFrames;
 
+/// A figure as the screen writes it, with its thousands grouped.
+int FigureOf(const Ref<engine::Text>& text)
+{
+    std::string digits = text->GetText();
+    std::erase(digits, ',');
+    return std::stoi(digits);
+}
+
 class BattleResultMenuTest : public support::QuestFixture
 {
 protected:
@@ -266,7 +274,7 @@ TEST_F(BattleResultMenuTest, EquipmentFromTheItemBoxIsSoldAtThePriceShown)
     EXPECT_TRUE(AudioSystem::Instance()->IsPlaying("system_decide_01")) << "the last piece comes up chosen";
     ASSERT_TRUE(Press("すべて選択"));
     Photo("result_item_box");
-    const int price = std::stoi(Menu->SellGold->GetText());
+    const int price = FigureOf(Menu->SellGold);
     EXPECT_GT(price, 0);
     ASSERT_TRUE(Press("ResultOk"));
     RunFrames(40);
@@ -854,10 +862,9 @@ TEST_F(BattleResultMenuTest, AHerosGaugeRunsOnceForEachLevelGained)
             if (restarts == 0 && width != last)
                 firstRunFrames = frame + 1;
             // What is still needed is the part of the current level's span that the gauge has not yet filled.
-            const int level = std::stoi(row->LevelCurrent->GetText());
+            const int level = FigureOf(row->LevelCurrent);
             if (row->ExpNeed->GetText() != "Max")
-                EXPECT_NEAR(std::stoi(row->ExpNeed->GetText()), (1.0f - width / full) * static_cast<float>(span(level)),
-                            1.0f)
+                EXPECT_NEAR(FigureOf(row->ExpNeed), (1.0f - width / full) * static_cast<float>(span(level)), 1.0f)
                     << "frame " << frame;
             last = width;
         }
@@ -1255,9 +1262,9 @@ TEST_F(BattleResultMenuTest, EventPointsAddUpTheSameWatchedOrSkipped)
     Menu->CanvasOf(BattleResultMenu::CanvasType::DEFENCE_RAID_BOSS_RESULT)->RequestStart();
 
     ASSERT_TRUE(Await([&] { return tally.IsAnimationEnd(); }));
-    EXPECT_EQ(tally.GetPoint->GetText(), "1234");
+    EXPECT_EQ(tally.GetPoint->GetText(), "1,234");
     tally.SkipAnimation();
-    EXPECT_EQ(tally.GetPoint->GetText(), "1234");
+    EXPECT_EQ(tally.GetPoint->GetText(), "1,234");
 }
 
 // The last points section pauses before the bonus characters' rate, and a bonus order pauses on its rate before it
@@ -1431,7 +1438,7 @@ TEST_P(RankGaugeAcrossRanksTest, EachFillCountsTheNeedDownAndTheLastEndsWhereThe
         ASSERT_LT(frame, 600) << "the gauge never ends";
         const std::string need = gauge.ExpNeed->GetText();
         ASSERT_TRUE(need.starts_with("あと")) << need;
-        Shown& rank = shown[std::stoi(gauge.Rank->GetText())];
+        Shown& rank = shown[FigureOf(gauge.Rank)];
         rank.Needs.push_back(std::stoi(need.substr(std::string("あと").size())));
         rank.Widths.push_back(gauge.ExpGaugeMask->Width());
         RunFrames(1);

@@ -42,7 +42,7 @@ TEST_F(LoginBonusMenuTest, ARewardsCountKeepsItsOutlineInsideTheIconsFrame)
         status->SetData(static_cast<int>(MATERIAL_TYPE::GOLD), 0, 1000, false);
         support::RunFrames(2);
         const Ref<engine::Text> count = status->MultiIconFace->Number;
-        ASSERT_EQ(count->GetText(), "×1000");
+        ASSERT_EQ(count->GetText(), "×1,000");
         EXPECT_LE(count->PreferredWidth(), count->GetRect()->Width()) << "the count is squeezed";
         const float reach = RightEdge(count->GetNode()) + count->OutlineWidth;
         EXPECT_LE(reach, RightEdge(status->MultiIconFace->GetNode()) - 2)

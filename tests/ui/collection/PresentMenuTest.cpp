@@ -23,9 +23,9 @@ class PresentMenuTest : public support::GameTest
 TEST_F(PresentMenuTest, PageReceiptAddsUpLikeRewardsButListsEachCharacter)
 {
     const int orb = 1;
-    EXPECT_EQ(PresentMenu::ToAllMessage({Present(MATERIAL_TYPE::GOLD, 0, 100), Present(MATERIAL_TYPE::ITEM, orb, 3),
-                                         Present(MATERIAL_TYPE::GOLD, 0, 200)}),
-              "ゴールド×300\n火のオーブ×3\nを受け取りました。");
+    EXPECT_EQ(PresentMenu::ToAllMessage({Present(MATERIAL_TYPE::GOLD, 0, 1000), Present(MATERIAL_TYPE::ITEM, orb, 3),
+                                         Present(MATERIAL_TYPE::GOLD, 0, 2000)}),
+              "ゴールド×3,000\n火のオーブ×3\nを受け取りました。");
 
     const auto& hero = MasterDataSystem::Instance()->CharacterData().LDatas.front();
     const std::string message = PresentMenu::ToAllMessage(

@@ -123,9 +123,9 @@ TEST_F(ArenaMenuTest, TheReceivedMessageMergesRewardsOfOneName)
 {
     // Rewards 1 and 2 are gold, 3 is premium currency.
     menu->ToAllMessge({1, 3, 2});
-    EXPECT_EQ(menu->Message, "ゴールド×7000\nサファイア×5\nを受け取りました。");
+    EXPECT_EQ(menu->Message, "ゴールド×7,000\nサファイア×5\nを受け取りました。");
     menu->ToAllMessge({2, 2});
-    EXPECT_EQ(menu->Message, "ゴールド×10000\nを受け取りました。");
+    EXPECT_EQ(menu->Message, "ゴールド×10,000\nを受け取りました。");
 }
 // The best score of a player whom the server does not know is refused: the window is not opened on the points of the
 // player looked at before, and the player is told.

@@ -2,6 +2,7 @@
 
 #include "battle/framework/RaidBonusOrderHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/TextFormat.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/DefenceRaidTables.h"
@@ -77,12 +78,12 @@ void ResultPointTally::SkipAnimation()
     _Total = _Chara;
     for (const Section& section : _Sections)
     {
-        Reveal(section.Text, std::to_string(section.Points));
+        Reveal(section.Text, engine::FormatText("{0:#,0}", section.Points));
         Reveal(section.RateText, section.Rate);
         _Total += section.Points;
     }
     parts::SetNumber(GetPoint, _Total);
-    Reveal(CharaBonusPoint, std::to_string(_Chara));
+    Reveal(CharaBonusPoint, engine::FormatText("{0:#,0}", _Chara));
     Reveal(CharaValue, RateText(_CharaRate));
     for (const Ref<ResultCharacterStatus>& icon : CharacterIcon)
     {
@@ -152,7 +153,7 @@ engine::Task ResultPointTally::MoveStatePoint()
         Reveal(section.RateText, section.Rate);
         if (isOrderRow)
             co_await engine::Seconds(PauseTime);
-        Reveal(section.Text, std::to_string(section.Points));
+        Reveal(section.Text, engine::FormatText("{0:#,0}", section.Points));
         co_await _CountUp(section.Points, section.IsRolledAlways);
         hud::Play("system_rollup");
         if (!isOrderRow)
@@ -163,7 +164,7 @@ engine::Task ResultPointTally::MoveStatePoint()
     const bool hasBonus = std::ranges::any_of(CharacterIcon, [](const auto& icon) { return icon->IsBonusCharacter; });
     Reveal(CharaValue, RateText(hasBonus ? _CharaRate : 0));
     co_await engine::Seconds(PauseTime);
-    Reveal(CharaBonusPoint, std::to_string(_Chara));
+    Reveal(CharaBonusPoint, engine::FormatText("{0:#,0}", _Chara));
     for (const Ref<ResultCharacterStatus>& icon : CharacterIcon)
     {
         if (!icon->IsBonusCharacter)

@@ -1,5 +1,6 @@
 #include "ui/character/cards/ItemStatus.h"
 
+#include "engine/platform/TextFormat.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ItemTables.h"
 #include "net/api/UserDataSystem.h"
@@ -41,7 +42,7 @@ void ItemStatus::SetItem(int id, int number, int own_number, bool is_valuable)
 {
     if (!SetResultItem(id))
         return;
-    parts::SetText(Number, "×" + std::to_string(number));
+    parts::SetText(Number, engine::FormatText("×{0:#,0}", number));
     parts::Show(Number, true);
     static_cast<void>(is_valuable);
     if (std::exchange(_OwnNumber, own_number) != own_number)

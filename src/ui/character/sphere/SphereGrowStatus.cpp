@@ -26,15 +26,6 @@ REFLECT(SphereGrowStatus, engine::Component,
 
 namespace sphere_grow_status
 {
-/// "{0:#,0}": digits in groups of three.
-std::string Grouped(int value)
-{
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
-}
-
 Shared<UserDataUser> Live()
 {
     return UserDataSystem::Instance()->GetUserData();
@@ -237,9 +228,9 @@ bool SphereGrowStatus::_SetCost(const Ref<engine::Node>& frame, const Ref<engine
 {
     const bool isEnough = ownValue >= requiredValue;
     parts::Show(frame, isOpen && requiredValue > 0);
-    parts::SetText(required, sphere_grow_status::Grouped(requiredValue));
+    parts::SetNumber(required, requiredValue);
     parts::SetColor(required, isEnough ? engine::Color::White : NotEnoughColor);
-    parts::SetText(own, sphere_grow_status::Grouped(ownValue));
+    parts::SetNumber(own, ownValue);
     return isEnough;
 }
 

@@ -10,7 +10,7 @@ void BookIconStatus::Set(int book_id)
     _Initialize();
     BookId = book_id;
     ShowFace(book_id);
-    parts::SetNumber(BookID, book_id);
+    parts::SetText(BookID, std::to_string(book_id));
 }
 
 void BookIconStatus::SetUnGet(int book_id)
@@ -18,7 +18,7 @@ void BookIconStatus::SetUnGet(int book_id)
     _Initialize();
     BookId = book_id;
     ShowUnknownFace();
-    parts::SetNumber(BookID, book_id);
+    parts::SetText(BookID, std::to_string(book_id));
     if (button)
         button->Interactable = false;
 }

@@ -28,7 +28,7 @@ void CharacterBookStatus::SetCharacter(int book_id)
     IsBraveAwakening = false;
     if (const auto character = MasterDataSystem::Instance()->GetCharacterByBookId(book_id))
         character_book_status::ShowFace(Face, character->model_id);
-    parts::SetNumber(BookID, book_id);
+    parts::SetText(BookID, std::to_string(book_id));
 }
 
 void CharacterBookStatus::SetLimitBreakCharacter(int book_id)
@@ -51,14 +51,14 @@ void CharacterBookStatus::SetLimitBreakCharacter(int book_id)
     IsBraveAwakening = true;
     if (identity)
         character_book_status::ShowFace(Face, identity->brave_image_id);
-    parts::SetNumber(BookID, book_id);
+    parts::SetText(BookID, std::to_string(book_id));
 }
 
 void CharacterBookStatus::SetUnGet(int book_id)
 {
     BookId = book_id;
     character_book_status::ShowFace(Face, character_book_status::Silhouette);
-    parts::SetNumber(BookID, book_id);
+    parts::SetText(BookID, std::to_string(book_id));
     if (button)
         button->Interactable = false;
 }

@@ -250,7 +250,7 @@ void MissionMenu::ToMessageOf(const Rows& rows, const std::string& id)
     for (const Ref<MultiStatus>& row : rows)
     {
         if (row->Id() == id)
-            Message = row->ObjectName() + "×" + row->ObjectCount() + mission_menu::Received;
+            Message = row->ObjectName() + "×" + row->ShownCount() + mission_menu::Received;
     }
 }
 
@@ -279,7 +279,7 @@ std::string MissionMenu::ToAllMessage(const Rows& rows, const std::vector<int>& 
     }
     std::string message;
     for (const auto& [name, total] : lines)
-        message += name + "×" + std::to_string(total) + "\n";
+        message += engine::FormatText("{0}×{1:#,0}\n", name, total);
     return message + mission_menu::Received;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/overlay/ConnectionWaiting.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -251,7 +252,7 @@ void PresentMenu::ToSingleMessage(const std::string& id)
     {
         if (row->Id() != id)
             continue;
-        Message = row->ObjectName() + "×" + row->ObjectCount() + " を受け取りました。";
+        Message = row->ObjectName() + "×" + row->ShownCount() + " を受け取りました。";
         if (row->IsCharacter())
             Message += present_menu::CharacterNotice;
     }
@@ -290,7 +291,7 @@ std::string PresentMenu::ToAllMessage(const Presents& received)
 
     std::string message;
     for (const Line& line : lines)
-        message += line.Name + "×" + std::to_string(line.Count) + "\n";
+        message += engine::FormatText("{0}×{1:#,0}\n", line.Name, line.Count);
     message += "を受け取りました。";
     if (hasCharacter)
         message += present_menu::CharacterNotice;

@@ -1,5 +1,6 @@
 #include "ui/collection/reward/MultiStatus.h"
 
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/MissionTables.h"
@@ -14,6 +15,12 @@
 REFLECT(MultiStatus, RewardPicture,
         OPTIONAL_FIELDS(Name, Detail, Receive, IsClear, Charenge, ProgressRect, ProgressBarMask, Progress,
                         ReceiveDateAt, RestTime, SubNumber));
+
+std::string MultiStatus::ShownCount() const
+{
+    const std::optional<int64_t> count = engine::ParseInt64(_ObjectCount);
+    return count ? engine::FormatText("{0:#,0}", *count) : _ObjectCount;
+}
 
 bool MultiStatus::BeginFill(bool hasRecord)
 {

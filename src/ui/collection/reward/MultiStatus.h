@@ -44,6 +44,8 @@ public:
     const std::string& Id() const { return _Id; }
     const std::string& ObjectName() const { return _ObjectName; }
     const std::string& ObjectCount() const { return _ObjectCount; }
+    /// The count as a message gives it, its digits grouped by thousands like every figure on screen.
+    std::string ShownCount() const;
     /// The row has shown a character at some time.
     bool IsCharacter() const { return _IsCharacter; }
 

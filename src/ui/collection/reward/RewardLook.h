@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Core.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/WidgetsFwd.h"
 #include "masterdata/enums/MaterialType.h"
 
@@ -34,5 +35,5 @@ public:
 protected:
     void ShowPicture(const RewardLook& look, const std::string& countText);
     void HidePicture();
-    static std::string Times(int count) { return engine::Format("×{0}", count); }
+    static std::string Times(int count) { return engine::FormatText("×{0:#,0}", count); }
 };

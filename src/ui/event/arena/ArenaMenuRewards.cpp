@@ -2,6 +2,7 @@
 #include "app/overlay/ConnectionWaiting.h"
 #include "core/ListExtension.h"
 #include "core/audio/AudioSystem.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ArenaTables.h"
@@ -207,7 +208,7 @@ void ArenaMenu::ToAllMessge(const std::vector<int>& receive_ids)
         isAtEnd = i + 1 == receive_ids.size();
     }
     for (size_t i = 0; i < names.size(); ++i)
-        Message += names[i] + "×" + std::to_string(counts[i]) + "\n";
+        Message += engine::FormatText("{0}×{1:#,0}\n", names[i], counts[i]);
     if (!isAtEnd)
         Message += "…など\n";
     Message += "を受け取りました。";

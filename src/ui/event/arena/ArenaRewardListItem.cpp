@@ -1,5 +1,6 @@
 #include "ui/event/arena/ArenaRewardListItem.h"
 
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/ArenaTables.h"
@@ -24,7 +25,7 @@ void ArenaRewardListItem::SetReward(int rewardId, ARENA_REWARD_TYPE type)
         return;
     const auto rank =
         FirstRow(master->ArenaRank(), [&](const auto& row) { return row.reward_group_id == reward->group_id; });
-    const std::string count = engine::Format("×{0}", reward->count);
+    const std::string count = engine::FormatText("×{0:#,0}", reward->count);
     const auto show = [&](bool sapphire, bool gold, bool item, bool base, bool face) {
         parts::Show(Sapphire, sapphire);
         parts::Show(Gold, gold);

@@ -8,6 +8,7 @@
 #include "core/audio/AudioSystem.h"
 #include "core/components/AnimatorFinishEventTrigger.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
@@ -73,14 +74,6 @@ void Play(const char* bank)
     AudioSystem::Instance()->Play(bank);
 }
 
-std::string GroupedDigits(int64_t value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
-}
-
 // The name that a reward row and the receipt message give the reward.
 std::string NameOf(const MasterMaterial& reward)
 {
@@ -98,7 +91,7 @@ EventQuestMenu::EventQuestMenu(CanvasId lastCanvas) : HudManagerBase(lastCanvas)
 
 std::string EventQuestMenu::Grouped(int64_t value)
 {
-    return event_quest_menu::GroupedDigits(value);
+    return engine::FormatText("{0:#,0}", value);
 }
 
 void EventQuestMenu::OnCreated()
@@ -884,7 +877,7 @@ void EventQuestMenu::ToAllMessge(const std::vector<int>& ids)
     }
     Message.clear();
     for (const Line& line : lines)
-        Message += line.Name + "×" + std::to_string(line.Count) + "\n";
+        Message += engine::FormatText("{0}×{1:#,0}\n", line.Name, line.Count);
     if (walked < ids.size())
         Message += "…など\n";
     Message += "を受け取りました。";

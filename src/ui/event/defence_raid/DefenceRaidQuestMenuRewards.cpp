@@ -1,4 +1,5 @@
 #include "app/overlay/ConnectionWaiting.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
@@ -91,7 +92,7 @@ std::string DefenceRaidQuestMenu::ReceivedRewardsText(const std::vector<Received
     }
     std::string text;
     for (const Line& line : lines)
-        text += engine::Format("{0}×{1}\n", line.Name, line.Count);
+        text += engine::FormatText("{0}×{1:#,0}\n", line.Name, line.Count);
     if (!isAllListed)
         text += "…など\n";
     text += "を受け取りました。";

@@ -46,8 +46,8 @@ void RaidButton::SetRaid(const UserDataQuest& quest)
         TextBonusOrderMagnification->SetText(MagnificationText(order->magnification));
         TextBonusOrder->SetText(RaidBonusOrderHelper::GetBonusOrderText(order->OrderType(), order->n_count));
     }
-    parts::SetText(ForecastPoint, std::to_string(row->expected_point));
-    TextDifficultyPoint->SetText(std::to_string(row->difficulty));
+    parts::SetNumber(ForecastPoint, row->expected_point);
+    parts::SetNumber(TextDifficultyPoint, row->difficulty);
     if (const auto picture = IconHolderSystem::Instance()->RaidQuest->GetIcon(_QuestId - 1))
         ButtonFrame->Sprite = picture;
 }

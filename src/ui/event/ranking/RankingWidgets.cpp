@@ -43,8 +43,8 @@ void RankingButton::SetRankingQuest(const UserDataQuest& quest)
             TextOrderList[index]->SetText(RaidButton::MagnificationText(order->magnification) + " " +
                                           RaidBonusOrderHelper::GetBonusOrderText(order->OrderType(), order->n_count));
     }
-    parts::SetText(ForecastPoint, std::to_string(row->expected_point));
-    TextDifficultyPoint->SetText(std::to_string(row->difficulty));
+    parts::SetNumber(ForecastPoint, row->expected_point);
+    parts::SetNumber(TextDifficultyPoint, row->difficulty);
     if (const auto picture = IconHolderSystem::Instance()->RankingQuest->GetIcon(_QuestId - 1))
         ButtonFrame->Sprite = picture;
     RankingOrderDetailAnimator->GetNode()->SetActive(false);

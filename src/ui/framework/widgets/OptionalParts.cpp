@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/OptionalParts.h"
 
+#include "engine/platform/TextFormat.h"
+
 namespace parts
 {
 void Show(const Ref<engine::Node>& part, bool isShown)
@@ -22,7 +24,7 @@ void SetText(const Ref<engine::Text>& part, std::string text)
 
 void SetNumber(const Ref<engine::Text>& part, int64_t number)
 {
-    SetText(part, std::to_string(number));
+    SetText(part, engine::FormatText("{0:#,0}", number));
 }
 
 void SetColor(const Ref<engine::Graphic>& part, engine::Color color)

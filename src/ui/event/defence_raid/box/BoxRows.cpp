@@ -1,6 +1,7 @@
 #include "ui/event/defence_raid/box/BoxRows.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
@@ -28,7 +29,7 @@ constexpr const char* OpenedState = "quest_clear_treasurebase_result";
 
 std::string Times(int count)
 {
-    return engine::Format("×{0}", count);
+    return engine::FormatText("×{0:#,0}", count);
 }
 } // namespace box_rows
 
