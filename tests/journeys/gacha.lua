@@ -111,6 +111,18 @@ local function shows(words)
     end
 end
 assert(shows('確率UP!') and shows('リン'), 'the page opens on a face without raised odds\n' .. player.describe_screen())
+-- Through three swaps of its faces the picture never stands empty: the last face dims as the next takes its place.
+-- A swap comes every four seconds and more.
+local swaps, last, deadline, through = 0, table.concat(texts(), '|'), now() + 30, now() + 16
+while swaps < 3 or now() < through do
+    assert(now() < deadline, ('only %d swaps of the faces in 30 s'):format(swaps))
+    frames(1)
+    local parts = #boxes('Face') + #boxes('Face3D') + #boxes('CatchImage') + #boxes('CharacterStatus')
+    if parts == 0 then player.photo('gacha_empty_face') end
+    assert(parts > 0, ('the picture stands empty during swap %d\n'):format(swaps + 1) .. player.describe_screen())
+    local shown = table.concat(texts(), '|')
+    if shown ~= last then swaps, last = swaps + 1, shown end
+end
 player.press('Draw11')
 player.wait_text('サファイアを500個消費して')
 player.photo('gacha_confirm')

@@ -74,21 +74,25 @@ local top = ui.canvas {
 
 -- A gacha's page ------------------------------------------------------------------------------------------------------
 
--- The fade of the promoted character follows its "Rate", up past one half and down below it.
+-- The promoted character follows its "Rate": past one half it brightens, below it dims, each over half of the swap's
+-- fade. It dims only so far, so that the box never stands empty: the next face takes the place of the last at the
+-- bottom of the dip, and a page opens on its first face already dimmed, so that the face rises without a flash.
+local PROMOTION_DIM = 0.3
+
 local function promotion_fade(seconds)
-    local function fade(name, from, to)
+    local function hold(name, alpha)
         return { Name = name, Clip = obj('AnimationClip') {
-            Name = name, Length = seconds, Tracks = { { Component = 'CanvasGroup', Property = 'Alpha', Width = 1, Keys = { 0, from, seconds, to } } },
+            Name = name, Length = seconds, Tracks = { { Component = 'CanvasGroup', Property = 'Alpha', Width = 1, Keys = { 0, alpha, seconds, alpha } } },
         } }
     end
     local function towards(name, mode)
-        return { To = name, ToSelf = false, Conditions = { { Parameter = 'Rate', Mode = mode, Value = 0.5 } } }
+        return { To = name, ToSelf = false, Duration = seconds / 2, Conditions = { { Parameter = 'Rate', Mode = mode, Value = 0.5 } } }
     end
     return obj('Animator') {
         Controller = obj('AnimatorController') {
             Parameters = { { Name = 'Rate', Type = 'Float' } }, WriteDefaults = true,
             AnyStateTransitions = { towards('shown', 'Greater'), towards('hidden', 'Less') },
-            States = { fade('hidden', 0, 0), fade('shown', 0, 1) },
+            States = { hold('hidden', PROMOTION_DIM), hold('shown', 1) },
         },
     }
 end
@@ -174,7 +178,7 @@ local function gacha_page(bind, accent)
             ui.inset {},
             ui.image { bind = 'GachaImage', size = { 960, 540 }, active = false },
             ui.group {
-                bind = 'PromotionRectAnimator', alpha = 1, active = false, promotion_fade(0.4),
+                bind = 'PromotionRectAnimator', alpha = PROMOTION_DIM, active = false, promotion_fade(0.4),
                 -- The portrait stands faintly behind the 3D figure that the home's gacha view renders.
                 ui.image { bind = 'Face', anchor = 'left', at = { 60, 0 }, size = { 420, 540 }, color = '#ffffff48' },
                 ui.raw_image { bind = 'Face3D', anchor = 'left', at = { 10, 0 }, size = { 520, 540 }, active = false },
