@@ -141,6 +141,13 @@ player.wait_until('11 result slots', function() return player.count_buttons('Res
 close_dialog('をプレゼントボックスに送りました。')
 player.wait(0.6)
 player.photo('gacha_results')
+-- The page offers the draw again over the balance that is left to pay for it, since the header is hidden.
+local left = {}
+for index, text in ipairs(texts()) do
+    if text == '（購入分' then left = { texts()[index - 1], texts()[index + 1], texts()[index + 3] } end
+end
+assert(left[1] == grouped(coins()) and left[3] == grouped(coins() - PAID),
+    ('the results show %s of %s sapphires\n'):format(tostring(left[1]), grouped(coins())) .. player.describe_screen())
 -- Each slot's stars stand clear of the title under them.
 local titles, stars = boxes('Title'), boxes('ResultStar')
 assert(#stars >= 33, #stars .. ' stars')

@@ -138,25 +138,30 @@ local function draw_buttons(count, words)
     }
 end
 
+-- The sapphires held, in all and by kind, `width` wide.
+local function sapphire_own(width, p)
+    return ui.inset(merge({
+        bind = 'SapphireOwn', size = { width, 70 }, active = false,
+        ui.row {
+            size = { width - 40, 64 }, spacing = 10,
+            -- Every part is as wide as its words, so that the brackets close round their figures.
+            ui.icon { sprite = icons.sapphire, size = 52 },
+            ui.number { bind = 'SapphireOwnCount', font = 36, fit = 'width', size = { 0, 56 } },
+            ui.group { size = { 24, 56 } },
+            ui.text { '（購入分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
+            ui.number { bind = 'SapphirePurchaseCount', font = 32, fit = 'width', size = { 0, 56 } },
+            ui.group { size = { 12, 56 } },
+            ui.text { '無料分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
+            ui.number { bind = 'SapphireFreeCount', font = 32, fit = 'width', size = { 0, 56 } },
+            ui.text { '）', name = 'SapphireOwnClose', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
+        },
+    }, p))
+end
+
 local function owned_counts(p)
     return ui.group(merge({
         size = { 960, 150 },
-        ui.inset {
-            bind = 'SapphireOwn', anchor = 'top', size = { 960, 70 }, active = false,
-            ui.row {
-                size = { 920, 64 }, spacing = 10,
-                -- Every part is as wide as its words, so that the brackets close round their figures.
-                ui.icon { sprite = icons.sapphire, size = 52 },
-                ui.number { bind = 'SapphireOwnCount', font = 36, fit = 'width', size = { 0, 56 } },
-                ui.group { size = { 24, 56 } },
-                ui.text { '（購入分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
-                ui.number { bind = 'SapphirePurchaseCount', font = 32, fit = 'width', size = { 0, 56 } },
-                ui.group { size = { 12, 56 } },
-                ui.text { '無料分', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
-                ui.number { bind = 'SapphireFreeCount', font = 32, fit = 'width', size = { 0, 56 } },
-                ui.text { '）', name = 'SapphireOwnClose', font = theme.small, color = theme.mist, fit = 'width', size = { 0, 56 } },
-            },
-        },
+        sapphire_own(960, { anchor = 'top' }),
         ui.inset {
             bind = 'GachaTicketOwn', anchor = 'bottom', size = { 960, 70 }, active = false,
             ui.row {
@@ -344,11 +349,14 @@ local function result_slot(bind, scale)
     }
 end
 
--- A result page's footer: the gacha's draw buttons again.
+-- A result page's footer: the gacha's draw buttons again, and under them the sapphires held to pay for them, since the
+-- header stays hidden from the draw until the page is left. The balance stands below the counts of what is left,
+-- which hang under their buttons, and clear of the back button at the left.
 local function footer(bind)
     return ui.widget('GachaStatus') {
         bind = bind, anchor = 'bottom', at = { 0, 160 }, size = { 960, 200 }, active = false, PromotionSwapTimer = 0.4, PromotionSwapInterval = 4,
         ui.row { size = { 960, 200 }, spacing = 40, draw_buttons('01', 'もう1回'), draw_buttons('11', 'もう11回') },
+        sapphire_own(760, { anchor = 'bottom', at = { 60, -130 } }),
     }
 end
 
