@@ -41,7 +41,7 @@ player.press('はい')
 player.wait_text('サファイアショップ')
 
 -- The first purchase asks for the birth date first.
-player.press('120')
+player.press('120 円')
 player.wait_text('生年月日の登録が必要です')
 player.press('登録する')
 player.wait_text('生年月日を入力してください')
@@ -62,7 +62,7 @@ player.wait_text('サファイアショップ')
 player.wait(0.5)
 
 -- A second pack in the same visit, after the store's one purchase callback has run.
-player.press('120')
+player.press('120 円')
 player.wait_text('を受け取りますか')
 player.press('はい')
 player.wait_text('サファイアの購入が完了しました')

@@ -40,10 +40,13 @@ player.press('BuySapphire')
 player.wait_text('サファイアショップ')
 assert(figure_after(PACK) == tonumber(PACK_PRICE), 'the cheapest pack is not listed at its price\n' .. player.describe_screen())
 assert(player.sees('1,200'), 'a price is not shown with its thousands\n' .. player.describe_screen())
+-- Each price says what it is counted in, and the store tells what sapphires are for before anything is bought.
+assert(texts_after(PACK, 2)[2] == '円', 'a price shows no unit\n' .. player.describe_screen())
+assert(player.sees('スタミナの回復やコンティニューに使えます'), 'the store does not say what sapphires are for\n' .. player.describe_screen())
 player.photo('sapphire_store')
 
 -- The server knows no birth date yet, so the store asks for one before anything is bought.
-player.press(PACK_PRICE)
+player.press(PACK_PRICE .. ' 円')
 player.wait_text('生年月日の登録が必要です')
 player.photo('sapphire_caution')
 player.press('登録する')
@@ -72,7 +75,7 @@ frames(30)
 assert(purse_shown() == before + PACK_COUNT, ('the purse shows %s after the purchase, not %d'):format(tostring(purse_shown()), before + PACK_COUNT))
 player.photo('sapphire_bought')
 player.press('OK')
--- The first purchase explains what sapphires are for, once: the gacha first.
+-- The first purchase explains, once, the bought and the free sapphires that the balances tell apart.
 frames(60)
 player.photo('sapphire_first_purchase')
 player.press('とじる')
@@ -92,7 +95,7 @@ player.press('もどる')
 local row = texts_after(BONUS_PACK, 3)
 assert(row[1] == tostring(BONUS_FREE) and row[2] == 'うち無償サファイア' and row[3] == BONUS_PRICE,
        'the bonus pack does not read as its free part\n' .. player.describe_screen())
-player.press(BONUS_PRICE)
+player.press(BONUS_PRICE .. ' 円')
 player.wait_text('を受け取りますか')
 player.press('はい')
 player.wait_text('サファイアの購入が完了しました')

@@ -27,7 +27,7 @@ local function balance_row()
     end
 end
 local function buy_set(first)
-    player.press('120')
+    player.press('120 円')
     if first then
         player.wait_text('生年月日の登録が必要です')
         player.press('登録する')
@@ -46,7 +46,7 @@ local function buy_set(first)
     player.press('OK')
     player.wait_until('the store again', function() return not player.sees('サファイアの購入が完了しました') end)
     if first then player.press('TutorialClose') end
-    player.wait_button('120')
+    player.wait_button('120 円')
 end
 -- A new player's sapphires are all free ones.
 local SET_COUNT = 10

@@ -35,15 +35,28 @@ local product = ui.widget('ShopProductStatus') {
         bind = 'FreeCount', font = theme.small, color = '#7fe0a0', align = 'left', anchor = 'bottom_left', at = { 470, 24 }, size = { 120, 48 },
         ui.label { 'うち無償サファイア', font = theme.small, color = theme.gold, align = 'right', anchor = 'left', at = { -310, 0 }, size = { 300, 48 } },
     },
-    ui.button { bind = 'Buy', label = 'Price', style = 'primary', anchor = 'right', at = { -20, 0 }, size = { 250, 112 } },
+    -- The price in yen, as the store's own purchase sheet gives it.
+    ui.tap_area {
+        bind = 'Buy', sprite = 'button_primary', anchor = 'right', at = { -20, 0 }, size = { 250, 112 },
+        ui.row {
+            size = { 230, 80 }, spacing = 4,
+            ui.label { bind = 'Price', font = 40, fit = 'width', size = { 0, 80 } },
+            ui.label { '円', font = 30, fit = 'width', size = { 0, 80 } },
+        },
+    },
 }
 
 local shop = ui.canvas {
     style = 'popup',
     ui.window {
         title = 'サファイアショップ', size = { 980, 1560 },
+        -- What sapphires are for, before anything is bought.
+        ui.text {
+            'サファイアは、ガチャで仲間を呼ぶほか、\nスタミナの回復やコンティニューに使えます。', font = theme.small, color = theme.mist,
+            anchor = 'top', at = { 0, -104 }, size = { 900, 96 }, LineSpacing = 1.1,
+        },
         ui.inset {
-            inset = { 40, 110, 40, 470 },
+            inset = { 40, 210, 40, 470 },
             ui.scroll { inset = 8, list = 'ShopProductRoot', spacing = 16 },
         },
         product,
