@@ -31,7 +31,19 @@ player.press('同意する')
 look('download_question', 'データのダウンロード')
 player.press('ダウンロード')
 
-player.wait_scene('prologue')
+-- The cover that stands between the title and the prologue, a second and more, shows its turning sign throughout.
+local covered, deadline = 0, now() + 30
+while scene() ~= 'prologue' or #boxes('FaderCover') > 0 do
+    assert(now() < deadline, 'the prologue was never uncovered\n' .. player.describe_screen())
+    if #boxes('FaderCover') > 0 then
+        covered = covered + 1
+        local sign = boxes('FaderSign')[1]
+        assert(sign and not sign.covered, ('a plain dark cover, %d frames after ダウンロード\n'):format(covered) .. player.describe_screen())
+        if covered == 40 then player.photo('download_cover') end
+    end
+    frames(1)
+end
+assert(covered >= 40, ('the cover stood only %d frames'):format(covered))
 for cut = 1, 4 do
     player.wait(cut == 1 and 3.5 or 5)
     player.photo('prologue_' .. cut)

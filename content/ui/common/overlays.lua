@@ -4,7 +4,12 @@ local theme = ui.theme
 
 template('hud/common/fader.prefab', ui.menu('Fader') {
     order = 'fader',
-    ui.canvas { TimeControl = 'UNSCALED', TransitionTimeStart = 0.3, TransitionTimeEnd = 0.3, ui.block { color = '#060a22', touch = true } },
+    -- A covered screen can stand for a while (the prologue waits a second under it): the turning star, where the
+    -- loading sign has its own, tells that the game is at work.
+    ui.canvas {
+        TimeControl = 'UNSCALED', TransitionTimeStart = 0.3, TransitionTimeEnd = 0.3, ui.block { name = 'FaderCover', color = '#060a22', touch = true },
+        ui.icon { name = 'FaderSign', sprite = 'star', anchor = 'bottom', pivot = { 0.5, 0.5 }, at = { -191, 268 }, size = 76, touch = false, ui.motion.spin(1.6) },
+    },
 })
 
 template('hud/common/transition.prefab', ui.menu('Transition') {
