@@ -52,6 +52,11 @@ local function race(world, press)
     tap(tab.x, tab.y)
     for frame = 1, PRESS_FRAMES + 30 do
         frames(1)
+        -- The screens change under a cover that leaves the header and the tab bar in sight.
+        for _, name in ipairs({ 'Dock', 'Header' }) do
+            local part = boxes(name)[1]
+            assert(part and not part.covered, ('%s is out of sight %d frames after the tab\n'):format(name, frame) .. player.describe_screen())
+        end
         for _, name in ipairs(HEADER) do
             assert(not player.find_button(name), ('the map\'s %s is in reach over the party tab, %d frames after it'):format(
                 name, frame) .. '\n' .. player.describe_screen())

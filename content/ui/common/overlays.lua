@@ -1,4 +1,5 @@
 -- The covers and notices that every scene shares.
+local parts = require('quest.parts')
 local ui = require('ui.kit')
 local theme = ui.theme
 
@@ -12,9 +13,11 @@ template('hud/common/fader.prefab', ui.menu('Fader') {
     },
 })
 
+-- The home's cover while one of its screens gives way to another: it leaves the dock's header and tab bar in sight,
+-- which stay the same across the change, so that the player never stands before a bare screen.
 template('hud/common/transition.prefab', ui.menu('Transition') {
     order = 'transition',
-    ui.canvas { TransitionTimeStart = 0.15, TransitionTimeEnd = 0.2, ui.backdrop { bind = 'Fill' } },
+    ui.canvas { TransitionTimeStart = 0.15, TransitionTimeEnd = 0.2, ui.backdrop { bind = 'Fill', name = 'TransitionCover', inset = parts.BODY } },
 })
 
 template('hud/common/flasher.prefab', ui.menu('Flasher') {

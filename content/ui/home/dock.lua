@@ -16,7 +16,7 @@ end
 
 local header = ui.widget('PlayerStatus') {
     bind = 'HeaderPlayerStatus', anchor = 'top_wide', size = 204, inset = { -20, 0 }, at = { 0, 20 },
-    ui.panel { ui.group {
+    ui.panel { name = 'Header', ui.group {
         inset = { 20, 20, 20, 0 },
         ui.image {
             sprite = 'round_primary', anchor = 'left', at = { 24, 2 }, size = 148,
