@@ -179,7 +179,8 @@ local function gacha_page(bind, accent)
         bind = bind, size = { PAGE_WIDTH, 1350 }, active = false, PromotionSwapTimer = 0.4, PromotionSwapInterval = 4,
         ui.band { anchor = 'top', size = { 960, 96 }, color = accent, ui.label { bind = 'GachaTitle', font = theme.heading } },
         ui.group {
-            name = 'Picture', anchor = 'top', at = { 0, -110 }, size = { 960, 560 },
+            -- Clipped, so that a tall portrait stays inside its box, clear of the buttons under it.
+            name = 'Picture', anchor = 'top', at = { 0, -110 }, size = { 960, 560 }, clip = true,
             ui.inset {},
             ui.image { bind = 'GachaImage', size = { 960, 540 }, active = false },
             ui.group {
