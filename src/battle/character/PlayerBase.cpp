@@ -154,12 +154,11 @@ void PlayerBase::UpdateHudTags()
     const bool isMulti = GameMain::Instance()->IsMulti;
     if (isMulti)
     {
-        // A hero whose player never reached the battle keeps that player's number, though another device plays it:
-        // the others were told that player could not join, and every hero would else read as the host's.
+        // A hero is tagged with the number of the player who plays it now. The hero of a player who never reached the
+        // battle, or who left it, is played by another, whose number it takes: the others were told that player is not
+        // there, and no hero on the field may read as theirs.
         const Ref<MultiManager> multi = MultiManager::Instance();
-        const int order =
-            PartyMember().HasMissedBattle ? multi->GetPartyOrder(MyUserId) : multi->GetDispPartyOrder(PlayUserId);
-        context.PartyIndex = multi->getGameMode() == GAME_MODE::MULTI ? order + 1 : 0;
+        context.PartyIndex = multi->getGameMode() == GAME_MODE::MULTI ? multi->GetDispPartyOrder(PlayUserId) + 1 : 0;
     }
     context.DrawSupportCharacterTag = !isMulti && PartyMember().Character->IsHelper;
 }

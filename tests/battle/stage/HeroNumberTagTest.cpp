@@ -10,7 +10,7 @@ namespace hero_number_tag_test
 {
 /// The host of a room of two, whose partner's hero it now plays, the partner having gone: either before the battle
 /// stood, so that the partner never fought, or during it.
-class HeroNumberTag : public support::SyncedFixture<support::BattleFixture>
+class HeroNumberTag : public support::SyncedFixture<support::BattleFixture>, public testing::WithParamInterface<bool>
 {
 protected:
     static constexpr uint32_t PartnerId = 4242;
@@ -39,19 +39,17 @@ protected:
     static int TagOf(int slot) { return Hero(slot)->BattleHudCharacterContext->PartyIndex; }
 };
 
-// A partner who never reached the battle keeps their number on the hero that the host now plays; one who left during
-// it hands the hero over together with the host's number, as every departure does.
-TEST_F(HeroNumberTag, AHeroOfAPartnerWhoNeverFoughtKeepsThePartnersNumber)
+// Whether the partner never reached the battle or left during it, the hero that the host now plays reads as the host's:
+// the host was told that 2P is not there, and no hero on the field may still be tagged 2P.
+TEST_P(HeroNumberTag, AHeroOfAPartnerWhoIsNotThereTakesTheNumberOfTheHostWhoPlaysIt)
 {
-    ASSERT_TRUE(Seat(true));
+    ASSERT_TRUE(Seat(GetParam()));
     EXPECT_EQ(TagOf(0), 1);
-    EXPECT_EQ(TagOf(1), 2) << "the refused partner's hero reads as the host's";
+    EXPECT_EQ(TagOf(1), 1) << "the hero still reads as the partner's";
 }
 
-TEST_F(HeroNumberTag, AHeroOfAPartnerWhoLeftDuringTheBattleTakesTheHostsNumber)
-{
-    ASSERT_TRUE(Seat(false));
-    EXPECT_EQ(TagOf(0), 1);
-    EXPECT_EQ(TagOf(1), 1);
-}
+INSTANTIATE_TEST_SUITE_P(PartnerGone, HeroNumberTag, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BeforeTheBattle" : "DuringTheBattle";
+                         });
 } // namespace hero_number_tag_test
