@@ -160,29 +160,30 @@ int QuestFixture::LevelOnTheHardCourse(int world)
     return world == 1 ? AfterTheNormalCourse : UnevolvedHighest;
 }
 
-void QuestFixture::Command(const std::string& name, const std::string& body)
+void QuestFixture::Command(const std::string& name, const std::string& body, const std::string& token)
 {
-    const std::string refusal = Ask("/api/debug/" + name, body);
+    const std::string refusal = Ask("/api/debug/" + name, body, token);
     ASSERT_TRUE(refusal.empty()) << name << ": " << refusal;
 }
 
-std::string QuestFixture::Ask(const std::string& path, const std::string& body)
+std::string QuestFixture::Ask(const std::string& path, const std::string& body, const std::string& token)
 {
-    const auto answer = quest_fixture::Post(path, body);
+    const auto answer = quest_fixture::Post(path, body, token);
     if (!answer)
         return "no answer";
     return answer->status == 200 ? "" : answer->body;
 }
 
-std::optional<engine::Json> QuestFixture::Fetch(const std::string& path, const std::string& body)
+std::optional<engine::Json> QuestFixture::Fetch(const std::string& path, const std::string& body,
+                                                const std::string& token)
 {
-    const auto answer = quest_fixture::Post(path, body);
+    const auto answer = quest_fixture::Post(path, body, token);
     if (!answer || answer->status != 200)
         return std::nullopt;
     return engine::Json::Parse(answer->body);
 }
 
-std::vector<std::string> QuestFixture::SignUpOthers(int count)
+std::vector<std::string> QuestFixture::SignUpOthers(int count, std::vector<std::string>* tokens)
 {
     std::vector<std::string> playerIds;
     for (int other = 0; other < count; ++other)
@@ -203,6 +204,8 @@ std::vector<std::string> QuestFixture::SignUpOthers(int count)
                   "player_id");
         EXPECT_FALSE(playerId.empty()) << "player " << other << " was not signed up";
         playerIds.push_back(playerId);
+        if (tokens)
+            tokens->push_back(token);
     }
     return playerIds;
 }

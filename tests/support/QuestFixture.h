@@ -42,16 +42,18 @@ protected:
     /// highest level.
     static int LevelOnTheHardCourse(int world);
     [[nodiscard]] static Outcome SignIn();
-    /// Sends one of the server's debug commands as the signed-in player.
-    static void Command(const std::string& name, const std::string& body = "{}");
-    /// Sends a request of the game's API as the signed-in player, behind the game's back; returns the refusal, or
-    /// nothing when it was carried out.
-    static std::string Ask(const std::string& path, const std::string& body = "{}");
-    /// Signs up that many other players, each on a device of its own, and gives their player ids; the game stays
-    /// signed in as its own player.
-    static std::vector<std::string> SignUpOthers(int count);
-    /// The answer to a request of the game's API sent as the signed-in player, or nothing if it was refused.
-    static std::optional<engine::Json> Fetch(const std::string& path, const std::string& body = "{}");
+    /// Sends one of the server's debug commands as the signed-in player, or as the player of another token.
+    static void Command(const std::string& name, const std::string& body = "{}", const std::string& token = "");
+    /// Sends a request of the game's API as the signed-in player (or the player of another token), behind the game's
+    /// back; returns the refusal, or nothing when it was carried out.
+    static std::string Ask(const std::string& path, const std::string& body = "{}", const std::string& token = "");
+    /// Signs up that many other players, each on a device of its own, and gives their player ids, and their access
+    /// tokens into `tokens` if given; the game stays signed in as its own player.
+    static std::vector<std::string> SignUpOthers(int count, std::vector<std::string>* tokens = nullptr);
+    /// The answer to a request of the game's API sent as the signed-in player (or the player of another token), or
+    /// nothing if it was refused.
+    static std::optional<engine::Json> Fetch(const std::string& path, const std::string& body = "{}",
+                                             const std::string& token = "");
 
     /// The battle's rolls start from this.
     uint32_t BattleSeed = 1;

@@ -29,6 +29,7 @@
 #include "ui/battle/result/ResultEventPoints.h"
 #include "ui/battle/result/ResultPlayerStatus.h"
 #include "ui/battle/result/ResultSupport.h"
+#include "ui/character/cards/PlayerStatus.h"
 #include "ui/framework/menu/CanvasGroupManager.h"
 #include "userdata/UserDataCharacter.h"
 #include "userdata/UserDataPlayer.h"
@@ -1142,6 +1143,35 @@ TEST_P(CoPlayerFollowTest, OkFollowsOnlyATickedRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticked, CoPlayerFollowTest, testing::Bool());
+
+/// The room looked a co-player up as they joined it; the battle won since raised their rank. Their row shows the rank
+/// that they have now, as their own result has just shown it to them.
+TEST_F(BattleResultMenuTest, ACoPlayersRowShowsTheRankTheBattleGaveThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    UserDataSystem& users = *UserDataSystem::Instance();
+    std::vector<std::string> tokens;
+    const std::string coPlayerId = SignUpOthers(1, &tokens).front();
+    const auto home = Fetch("/api/home/home", "{}", tokens.front());
+    ASSERT_TRUE(home);
+    const auto joined = users.RequestPlayerSearch((*home)["player"]["short_id"].AsInteger());
+    ASSERT_TRUE(Await([&] { return joined->IsSuccess; }));
+    const Shared<UserDataSharedPlayer> known = users.GetSharedPlayer(coPlayerId);
+    ASSERT_TRUE(known);
+    const int rankOnJoining = known->Player->rank;
+    ASSERT_NO_FATAL_FAILURE(
+        Command("change_rank", engine::Format(R"({{"rank":{}}})", rankOnJoining + 2), tokens.front()));
+    BattleContext::Instance()->QuestCategory = QUEST_CATEGORY::MULTI;
+    BattleContext::Instance()->PartyMember.back() = {
+        .PlayerId = coPlayerId, .Character = known->PartyCharacters.at(0), .ShortId = known->Player->short_id};
+
+    ASSERT_TRUE(HurryTo(Mode::FOLLOW));
+    ASSERT_TRUE(Await([this] { return Menu->CanvasOf(BattleResultMenu::CanvasType::FOLLOW_MULTI)->IsRunning(); }));
+    const auto rows = Menu->MultiFollowPlayersRectTransform->GetComponentsInChildren<MultiFollowStatus>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Card->Rank->GetText(), std::to_string(rankOnJoining + 2))
+        << "the row shows the rank from before the battle";
+}
 
 /// A player two short of a full follow list meets three co-players: only the first starts ticked, since that fills the
 /// list. Each tick that leaves the choice past the limit, unticking one of too many included, reminds the player of it,

@@ -284,6 +284,7 @@ private:
     std::string _GetFollowPlayerId() const;
     std::vector<std::string> _GetFollowMultiPlayerId() const;
     void _SetupFollow();
+    engine::Task _RefreshCoPlayers();
     void _SetUpMultiFollow();
     void CallbackFollowCount(bool isOn);
     void _OnFollowResult(const std::vector<std::string>& succeeded, const std::vector<std::string>& failed);

@@ -100,13 +100,42 @@ void BattleResultMenu::_SetupFollow()
     _Mode = ModeType::FOLLOW;
     PremiumEffect->SetActive(false);
     if (_IsMulti())
-        return _SetUpMultiFollow();
+    {
+        StartTask(_RefreshCoPlayers(), "_RefreshCoPlayers");
+        return;
+    }
     if (ExceedsLimit(1))
         return _Tell("ホームに戻り\nフォローを外してください", LimitTitle,
                      &BattleResultMenu::_CallbackOnFollowConfirmed);
     const auto lender = UserDataSystem::Instance()->GetSharedPlayer(_GetFollowPlayerId());
     FollowPlayerName->SetText(lender ? lender->Player->name : "");
     _RequestStart(CanvasType::FOLLOW);
+}
+
+// The co-players were looked up as they joined the room, and the battle just won may have raised their rank since: the
+// rows show them as the server has them now.
+engine::Task BattleResultMenu::_RefreshCoPlayers()
+{
+    const BattleContext& battle = *_Context.BattleContext;
+    std::vector<int64_t> shortIds;
+    for (const BattleContext::PartyMemberInfo& member : battle.PartyMember)
+    {
+        if (!member.HasMissedBattle && member.PlayerId != _OwnPlayerId() && member.ShortId != 0 &&
+            std::ranges::count(shortIds, member.ShortId) == 0)
+            shortIds.push_back(member.ShortId);
+    }
+    const bool isSudden = battle.IsSuddenMulti;
+    const Ref<UserDataSystem> users = UserDataSystem::Instance();
+    for (const int64_t shortId : shortIds)
+    {
+        // A look-up that fails leaves the record as it was: the row is still offered, with what was known.
+        if (isSudden)
+            users->RequestPlayerSearchForSuddenMulti(shortId);
+        else
+            users->RequestPlayerSearch(shortId);
+        co_await engine::While([users] { return users->IsUpdating(); });
+    }
+    _SetUpMultiFollow();
 }
 
 void BattleResultMenu::_SetUpMultiFollow()
