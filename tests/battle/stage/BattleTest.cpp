@@ -89,6 +89,26 @@ TEST_P(QuestCurtainTest, FallsAtOnceUnderTheCoverAndSlidesOverAnOpenScreen)
 
 INSTANTIATE_TEST_SUITE_P(Covered, QuestCurtainTest, testing::Bool());
 
+// The notice that a member never came, told while the way into the battle still covers the screen, waits under the
+// cover and the quest's wipe: its time runs only once the arena shows.
+TEST_F(BattleTest, AMissedMembersNoticeOutlastsTheCoverOverTheArena)
+{
+    constexpr const char* Missed = "2P はバトルに参加できませんでした";
+    Prepare({});
+    StageOverlays::FadeOut();
+    ASSERT_TRUE(support::RunUntil(StageOverlays::IsFadedOut));
+    LoadBattle();
+    ASSERT_TRUE(support::RunUntil([] {
+        const Ref<StageCtrl> stage = StageCtrl::Instance();
+        return stage && stage->Fsm && stage->Fsm->IsReady();
+    }));
+    StageCtrl::Instance()->MissedMembers.Tell({2});
+    ASSERT_TRUE(Await([] { return !StageOverlays::IsFadedOut() && !BattleHudManager::Instance()->IsWipeCovering(); }));
+    RunFrames(110);
+    EXPECT_TRUE(Sees(Missed)) << "gone before the arena had been in sight for its time";
+    EXPECT_TRUE(Await([&] { return !Sees(Missed); }, 120)) << "still there well after its time in sight";
+}
+
 TEST_F(BattleTest, TheNearlyBeatenNoticeComesOnceWhenTheBossesFallUnderThreeTenths)
 {
     ASSERT_TRUE(Start({.Stages = {{.Enemies = {{.At = {4, 6}, .Hp = 1000, .IsBoss = true}}}}}));

@@ -1,19 +1,22 @@
 #include "battle/stage/MissedMembersNotice.h"
 #include "support/GameTest.h"
+#include "support/engine/EngineTest.h"
 #include "ui/framework/overlays/CommonHudManager.h"
 #include "ui/framework/overlays/Notification.h"
+
+#include <cmath>
 
 namespace missed_members_notice_test
 {
 class MissedMembersNoticeTest : public support::GameTest
 {
 protected:
+    // The notice and the banner that shows it run on the same frames, so that what is seen is what a player sees.
     void Play(float seconds, bool isArenaInSight)
     {
-        constexpr float Frame = 0.1f;
-        for (float played = 0; played < seconds - Frame / 2; played += Frame)
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / support::FrameSeconds)); ++frame)
         {
-            Notice.Move(Frame, isArenaInSight);
+            Notice.Move(support::FrameSeconds, isArenaInSight);
             support::RunFrames();
         }
     }
