@@ -167,7 +167,12 @@ local function room()
                 ui.group {
                     size = { 320, 130 },
                     action('出発', 'RoomStartBattle', 'OnRoomStartBattle', 'primary'),
-                    action('出発', 'NotActiveButton', nil, 'quiet', { disabled = true }),
+                    -- The start that is not yet open still answers a tap, with why it is not.
+                    ui.group {
+                        bind = 'NotActiveButton', size = { 320, 130 },
+                        action('出発', nil, nil, 'quiet', { disabled = true }),
+                        ui.tap_area { name = 'NotActiveStart', click = 'OnRoomStartBattle', still = true, size = { 320, 130 } },
+                    },
                 },
             },
             ui.block { bind = 'NotActiveBg', color = '#0b103060', touch = false, anchor = 'bottom_wide', at = { 0, 190 }, size = 300, active = false },
