@@ -33,6 +33,12 @@ enemies.family {
         return acts.body(model.Radius, acts.sphere(model.Radius * 0.35, { 0, model.Height * 0.3, -model.Radius * 0.5 }, { Weak = true, WeakId = 'ID01' }))
     end,
     flow = function(enemy) return require('battle.em008.flow')(enemy.body, enemy.radius) end,
+    -- Its burn flickers low on the two flanks of its shell, so that its eyes on their stalks between them stay in sight,
+    -- and so do the gauges over it when the camera comes close.
+    model_setup = {
+        FireVfxAttach = obj('JointAttach') { List = { { JointName = 'Chest', Offset = { 1.4, -0.15, -0.3 } }, { JointName = 'Chest', Offset = { -1.4, -0.15, -0.3 } } } },
+        BurnScale = 0.75,
+    },
     setup = {
         Blown = 300, AngerHpBorder = 0.7, AngerGaugeMax = 0.1,
         AdjustParam = obj('Em008AdjustParam') {

@@ -17,11 +17,15 @@
 #include "core/fsm/Fsm.h"
 #include "core/math/MathExt.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "net/multi/MultiManager.h"
 #include "net/multi/sync/EnemyMessages.h"
 #include "support/DrawnBody.h"
 #include "support/LoopbackPeer.h"
+#include "ui/battle/BattleHudManager.h"
+#include "ui/battle/hud/widgets/BattleHudBossHp.h"
 
 namespace crab_boss_test
 {
@@ -36,9 +40,26 @@ protected:
         return MeetBoss(model, appearType);
     }
 
-    /// The pixels that the burn's flames change, as a share of the screen or of the box that the crab's drawn body
-    /// fills on it.
-    static float FlameShare(bool ofTheBody);
+    /// What the burn's flames change of the screen, drawn at a quarter of its size: a mark for each pixel they change,
+    /// rows from the top.
+    struct Flames
+    {
+        int Width = 0;
+        int Height = 0;
+        std::vector<bool> Marks;
+
+        /// The share of the marked pixels within a box of viewport points (0 to 1, up from the bottom).
+        float Share(Vec2 low, Vec2 high) const;
+        /// The highest marked point, up from the bottom of the viewport; 0 when nothing burns.
+        float Top() const;
+    };
+    static Flames SeeFlames();
+    /// The box on the screen that the crab's drawn body fills, in viewport points.
+    static std::pair<Vec2, Vec2> BodyBox();
+    /// The points of its two eyes, in viewport points.
+    static std::vector<Vec2> Eyes();
+    /// The lowest edge of the boss's gauge and its letters, up from the bottom of the viewport.
+    static float GaugeBottom();
 
     /// A fight against the crab by four heroes.
     Outcome MeetByFour(const std::string& model, WaveUnitAppearType appearType = WaveUnitAppearType::Default)
@@ -176,8 +197,7 @@ TEST_F(CrabBoss, KeepsItsSignThroughAFlinchButAStunOrAKnockDownFellsIt)
     Photo("crab_death");
 }
 
-// The punching crab never rolls.
-float CrabBoss::FlameShare(bool ofTheBody)
+CrabBoss::Flames CrabBoss::SeeFlames()
 {
     std::vector<engine::ParticleRenderer*> flames;
     for (engine::Renderer* renderer : engine::Renderer::All())
@@ -194,60 +214,133 @@ float CrabBoss::FlameShare(bool ofTheBody)
     for (engine::ParticleRenderer* flame : flames)
         flame->SetEnabled(true);
 
-    int changed = 0;
+    Flames seen{bare.Width, bare.Height, std::vector<bool>(bare.Pixels.size() / 4)};
     for (size_t i = 0; i < bare.Pixels.size(); i += 4)
     {
-        changed += std::abs(bare.Pixels[i] - burning.Pixels[i]) + std::abs(bare.Pixels[i + 1] - burning.Pixels[i + 1]) +
-                       std::abs(bare.Pixels[i + 2] - burning.Pixels[i + 2]) >
-                   60;
+        seen.Marks[i / 4] = std::abs(bare.Pixels[i] - burning.Pixels[i]) +
+                                std::abs(bare.Pixels[i + 1] - burning.Pixels[i + 1]) +
+                                std::abs(bare.Pixels[i + 2] - burning.Pixels[i + 2]) >
+                            60;
     }
-    float area = static_cast<float>(bare.Width * bare.Height);
-    if (ofTheBody)
-    {
-        Vec2 low{1, 1};
-        Vec2 high{0, 0};
-        for (const Vec3& point : support::DrawnBody(Enemy()))
-        {
-            const Vec3 seen = engine::Camera::Main()->WorldToViewportPoint(point);
-            low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
-            high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
-        }
-        area *= std::max(0.0f, high.x - low.x) * std::max(0.0f, high.y - low.y);
-    }
-    return area > 0 ? static_cast<float>(changed) / area : 0.0f;
+    return seen;
 }
 
-// A burning crab is a crab with flames on its back, not flames with a crab under them: over a second of its burn the
-// flames draw a small part of its body's box, and in the close view of its kill a small part of the screen.
+float CrabBoss::Flames::Share(Vec2 low, Vec2 high) const
+{
+    const auto column = [this](float x) { return std::clamp(static_cast<int>(x * Width), 0, Width); };
+    const auto row = [this](float y) { return std::clamp(static_cast<int>((1 - y) * Height), 0, Height); };
+    int marked = 0;
+    int all = 0;
+    for (int y = row(high.y); y < row(low.y); ++y)
+    {
+        for (int x = column(low.x); x < column(high.x); ++x, ++all)
+            marked += Marks[static_cast<size_t>(y) * Width + x];
+    }
+    return all > 0 ? static_cast<float>(marked) / all : 0.0f;
+}
+
+float CrabBoss::Flames::Top() const
+{
+    const auto first = std::ranges::find(Marks, true);
+    if (first == Marks.end())
+        return 0.0f;
+    const auto row = static_cast<int>((first - Marks.begin()) / Width);
+    return 1 - static_cast<float>(row) / static_cast<float>(Height);
+}
+
+std::pair<Vec2, Vec2> CrabBoss::BodyBox()
+{
+    Vec2 low{1, 1};
+    Vec2 high{0, 0};
+    for (const Vec3& point : support::DrawnBody(Enemy()))
+    {
+        const Vec3 seen = engine::Camera::Main()->WorldToViewportPoint(point);
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    return {low, high};
+}
+
+std::vector<Vec2> CrabBoss::Eyes()
+{
+    // Each eye's ball sits on its stalk at this point of the eyes' joint.
+    std::vector<Vec2> eyes;
+    const Ref<engine::Node> joint = Boss()->FindTransform("Eyes");
+    EXPECT_TRUE(joint) << "the crab has no eyes";
+    for (const float side : {1.0f, -1.0f})
+    {
+        if (joint)
+        {
+            const Vec3 seen =
+                engine::Camera::Main()->WorldToViewportPoint(joint->TransformPoint({0.2f * side, 0.4f, -0.06f}));
+            eyes.push_back({seen.x, seen.y});
+        }
+    }
+    return eyes;
+}
+
+float CrabBoss::GaugeBottom()
+{
+    const float screenHeight = static_cast<float>(engine::Screen::Height);
+    float bottom = 1;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        const engine::Ui::ShownBox box = engine::Ui::VisibleBoxOf(node);
+        if (box.Max.y > box.Min.y)
+            bottom = std::min(bottom, box.Min.y / screenHeight);
+        for (const Ref<engine::Node>& child : node.Children())
+            walk(*child);
+    };
+    walk(*BattleHudManager::Instance()->BossHp->GetNode());
+    EXPECT_LT(bottom, 1) << "the boss's gauge does not show";
+    return bottom;
+}
+
+// A burning crab is a crab with flames on its back, not flames with a crab under them: in every look over a second of
+// its burn the flames draw a small part of its body's box and leave both its eyes in sight, and in the close view of
+// its kill they draw a small part of the screen and stay clear of the boss's gauge above it.
 TEST_F(CrabBoss, ItsBurnLicksOverItsBackAndLeavesItInSight)
 {
-    // The most that the flames draw over six looks, `frames` apart.
-    const auto mostOver = [](int frames, bool ofTheBody) {
-        float most = 0;
-        for (int look = 0; look < 6; ++look)
-        {
-            support::RunFrames(frames);
-            most = std::max(most, FlameShare(ofTheBody));
-        }
-        return most;
-    };
     ASSERT_TRUE(Meet());
     Boss()->StatusManager->setStateValue(StateID::BURNING, StatusManager::STATE_RATE100);
-    const float overTheBody = mostOver(10, true);
+    float overTheBody = 0;
+    float overAnEye = 0;
+    for (int look = 0; look < 6; ++look)
+    {
+        support::RunFrames(10);
+        const Flames flames = SeeFlames();
+        const auto [low, high] = BodyBox();
+        overTheBody = std::max(overTheBody, flames.Share(low, high));
+        // Round each eye, a box a fortieth of the screen's width across.
+        for (const Vec2 eye : Eyes())
+            overAnEye = std::max(overAnEye, flames.Share(eye - Vec2{0.0125f, 0.007f}, eye + Vec2{0.0125f, 0.007f}));
+    }
     Photo("crab_burning");
     // Some 0.2 of the body's box; flames as large as a body twice its height drew 0.85 of it, above its face.
     EXPECT_LT(overTheBody, 0.4f);
+    // Flames that rose from the middle of its shell covered four tenths and more of an eye.
+    EXPECT_LT(overAnEye, 0.1f) << "the flames stand over its eyes";
 
     const Ref<Em008> boss = Boss();
     boss->DamageCtrl->SetHP(0);
     boss->IsDead = true;
     boss->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::SHRINK, true);
-    const float ofTheScreen = mostOver(15, false);
+    float ofTheScreen = 0;
+    float top = 0;
+    for (int look = 0; look < 6; ++look)
+    {
+        support::RunFrames(15);
+        const Flames flames = SeeFlames();
+        ofTheScreen = std::max(ofTheScreen, flames.Share({0, 0}, {1, 1}));
+        top = std::max(top, flames.Top());
+    }
     Photo("crab_burnt_kill");
     // Some 0.05; they drew a quarter of the screen.
     EXPECT_LT(ofTheScreen, 0.12f);
+    // A tenth of the screen's height at the least between the flames and the gauge.
+    EXPECT_LT(top, GaugeBottom() - 0.1f) << "the flames reach up to the boss's gauge";
 }
 
+// The punching crab never rolls.
 TEST_F(CrabBoss, ThePunchingEditionOnlyPunches)
 {
     ASSERT_TRUE(Meet("em008_01", WaveUnitAppearType::Em008Punch));
