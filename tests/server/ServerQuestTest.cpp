@@ -255,6 +255,27 @@ TEST_F(ServerQuest, AnotherPlayerIsOneRecordOnEveryListAndGrowsWithThePlayer)
     EXPECT_GT(levelOf(seen()), before);
 }
 
+// Others see a player as last in when that player last asked the server anything, not when they signed in: one who has
+// played on for nineteen minutes since is not nineteen minutes away. One who stops keeps the time of their last
+// request.
+TEST_F(ServerQuest, APlayerWhoPlaysOnIsShownAsInLately)
+{
+    SetClock("2026-03-01 12:00:00");
+    const std::string own = std::exchange(Token, SignUp("ベータ"));
+    Ask<api::SigninReply>("/api/player/signin");
+    const std::string shortId = std::to_string(Home().player->short_id);
+    SetClock("2026-03-01 12:19:00");
+    Home();
+    Token = own;
+    const auto lastIn = [&] {
+        const auto found = Ask<api::FriendListReply>("/api/player/search", api::PlayerSearchSend{shortId}).friend_list;
+        return found.size() == 1 ? found[0].player_login_at : "not found";
+    };
+    EXPECT_EQ(lastIn(), "2026-03-01 12:19:00") << "shown as in when they signed in";
+    SetClock("2026-03-01 12:40:00");
+    EXPECT_EQ(lastIn(), "2026-03-01 12:19:00");
+}
+
 // The rank beside a support character is its lender's, whatever the rank of the player who asks.
 TEST_F(ServerQuest, EachSupportPlayerShowsARankOfTheirOwn)
 {

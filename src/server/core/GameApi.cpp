@@ -28,6 +28,15 @@ bool HasPlayed(const Player& player)
     return player.HasFought;
 }
 
+// Noted at most once a minute, so that a player who plays on is not saved again for every look at a list.
+constexpr double SeenEveryMinutes = 1;
+
+void NoteSeen(Player& player, const engine::DateTime& now)
+{
+    if (player.LastSeenAt.empty() || api::TimeOrEarliest(player.LastSeenAt).AddMinutes(SeenEveryMinutes) <= now)
+        player.LastSeenAt = now.ToString();
+}
+
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
@@ -226,6 +235,8 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         throw;
     }
 
+    if (call.Account)
+        game_api::NoteSeen(call.Me(), call.Now);
     std::string after = call.Account ? ToText(call.Me()) : "";
     if (after != before)
     {

@@ -38,6 +38,15 @@ std::optional<Player> Load(Call& call, const RivalRow* rival, const std::optiona
     return player;
 }
 
+// A player who plays on signed in long ago: others are shown the later of the sign-in and the last request.
+std::string LastLoginShown(const Player& player)
+{
+    if (player.LastLoginAt.empty() && player.LastSeenAt.empty())
+        return api::NoTime;
+    return api::TimeOrEarliest(player.LastSeenAt) > api::TimeOrEarliest(player.LastLoginAt) ? player.LastSeenAt
+                                                                                            : player.LastLoginAt;
+}
+
 } // namespace other_players
 
 std::optional<Player> FindOtherPlayer(Call& call, const std::string& playerId)
@@ -66,7 +75,7 @@ PacketObjectDataSharedPlayer PublicView(const Player& player)
     const PacketObjectDataPlayer& account = player.Account;
     PacketObjectDataSharedPlayer view = {
         .player_name = account.name,
-        .player_login_at = player.LastLoginAt.empty() ? api::NoTime : player.LastLoginAt,
+        .player_login_at = other_players::LastLoginShown(player),
         .player_id = account.id,
         .player_rank = account.rank,
         .player_short_id = account.short_id,

@@ -27,7 +27,7 @@ REFLECT(server::Player, void,
         OPTIONAL_FIELDS(Exchanges, GachaDraws, GachaSteps, ShopPurchases, VipCourses, SalesOpenedAt, RaidClears,
                         RankingClears, Raid, Ranking, ReceivedMissions, ClearedMissions, DailyMissions,
                         ReceivedPanelMissions, CompletedPanels, IsSuddenMultiClear, SuddenHostBonuses,
-                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses, ArenaClears, Arena, HasFought));
+                        DefenceRaidClears, DefenceRaid, DefenceRaidBosses, ArenaClears, Arena, HasFought, LastSeenAt));
 
 namespace server
 {

@@ -93,6 +93,9 @@ struct Player
     std::vector<int> ReceivedPanelMissions;
     std::vector<int> CompletedPanels;
     std::string LastLoginAt;
+    // The time of the player's last request, to a minute: what others are shown as the player's last login, since one
+    // who plays on has signed in long ago.
+    std::string LastSeenAt;
     int64_t StaminaCountedAt = 0;
     std::string BirthDate;
     std::map<std::string, int> MonthlyCharges;               // By "yyyy-MM".
