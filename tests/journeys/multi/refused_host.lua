@@ -7,6 +7,8 @@ local room = require('room')
 
 -- The host's battle must be under way, and the host told, well before the guest has even read why it was turned down.
 local PROMPT_SECONDS = 15
+-- What the field shows of it, fading out included, of its two seconds in sight.
+local STANDS_SECONDS = 1.9
 local MISSED = '2P はバトルに参加できませんでした'
 local CUT = '2P が切断されました'
 
@@ -36,6 +38,16 @@ end
 print(('the host was told %.1f s of play after setting out, and read it on the field at %.1f s'):format(
     (told or now()) - departed, now() - departed))
 player.photo('multi_refused_host')
+-- It then stands on the field for its time, however long the battle loaded behind it.
+local in_sight_from = now()
+while player.sees(MISSED) do
+    if now() - in_sight_from > PROMPT_SECONDS then error('the notice never went\n' .. player.describe_screen()) end
+    frames(1)
+end
+local stood = now() - in_sight_from
+print(('the notice stood %.1f s on the field in sight'):format(stood))
+assert(stood >= STANDS_SECONDS, ('the notice stood only %.1f s on the field'):format(stood))
+player.photo('multi_refused_host_field')
 room.tell('went_on')
 local offered = room.fight(function()
     assert(not player.sees(CUT), 'the host was told that the guest was cut\n' .. player.describe_screen())
