@@ -48,6 +48,34 @@ TEST_P(HeroNumberTag, AHeroOfAPartnerWhoIsNotThereTakesTheNumberOfTheHostWhoPlay
     EXPECT_EQ(TagOf(1), 1) << "the hero still reads as the partner's";
 }
 
+// The partner's device never reached the battle: the host is told so as the first stage stands, and from then on the
+// field shows no hero of the partner's. Their heroes read as the host's from the notice on, not from the first turn.
+TEST_F(HeroNumberTag, APartnerWhoNeverCameHasNoHeroOnTheFieldOnceTheHostIsTold)
+{
+    constexpr int64_t OwnShortId = 555;
+    constexpr int64_t PartnerShortId = 777;
+    Prepare({.Party = {{}, {}}, .Stages = {{.Enemies = {{.At = {4, 5}}}}}});
+    Peer.emplace();
+    MultiManager& multi = *MultiManager::Instance();
+    multi.setGameMode(GAME_MODE::MULTI);
+    multi.setHost(true);
+    multi.KeepsRealTime = false;
+    multi.createUserInfo(multi.getUserId(), OwnShortId, true);
+    multi.createUserInfo(PartnerId, PartnerShortId, false);
+    const Shared<MultiUserInfo> partner = multi.getUserInfo(PartnerId);
+    partner->order = 1;
+    // Gone before the battle stood; the departure is not yet taken, so the partner is still shown.
+    partner->isConnect = false;
+    BattleContext& battle = *BattleContext::Instance();
+    battle.PartyMember.at(0).ShortId = OwnShortId;
+    battle.PartyMember.at(1).ShortId = PartnerShortId;
+    LoadBattle();
+    ASSERT_TRUE(Await([] { return Sees("2P はバトルに参加できませんでした"); }));
+    support::RunFrames(2);
+    EXPECT_EQ(TagOf(0), 1);
+    EXPECT_EQ(TagOf(1), 1) << "the partner's hero still reads as theirs";
+}
+
 INSTANTIATE_TEST_SUITE_P(PartnerGone, HeroNumberTag, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "BeforeTheBattle" : "DuringTheBattle";

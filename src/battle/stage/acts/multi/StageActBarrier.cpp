@@ -121,7 +121,12 @@ void StageActStageSync::Opened()
     _IsOpen = true;
     if (std::exchange(_TextsShown, 0) > 0)
         StageOverlays::HideNotice();
-    Stage().MissedMembers.Tell(NoteWhoMissed());
+    const std::vector<int> missed = NoteWhoMissed();
+    // From the notice on, the field shows no hero of those who never came: the others play them, as they would play
+    // those of a player who left, and the heroes read as theirs.
+    if (!missed.empty())
+        MultiManager::Instance()->changePlayUser();
+    Stage().MissedMembers.Tell(missed);
     EndAction();
 }
 
