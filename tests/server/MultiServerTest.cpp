@@ -1968,6 +1968,32 @@ TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
     EXPECT_GT(AsGuest([&] { return Home().player->gold; }), after.gold);
 }
 
+// A start sent again is the same battle, paid once, only while that battle is kept: once its life is over, a start
+// under its key is a new one, paid again, and a guest who holds no seat in the room may no longer make it.
+TEST_F(MultiBattle, AStartSentAgainAfterItsBattleIsForgottenIsANewStart)
+{
+    constexpr int RankedQuest = 5003;
+    SetClock("2026-03-01 12:00:00");
+    Ask("/api/debug/change_rank", api::DebugRank{5});
+    const auto host = SeatIn(0, Home().player->short_id, RankedQuest);
+    auto guest = SeatIn(host->SessionId, AsGuest([&] { return Home().player->short_id; }), RankedQuest);
+    api::MultiStartSend room = Room(RankedQuest);
+    room.multi_unique_key = KeyOf(*host);
+    room.is_create_room = true;
+    ASSERT_EQ(Post("/api/eventquest/multistart", room).Status, 200);
+    api::MultiStartSend joined = room;
+    joined.is_create_room = false;
+    ASSERT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", joined); }).Status, 200);
+    guest.reset();
+
+    SetClock("2026-03-01 18:00:01");
+    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", joined); }).Code(), "EVT001")
+        << "a guest who has left the room rolled its battle anew";
+    const int challenges = Home().player->total_quest_challenge_count;
+    ASSERT_EQ(Post("/api/eventquest/multistart", room).Status, 200);
+    EXPECT_EQ(Home().player->total_quest_challenge_count, challenges + 1) << "a battle rolled anew was not paid";
+}
+
 // A guest plays the host's quest, which it has not opened, whether its start reaches the server before the host's or
 // after: one that comes first waits a moment for the host's start. The seat alone admits no one, since a room can be
 // opened under any short id.

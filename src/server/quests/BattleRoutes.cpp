@@ -222,16 +222,21 @@ void ListSuddenStart(Multiplayer& multiplayer, const std::string& key, const Sha
         multiplayer.SuddenStarts.erase({starter, *sudden});
 }
 
+// A battle forgotten can no longer be claimed as a sudden battle's.
+SharedBattles::Forgotten Unlisting(Multiplayer& multiplayer)
+{
+    return [&multiplayer](const std::string& key, const SharedBattle& battle) {
+        for (const int64_t starter : battle.Starters)
+            ListSuddenStart(multiplayer, key, battle, starter, false);
+    };
+}
+
 // The battle of this key: rolled by the first member to start it, then the same for the others; none when the table
 // holds the roller's share already. The caller holds the lock of the shared battles.
 SharedBattle* BattleOf(Call& call, const api::MultiStartSend& send)
 {
     Multiplayer& multiplayer = call.Multiplayer;
-    // A battle forgotten can no longer be claimed as a sudden battle's.
-    const auto unlist = [&multiplayer](const std::string& key, const SharedBattle& battle) {
-        for (const int64_t starter : battle.Starters)
-            ListSuddenStart(multiplayer, key, battle, starter, false);
-    };
+    const SharedBattles::Forgotten unlist = Unlisting(multiplayer);
     multiplayer.Battles.ForgetLapsed(call.Seconds(), unlist);
     if (SharedBattle* known = multiplayer.Battles.Find(send.multi_unique_key))
         return known;
@@ -304,6 +309,8 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
     const bool isGuest = !mayStart && IsGuestOfRoom(call, send);
     Multiplayer& multiplayer = call.Multiplayer;
     const std::scoped_lock lock(multiplayer.Lock);
+    // A battle that has outlived its life is gone before a start sent again could claim it: that start is a new one.
+    multiplayer.Battles.ForgetLapsed(call.Seconds(), Unlisting(multiplayer));
     // Parked under the lock that the host's start rolls the battle under, so that the start is not missed.
     if (isGuest && call.MayPark() && !multiplayer.Battles.Find(send.multi_unique_key))
     {
@@ -317,9 +324,11 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
                 known->Starters.contains(player.Account.short_id),
             code::NotAllowed, "The room's battle has as many players as it may.");
     // A guest joins the battle that its host has rolled. One that was admitted is admitted again when it sends its
-    // start again, whether or not it is still seated.
-    const bool isRunning = player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
-                           player.Running->quest_id == send.quest_id;
+    // start again, whether or not it is still seated, while that battle is held: once it has been forgotten (its life
+    // over, or its place given up), a start under its key rolls another, which is paid and admitted as any first start.
+    const bool isRunning = known && player.Running && player.Running->multi_unique_key == send.multi_unique_key &&
+                           player.Running->quest_id == send.quest_id &&
+                           known->Starters.contains(player.Account.short_id);
     const bool isGuestOfStartedRoom = !send.is_create_room && known && (isGuest || isRunning);
     Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
