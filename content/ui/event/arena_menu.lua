@@ -364,7 +364,7 @@ template('hud/prefab/arena_menu_root.prefab', ui.menu('ArenaMenu') {
         cards.character {
             class = 'ArenaCharacterStatus', bind = 'PartyPageCharacterBasePrefab', tap = 'OnDetail', size = { 220, CARD_HEIGHT },
             OmakaseColor = theme.rgba(theme.cream), CustomColor = theme.rgba(theme.accent),
-            ui.tap_area { name = 'Tactics', click = 'OnSetting', sprite = 'pill', color = '#0a0e24e0', anchor = 'bottom', at = { 0, -66 }, size = { 210, 62 },
+            ui.tap_area { name = 'Tactics', click = 'OnSetting', sprite = 'pill', tint = '#0a0e24e0', anchor = 'bottom', at = { 0, -66 }, size = { 210, 62 },
                 ui.label { bind = 'CommandText', font = theme.small, touch = false, size = { 200, 44 } } },
         },
         detail_row,
