@@ -83,7 +83,9 @@ local function cheer(field, words, color)
 end
 
 local function character_row()
-    local function place(x, y, width, height, p) return merge({ anchor = 'top_left', at = { x, y }, size = { width, height }, align = 'left' }, p) end
+    local function spot(x, y, width, height, p) return merge({ anchor = 'top_left', at = { x, y }, size = { width, height } }, p) end
+    -- A text's or a grid's spot, aligned to the left.
+    local function place(x, y, width, height, p) return merge({ align = 'left' }, spot(x, y, width, height, p)) end
     return ui.widget('ResultCharacterStatus') {
         bind = 'ExpCharacterBase', active = false, size = { 900, 226 }, NormalValueColor = theme.rgba(theme.cream), UpValueColor = theme.rgba(theme.good),
         ui.list_row {},
@@ -97,14 +99,14 @@ local function character_row()
         ui.label(place(228, -12, 290, 52, { bind = 'Name' })),
         ui.text(place(524, -18, 44, 44, { 'Lv', bind = 'LevelLabel', font = theme.small })),
         ui.label(place(568, -10, 84, 56, { bind = 'LevelCurrent', font = theme.heading, [2] = ui.letter_pop() })),
-        ui.icon(place(664, -18, 40, 40, { '👑' })), ui.label(place(708, -16, 60, 44, { bind = 'Hero', font = 32, [2] = ui.letter_pop() })),
-        ui.icon(place(776, -18, 40, 40, { '🍀' })), ui.label(place(820, -16, 64, 44, { bind = 'Luck', font = 32 })),
+        ui.icon(spot(664, -18, 40, 40, { '👑' })), ui.label(place(708, -16, 60, 44, { bind = 'Hero', font = 32, [2] = ui.letter_pop() })),
+        ui.icon(spot(776, -18, 40, 40, { '🍀' })), ui.label(place(820, -16, 64, 44, { bind = 'Luck', font = 32 })),
         ui.grid(place(228, -68, 660, 92, {
             cell = { 330, 46 }, columns = 2,
             statistic('HP', 'Hp', theme.good), statistic('攻撃', 'Attack', theme.bad),
             statistic('防御', 'Defence', theme.mana), statistic('魔力', 'Magic', theme.elements[5]),
         })),
-        ui.group(place(228, -166, 650, 44, {
+        ui.group(spot(228, -166, 650, 44, {
             bind = 'ExpPanel',
             common.gauge(theme.accent, { anchor = 'left', size = { 430, 32 } }),
             ui.text { 'あと', bind = 'ExpNeedLabel', font = theme.small, color = theme.mist, anchor = 'left', at = { 440, 0 }, size = { 70, 40 } },
