@@ -22,12 +22,12 @@ function startup.scenery(world, p)
 end
 
 -- A hero ('pl0001') or an enemy ('em001_01') at full length, bobbing with the given period.
-function startup.figure(id, p)
+startup.figure = ui.builder('a figure', 'startup.figure', ui.options(ui.group, { 'period' }), function(id, p)
     local sprite = shared_sprite(id, function()
         return pictures.figure(id, id:find('^pl') and models.hero(id) or models.enemy(id), { 640, 640 })
     end)
     return ui.group(merge({ name = id }, p, { ui.icon { sprite = sprite, ui.motion.bob(0, 12, p.period or 2) } }))
-end
+end, 2)
 
 -- Goes first in a screen, so that the key does nothing while anything covers it.
 function startup.back_key(action)

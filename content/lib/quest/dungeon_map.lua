@@ -123,7 +123,7 @@ local function announcement(field, color, words)
 end
 
 -- The torches that floors cost, and the wait for the next one. `p` has its place and binding.
-function dungeon_map.stamina(p)
+dungeon_map.stamina = ui.builder("a dungeon's stamina", 'dungeon_map.stamina', ui.PLACED, function(p)
     local row = torches(60, { anchor = 'left', at = { 20, 0 } })
     local function part(words, bind, x, width) return ui.text { words, bind = bind, font = theme.small, anchor = 'left', at = { x, 0 }, size = { width, 44 } } end
     return ui.widget('DungeonStamina')(merge({
@@ -135,7 +135,7 @@ function dungeon_map.stamina(p)
             part('', 'remain_sec', 110, 44), part('秒', 'AnotherTexts[]', 154, 34),
         },
     }, p))
-end
+end)
 
 local function build(class, p, distance, extras, on_leader)
     local texture = asset('hud/dungeon/' .. class .. '.rendertexture', obj('RenderTexture') { Width = 384, Height = 384 })
@@ -167,20 +167,20 @@ local function build(class, p, distance, extras, on_leader)
 end
 
 -- `p` has `bind`, the menu's field for the map, and `menu`, a reference to the menu.
-function dungeon_map.old(p)
+dungeon_map.old = ui.builder('a dungeon map', 'dungeon_map.old', ui.options { 'bind', 'menu' }, function(p)
     return build('OldDungeonMap', merge(p, { owner = 'QuestMenu' }), 5000,
         announcement('DungeonQuestClearAnimation', theme.gold, { bind = 'DungeonQuestClearAnimationText' }),
         ui.icon {
             '💨', bind = 'DungeonCharacterRollingSmokeParticle', active = false, size = 90,
             obj('DungeonCharacterSmokePlayer') { _ViewRoot = node_ref('DungeonLeaderMarker'), _CharacterAnchor = node_ref('DungeonLeaderMarker') },
         })
-end
+end)
 
-function dungeon_map.new(p)
+dungeon_map.new = ui.builder('a dungeon map', 'dungeon_map.new', ui.options { 'bind', 'menu' }, function(p)
     return build('NewDungeonMap', merge(p, { owner = 'DungeonMenu' }), 6000, {
         announcement('DungeonQuestClearAnimation', theme.gold, { 'フロア踏破！' }),
         announcement('DungeonBossClearAnimation', theme.accent, { 'ボス撃破！' }),
     })
-end
+end)
 
 return dungeon_map

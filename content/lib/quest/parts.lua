@@ -10,30 +10,32 @@ parts.BODY = { 0, 184, 0, 208 }
 function parts.back_key() return obj('AndroidBackButton') {} end
 
 -- A screen's heading with its back button. `label` binds the words.
-function parts.heading(p)
+parts.heading = ui.builder('a heading', 'parts.heading', ui.options { 'label', 'back' }, function(p)
     return ui.group {
         name = 'Heading', anchor = 'top_wide', size = 150,
         ui.title { p[1], label = p.label },
         ui.back_button { click = p.back, anchor = 'left', at = { 24, 0 } },
     }
-end
+end)
 
 -- Holds the originals that a menu copies.
 function parts.originals(children) return ui.group { name = 'Originals', active = false, children } end
 
-function parts.new_mark(p) return ui.badge(merge({ 'NEW', bind = 'IsNew', active = false }, p)) end
+parts.new_mark = ui.builder('a new mark', 'parts.new_mark', ui.badge, function(p)
+    return ui.badge(merge({ 'NEW', bind = 'IsNew', active = false }, p))
+end)
 
-function parts.clear_mark(p)
+parts.clear_mark = ui.builder('a clear mark', 'parts.clear_mark', ui.badge, function(p)
     return ui.badge(merge({ 'CLEAR', bind = 'IsCleared', color = '#d9930d', size = { 140, 48 }, active = false }, p))
-end
+end)
 
-function parts.no_continue_mark(p)
+parts.no_continue_mark = ui.builder('a no-continue mark', 'parts.no_continue_mark', ui.badge, function(p)
     return ui.badge(merge({ 'コンティニュー不可', color = '#7b3fb5', font = 24, size = { 270, 44 }, active = false }, p))
-end
+end)
 
-function parts.rest_time(p)
+parts.rest_time = ui.builder('a rest time', 'parts.rest_time', ui.label, function(p)
     return ui.label(merge({ bind = 'RestTime', font = theme.small, align = 'right', size = { 360, 44 }, obj('RestTimeText') {} }, p))
-end
+end)
 
 -- The original of the rows of parts.reward_window.
 function parts.reward_row()
@@ -88,7 +90,8 @@ end
 
 -- Pages that wrap round, with an arrow on either side: `page` is a page's size, `view` and `root` bind the scroll view
 -- and its row of pages, `turn` is the arrows' method and `arrows` their list.
-function parts.pager(p)
+parts.pager = ui.builder('a pager', 'parts.pager',
+    ui.options { 'arrows', 'turn', 'page', 'at', 'view', 'root', 'spacing', 'name' }, function(p)
     local function arrow(name, step)
         return ui.tap_area {
             name = name, bind = p.arrows, click = { p.turn, step }, at = { step * (p.page[1] / 2 + 36), 0 }, size = { 72, 200 },
@@ -103,6 +106,6 @@ function parts.pager(p)
         },
         arrow('Previous' .. p.name, -1), arrow('Next' .. p.name, 1),
     }
-end
+end)
 
 return parts

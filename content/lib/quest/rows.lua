@@ -41,7 +41,7 @@ function rows.story_quest()
     }
 end
 
-function rows.event_quest(p)
+rows.event_quest = ui.builder("an event quest's row", 'rows.event_quest', ui.options { 'bind' }, function(p)
     return ui.widget('EventDetailStatus') {
         bind = p and p.bind or 'EventDetailBasePrefab', size = { 1016, 240 },
         quest_face(chests('UnOpenedTreasureBox', 'OpenedTreasureBox')),
@@ -52,9 +52,9 @@ function rows.event_quest(p)
             ui.tap_area { name = 'Unlock', click = 'OnLock', still = true, ui.icon { '🔒', anchor = 'right', at = { -190, 0 }, size = 120 } },
         },
     }
-end
+end)
 
-function rows.banner(p)
+rows.banner = ui.builder("an event banner's row", 'rows.banner', ui.options { 'bind' }, function(p)
     return ui.widget('EventBannerStatus') {
         bind = p and p.bind or 'EventBannerBasePrefab', size = { 975, 260 }, DisableColor = theme.rgba('#666a80'),
         ui.tap_area {
@@ -76,6 +76,6 @@ function rows.banner(p)
             },
         },
     }
-end
+end)
 
 return rows

@@ -6,6 +6,10 @@ local icons = require('ui.icons')
 local theme = ui.theme
 
 local cards = {}
+local options = element.options
+
+-- What every card takes: the placing of any element, and `class`, a subclass of its widget.
+local CARD = options(element.PLACED, { 'class' })
 
 local STATS = {
     { 'HP', 'Hp', theme.good }, { '攻撃', 'Attack', theme.bad }, { '防御', 'Defense', theme.mana }, { '魔力', 'Magic', theme.elements[5] },
@@ -23,27 +27,27 @@ local function card(class, size, p, parts)
 end
 
 -- A row of rarity stars, bound to the card around it; `star` is the size of one.
-function cards.stars(p)
+cards.stars = element.builder('a row of stars', 'cards.stars', options(ui.row, { 'star' }), function(p)
     local size = p.star or 32
     return ui.row(merge({ name = 'Stars', size = { size * 6, size }, spacing = -size * 0.2 }, p,
         repeated(6, function() return ui.image { name = 'Star', bind = 'Stars[]', sprite = 'star', color = theme.gold, size = size } end)))
-end
+end)
 
 -- The race icons, of which a card shows one.
-function cards.race(p)
+cards.race = element.builder('a race icon', 'cards.race', ui.group, function(p)
     return ui.group(merge({ name = 'Race', size = 56 }, p,
         repeated(3, function(id) return ui.icon { bind = 'LimitIcons[]', sprite = icons.races[id], active = false } end)))
-end
+end)
 
 -- The four statistics, as captions and numbers in `columns` cells of size `cell`.
-function cards.stats(p)
+cards.stats = element.builder('the statistics', 'cards.stats', options(ui.grid, { 'font' }), function(p)
     return ui.grid(merge({ name = 'Stats' }, p, map(STATS, function(stat)
         return ui.group {
             ui.text { stat[1], font = theme.small, color = stat[3], align = 'right', anchor = 'left', size = { 66, 44 } },
             ui.label { bind = stat[2], font = p.font or theme.body, align = 'left', inset = { 76, 0, 4, 0 } },
         }
     end)))
-end
+end)
 
 local function bonus_marks(p)
     return {
@@ -58,7 +62,8 @@ end
 
 -- A party slot, 220 x 300. Its tap goes to the card's callback, or to `tap` (such as 'OnClickWithIndex').
 -- `unowned`: a character that nobody owns yet, which has no level to show; its job stands in the level's place.
-function cards.character(p)
+cards.character = element.builder('a character card', 'cards.character',
+    options(CARD, { 'tap', 'unowned' }), function(p)
     local unowned = p.unowned
     p = merge(p)
     p.unowned = nil
@@ -79,19 +84,19 @@ function cards.character(p)
         ui.badge { '助っ人', bind = 'GuestTag', color = '#2f8bff', anchor = 'top', at = { 0, 22 }, size = { 140, 48 }, active = false },
         selection_frame(),
     })
-end
+end)
 
 -- A skill's icon with its mana below, 100 x 124.
-function cards.skill_icon(p)
+cards.skill_icon = element.builder('a skill icon', 'cards.skill_icon', CARD, function(p)
     return card('SkillStatus', { 100, 124 }, p, ui.icon {
         bind = 'Face', anchor = 'top', size = 100,
         ui.row(merge({ anchor = 'bottom', at = { 0, -24 }, size = { 100, 26 }, spacing = -6 },
             repeated(5, function() return ui.icon { bind = 'Manas[]', sprite = icons.mana, size = 26 } end))),
     })
-end
+end)
 
 -- A square piece of equipment, 160 across.
-function cards.equipment(p)
+cards.equipment = element.builder('an equipment card', 'cards.equipment', CARD, function(p)
     return card('EquipmentStatus', 160, p, ui.tap_area {
         bind = 'FaceButton', click = 'OnClickFace', DisabledBrightness = 1, DisabledSaturation = 1,
         ui.card { icon = 'Face', inset = 0 },
@@ -100,19 +105,19 @@ function cards.equipment(p)
         ui.icon { '🔒', bind = 'LockIcon', anchor = 'top_right', size = 48, active = false },
         selection_frame(),
     })
-end
+end)
 
 -- A square item with its number, 160 across.
-function cards.item(p)
+cards.item = element.builder('an item card', 'cards.item', CARD, function(p)
     return card('ItemStatus', 160, p, {
         ui.card { icon = 'Face', inset = 0 },
         ui.number { bind = 'Number', font = 32, align = 'right', anchor = 'bottom_wide', size = 44, inset = { 10, 0 } },
         selection_frame(),
     })
-end
+end)
 
 -- Another player with the character that they lend, 960 x 230.
-function cards.player(p)
+cards.player = element.builder('a player card', 'cards.player', CARD, function(p)
     local function caption(words, bind, x, y)
         return ui.text { words, bind = bind, font = theme.small, color = theme.mist, align = 'left', anchor = 'top_left', at = { x, y }, size = { 130, 44 } }
     end
@@ -132,6 +137,6 @@ function cards.player(p)
         ui.inset { anchor = 'bottom_right', at = { -18, 20 }, size = { 716, 64 }, cards.stats { cell = { 176, 56 }, columns = 4, align = 'center', font = 32 } },
         selection_frame(),
     })
-end
+end)
 
 return cards

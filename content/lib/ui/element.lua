@@ -152,58 +152,71 @@ end
 
 -- Options -----------------------------------------------------------------------------------------------------------
 
--- The words that a file reads or names: what follows a dot or opens a quoted string. Nothing for code without a file.
-local words_of_file = {}
-local function words_in(source)
-    if words_of_file[source] == nil then
-        local file = source:sub(1, 1) == '@' and io.open(source:sub(2))
-        local words = false
-        if file then
-            words = {}
-            for word in file:read('a'):gmatch('[%.\'"]([%l_][%w_]*)') do words[word] = true end
-            file:close()
+-- Each builder of the kit, and each helper built on it, declares the options that it takes: its own, and those of the
+-- builders to which it passes them on, composed from their declarations. An author's table is held to them once, by
+-- the outermost builder that the author called, at the author's line; what that builder hands on inside is not held
+-- again. Capitalised keys are a component's fields, which the content check holds to their class, and numbered ones
+-- are children and captions.
+local declared = setmetatable({}, { __mode = 'k' })
+local checking, bodies = setmetatable({}, { __mode = 'k' }), setmetatable({}, { __mode = 'k' })
+
+-- The options of several builders and sets together: a builder stands for its declaration, and a set names options
+-- as `{ 'name', ..., name = rule }`, a name alone taking anything. Each is optional unless its rule says otherwise.
+function element.options(...)
+    local result = {}
+    for _, set in ipairs({ ... }) do
+        for key, rule in next, declared[set] or set do
+            if math.type(key) == 'integer' then result[rule] = 'any' else result[key] = rule end
         end
-        words_of_file[source] = words
     end
-    return words_of_file[source]
+    return rules.optional(result)
 end
 
--- The words of every library module loaded so far, which covers all the builders that pass their options on.
-local library_words, scanned = {}, {}
-local function is_library_word(word)
-    for name in next, package.loaded do
-        if not scanned[name] then
-            scanned[name] = true
-            local path = type(name) == 'string' and package.searchpath(name, package.path)
-            for known in next, path and words_in('@' .. path) or {} do library_words[known] = true end
-        end
-    end
-    return library_words[word]
+local function is_author(source)
+    return source:sub(1, 1) == '@' and not source:find('[/\\]lib[/\\]') and not source:find('^@lib[/\\]')
 end
 
--- An option in lower case that neither the library nor any file on the way here reads is read by nobody: a misspelt
--- one, which would leave its builder at the default without a word.
-local function check_options(kind, p)
-    for key in next, p do
-        if type(key) == 'string' and key:match('^%l') and not is_library_word(key) then
-            local level, known = 2, false
-            while not known do
-                local info = debug.getinfo(level, 'S')
-                if not info then break end
-                known = (words_in(info.source) or {})[key]
-                level = level + 1
-            end
-            if not known then
-                local near = rules.nearest(key, library_words)
-                fail(("the %s's option '%s' is read by no builder%s"):format(kind, key, near and (': is it ' .. near .. '?') or ''))
-            end
-        end
+-- Whether the builder that asks was called by another builder, rather than by an author's line: a builder above it on
+-- the stack, before any author's own frame. A builder's body written in a content file is no author's frame.
+local function handed_on()
+    for level = 3, math.huge do
+        local info = debug.getinfo(level, 'fS')
+        if not info then return false end
+        if checking[info.func] then return true end
+        if not bodies[info.func] and is_author(info.source) then return false end
     end
 end
+
+-- A builder that holds an author's table to `options` (from element.options) before `body` builds it. `what` names the
+-- table in a message ("a button"), `owner` the builder ("ui.button"); the table is the builder's argument `at` (the
+-- first by default), and the body is given every argument.
+function element.builder(what, owner, options, body, at)
+    options = declared[options] or options
+    local function checked(...)
+        local p = select(at or 1, ...)
+        if type(p) == 'table' and not handed_on() then
+            local own = {}
+            for key, value in next, p do
+                if type(key) == 'string' and key:match('^%l') then own[key] = value end
+            end
+            need(what, own, options, owner)
+        end
+        -- Not a tail call: this frame stays on the stack while the body builds, so that what it hands on is not held.
+        local result = body(...)
+        return result
+    end
+    checking[checked], declared[checked], bodies[body] = true, options, true
+    return checked
+end
+
+-- What every placed node takes.
+element.PLACED = element.options {
+    'at', 'size', 'anchor', 'pivot', 'inset', 'name', 'id', 'tag', 'active', 'scale', 'angle', 'alpha', 'clip', 'touch',
+    'free', 'bind', 'fields',
+}
 
 -- A placed and bound node holding `parts`, and then the caller's own items.
 function element.build(kind, p, default_size, parts)
-    check_options(kind, p)
     local scale = element.pair(p.scale)
     local result = node(p.name or name_from_binding(p.bind) or kind) {
         Id = p.id, Active = p.active, Tag = p.tag,

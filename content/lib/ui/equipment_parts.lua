@@ -26,7 +26,8 @@ end
 
 -- The large card of one piece, `width` wide and 300 tall: picture, name, rarity, values, description and, unless `lock`
 -- is false, its lock.
-function parts.detail_card(p)
+parts.detail_card = ui.builder('a detail card', 'parts.detail_card',
+    ui.options(ui.PLACED, { 'width', 'lock' }), function(p)
     local width = p.width or 960
     return ui.widget('EquipmentStatus')(merge({ size = { width, 300 }, BlankName = '装備なし' }, p, {
         ui.inset {},
@@ -42,19 +43,20 @@ function parts.detail_card(p)
         ui.text { bind = 'Description', font = theme.small, color = theme.mist, align = 'left', wrap = true, anchor = 'bottom_left', at = { 24, 10 }, size = { width - 48, 48 } },
         p.lock ~= false and lock_buttons { anchor = 'top_right', at = { -20, -16 } } or nil,
     }))
-end
+end)
 
 -- A square card of the equipment list, 176 across: its picture with the marks of the list.
-function parts.list_card(p)
+parts.list_card = ui.builder('a list card', 'parts.list_card', cards.equipment, function(p)
     return cards.equipment(merge({ size = 176, active = false }, p, {
         ui.badge { '装備中', bind = 'EquipedTag', color = '#2f6fd8', anchor = 'bottom', at = { 0, 38 }, size = { 130, 44 }, active = false },
         ui.icon { '✔', bind = 'Selected', anchor = 'bottom_right', at = { -6, 6 }, size = 56, active = false },
     }))
-end
+end)
 
 -- The grid of list cards in a scroll view; `list` binds the EquipmentList, and `view` ('Class.Field') its scroll view
 -- for the menu around it too.
-function parts.equipment_list(p)
+parts.equipment_list = ui.builder('an equipment list', 'parts.equipment_list',
+    ui.options { 'columns', 'fields', 'list', 'view', 'inset', 'at', 'size', 'anchor' }, function(p)
     local card = parts.list_card { bind = 'EquipmentButtonBase' }
     -- The list places the cards itself, in a grid of this many columns.
     local grid = ui.group { name = 'Cards', bind = 'ListRoot', anchor = 'top_wide', size = 0 }
@@ -65,10 +67,10 @@ function parts.equipment_list(p)
         ui.group { bind = 'FrameEquipment', anchor = 'top_wide', size = 0, touch = false },
         card,
     }))
-end
+end)
 
 -- One passive skill of a piece, 900 x 120.
-function parts.passive_row(p)
+parts.passive_row = ui.builder('a passive row', 'parts.passive_row', ui.PLACED, function(p)
     return ui.widget('PassiveStatus')(merge({ size = { 900, 120 }, NormalColor = theme.rgba(theme.cream), RareColor = theme.rgba(theme.gold) }, p, {
         ui.list_row {},
         ui.label { bind = 'Name', font = 36, align = 'left', anchor = 'top_left', at = { 28, -10 }, size = { 520, 52 } },
@@ -76,10 +78,10 @@ function parts.passive_row(p)
         ui.number { bind = 'CurrentValue', font = 40, align = 'right', anchor = 'right', at = { -200, 0 }, size = { 160, 60 } },
         ui.text { bind = 'MaxValue', font = theme.small, color = theme.mist, align = 'left', anchor = 'right', at = { -30, 0 }, size = { 160, 60 } },
     }))
-end
+end)
 
 -- One active skill, and one ability, of a character: rows 900 wide.
-function parts.skill_row(p)
+parts.skill_row = ui.builder('a skill row', 'parts.skill_row', ui.PLACED, function(p)
     return ui.widget('SkillStatus')(merge({ size = { 900, 130 }, NormalHeight = 130, LegendaryHeight = 130 }, p, {
         ui.list_row {},
         ui.icon { bind = 'Face', anchor = 'left', at = { 18, 0 }, size = 96 },
@@ -87,9 +89,9 @@ function parts.skill_row(p)
         ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 132, 8 }, size = { 740, 56 } },
         ui.text { bind = 'Level', font = theme.small, align = 'right', anchor = 'top_right', at = { -24, -12 }, size = { 140, 44 } },
     }))
-end
+end)
 
-function parts.ability_row(p)
+parts.ability_row = ui.builder('an ability row', 'parts.ability_row', ui.PLACED, function(p)
     return ui.widget('AbilityStatus')(merge({ size = { 900, 130 } }, p, {
         ui.list_row {},
         ui.icon { bind = 'Face', anchor = 'left', at = { 18, 0 }, size = 96 },
@@ -97,6 +99,6 @@ function parts.ability_row(p)
         ui.text { bind = 'Desc', font = theme.small, color = theme.mist, align = 'left', anchor = 'bottom_left', at = { 132, 8 }, size = { 740, 56 } },
         ui.text { bind = 'Level', font = theme.small, align = 'right', anchor = 'top_right', at = { -24, -12 }, size = { 140, 44 } },
     }))
-end
+end)
 
 return parts

@@ -2,12 +2,15 @@
 -- effects, a gauge of the points towards the next reward, and a row of the point-reward list.
 local icons = require('ui.icons')
 local ui = require('ui.kit')
+local element = require('ui.element')
 local theme = ui.theme
 local event_menu = {}
 
 local FEVER_WIDTH = 480
 
-function event_menu.stamina(p)
+-- The event's stamina, in a widget of `class`.
+event_menu.stamina = element.builder("an event's stamina", 'event_menu.stamina',
+    element.options(element.PLACED, { 'class' }), function(p)
     local function part(words, bind, x, width) return ui.text { words, bind = bind, font = theme.small, anchor = 'left', at = { x, 0 }, size = { width, 44 } } end
     local pips, sockets = {}, {}
     for index = 1, 5 do
@@ -26,7 +29,7 @@ function event_menu.stamina(p)
             part('', 'remain_sec', 110, 44), part('秒', 'AnotherTexts[]', 154, 34),
         },
     }, p))
-end
+end)
 
 local function stock_icon()
     return attach(ui.icon {
@@ -48,7 +51,7 @@ function event_menu.effect(bind, words, color)
 end
 
 -- The fever gauge, its stocks and its two buttons.
-function event_menu.fever_gauge(p)
+event_menu.fever_gauge = ui.builder('a fever gauge', 'event_menu.fever_gauge', ui.panel, function(p)
     return ui.panel(merge({
         size = { 1000, 220 },
         ui.label { 'アンリミテッドゲージ', font = theme.small, anchor = 'top_left', at = { 30, -14 }, size = { 420, 44 } },
@@ -71,7 +74,7 @@ function event_menu.fever_gauge(p)
         ui.button { '発動', name = 'StartUnlimited', bind = 'FeverButton', click = 'OnStartUnlimited', style = 'primary', anchor = 'bottom_right', at = { -24, 12 }, size = { 190, 96 }, active = false },
         ui.image { bind = 'UnlimitedHeaderShine', sprite = 'outline', color = theme.gold, inset = -4, active = false, touch = false, ui.motion.animator { { 'Shine', loop = true, length = 0.6, [':alpha'] = { 0, 0.3, 0.3, 1, 0.6, 0.3 } } } },
     }, p))
-end
+end)
 
 function event_menu.point_progress(words, label, gauge, y)
     return ui.group {
@@ -85,7 +88,7 @@ function event_menu.point_progress(words, label, gauge, y)
 end
 
 -- A row of the point-reward list; `p` may bind it.
-function event_menu.reward_row(p)
+event_menu.reward_row = ui.builder('a reward row', 'event_menu.reward_row', ui.PLACED, function(p)
     return ui.widget('EventPointRewardStatus')(merge({
         size = { 900, 150 }, anchor = 'top',
         ui.list_row {},
@@ -103,6 +106,6 @@ function event_menu.reward_row(p)
         ui.button { '受取', name = 'Receive', bind = 'ReceiveButton', click = 'OnReceive', style = 'primary', anchor = 'right', at = { -20, 0 }, size = { 180, 96 } },
         ui.badge { '受取済', bind = 'ReceivedImage', color = '#555c78', anchor = 'right', at = { -30, 0 }, size = { 160, 56 } },
     }, p))
-end
+end)
 
 return event_menu

@@ -10,7 +10,10 @@ local element = require('ui.element')
 local theme = require('ui.theme')
 local skin = require('ui.skin')
 
-local ui = { theme = theme, skin = skin, picture = require('ui.picture'), motion = require('ui.motion'), ref = element.ref }
+local ui = {
+    theme = theme, skin = skin, picture = require('ui.picture'), motion = require('ui.motion'), ref = element.ref,
+    builder = element.builder, options = element.options, PLACED = element.PLACED,
+}
 local fields = require('fields')
 
 -- `known[value]`, or a failure at the author's line that names the option and the nearest known name, and what the
@@ -24,31 +27,42 @@ local function one_of(option, value, known, unlisted)
 end
 local build, fields, listen, with_items = element.build, element.fields, element.listen, element.with_items
 
+-- Each builder names its options (element.builder); these are the sets that several share.
+local options, PLACED = element.options, element.PLACED
+-- A layout group's: see ui.stacking.
+local STACKING = options { 'spacing', 'padding', 'align', 'stretch', 'fit' }
+-- A control's: see the controls below.
+local CONTROL = options(PLACED, { 'click', 'change', 'sound', 'disabled', 'back', 'hold' })
+
 local function main_component(class, defaults, p) return obj(class)(merge(defaults, fields(p))) end
 
 -- Plain elements -----------------------------------------------------------------------------------------------------
 
-function ui.group(p) return build('Group', p) end
+ui.group = element.builder('a group', 'ui.group', PLACED, function(p) return build('Group', p) end)
 
 -- sprite (a reference, or the name of a skin sprite), color, touch = true (catches touches).
-function ui.image(p)
+ui.image = element.builder('an image', 'ui.image', options(PLACED, { 'sprite', 'color' }), function(p)
     local sprite = p.sprite
     if type(sprite) == 'string' then sprite = one_of('the sprite', sprite, skin, true) end
     return build('Image', p, nil, main_component('Image', {
         Sprite = sprite, Color = p.color and theme.rgba(p.color), RaycastTarget = p.touch,
     }, p))
-end
+end)
 
 -- A picture that keeps its shape: ui.icon{ '🎁' }, or a sprite, or none for code to set.
-function ui.icon(p)
+ui.icon = element.builder('an icon', 'ui.icon', ui.image, function(p)
     local emoji = type(p[1]) == 'string' and skin.emoji(p[1]) or nil
     return ui.image(merge({ name = not p.bind and 'Icon' or nil, sprite = emoji, PreserveAspect = true }, p))
-end
+end)
 
-function ui.raw_image(p) return build('RawImage', p, nil, main_component('RawImage', { RaycastTarget = p.touch }, p)) end
+ui.raw_image = element.builder('a raw image', 'ui.raw_image', PLACED, function(p)
+    return build('RawImage', p, nil, main_component('RawImage', { RaycastTarget = p.touch }, p))
+end)
 
 -- A flat colour.
-function ui.block(p) return ui.image(merge({ sprite = 'white' }, p)) end
+ui.block = element.builder('a block', 'ui.block', ui.image, function(p)
+    return ui.image(merge({ sprite = 'white' }, p))
+end)
 
 local alignments = {
     center = 'MiddleCenter', left = 'MiddleLeft', right = 'MiddleRight', top = 'UpperCenter', bottom = 'LowerCenter',
@@ -57,7 +71,8 @@ local alignments = {
 
 -- ui.text{ 'words' }: font, color, align, wrap, outline (a width) with outline_color, plain (no tags, for players'
 -- names), fit = 'height' | 'width' (the rectangle follows the text). Otherwise a text too large for it shrinks.
-function ui.text(p)
+ui.text = element.builder('a text', 'ui.text',
+    options(PLACED, { 'font', 'color', 'align', 'wrap', 'outline', 'outline_color', 'plain', 'fit' }), function(p)
     return build('Text', p, nil, {
         main_component('Text', {
             Value = type(p[1]) == 'string' and p[1] or nil, FontSize = p.font or theme.body,
@@ -68,13 +83,17 @@ function ui.text(p)
         p.fit and one_of('the fit', p.fit, { height = true, width = true })
             and obj('SizeFitter') { FitHeight = p.fit == 'height', FitWidth = p.fit == 'width' },
     })
-end
+end)
 
 -- Outlined text, which reads on any background.
-function ui.label(p) return ui.text(merge({ outline = math.ceil((p.font or theme.body) / 9) }, p)) end
+ui.label = element.builder('a label', 'ui.label', ui.text, function(p)
+    return ui.text(merge({ outline = math.ceil((p.font or theme.body) / 9) }, p))
+end)
 
 -- Outlined, with a warm gradient: numbers and announcements.
-function ui.number(p) return ui.label(merge({ color = theme.white, FootTint = theme.rgba(p.foot or '#ffd98a') }, p)) end
+ui.number = element.builder('a number', 'ui.number', options(ui.label, { 'foot' }), function(p)
+    return ui.label(merge({ color = theme.white, FootTint = theme.rgba(p.foot or '#ffd98a') }, p))
+end)
 
 -- A component for a text: its letters pop in one by one.
 function ui.letter_pop(overrides)
@@ -83,44 +102,47 @@ end
 
 -- Surfaces -----------------------------------------------------------------------------------------------------------
 
-local function surface(sprite, touch)
-    return function(p) return ui.image(merge({ sprite = sprite, touch = touch }, p)) end
+local function surface(name, sprite, touch)
+    ui[name] = element.builder('a ' .. name:gsub('_', ' '), 'ui.' .. name, ui.image, function(p)
+        return ui.image(merge({ sprite = sprite, touch = touch }, p))
+    end)
 end
 
-ui.panel = surface('panel', true)
-ui.inset = surface('inset')
-ui.list_row = surface('row')
-ui.balloon = surface('balloon')
-ui.band = surface('band')
+surface('panel', 'panel', true)
+surface('inset', 'inset')
+surface('list_row', 'row')
+surface('balloon', 'balloon')
+surface('band', 'band')
 
 -- Darkens the screen and catches its touches.
-function ui.dim(p)
+ui.dim = element.builder('a dim', 'ui.dim', ui.block, function(p)
     return ui.block(merge({ name = 'Dim', color = '#060a22b8', touch = true }, p))
-end
+end)
 
 -- An opaque, patterned background.
-function ui.backdrop(p)
+ui.backdrop = element.builder('a backdrop', 'ui.backdrop', ui.block, function(p)
     return ui.block(with_items(merge({ name = 'Backdrop', color = theme.navy, touch = true }, p), {
         ui.image { sprite = 'pattern', color = '#ffffff09', Tiled = true },
         ui.image { sprite = 'shade', color = theme.rgba(theme.ink, 0.85) },
         element.items(p or {}),
     }))
-end
+end)
 
 -- A heading on its plaque: ui.title{ 'words', label = 'Field' }.
-function ui.title(p)
+ui.title = element.builder('a title', 'ui.title', options(PLACED, { 'label', 'font' }), function(p)
     return build('Title', p, { 620, 104 }, {
         obj('Image') { Sprite = skin.title },
         ui.label { type(p[1]) == 'string' and p[1] or '', bind = p.label, font = p.font or theme.heading, inset = { 84, 8 } },
     })
-end
+end)
 
 local windows = setmetatable({}, { __mode = 'k' })
 
 -- A framed window. `title` puts a plaque on its top edge and `title_label` binds that text; `close` is the method of
 -- a round button in the corner, which the back key presses unless `close_back` is false. The button sits across the
 -- corner, or where `close_at` puts it from the top right. With `padding` it stacks its children, and is as tall as they are.
-function ui.window(p)
+ui.window = element.builder('a window', 'ui.window',
+    options(PLACED, STACKING, { 'title', 'title_label', 'close', 'close_sound', 'close_back', 'close_at' }), function(p)
     local width = p.size and p.size[1] or 940
     local result = build('Window', merge({ size = { width, 600 } }, p), nil, {
         obj('Image') { Sprite = skin.window, RaycastTarget = true },
@@ -132,28 +154,29 @@ function ui.window(p)
             p.title, label = p.title_label, anchor = 'top', at = { 0, 42 }, size = { math.min(width - 200, 700), 104 }, free = true,
         },
         p.close and ui.close_button { click = p.close, sound = p.close_sound, back = p.close_back, anchor = 'top_right', at = p.close_at or { 22, 26 }, free = true })
-end
+end)
 
 -- A square frame around a picture that code sets: `icon` binds the picture, `color` tints the backing.
-function ui.card(p)
+ui.card = element.builder('a card', 'ui.card',
+    options(PLACED, { 'color', 'backing', 'icon', 'sprite', 'frame' }), function(p)
     return build('Card', p, 160, {
         ui.image { name = 'Backing', sprite = 'round', color = p.color or theme.slate, inset = 4, bind = p.backing },
         ui.icon { name = 'Picture', bind = p.icon, sprite = p.sprite, inset = 8 },
         ui.image { name = 'Frame', sprite = 'outline', color = theme.gold, bind = p.frame },
     })
-end
+end)
 
 -- A small coloured tag: ui.badge{ 'NEW' }, or a count with `label` bound.
-function ui.badge(p)
+ui.badge = element.builder('a badge', 'ui.badge', options(PLACED, { 'label', 'font', 'color' }), function(p)
     return build('Badge', p, { 104, 48 }, {
         obj('Image') { Sprite = skin.pill, Color = theme.rgba(theme.cream) },
         ui.image { sprite = 'pill', color = p.color or '#e8344e', inset = 3 },
         ui.text { type(p[1]) == 'string' and p[1] or '', bind = p.label, font = p.font or theme.small, color = theme.white, inset = { 8, 0 } },
     })
-end
+end)
 
 -- A bar. `fill` binds its image, whose FillAmount is the value; `trail` binds a second one behind it.
-function ui.gauge(p)
+ui.gauge = element.builder('a gauge', 'ui.gauge', options(PLACED, { 'value', 'trail', 'fill', 'color' }), function(p)
     local function bar(name, bind, color)
         return ui.image { name = name, bind = bind, sprite = 'gauge_fill', color = color, inset = 4, Fill = 'Horizontal', FillAmount = p.value }
     end
@@ -162,7 +185,7 @@ function ui.gauge(p)
         p.trail and bar('Trail', p.trail, theme.bad),
         bar('Fill', p.fill, p.color or theme.good),
     })
-end
+end)
 
 -- Arranging ----------------------------------------------------------------------------------------------------------
 
@@ -179,13 +202,18 @@ function ui.stacking(class, p, own_fields)
     }
 end
 
-function ui.column(p) return build('Column', p, nil, ui.stacking('VerticalLayout', p)) end
-function ui.row(p) return build('Row', p, nil, ui.stacking('HorizontalLayout', p)) end
+ui.column = element.builder('a column', 'ui.column', options(PLACED, STACKING), function(p)
+    return build('Column', p, nil, ui.stacking('VerticalLayout', p))
+end)
+ui.row = element.builder('a row', 'ui.row', options(PLACED, STACKING), function(p)
+    return build('Row', p, nil, ui.stacking('HorizontalLayout', p))
+end)
 
 -- The line under the chosen tab of a row, for the page that the tab opens, so that the page says which tab it is:
 -- ui.tab_mark{ chosen = 2, cells = { { 210, bind = 'Hidden[]' }, { 210 } }, anchor, at, size, spacing as the row's }.
 -- It repeats the row's layout with empty cells, and a cell that code hides with its tab (`bind`) moves the mark along.
-function ui.tab_mark(p)
+ui.tab_mark = element.builder('a tab mark', 'ui.tab_mark',
+    options { 'chosen', 'cells', 'anchor', 'at', 'size', 'spacing' }, function(p)
     local height = p.size[2]
     local cells = map(p.cells, function(cell, index)
         return ui.group {
@@ -194,14 +222,14 @@ function ui.tab_mark(p)
         }
     end)
     return ui.row { anchor = p.anchor, at = p.at, size = p.size, spacing = p.spacing, cells }
-end
+end)
 
 -- cell, and columns or rows.
-function ui.grid(p)
+ui.grid = element.builder('a grid', 'ui.grid', options(PLACED, STACKING, { 'cell', 'columns', 'rows' }), function(p)
     return build('Grid', p, nil, ui.stacking('GridLayout', p, {
         CellSize = element.pair(p.cell), Spacing = element.pair(p.spacing), Columns = p.columns, Rows = p.rows,
     }))
-end
+end)
 
 -- Controls -----------------------------------------------------------------------------------------------------------
 -- `click` and `change` name a method of the owner: 'Method', {'Method', argument} or 'Class.Method'. `sound` is a
@@ -219,14 +247,15 @@ end
 
 -- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink;
 -- `in_place` takes no flick across it for a tap.
-function ui.tap_area(p)
+ui.tap_area = element.builder('a tap area', 'ui.tap_area',
+    options(CONTROL, { 'sprite', 'tint', 'still', 'in_place' }), function(p)
     local sprite = type(p.sprite) == 'string' and one_of('the sprite', p.sprite, skin, true) or p.sprite
     local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1, DisabledSaturation = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
     local result, button = control('Button', 'Button', p, nil, defaults,
         sprite and obj('Image') { Sprite = sprite, Color = p.tint and theme.rgba(p.tint) })
     button.Image = sprite and element.ref(result) or nil
     return result
-end
+end)
 
 local function caption(p, style, inset)
     local words = type(p[1]) == 'string' and p[1]
@@ -238,7 +267,8 @@ end
 
 -- ui.button{ 'words', click = 'OnOk' }: style = 'primary' | 'normal' | 'quiet' | 'good' | 'danger', label (binds the
 -- caption), icon (an emoji before it).
-function ui.button(p)
+ui.button = element.builder('a button', 'ui.button',
+    options(ui.tap_area, { 'style', 'label', 'icon', 'font' }), function(p)
     local style = p.style or 'normal'
     one_of("a button's style", style, skin.button_styles)
     return ui.tap_area(with_items(merge({ size = not p.inset and { 360, 116 } or nil, sprite = 'button_' .. style }, p), {
@@ -246,10 +276,11 @@ function ui.button(p)
         p.icon and ui.icon { p.icon, anchor = 'left', at = { 26, 3 }, size = 68 } or false,
         element.items(p),
     }))
-end
+end)
 
 -- A round button with an emoji or a skin sprite (`glyph`, turned by `glyph_angle`), and optional words under it.
-function ui.round_button(p)
+ui.round_button = element.builder('a round button', 'ui.round_button',
+    options(ui.tap_area, { 'style', 'icon', 'glyph', 'glyph_angle' }), function(p)
     local size = p.size or 120
     one_of("a round button's style", p.style or 'normal', skin.button_styles)
     return ui.tap_area(with_items(merge({ size = size, sprite = 'round_' .. (p.style or 'normal') }, p), {
@@ -257,35 +288,35 @@ function ui.round_button(p)
         type(p[1]) == 'string' and ui.label { p[1], font = theme.small, anchor = 'bottom', at = { 0, -16 }, size = { size * 1.5, 40 } },
         element.items(p),
     }))
-end
+end)
 
-function ui.close_button(p)
+ui.close_button = element.builder('a close button', 'ui.close_button', ui.round_button, function(p)
     return ui.round_button(merge({ name = 'Close', back = true, style = 'danger', glyph = 'cross', size = 104 }, p))
-end
+end)
 
-function ui.back_button(p)
+ui.back_button = element.builder('a back button', 'ui.back_button', ui.round_button, function(p)
     return ui.round_button(merge({ name = 'Back', back = true, style = 'quiet', glyph = 'arrow', glyph_angle = 180 }, p))
-end
+end)
 
 -- A check box with words beside it; `on` is its first state.
-function ui.toggle(p)
+ui.toggle = element.builder('a toggle', 'ui.toggle', options(CONTROL, { 'on', 'label', 'font' }), function(p)
     local mark = ui.image { name = 'Mark', sprite = 'check', at = { 4, 4 }, size = 84 }
     return (control('Toggle', 'Toggle', p, { 480, 96 }, { IsOn = p.on, OnMark = element.ref(mark) }, {
         ui.inset { anchor = 'left', at = { 12, 0 }, size = 72, mark },
         ui.text { p[1], bind = p.label, align = 'left', font = p.font, inset = { 104, 0, 0, 0 } },
     }))
-end
+end)
 
 -- One of a set of toggles; put them in ui.tabs.
-function ui.tab(p)
+ui.tab = element.builder('a tab', 'ui.tab', options(CONTROL, { 'on', 'label', 'font' }), function(p)
     local lit = ui.image { name = 'Lit', sprite = 'button_primary' }
     return (control('Tab', 'Toggle', p, { 280, 100 }, { IsOn = p.on, OnMark = element.ref(lit) }, {
         obj('Image') { Sprite = skin.button_quiet }, lit, caption(merge({ font = theme.body }, p), 'quiet'),
     }))
-end
+end)
 
 -- A row of tabs, of which exactly one is on.
-function ui.tabs(p)
+ui.tabs = element.builder('a row of tabs', 'ui.tabs', ui.row, function(p)
     local result = attach(ui.row(merge({ name = 'Tabs', spacing = 8 }, p)), obj('ToggleGroup') {})
     for _, tab in ipairs(result.Children) do
         for _, component in ipairs(tab.Components) do
@@ -293,10 +324,10 @@ function ui.tabs(p)
         end
     end
     return result
-end
+end)
 
 -- MinValue, MaxValue, Value. With `gauge` it only shows its value.
-function ui.slider(p)
+ui.slider = element.builder('a slider', 'ui.slider', options(CONTROL, { 'color', 'gauge' }), function(p)
     local fill = ui.image { name = 'Fill', sprite = 'gauge_fill', color = p.color or theme.accent }
     local handle = not p.gauge and ui.image { name = 'Handle', sprite = 'round_primary', anchor = 'left', pivot = { 0.5, 0.5 }, size = 76 }
     local defaults = {
@@ -307,10 +338,11 @@ function ui.slider(p)
         name = 'Track', sprite = 'gauge', anchor = p.gauge and 'fill' or 'wide', size = 36,
         ui.group { inset = 4, fill, handle },
     }))
-end
+end)
 
 -- A text field: placeholder, CharacterLimit, Content; change, finish and select name methods.
-function ui.input(p)
+ui.input = element.builder('an input', 'ui.input',
+    options(CONTROL, { 'font', 'placeholder', 'finish', 'select' }), function(p)
     local label = ui.text { name = 'Text', font = p.font or theme.heading, plain = true, inset = { 28, 0 } }
     local hint = ui.text { p.placeholder or '', name = 'Placeholder', color = theme.rgba(theme.mist, 0.7), inset = { 28, 4 } }
     local defaults = { Label = element.ref(label), Placeholder = element.ref(hint), PressedScale = 0.98 }
@@ -320,7 +352,7 @@ function ui.input(p)
     listen(result, field, 'OnEndEdit', p.finish)
     listen(result, field, 'OnSelect', p.select)
     return result
-end
+end)
 
 -- The bar starts hidden: a working view shows it each frame when something lies out of sight, and one that is switched
 -- off (a list still being filled) should not suggest more than it holds.
@@ -335,7 +367,8 @@ end
 
 -- A scroll view around `content`, or around a column (a row when `horizontal`) of its children, which grows with them
 -- and which `list` binds. `class` is a subclass of the view.
-function ui.scroll(p)
+ui.scroll = element.builder('a scroll view', 'ui.scroll',
+    options(PLACED, { 'content', 'horizontal', 'list', 'spacing', 'padding', 'stretch', 'bar', 'class' }), function(p)
     local content = p.content or (p.horizontal and ui.row or ui.column) {
         name = 'Content', bind = p.list, anchor = p.horizontal and 'left_tall' or 'top_wide', fit = true,
         spacing = p.spacing or 12, padding = p.padding or 12, stretch = p.stretch, element.items(p),
@@ -348,18 +381,19 @@ function ui.scroll(p)
         }, p),
         content, bar,
     })
-end
+end)
 
 -- The `content` of a scroll view that recycles `count` copies of `cell`. The cell is anchored 'top' ('left' when
 -- `horizontal`); the component that binds the rows goes among the items.
-function ui.recycled(p)
+ui.recycled = element.builder('a recycled list', 'ui.recycled',
+    options(PLACED, { 'horizontal', 'cell', 'count' }), function(p)
     return build('Content', merge({ anchor = p.horizontal and 'left_tall' or 'top_wide' }, p), nil, {
         main_component('InfiniteScroll', {
             m_ItemBase = element.ref(p.cell), m_instantateItemCount = p.count, direction = p.horizontal and 'Horizontal' or nil,
         }, p),
         p.cell,
     })
-end
+end)
 
 -- Menus --------------------------------------------------------------------------------------------------------------
 
@@ -392,7 +426,8 @@ local canvas_styles = {
 -- One animated, initially closed panel of a menu. `slot` is its CanvasType value; without `slot` or `bind` canvases
 -- count in the order written. style = 'fade' | 'zoom' | the side it slides in from | 'popup' or 'scroll', which
 -- animate its first window. `opened` and `closed` name methods.
-function ui.canvas(p)
+ui.canvas = element.builder('a canvas', 'ui.canvas',
+    options(PLACED, { 'style', 'slot', 'opened', 'closed' }), function(p)
     local style = one_of("a canvas's style", p.style or 'fade', canvas_styles)
     local manager = main_component('CanvasGroupManager', merge({ IsAlphaEnable = true, IsInteractEnable = true }, style), p)
     local result = build('Canvas', merge({ active = false, alpha = 0, bind = 'Canvases[' .. (p.slot or '') .. ']' }, p), nil, manager)
@@ -402,25 +437,29 @@ function ui.canvas(p)
     listen(result, manager, 'onOpen', p.opened)
     listen(result, manager, 'onClose', p.closed)
     return result
-end
+end)
 
 -- ui.widget('Class'){ ... }: a node with a component of the game, which owns the bindings inside it.
 function ui.widget(class)
-    return function(p) return element.own(build(class, p), obj(class)(fields(p))) end
+    return element.builder('the widget ' .. class, 'ui.widget', PLACED, function(p)
+        return element.own(build(class, p), obj(class)(fields(p)))
+    end)
 end
 
 -- The same for a node that another builder made: ui.owned('Class', ui.button{ click = 'Class.OnClick' }, fields).
 function ui.owned(class, target, own_fields) return element.own(target, obj(class)(own_fields or {})) end
 
 -- A full-screen canvas at a drawing `order`: a name of theme.order, or a number.
-function ui.screen(p)
+ui.screen = element.builder('a screen', 'ui.screen', options(PLACED, { 'order' }), function(p)
     local order = type(p.order) == 'number' and p.order or one_of('the drawing order', p.order or 'menu', theme.order)
     return build('Screen', p, nil, obj('Canvas') { SortOrder = order })
-end
+end)
 
 -- ui.menu('Class'){ ... }: a screen that a menu owns.
 function ui.menu(class)
-    return function(p) return element.own(ui.screen(merge({ name = class }, p)), obj(class)(fields(p))) end
+    return element.builder('the menu ' .. class, 'ui.menu', ui.screen, function(p)
+        return element.own(ui.screen(merge({ name = class }, p)), obj(class)(fields(p)))
+    end)
 end
 
 return ui

@@ -6,11 +6,11 @@ local ui = require('ui.kit')
 
 local rewards = {}
 
-function rewards.icon(p)
+rewards.icon = ui.builder('a reward icon', 'rewards.icon',
+    ui.options(ui.PLACED, { 'count', 'count_width' }), function(p)
     local size = p.size or 140
     local shows_count, beside = p.count ~= false, p.count == 'beside'
     local count_width = p.count_width or 120
-    p.count, p.count_width = nil, nil
     -- A count over the icon stands in from its frame by its outline too, which is drawn round the letters.
     local font = math.max(28, size // 5)
     local inside = 4 + math.ceil(font / 9)
@@ -25,6 +25,6 @@ function rewards.icon(p)
         ui.icon { bind = 'Face', inset = size * 0.05, active = false },
         number or nil,
     }))
-end
+end)
 
 return rewards

@@ -94,7 +94,8 @@ end
 
 -- The window that offers a cell: `close` and `release` are the menu's methods; `brave` adds the brave points and the
 -- brave lock.
-function board.window(p)
+board.window = ui.builder('a sphere window', 'board.window',
+    ui.options { 'bind', 'close', 'release', 'brave', 'attention' }, function(p)
     local item_card = cards.item {
         bind = 'ItemStatusBase', size = 150, active = false,
         ui.label { bind = 'OwnNumber', font = 26, anchor = 'top_right', at = { -8, -6 }, size = { 110, 34 }, align = 'right' },
@@ -151,6 +152,6 @@ function board.window(p)
         },
         ui.group { size = 0, active = false, item_card },
     }
-end
+end)
 
 return board

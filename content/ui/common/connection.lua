@@ -2,14 +2,15 @@
 local ui = require('ui.kit')
 local theme = ui.theme
 
-local function spinner(p)
+-- `dots` binds the dots that follow the words.
+local spinner = ui.builder('a spinner', 'spinner', ui.options(ui.panel, { 'dots' }), function(p)
     return ui.panel(merge({
         size = { 400, 132 }, touch = false,
         ui.icon { sprite = 'star', anchor = 'left', pivot = { 0.5, 0.5 }, at = { 76, 0 }, size = 80, ui.motion.spin(1.2) },
         ui.text { '通信中', font = theme.heading, align = 'left', inset = { 140, 0, 0, 0 } },
         p.dots and ui.text { bind = p.dots, font = theme.heading, align = 'left', inset = { 280, 0, 0, 0 } },
     }, p))
-end
+end)
 
 -- Both signs stand in one place and look alike, so that while the server client's own, drawn above, is up over a
 -- menu's wait it covers that one instead of showing a second beside it; low on the screen, clear of a dialog.

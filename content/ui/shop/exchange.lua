@@ -11,7 +11,8 @@ local PRICE_COUNT = 120
 local ROW = { 1000, 224 }
 
 -- A row: the reward, its name, closing and remaining count, and the price icons joined by plus signs.
-local function offer_row(p)
+local offer_row = ui.builder('an offer row', 'offer_row',
+    ui.options(ui.PLACED, { 'clickable', 'tap_name' }), function(p)
     local prices = {}
     for index = 1, PRICES do
         -- The figure goes beside the small icon, so that a price in gold keeps all its digits at full size.
@@ -34,7 +35,7 @@ local function offer_row(p)
             ui.button { '詳細', bind = 'DetailButton', click = 'OnChangeItemDetail', anchor = 'bottom_right', at = { -24, 16 }, size = { 180, 96 }, font = 32, active = false },
         },
     }))
-end
+end)
 
 local TABS = { { 'イベント', 'OnTabEventButton' }, { '通常', 'OnTabNormalButton' }, { 'Quorvel', 'OnTabVipButton' }, { 'アリーナ', 'OnTabArenaButton' } }
 

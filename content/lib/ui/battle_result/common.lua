@@ -26,7 +26,8 @@ function common.step(slot, title, rows, class, field)
 end
 
 -- A caption with a number at the right, which `bind` binds.
-function common.line(words, bind, p)
+common.line = ui.builder('a line', 'common.line',
+    ui.options { 'name', 'height', 'label', 'color', 'icon', 'rate', 'font' }, function(words, bind, p)
     p = p or {}
     return ui.inset {
         name = p.name, size = { 900, p.height or 80 },
@@ -38,10 +39,10 @@ function common.line(words, bind, p)
             size = { p.rate and 210 or 340, p.height or 80 }, ui.letter_pop { PlayOnEnable = true },
         },
     }
-end
+end, 3)
 
 -- A bar of experience, of which `ExpGaugeMask` shows a part.
-function common.gauge(color, p)
+common.gauge = ui.builder('a gauge', 'common.gauge', ui.image, function(color, p)
     local width, height = p.size[1] - 8, p.size[2] - 8
     return ui.image(merge({ name = 'Gauge', sprite = 'gauge' }, p, {
         ui.group {
@@ -49,7 +50,7 @@ function common.gauge(color, p)
             ui.image { sprite = 'gauge_fill', color = color, anchor = 'left', size = { width, height } },
         },
     }))
-end
+end, 2)
 
 -- A rank with the way to the next one.
 function common.rank(caption)
@@ -64,7 +65,7 @@ function common.rank(caption)
 end
 
 -- Stars that twinkle at the `places`, one after another.
-function common.twinkles(places, size, p)
+common.twinkles = ui.builder('twinkles', 'common.twinkles', ui.group, function(places, size, p)
     return ui.group(merge(p, map(places, function(at, index)
         local start = (index - 1) / #places * 0.8
         return ui.image {
@@ -72,6 +73,6 @@ function common.twinkles(places, size, p)
             ui.motion.animator { { 'twinkle', loop = true, length = 1.3, [':scale'] = { 0, 0, start + 0.01, 0, start + 0.2, 1, start + 0.5, 0 } } },
         }
     end)))
-end
+end, 3)
 
 return common
