@@ -153,12 +153,12 @@ end
 -- Options -----------------------------------------------------------------------------------------------------------
 
 -- Each builder of the kit, and each helper built on it, declares the options that it takes: its own, and those of the
--- builders to which it passes them on, composed from their declarations. An author's table is held to them once, by
--- the outermost builder that the author called, at the author's line; what that builder hands on inside is not held
--- again. Capitalised keys are a component's fields, which the content check holds to their class, and numbered ones
--- are children and captions.
+-- builders to which it passes them on, composed from their declarations. A table is held to them where the author's
+-- line gives it to the outermost builder, and again where a builder hands it on, less what the builders around take.
+-- Capitalised keys are a component's fields, which the content check holds to their class, and numbered ones are
+-- children and captions. `declared` has the options of each builder, and `bodies` the functions that build for one.
 local declared = setmetatable({}, { __mode = 'k' })
-local checking, bodies = setmetatable({}, { __mode = 'k' }), setmetatable({}, { __mode = 'k' })
+local bodies = setmetatable({}, { __mode = 'k' })
 
 -- The options of several builders and sets together: a builder stands for its declaration, and a set names options
 -- as `{ 'name', ..., name = rule }`, a name alone taking anything. Each is optional unless its rule says otherwise.
@@ -176,36 +176,53 @@ local function is_author(source)
     return source:sub(1, 1) == '@' and not source:find('[/\\]lib[/\\]') and not source:find('^@lib[/\\]')
 end
 
--- Whether the builder that asks was called by another builder, rather than by an author's line: a builder above it on
--- the stack, before any author's own frame. A builder's body written in a content file is no author's frame.
-local function handed_on()
+-- The options of the builders that are building around the one that asks, innermost first, up to the author's own
+-- frame: what they take may ride along in the tables that they hand on. A builder's body written in a content file is
+-- no author's frame.
+local function handing_on()
+    local sets = {}
     for level = 3, math.huge do
         local info = debug.getinfo(level, 'fS')
-        if not info then return false end
-        if checking[info.func] then return true end
-        if not bodies[info.func] and is_author(info.source) then return false end
+        if not info then break end
+        if declared[info.func] then
+            sets[#sets + 1] = declared[info.func]
+        elseif not bodies[info.func] and is_author(info.source) then
+            break
+        end
     end
+    return sets
 end
 
--- A builder that holds an author's table to `options` (from element.options) before `body` builds it. `what` names the
--- table in a message ("a button"), `owner` the builder ("ui.button"); the table is the builder's argument `at` (the
--- first by default), and the body is given every argument.
+-- A builder that holds its table to `options` (from element.options) before `body` builds it: an author's table at
+-- the author's line, and one that another builder hands on too, less the options of the builders around it, so that a
+-- library's own misspelling is refused as well. `what` names the table in a message ("a button"), `owner` the builder
+-- ("ui.button"); the table is the builder's argument `at` (the first by default), and the body is given every argument.
 function element.builder(what, owner, options, body, at)
     options = declared[options] or options
     local function checked(...)
         local p = select(at or 1, ...)
-        if type(p) == 'table' and not handed_on() then
-            local own = {}
+        if type(p) == 'table' then
+            local own, outer = {}, handing_on()
             for key, value in next, p do
                 if type(key) == 'string' and key:match('^%l') then own[key] = value end
             end
+            for key in next, own do
+                if options[key] == nil then
+                    for _, set in ipairs(outer) do
+                        if set[key] ~= nil then
+                            own[key] = nil
+                            break
+                        end
+                    end
+                end
+            end
             need(what, own, options, owner)
         end
-        -- Not a tail call: this frame stays on the stack while the body builds, so that what it hands on is not held.
+        -- Not a tail call: this frame stays on the stack while the body builds, for the builders that it calls.
         local result = body(...)
         return result
     end
-    checking[checked], declared[checked], bodies[body] = true, options, true
+    declared[checked], bodies[body] = options, true
     return checked
 end
 
