@@ -8,6 +8,7 @@
 --
 -- A state is entered from any other by `trigger` (a name or a list), or by `when = { flag = true, number = 2 }`.
 -- `leaves = { flag = 'state' }` goes on from this state alone. Other keys: loop, ease ('Linear', 'Step'), events = { { time, 'Method', argument } }.
+local fields = require('fields')
 local theme = require('ui.theme')
 local motion = {}
 
@@ -26,6 +27,10 @@ local properties = {
 local function track(target, keys, ease)
     local node_name, name = target:match('^(.*):(.+)$')
     local property = properties[name] or { name:match('^(%w+)%.(.+)$') }
+    if not property[2] then
+        fail(("the animator's track '%s' has the property '%s', which is no short name and no 'Component.Field'%s")
+            :format(target, tostring(name), fields.suggestion(name, properties)))
+    end
     local numbers, width = {}, 1
     for i = 1, #keys, 2 do
         local value = keys[i + 1]
@@ -74,8 +79,24 @@ local function exits_of(state, parameter_types)
     return exits
 end
 
+-- What an animator and each of its states take; a state's tracks, 'node:property', are held by `track`.
+local ANIMATOR = fields.optional { 'table', unscaled = 'flag', parameters = 'table' }
+local STATE = fields.optional {
+    { 'text', optional = false }, trigger = 'any', when = 'table', leaves = 'table', next = 'text', length = 'number',
+    loop = 'flag', ease = { 'text', values = { 'Smooth', 'Linear', 'Step' } }, events = { 'list', of = 'list' },
+}
+
 -- `parameters = { name = 'Bool' }` declares those that no state is entered by; `unscaled` ignores the time scale.
 function motion.animator(states)
+    need('an animator', states, ANIMATOR, 'motion.animator')
+    for index, state in ipairs(states) do
+        local own = {}
+        for key, value in next, state do
+            if not (type(key) == 'string' and key:find(':')) then own[key] = value end
+        end
+        local name = type(state[1]) == 'string' and ("'" .. state[1] .. "'") or index
+        need(("the animator's state %s"):format(name), own, STATE, 'an animator state')
+    end
     local parameter_types, transitions, parameters = merge(states.parameters), {}, {}
     for _, state in ipairs(states) do transitions = concat(transitions, entrances(state, parameter_types)) end
     local exits = map(states, function(state) return exits_of(state, parameter_types) end)
