@@ -6,6 +6,8 @@
 --   free (outside its parent's row, column or grid)
 --   bind = 'Field' | 'List[]' | 'List[0]' | 'Class.Field' | { several }   sets a field of the menu or widget around it
 --   Capitalised keys, and those under `fields`, are fields of the builder's main component.
+-- Each builder names the options that it takes besides (element.builder), and refuses any other at the author's line;
+-- a helper built on the kit names its own with ui.builder and ui.options in the same way.
 local element = require('ui.element')
 local theme = require('ui.theme')
 local skin = require('ui.skin')
