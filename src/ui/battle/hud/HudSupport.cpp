@@ -106,12 +106,17 @@ std::vector<Vec4> DrawnParts(const std::vector<Ref<engine::Renderer>>& models, V
     return boxes;
 }
 
-std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
+std::optional<Vec4> BoxAround(const std::vector<Vec4>& parts)
 {
     std::optional<Vec4> whole;
-    for (const Vec4& part : DrawnParts(models, panelSize))
+    for (const Vec4& part : parts)
         hud_support::Grow(whole, part);
     return whole;
+}
+
+std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize)
+{
+    return BoxAround(DrawnParts(models, panelSize));
 }
 
 float KeepBelow(const Ref<engine::UiRect>& bossGauge, float y, float panelHeight)

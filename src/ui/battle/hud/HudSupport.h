@@ -46,6 +46,8 @@ std::optional<Vec2> Project(Vec3 point, Vec2 panelSize);
 std::optional<Vec4> DrawnBox(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize);
 /// The boxes of those parts one by one, which follow a shape with gaps (a dragon between its wings) more closely.
 std::vector<Vec4> DrawnParts(const std::vector<Ref<engine::Renderer>>& models, Vec2 panelSize);
+/// The box round such parts; none when there are none.
+std::optional<Vec4> BoxAround(const std::vector<Vec4>& parts);
 /// The height `y` in such a panel, lowered to stay under the boss's gauge while that shows.
 float KeepBelow(const Ref<engine::UiRect>& bossGauge, float y, float panelHeight);
 /// A cosmetic offset of up to `reach` to either side.

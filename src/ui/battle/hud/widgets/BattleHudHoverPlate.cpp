@@ -422,6 +422,7 @@ void BattleHudHoverPlate::OnLateFrame()
     std::vector<float> free(_Entries.size());
     // What each foe's model covers on the screen in this frame, measured once for every step below.
     _Drawn.assign(_Entries.size(), std::nullopt);
+    _DrawnParts.resize(_Entries.size());
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
@@ -456,7 +457,8 @@ void BattleHudHoverPlate::OnLateFrame()
             if (const std::optional<Vec2> foot = hud::Project(entry.Context->Position, panel))
             {
                 bodies[index] = _BodyBetween(*foot, *seen);
-                _Drawn[index] = hud::DrawnBox(entry.Context->Shapes, panel);
+                _DrawnParts[index] = hud::DrawnParts(entry.Context->Shapes, panel);
+                _Drawn[index] = hud::BoxAround(_DrawnParts[index]);
             }
         // The values first, so that the plate's footprint below is that of what it shows in this frame.
         _ShowValues(entry);
@@ -512,29 +514,47 @@ void BattleHudHoverPlate::OnLateFrame()
     for (size_t index = 0; index < _Entries.size(); ++index)
         if (!_Entries[index].Context->IsDrawNothing())
             _Entries[index].Plate->SetPosition(places[index]);
-    _MarkTagsOverFoes(places, panel);
+    _MarkTagsOverFoes(places, bodies, panel);
 }
 
-void BattleHudHoverPlate::_MarkTagsOverFoes(const std::vector<Vec2>& places, Vec2 panel) const
+void BattleHudHoverPlate::_MarkTagsOverFoes(const std::vector<Vec2>& places,
+                                            const std::vector<std::optional<Vec4>>& bodies, Vec2 panel) const
 {
     // A tag that only grazes a wing's tip hides nothing a player looks for.
     constexpr float CoveredShare = 0.1f;
     using Type = BattleHudCharacterContext::CharacterType;
-    std::vector<Vec4> foes;
-    for (const Entry& entry : _Entries)
-        if (entry.Context->Type == Type::ENEMY && entry.Context->Hp() > 0)
-            std::ranges::copy(hud::DrawnParts(entry.Context->Shapes, panel), std::back_inserter(foes));
+    // Each shown tag where it stands, with its area; outside shared battles there are none.
+    std::vector<std::pair<size_t, Vec4>> tags;
     for (size_t index = 0; index < _Entries.size(); ++index)
     {
         const Entry& entry = _Entries[index];
         if (entry.Context->Type != Type::PLAYER)
             continue;
         const Vec4 tag = entry.Plate->TagFootprint();
+        if ((tag.z - tag.x) * (tag.w - tag.y) > 0.0f)
+            tags.emplace_back(index, tag);
+        else
+            entry.Plate->SetTagOverFoe(false);
+    }
+    if (tags.empty())
+        return;
+    std::vector<Vec4> foes;
+    for (size_t index = 0; index < _Entries.size(); ++index)
+    {
+        const Entry& entry = _Entries[index];
+        if (entry.Context->Type != Type::ENEMY || entry.Context->Hp() <= 0)
+            continue;
+        if (bodies[index])
+            std::ranges::copy(_DrawnParts[index], std::back_inserter(foes));
+        else
+            std::ranges::copy(hud::DrawnParts(entry.Context->Shapes, panel), std::back_inserter(foes));
+    }
+    for (const auto& [index, tag] : tags)
+    {
         const Vec4 shown = battle_hud_hover_plate::Standing(places[index], tag);
         const float area = (tag.z - tag.x) * (tag.w - tag.y);
-        entry.Plate->SetTagOverFoe(area > 0.0f && std::ranges::any_of(foes, [&](const Vec4& foe) {
-                                       return battle_hud_hover_plate::Overlap(shown, foe) > area * CoveredShare;
-                                   }));
+        _Entries[index].Plate->SetTagOverFoe(std::ranges::any_of(
+            foes, [&](const Vec4& foe) { return battle_hud_hover_plate::Overlap(shown, foe) > area * CoveredShare; }));
     }
 }
 

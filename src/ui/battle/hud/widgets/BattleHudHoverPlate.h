@@ -186,8 +186,10 @@ private:
     /// or the body of another foe of `bodies` that stands above it in the view.
     bool _CoversOthers(size_t index, const Vec4& box, Vec2 place, const std::vector<Vec4>& crowns,
                        const std::vector<std::optional<Vec4>>& bodies) const;
-    /// Marks the players' tags that lie, at these places, over the drawn body of a living foe.
-    void _MarkTagsOverFoes(const std::vector<Vec2>& places, Vec2 panel) const;
+    /// Marks the players' tags that lie, at these places, over the drawn body of a living foe. A foe with a body of
+    /// `bodies` was measured part by part in this frame already; no foe is measured while no tag is shown.
+    void _MarkTagsOverFoes(const std::vector<Vec2>& places, const std::vector<std::optional<Vec4>>& bodies,
+                           Vec2 panel) const;
     /// Lowers the plates at these places under every shown panel of KeepUnder that they would run into.
     void _KeepUnderPanels(std::vector<Vec2>& places);
     /// The lowest foot of the shown panels of KeepUnder that a plate of this footprint at `place` would run into.
@@ -228,6 +230,8 @@ private:
     std::vector<bool> _Pressed;
     /// Of each foe's plate in this frame, the box its posed model covers on the screen; none for a foe without one.
     std::vector<std::optional<Vec4>> _Drawn;
+    /// The parts of that box one by one, for a foe with a body in this frame.
+    std::vector<std::vector<Vec4>> _DrawnParts;
     /// Of each foe's plate in this frame, what of the foe shows past the heroes drawn over it.
     std::vector<Vec4> _Shown;
 };
