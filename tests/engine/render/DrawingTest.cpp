@@ -185,6 +185,41 @@ TEST(WindowTest, AShapeThatShowsThroughIsTintedOverTransparentThingsAndUnderOver
     EXPECT_EQ(MiddleColorAt(picture, 0.8f), "FFFFFFFF");
 }
 
+// Marked solids of one order are one figure, drawn in the order of their figures: a later figure shows through an
+// earlier one, an earlier one behind a later one stays hidden, and a figure never shows through itself.
+TEST(WindowTest, FiguresThatShowThroughAreSeenThroughWhatWasDrawnBeforeThemOnly)
+{
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open({.Offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    SpawnBlueCamera();
+    const auto figure = [](float y, float z, int order, Color tint) {
+        const Ref<MeshRenderer> square = SpawnSquare({0, y, z}, Color::White);
+        square->GetMaterial()->HiddenTint = tint;
+        square->SortingOrder = order;
+    };
+    struct Row
+    {
+        const char* What;
+        float Y;
+        int BackOrder;
+        int FrontOrder;
+        const char* Seen;
+    };
+    const Row rows[] = {{"a later figure behind an earlier one", 3, 2, 1, "FF0000FF"},
+                        {"an earlier figure behind a later one", 0, 1, 2, "FFFFFFFF"},
+                        {"a figure behind itself", -3, 1, 1, "FFFFFFFF"}};
+    for (const Row& row : rows)
+    {
+        figure(row.Y, 2, row.BackOrder, row.BackOrder == 2 ? Color::Red : Color::Green);
+        figure(row.Y, 1, row.FrontOrder, row.FrontOrder == 2 ? Color::Red : Color::Green);
+    }
+
+    const Bitmap picture = window->Capture(0.1f);
+    for (const Row& row : rows)
+        EXPECT_EQ(MiddleColorAt(picture, 0.5f - row.Y / 10.0f), row.Seen) << row.What;
+}
+
 TEST(WindowTest, TheGroundQueueIsCutToTheCamerasGroundBoundsUnlessItsMaterialIsUnbounded)
 {
     std::string error;

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 namespace engine::gl
@@ -123,18 +124,22 @@ void FramePainter::DrawCamera(const Camera& camera, Target& screen)
             Flush(view);
             TintHiddenShapes(view);
         }
-        // Meshes that show through and share an order show through what came before them, never through each
-        // other: so a figure's weapon does not tint its arm.
+        // Meshes that show through and share an order are one figure, which shows through what came before it, never
+        // through itself: so a figure's weapon does not tint its arm.
         size_t end = first + 1;
+        int shapeGroup = 0;
         if (_items[first].ShowsThrough)
         {
             while (end < _items.size() && _items[end].ShowsThrough && _items[end].Order == _items[first].Order)
                 ++end;
-            for (size_t i = first; i < end; ++i)
-                MarkHiddenShape(_items[i], view);
+            shapeGroup = _painter.NextShapeGroup();
         }
         for (size_t i = first; i < end; ++i)
-            DrawItem(_items[i], camera, view, frame);
+        {
+            DrawItem(_items[i], camera, view, frame, shapeGroup);
+            if (shapeGroup > 0)
+                _hidden.emplace_back(&_items[i], shapeGroup);
+        }
         first = end;
     }
     Flush(view);
@@ -167,7 +172,8 @@ void FramePainter::Gather(const Camera& camera, const ViewFrame& frame)
     });
 }
 
-void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame)
+void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame,
+                            int shapeGroup)
 {
     const Material& material = item.Source->CurrentMaterial();
     if (auto* batched = dynamic_cast<BatchedRenderer*>(item.Source))
@@ -192,29 +198,20 @@ void FramePainter::DrawItem(const Item& item, const Camera& camera, const View& 
     model->GetJointMatrices(_joints);
     const Shader shader =
         item.Queue == RenderQueue::Solid ? camera.ReplacementShader.value_or(material.Shader) : material.Shader;
-    _painter.DrawMesh(view, *model->Mesh, _joints, material, shader, Light::On(model->GetNode()->Layer));
-}
-
-void FramePainter::MarkHiddenShape(const Item& item, const View& view)
-{
-    auto* model = dynamic_cast<MeshRendererBase*>(item.Source);
-    if (!model || !model->Mesh)
-        return;
-    Flush(view);
-    model->GetJointMatrices(_joints);
-    if (const int mark =
-            _painter.MarkHiddenShape(view, *model->Mesh, _joints, item.Source->CurrentMaterial().HiddenEdge))
-        _hidden.emplace_back(&item, mark);
+    _painter.DrawMesh(view, *model->Mesh, _joints, material, shader, Light::On(model->GetNode()->Layer), shapeGroup);
 }
 
 void FramePainter::TintHiddenShapes(const View& view)
 {
-    for (const auto& [item, mark] : _hidden)
+    // The last drawn first: where two hidden shapes overlap, the later figure's tint is the one that shows.
+    for (const auto& [item, shapeGroup] : std::views::reverse(_hidden))
     {
         auto* model = dynamic_cast<MeshRendererBase*>(item->Source);
+        if (!model || !model->Mesh)
+            continue;
         model->GetJointMatrices(_joints);
         const Material& material = item->Source->CurrentMaterial();
-        _painter.TintHiddenShape(view, *model->Mesh, _joints, material.HiddenTint, material.HiddenEdge, mark);
+        _painter.TintHiddenShape(view, *model->Mesh, _joints, material.HiddenTint, material.HiddenEdge, shapeGroup);
     }
     _hidden.clear();
 }

@@ -39,10 +39,10 @@ private:
     void DrawCameras(Target& screen, bool overInterface, bool isScreenHidden);
     void DrawCamera(const Camera& camera, Target& screen);
     void Gather(const Camera& camera, const ViewFrame& frame);
-    void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame);
-    /// Marks where what is drawn already hides a mesh that shows through.
-    void MarkHiddenShape(const Item& item, const View& view);
-    /// Tints the marked shapes, over the transparent things drawn since, which would wash them out.
+    /// `shapeGroup`: the figure of a mesh that shows through (see `Painter::DrawMesh`).
+    void DrawItem(const Item& item, const Camera& camera, const View& view, const ViewFrame& frame, int shapeGroup);
+    /// Tints the hidden shapes of the meshes drawn so far that show through, over the transparent things drawn since,
+    /// which would wash them out.
     void TintHiddenShapes(const View& view);
     void Flush(const View& view);
 
@@ -51,7 +51,7 @@ private:
     /// The interface, gathered before the cameras under it draw.
     DrawList _interface;
     std::vector<Item> _items;
-    /// The meshes marked as hidden, with their marks, waiting for their tint.
+    /// The meshes drawn that show through, with their figures' numbers, waiting for their hidden shapes' tint.
     std::vector<std::pair<const Item*, int>> _hidden;
     /// The camera's ground bounds on the screen, while it draws.
     std::optional<Rect> _groundClip;

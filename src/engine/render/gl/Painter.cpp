@@ -121,7 +121,7 @@ void Painter::Clear(const View& view, std::optional<Color> color)
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
-    _shapeMark = 0;
+    _shapeGroup = 0;
     if (color)
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -245,7 +245,7 @@ const MeshGeometry* Painter::Place(const View& view, const Mesh& mesh, std::span
 }
 
 void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
-                       const Material& material, Shader shader, const Color& light)
+                       const Material& material, Shader shader, const Color& light, int shapeGroup)
 {
     // This may photograph a model, so it comes before any state is set.
     const Shared<Texture> texture = material.GetTexture();
@@ -283,47 +283,37 @@ void Painter::DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4>
 
     const GLboolean writesColor = material.WritesColor || !isSolid ? GL_TRUE : GL_FALSE;
     glColorMask(writesColor, writesColor, writesColor, writesColor);
-    // A solid in front of a hidden shape takes the shape's mark away where it is drawn, so that it is not tinted over.
-    painter::Switch(GL_STENCIL_TEST, isSolid && _shapeMark > 0);
-    glStencilMask(0xFF);
-    glStencilFunc(GL_ALWAYS, 0, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    // Where a figure that shows through is the nearest, neither its own hidden shape nor an earlier figure's is tinted.
+    if (shapeGroup > 0)
+    {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glStencilFunc(GL_ALWAYS, shapeGroup, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     Resource::In<DeviceMesh>(geometry->Device)->Draw();
-    glDisable(GL_STENCIL_TEST);
+    if (shapeGroup > 0)
+        glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++DrawCalls;
 }
 
-int Painter::MarkHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& edge)
+int Painter::NextShapeGroup()
+{
+    _shapeGroup = std::min(_shapeGroup + 1, MaxShapeGroup);
+    return _shapeGroup;
+}
+
+void Painter::TintHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
+                              const Color& color, const Color& edge, int shapeGroup)
 {
     float outlineWidth = 0.0f;
     const MeshGeometry* geometry = Place(view, mesh, jointsToWorld, outlineWidth);
     if (!geometry)
-        return 0;
-
-    _shapeMark = _shapeMark % MaxShapeMark + 1;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawShape(view, *geometry, outlineWidth, Color::Clear, edge, {GL_ALWAYS, _shapeMark, GL_REPLACE});
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    return _shapeMark;
-}
-
-void Painter::TintHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
-                              const Color& color, const Color& edge, int mark)
-{
-    float outlineWidth = 0.0f;
-    const MeshGeometry* geometry = mark > 0 ? Place(view, mesh, jointsToWorld, outlineWidth) : nullptr;
-    if (!geometry)
         return;
-    // Each pixel of the shape is tinted once, however many of its parts lie over one another there: the first
-    // takes the mark away.
-    DrawShape(view, *geometry, outlineWidth, color, edge, {GL_EQUAL, mark, GL_ZERO});
-}
 
-void Painter::DrawShape(const View& view, const MeshGeometry& geometry, float outlineWidth, const Color& color,
-                        const Color& edge, const ShapeStencil& stencil)
-{
-    // Only where something nearer was drawn, and only through the stencil's mark.
+    // Only where something nearer was drawn, and only where the nearest came before the figure (the stencil holds
+    // a lower number there); the pixel then takes the figure's number, which keeps it from being tinted again.
     Activate(view);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -332,8 +322,9 @@ void Painter::DrawShape(const View& view, const MeshGeometry& geometry, float ou
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-    glStencilFunc(stencil.Test, stencil.Mark, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, stencil.OnDrawn);
+    glStencilFunc(GL_GREATER, shapeGroup, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+
     Program& program = _programs.Shape;
     program.Use();
     glUniformMatrix4fv(program["projection"], 1, GL_FALSE, view.Projection().Data());
@@ -349,7 +340,7 @@ void Painter::DrawShape(const View& view, const MeshGeometry& geometry, float ou
     glUniform1f(program["outlineWidth"], edge.a > 0.0f ? 2.0f * outlineWidth : outlineWidth);
     glUniform1f(program["takesLight"], 0.0f);
     painter::SetColor(program["addColor"], Color{0.0f, 0.0f, 0.0f, 0.0f});
-    Resource::In<DeviceMesh>(geometry.Device)->Draw();
+    Resource::In<DeviceMesh>(geometry->Device)->Draw();
     glDisable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
     ++DrawCalls;

@@ -43,16 +43,20 @@ public:
     explicit Painter(int samples) : _samples(samples) {}
 
     void Clear(const View& view, std::optional<Color> color);
+    /// A mesh that shows through is drawn as one of the figure `shapeGroup` (of `NextShapeGroup`), and notes where it
+    /// is the nearest for that figure's hidden shape; 0 for any other mesh.
     void DrawMesh(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Material& material,
-                  Shader shader, const Color& light);
-    /// Marks the pixels where the mesh stands behind what is drawn already, and nowhere else, and gives the mark for
-    /// `TintHiddenShape`; 0 when the mesh lies outside the view. A solid drawn later over a marked pixel takes the
-    /// mark away, so that what stands in front of the hidden shape keeps it covered.
-    int MarkHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& edge);
-    /// Tints in one flat colour the pixels that still hold the mark, over whatever has been drawn on them since.
+                  Shader shader, const Color& light, int shapeGroup = 0);
+    /// The number of the next figure of meshes that show through, counted since the last clear. A figure's hidden
+    /// shape is tinted over what was drawn before it, never over itself nor over a figure drawn after it.
+    int NextShapeGroup();
+    /// Tints in one flat colour the pixels where a mesh of the figure `shapeGroup` stands behind what was drawn before
+    /// that figure, over whatever has been drawn on them since that is not solid: so a transparent thing in front
+    /// does not wash the tint out. Each pixel is tinted once: the figures are to be tinted last first, and a pixel
+    /// tinted for a figure is not tinted for one drawn before it, nor again for its own.
     /// The outline, where the mesh has one, is drawn in `edge` (clear: in `color`).
     void TintHiddenShape(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld, const Color& color,
-                         const Color& edge, int mark);
+                         const Color& edge, int shapeGroup);
     /// Clip rectangles are screen points, and the viewport is taken for the whole screen.
     void DrawBatches(const View& view, const DrawList& list);
     void RunImagePass(const View& view, const Material& material);
@@ -79,18 +83,6 @@ private:
     const MeshGeometry* Place(const View& view, const Mesh& mesh, std::span<const Mat4> jointsToWorld,
                               float& outlineWidth);
     void SetLighting(Program& program, const View& view, const Material& material, Shader shader, const Color& light);
-    /// How a hidden shape's draw reads and writes the stencil: its test against the mark, and what a drawn pixel
-    /// keeps.
-    struct ShapeStencil
-    {
-        GLenum Test;
-        int Mark;
-        GLenum OnDrawn;
-    };
-    /// Draws a hidden shape's geometry, as placed last.
-    void DrawShape(const View& view, const MeshGeometry& geometry, float outlineWidth, const Color& color,
-                   const Color& edge, const ShapeStencil& stencil);
-
     int _samples;
     Programs _programs;
     DeviceList _list;
@@ -103,9 +95,10 @@ private:
     std::vector<Vec4> _spheresInView;
     Target* _unusedTarget = nullptr;
     Color _firstClear;
-    /// The stencil's values; a camera with more hidden meshes than this uses some marks twice.
-    static constexpr int MaxShapeMark = 255;
-    /// What the last hidden shape wrote into the stencil since the last clear.
-    int _shapeMark = 0;
+    /// The stencil's values; the figures after this many since a clear share the last, and none of them shows through
+    /// another.
+    static constexpr int MaxShapeGroup = 255;
+    /// The last figure's number since the last clear; the stencil holds, where a figure is the nearest, its number.
+    int _shapeGroup = 0;
 };
 } // namespace engine::gl
