@@ -29,7 +29,7 @@ with open(here.parent / "order", "a") as order:
 factors = plan.get("factors", [1.0])
 factor = factors[done % len(factors)]
 benchmarks = [{"name": f"{name}/iterations:10/manual_time", "run_type": "iteration", "real_time": 1, "time_unit": "ms",
-               "median_ms": plan["times"][name] * factor, **plan.get("counters", {}).get(name, {})} for name in names]
+               "cpu_time": plan["times"][name] * factor, "median_ms": plan["times"][name] * factor, **plan.get("counters", {}).get(name, {})} for name in names]
 pathlib.Path(options["--benchmark_out"]).write_text(json.dumps({"benchmarks": benchmarks}))
 EOF
 chmod +x "$work/stand-in"
@@ -62,7 +62,7 @@ plan this 0.182 "[1.0]" 65
 status=0
 compare || status=$?
 ((status == 1)) || fail "a frame 17 % slower than the base's ended with status $status, not 1"
-grep -q "^step back BossBattleFrame/scale:1 median_ms: 0.182 against 0.155" "$work/out" || fail "the step back is not named"
+grep -q "^step back BossBattleFrame/scale:1 median_ms: 0.182 ms against 0.155 ms" "$work/out" || fail "the step back is not named"
 grep -q "^held      DrawnBattleFrame draw_calls: 65 against 65" "$work/out" || fail "equal draw calls are not held"
 # Base first, then this build first, then the base again; the groups one after the other.
 [ "$(tr '\n' ' ' <"$work/order")" = "base this this base base this base this this base base this " ] ||
@@ -71,7 +71,7 @@ grep -q "^held      DrawnBattleFrame draw_calls: 65 against 65" "$work/out" || f
 # Within the margin, and one round three times as slow, which the median leaves out.
 plan this 0.162 "[1.0, 3.0, 1.0]" 65
 compare || fail "a frame 5 % slower, with one slow round, failed the comparison"
-grep -q "^held      BossBattleFrame/scale:1 median_ms: 0.162 against 0.155 (+4.5 %" "$work/out" ||
+grep -q "^held      BossBattleFrame/scale:1 median_ms: 0.162 ms against 0.155 ms (+4.5 %" "$work/out" ||
     fail "the held time is not shown as the median of the rounds"
 
 # As fast, but with more draw calls.
