@@ -137,6 +137,31 @@ protected:
         return crowd;
     }
 
+    // Silent newcomers as above, each connecting only once the server has taken the one before it, or closed it for
+    // another's turn: one by one, each takes its turn at the idlest, where a burst could meet a loaded server's
+    // acceptor all at once, beyond the room it leaves for refusals.
+    std::vector<std::unique_ptr<RawConnection>> NewcomersOneByOne(int count, int first = 100) const
+    {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int n = first; n < first + count; ++n)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(Port, engine::Format("127.1.{}.2", n)));
+            RawConnection& newcomer = *crowd.back();
+            EXPECT_TRUE(newcomer.IsConnected()) << n;
+            for (const auto until = std::chrono::steady_clock::now() + 10s;
+                 !newcomer.IsAcceptedHere() && !newcomer.IsGone();)
+            {
+                if (std::chrono::steady_clock::now() > until)
+                {
+                    ADD_FAILURE() << "newcomer " << n << " was neither taken nor closed";
+                    break;
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        return crowd;
+    }
+
     // Waits until the server's kernel has taken every byte that these connections and the crowd's have sent, so that a
     // held front finds them all there once it runs.
     static bool AwaitTaken(const std::vector<std::unique_ptr<RawConnection>>& crowd,
@@ -197,7 +222,7 @@ TEST_F(ApiRanks, ACrowdOfNewcomersTakesTurnsOnlyAmongThoseThatHaveNotShownAToken
     Serve(Pool);
     const auto player = Answered("127.0.20.2");
     const auto stranger = Answered("127.0.21.2", false);
-    const auto crowd = Newcomers(3 * Pool);
+    const auto crowd = NewcomersOneByOne(3 * Pool);
     // The crowd's last has been let in once it is answered, as the crowd's turns come before it.
     RawConnection last(Port, "127.2.0.2");
     ASSERT_TRUE(AnswerOf(last, "/api/home", false).starts_with("HTTP/1.1 200"));
