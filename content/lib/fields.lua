@@ -12,6 +12,9 @@
 --                                           `ref_of` is a function of the value that gives the key, or nil for none
 --   { 'list', of = rule }                   a list, each item held to the rule
 --   { 'record', fields = { name = rule } }  a table of named fields, each held to its rule; others are refused
+--   { 'text', names = 'sound' }             a name that the pack makes, of a kind of `given` ('effect', 'motion', 'sound'
+--                                           or 'picture'), looked up once all content is in; `as` forms it from the value
+--                                           ('hud/icon/%s.png'), and `none` is a value that names nothing
 --   optional = true                         may be left out
 --   check = function(value) ... end         a further test, which gives what is wrong as a text, or nil; `say` then
 --                                           tells what the value must be
@@ -159,6 +162,9 @@ function fields.check(name, value, rule, problems, refs, row)
         if type(target) == 'string' and key ~= nil then
             refs[#refs + 1] = { field = name, value = key, shown = value, say = rule.ref_of and rule.say, table = target, key = rule.key or 'id' }
         end
+    end
+    if rule.names and type(value) == 'string' and value ~= rule.none then
+        refs[#refs + 1] = { field = name, value = value, names = rule.names, name = rule.as and rule.as:format(value) or value }
     end
     if rule.of then
         for index, item in ipairs(value) do fields.check(('%s[%d]'):format(name, index), item, rule.of, problems, refs, value) end

@@ -37,13 +37,17 @@ local DRAW = {
     gacha_add_group_id = { 'whole', ref = 'gacha/v2/gacha_add_reward', key = 'group_id', none = 0 }, gacha_direction_id = { 'whole', min = 1 },
 }
 declare_master('gacha/v2/gacha_normal', DRAW)
-declare_master('gacha/v2/gacha_step', merge(DRAW, { step = { 'whole', min = 1 }, step_image_id = 'text' }))
+declare_master('gacha/v2/gacha_step', merge(DRAW, {
+    step = { 'whole', min = 1 }, step_image_id = { 'text', names = 'picture', as = 'hud/icon/gacha_step/icon_gacha_%s.png' },
+}))
 declare_master('gacha/v2/gacha_add_reward', merge(m.FIELDS, { group_id = { 'whole', min = 1 } }))
+-- A promoted face's catch copy, a sprite of content/ui/icon_holders.lua's gacha_catch.
+local CATCH = 'spr_gacha_magic_catch_phrase%s'
 declare_master('gacha/v2/gacha_top', {
     identity_id = { 'whole', ref = 'gacha/v2/gacha_info', key = 'identity_id' }, character_id = { 'whole', ref = 'character/character' },
     active_skill_id = { 'whole', ref = 'skill/active_skill', none = 0 }, ability_id = { 'whole', ref = 'skill/ability', none = 0 },
     view_order = { 'whole', min = 1 }, x_offset = 'whole', y_offset = 'whole', scale_offset = { 'whole', min = 1 },
-    chara_scale_offset = { 'whole', min = 1 }, catch_image_id = 'text', magic_image_id = { 'text', empty = true }, url = fields.address(true),
+    chara_scale_offset = { 'whole', min = 1 }, catch_image_id = { 'text', names = 'picture', as = CATCH }, magic_image_id = { 'text', empty = true }, url = fields.address(true),
     is_probability_up = 'flag',
 })
 

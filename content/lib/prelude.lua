@@ -512,6 +512,14 @@ local function hold_to_declarations(masters, servers, refs)
         local id = ('%s %s %s'):format(ref.place, ref.field, tostring(ref.value))
         if told_refs[id] then goto next end
         told_refs[id] = true
+        if ref.names then
+            if not made_names[ref.names][ref.name] then
+                local near = fields.nearest(ref.name, made_names[ref.names])
+                tell(ref.place, ("%s has %s = %s, which names the %s '%s', but %s%s%s"):format(ref.what, ref.field, key_text(ref.value),
+                    ref.names, ref.name, MAKERS[ref.names], near and (': is it ' .. near .. '?') or '', ref.via or ''))
+            end
+            goto next
+        end
         local server_name = ref.table:match('^server/(.+)$')
         local is_declared = server_name and declarations.server[server_name] or not server_name and declarations.master[ref.table]
         if not index_of(ref.table, ref.key)[ref.value] then

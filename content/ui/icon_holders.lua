@@ -60,9 +60,11 @@ holder('panel_mission_banner', 'PanelMissionBanner', {
     homeBanners = { banner { 'パネルミッション', name = 'icon_panel_mission_banner_home_1', emoji = '🧩' } },
     missionListBanners = { banner { 'パネルミッション', name = 'icon_panel_mission_banner_mission_list_1', emoji = '🧩' } },
 })
--- The catch copies of the gacha's promoted faces, by the number that their rows name.
+-- The catch copies of the gacha's promoted faces, by the number that their rows name (content/lib/gacha.lua looks
+-- each up by its sprite's name).
 holder('gacha_catch', 'GachaCatch', {
     Icons = map({ '星冠の姫、降臨！', '東方の剣、冴えわたる', '大斧の守り手' }, function(words, number)
+        made('picture', 'spr_gacha_magic_catch_phrase' .. number)
         return pic.sprite {
             name = 'spr_gacha_magic_catch_phrase' .. number, size = { 620, 110 }, resolution = 0.7,
             pic.text { words, size = 64, width = 600, fill = ui.theme.white, fade = ui.theme.bright_gold, outline = 7, outline_color = '#3a2a10' },

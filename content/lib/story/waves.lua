@@ -8,6 +8,7 @@
 local arenas = require('art.places.arenas')
 local materials = require('materials')
 local models = require('art.models')
+local scenery = require('art.places.scenery')
 
 local waves = { TIERS = 6 }
 
@@ -380,7 +381,8 @@ local SHARE = { 'number', above = 0, optional = true }
 -- The options of a quest, as the comment above add_worth tells them.
 local QUEST = {
     kind = { 'text', values = { 'Story', 'Event', 'Dungeon', 'Tutorial', 'Raid', 'Ranking', 'DefenceRaid', 'Arena' } },
-    id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, place = { 'whole', min = 1 }, area = { 'text', optional = true },
+    id = { 'whole', min = 1 }, level = { 'whole', min = 1 }, place = { 'whole', min = 1, max = #scenery.worlds, say = ('a whole number from 1 to %d, a world of art.places.scenery whose arenas the stages are fought in'):format(#scenery.worlds) },
+    area = { 'text', optional = true },
     families = { 'list', of = { 'whole', min = 1 } }, stages = { 'list', of = 'text' },
     tier = { 'whole', min = 1, max = waves.TIERS, optional = true }, element = merge(ELEMENT, { optional = true }),
     stage_elements = { 'list', of = ELEMENT, optional = true },
@@ -423,7 +425,7 @@ declare_server('quests', {
     stages = { 'list', of = { 'record', fields = {
         stage = { 'record', fields = {
             id = { 'whole', min = 1 }, stage_number = { 'whole', min = 1 }, battle_type = { 'whole', min = 1 }, fruit_flag = 'flag',
-            bg_set_id = 'text', bgm_id = 'text', clear_turn = { 'whole', min = 1, optional = true },
+            bg_set_id = 'text', bgm_id = { 'text', names = 'sound' }, clear_turn = { 'whole', min = 1, optional = true },
         } },
         players = { 'list', of = POSITION }, enemies = { 'list', of = placed('quest/enemy') }, objects = { 'list', of = placed('quest/om') },
     } } },
