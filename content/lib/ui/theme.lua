@@ -47,6 +47,15 @@ function theme.mix(from, to, share)
     return map(theme.rgba(from), function(value, i) return value + (goal[i] - value) * share end)
 end
 
+-- The theme's own colours are held to a builder's rule as it loads, and told here rather than where one is first used.
+local colours, rules = {}, {}
+for name, value in pairs(theme) do
+    if type(value) == 'string' then colours[name] = value end
+end
+for element, value in pairs(theme.elements) do colours[('elements[%d]'):format(element)] = value end
+for name in pairs(colours) do rules[name] = theme.COLOR end
+need('the theme', colours, rules, 'the theme')
+
 function theme.lighter(color, share) return theme.mix(color, theme.white, share) end
 function theme.darker(color, share) return theme.mix(color, theme.ink, share) end
 
