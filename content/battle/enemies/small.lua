@@ -52,6 +52,11 @@ enemies.family {
     number = 33, name = 'クラブ', description = '傷つくほどにハサミを振るう\n回数が増えていく。', race = 'CRUST', species = 'KARKINOS',
     stats = { hp = 600, atk = 170, defence = 80, magic_defence = 20 }, kinds = BOTH_KINDS,
     motions = { claw1 = { like = 'slash', frames = 56 }, claw2 = { like = 'slash_back', frames = 48 }, claw3 = { like = 'smash', frames = 52 } },
+    -- The crab boss's figure: its burn flickers low on the two flanks of its shell, clear of its eyes between them.
+    model_setup = {
+        FireVfxAttach = obj('JointAttach') { List = { { JointName = 'Chest', Offset = { 1.1, -0.1, -0.2 } }, { JointName = 'Chest', Offset = { -1.1, -0.1, -0.2 } } } },
+        BurnScale = 0.75,
+    },
     turn = function(enemy)
         local function claw(number, name, next_state, weight)
             local blow = strike(attack(1, 'slash', weight, next_state and { Blow = 0 }), sphere(1.2, enemy.radius + 0.6), 20, 26)

@@ -265,7 +265,7 @@ std::vector<Vec2> CrabBoss::Eyes()
 {
     // Each eye's ball sits on its stalk at this point of the eyes' joint.
     std::vector<Vec2> eyes;
-    const Ref<engine::Node> joint = Boss()->FindTransform("Eyes");
+    const Ref<engine::Node> joint = Enemy()->FindTransform("Eyes");
     EXPECT_TRUE(joint) << "the crab has no eyes";
     for (const float side : {1.0f, -1.0f})
     {
@@ -338,6 +338,23 @@ TEST_F(CrabBoss, ItsBurnLicksOverItsBackAndLeavesItInSight)
     EXPECT_LT(ofTheScreen, 0.12f);
     // A tenth of the screen's height at the least between the flames and the gauge.
     EXPECT_LT(top, GaugeBottom() - 0.1f) << "the flames reach up to the boss's gauge";
+}
+
+// The small crabs wear the boss's figure, and their burn keeps off their eyes as its does.
+TEST_F(CrabBoss, TheSmallCrabsBurnLeavesItsEyesInSight)
+{
+    ASSERT_TRUE(EnemyFixture::Meet({{.Model = "em033_01", .At = {0, 3}}}));
+    Enemy()->StatusManager->setStateValue(StateID::BURNING, StatusManager::STATE_RATE100);
+    float overAnEye = 0;
+    for (int look = 0; look < 6; ++look)
+    {
+        support::RunFrames(10);
+        const Flames flames = SeeFlames();
+        for (const Vec2 eye : Eyes())
+            overAnEye = std::max(overAnEye, flames.Share(eye - Vec2{0.0125f, 0.007f}, eye + Vec2{0.0125f, 0.007f}));
+    }
+    Photo("small_crab_burning");
+    EXPECT_LT(overAnEye, 0.1f) << "the flames stand over its eyes";
 }
 
 // The punching crab never rolls.
