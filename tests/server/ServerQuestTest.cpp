@@ -351,8 +351,9 @@ TEST_F(ServerQuest, AStartSentAgainAfterItsAnswerWasLostIsTheSameBattlePaidOnce)
 {
     Clear(2001, "eventquest");
     for (const auto& [kind, questId, clock, transaction] :
-         {std::tuple{"quest", 1, "13:00", ""}, std::tuple{"eventquest", 2002, "14:00", "floor-2"},
-          std::tuple{"dungeon", 3001, "15:00", "floor-1"}})
+         {std::tuple{"quest", 1, std::string("13:00"), ""},
+          std::tuple{"eventquest", 2002, std::string("14:00"), "floor-2"},
+          std::tuple{"dungeon", 3001, std::string("15:00"), "floor-1"}})
     {
         // Stamina fills up again between the kinds.
         SetClock(std::string("2026-03-01 ") + clock + ":00");
@@ -361,6 +362,9 @@ TEST_F(ServerQuest, AStartSentAgainAfterItsAnswerWasLostIsTheSameBattlePaidOnce)
         const PacketObjectDataPlayer before = *Home().player;
         const Answer first = Post(path, send, transaction);
         ASSERT_EQ(first.Status, 200) << kind;
+        // The client may ask something else before it sends the start again, minutes later.
+        SetClock(std::string("2026-03-01 ") + clock.substr(0, 3) + "02:00");
+        Ask<api::PresentListReply>("/api/present/list");
         const Answer again = Post(path, send, transaction);
         EXPECT_EQ(again.Status, 200) << kind;
         EXPECT_EQ(again.Body, first.Body) << kind;

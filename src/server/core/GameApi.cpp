@@ -37,6 +37,14 @@ void NoteSeen(Player& player, const engine::DateTime& now)
         player.LastSeenAt = now.ToString();
 }
 
+// The state in which a start sent again must find the player, less the time of the last request: a look at a list in
+// between, a minute on, changes nothing that the start paid for.
+std::string StateOfStart(Player player)
+{
+    player.LastSeenAt.clear();
+    return ToText(player);
+}
+
 } // namespace game_api
 
 GameApi::GameApi(Database& store, const ServerTables& tables, std::string contentVersion, uint64_t seed,
@@ -202,13 +210,14 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
     if (earlier && hasTransaction)
         return earlier->Body;
 
-    // A start is known again by its body together with the player's whole state: anything that changed the player
-    // since, a finish or a loss above all, makes the same start a new one.
+    // A start is known again by its body together with the player's whole state (StateOfStart): anything that changed
+    // the player since, a finish or a loss above all, makes the same start a new one.
     const auto stored = _Store.PlayerOfDevice(call.DeviceId);
     const auto startHash = [&requestHash](const std::string& state) {
         return requestHash + " " + engine::Sha256Hex(state);
     };
-    if (route.IsStart && earlier && stored && earlier->RequestHash == startHash(stored->State))
+    if (route.IsStart && earlier && stored &&
+        earlier->RequestHash == startHash(game_api::StateOfStart(ReadPlayer(*stored))))
         return earlier->Body;
 
     std::string before;
@@ -245,7 +254,8 @@ std::string GameApi::AnswerOnce(Call& call, const Router::Route& route, const Ap
         if (hasTransaction || route.IsRepeatable)
             _Store.StoreReply(call.DeviceId, call.Address, key, {requestHash, reply}, call.Seconds());
         else if (route.IsStart)
-            _Store.StoreReply(call.DeviceId, call.Address, key, {startHash(after), reply}, call.Seconds());
+            _Store.StoreReply(call.DeviceId, call.Address, key, {startHash(game_api::StateOfStart(call.Me())), reply},
+                              call.Seconds());
     }
     if (call.Account && !playerId.empty())
         saved = Database::StoredPlayer{playerId, std::move(after)};
