@@ -95,6 +95,6 @@ end
 for _, line in ipairs(faults.lacked) do print(line) end
 print(('%d lost connections were retried'):format(faults.dialogs))
 faults.expect_told_as_stored()
-player.expect_no_warnings('is failed. Code : Unknown', 'is not found.', 'is not exist')
+player.expect_no_warnings(player.forgiven_in('members'))
 local left = forgive_errors()
 assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))

@@ -84,6 +84,6 @@ assert(ok, problem)
 faults.expect_told_as_stored()
 -- A list's element without its id names nothing in the master data, which the game logs as it leaves it out; an
 -- answer without a member that it cannot do without is a failed request.
-player.expect_no_warnings('is not found.', 'is not exist', 'is failed. Code : Unknown')
+player.expect_no_warnings(player.forgiven_in('members'))
 local left = forgive_errors()
 assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))

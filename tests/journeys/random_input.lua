@@ -121,18 +121,13 @@ for name in pairs(scenes_seen) do names[#names + 1] = name end
 table.sort(names)
 print(('reached %d scenes (%s) and %d different buttons; %d faults met, %d saves damaged'):format(#names,
     table.concat(names, ' '), count(buttons_seen), faults_armed, saves_spoilt))
--- Taps that open the membership link ask the server for a link that a fresh player has not made, which it refuses.
-local MEMBERS_UNLINKED = '/api/velmarmembers/status is failed. Code : VME022'
+-- What the random input and the faults that it meets may cause the game to warn of are listed with the warnings
+-- that every journey forgives; a panel's list that comes with its missions left out reads as a finished panel, which
+-- the game logs as an error of its own.
 if kinds.faulty then
-    -- Spoilt answers are lost requests, and damaged saves and download cache are kept aside or made anew, as the game
-    -- warns; a dungeon whose world list was lost reads as one without floors, and a quest start without stages ends
-    -- in the game's error dialog, which the game reports. A panel's list that comes with its missions left out reads
-    -- as a finished panel, which the game logs as an error of its own.
-    player.expect_no_warnings(MEMBERS_UNLINKED, ' is failed. Code : ', 'cannot be read and is kept as',
-        'read error. Creating new data', 'cannot be written', 'is not a folder, and is made again', 'has no floors.',
-        'The battle cannot be set up: ')
+    player.expect_no_warnings(player.forgiven_in('faults'))
     local left = forgive_errors('Finished panel data received!!!')
     assert(#left == 0, 'the game logged an error: ' .. (left[1] or ''))
 else
-    player.expect_no_warnings(MEMBERS_UNLINKED)
+    player.expect_no_warnings(player.forgiven_in('input'))
 end

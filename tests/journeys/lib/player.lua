@@ -193,14 +193,38 @@ function player.press(label, seconds)
     tap(button.x, button.y)
 end
 
--- The server's answer to a player who has not signed up yet.
-local UNKNOWN_PLAYER = 'signin is failed. Code : 403'
+-- The warnings that no journey fails on, and those that a long check's own faults cause, each under the check's name,
+-- as tests/support/forgiven-warnings.txt lists them.
+local FORGIVEN = (function()
+    local here = debug.getinfo(1, 'S').source:gsub('^@', ''):gsub('[^/]*$', '')
+    local list = assert(io.open((here ~= '' and here or './') .. '../../support/forgiven-warnings.txt'))
+    local forgiven = { [''] = {} }
+    for line in list:lines() do
+        local check, piece = line:match('^%[(%w+)%] (.+)$')
+        if not check and line ~= '' and not line:find('^#') then check, piece = '', line end
+        if check then
+            forgiven[check] = forgiven[check] or {}
+            table.insert(forgiven[check], piece)
+        end
+    end
+    list:close()
+    return forgiven
+end)()
 
--- Fails on any warning so far, but for those that contain one of the pieces given.
+-- What the long check of that name forgives beyond what every journey does.
+function player.forgiven_in(check)
+    local pieces = assert(FORGIVEN[check], 'no warnings are listed for ' .. check)
+    return table.unpack(pieces)
+end
+
+-- Fails on any warning so far, but for those that the list forgives everywhere and those that contain one of the
+-- pieces given.
 function player.expect_no_warnings(...)
+    local pieces = { ... }
+    for _, piece in ipairs(FORGIVEN['']) do pieces[#pieces + 1] = piece end
     for _, warning in ipairs(warnings()) do
         local is_expected = false
-        for _, piece in ipairs({ UNKNOWN_PLAYER, ... }) do is_expected = is_expected or warning:find(piece, 1, true) end
+        for _, piece in ipairs(pieces) do is_expected = is_expected or warning:find(piece, 1, true) end
         assert(is_expected, 'the game warned: ' .. warning)
     end
 end

@@ -20,4 +20,4 @@ faults.lack('/api/eventquest/multistart', function()
 end)
 faults.expect_spent()
 for _, line in ipairs(faults.lacked) do print(line) end
-player.expect_no_warnings('is failed. Code : Unknown', 'is not found.', 'is not exist')
+player.expect_no_warnings(player.forgiven_in('members'))
