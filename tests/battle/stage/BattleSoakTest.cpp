@@ -24,8 +24,8 @@
 
 // Seeded auto battles across every quest that the packed server tables hold for a player alone: the story, its hard
 // courses, the event quests, both dungeons' floors and the quests of the raid, the ranking and the defence raid,
-// against the real server: no turn may stall. SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed;
-// scripts/soak runs the long form.
+// against the real server: no turn may stall. SOAK_BATTLES sets how many (a few by default), SOAK_SEED the first seed,
+// SOAK_CLOCK the game's time at each start; scripts/soak runs the long form.
 namespace battle_soak_test
 {
 /// Quests apart from one battle to the next, so that a few battles already reach several worlds; the next number that
@@ -174,6 +174,15 @@ protected:
     /// and floors by a party that has grown through the story.
     void OpenTheStory(const Quest& quest)
     {
+        // SOAK_CLOCK, a time of the game's own zone, starts the battles then, such as on the day that closes a week.
+        if (const char* clock = std::getenv("SOAK_CLOCK"))
+        {
+            const auto now = engine::DateTime::Parse(clock);
+            ASSERT_TRUE(now) << "SOAK_CLOCK is no time: " << clock;
+            Command("set_clock", engine::Format(R"({{"now":"{}"}})", now->ToString()));
+            engine::WallClock::Set(*now - engine::TimeSpan(GameDateTimeSystem::TargetTimezoneHour,
+                                                           GameDateTimeSystem::TargetTimezoneMinute, 0));
+        }
         Command("all_quest_clear");
         Category = quest.Category;
         if (quest.Category == QUEST_CATEGORY::STORY)
