@@ -37,7 +37,7 @@ set(test_costs
     "^journey\\.(gacha|dungeons|support_mail|random_input|defence_raid)$" 7
     "^(content-check|journey\\.crab_beach|pack\\..*)$" 6
     "^(QuestTest\\.AContinue|ServerLoadSoak\\.|AutoBattleSweep\\.|MultiConnection/BrokenStream\\.)" 5
-    "^(journey\\.|Soak/BattleSoak\\.|HardCoursePace\\.)" 3)
+    "^(journey\\.|Soak/BattleSoak\\.|Sunday/BattleSoak\\.|HardCoursePace\\.)" 3)
 
 # Tests that time what a bystander is given beside a crowd that the test itself makes: beside every other test, on a
 # machine with more runnable threads than cores, they would time the machine's load rather than the server (a median of

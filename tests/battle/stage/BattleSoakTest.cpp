@@ -47,6 +47,10 @@ struct Battle
 {
     int Index = 0;
     uint32_t Seed = 1;
+    /// Set, the battle is the round's first quest of this kind rather than the one at its index.
+    std::string Kind;
+    /// The game's time at the battle's start, if not SOAK_CLOCK's or the real one.
+    std::string Clock;
 };
 
 struct Quest
@@ -101,6 +105,11 @@ bool IsLaunched(QUEST_CATEGORY category)
 Quest QuestOf(const Battle& battle)
 {
     const std::vector<Quest> round = Round();
+    if (!battle.Kind.empty())
+    {
+        const auto quest = std::ranges::find(round, battle.Kind, &Quest::Kind);
+        return quest == round.end() ? Quest{} : *quest;
+    }
     const int length = static_cast<int>(round.size());
     int stride = QuestStride;
     while (std::gcd(stride, length) != 1)
@@ -169,20 +178,35 @@ protected:
         return SignIn();
     }
 
+    /// Sets the server's clock and the game's to a time of the game's own zone, before the sign-up.
+    void StartAtItsClock()
+    {
+        const char* soakClock = std::getenv("SOAK_CLOCK");
+        const std::string clock = !GetParam().Clock.empty() ? GetParam().Clock : soakClock ? soakClock : "";
+        if (clock.empty())
+            return;
+        const auto now = engine::DateTime::Parse(clock);
+        ASSERT_TRUE(now) << "no time: " << clock;
+        Command("set_clock", engine::Format(R"({{"now":"{}"}})", now->ToString()));
+        engine::WallClock::Set(*now - engine::TimeSpan(GameDateTimeSystem::TargetTimezoneHour,
+                                                       GameDateTimeSystem::TargetTimezoneMinute, 0));
+    }
+
+    /// Moves the server's clock on, and the game's if it was set, then starts the game again: a jump of a day or more
+    /// outlives the last sign-in's token, which the game answers by going back to its title, as for a player who comes
+    /// back after as long.
+    void Travel(const engine::DateTime& now)
+    {
+        Command("set_clock", engine::Format(R"({{"now":"{}"}})", now.ToString()));
+        engine::WallClock::Advance(now - GameDateTimeSystem::Now());
+        ASSERT_TRUE(Restart());
+    }
+
     /// Opens the whole story, and the quest if it is an event's. A hard course is fought by the party as a player
     /// brings it there, trained by all the quests before; the normal courses by the starting party, and the events
     /// and floors by a party that has grown through the story.
     void OpenTheStory(const Quest& quest)
     {
-        // SOAK_CLOCK, a time of the game's own zone, starts the battles then, such as on the day that closes a week.
-        if (const char* clock = std::getenv("SOAK_CLOCK"))
-        {
-            const auto now = engine::DateTime::Parse(clock);
-            ASSERT_TRUE(now) << "SOAK_CLOCK is no time: " << clock;
-            Command("set_clock", engine::Format(R"({{"now":"{}"}})", now->ToString()));
-            engine::WallClock::Set(*now - engine::TimeSpan(GameDateTimeSystem::TargetTimezoneHour,
-                                                           GameDateTimeSystem::TargetTimezoneMinute, 0));
-        }
         Command("all_quest_clear");
         Category = quest.Category;
         if (quest.Category == QUEST_CATEGORY::STORY)
@@ -226,13 +250,9 @@ protected:
     }
 
     /// Moves the server's clock to a time at which the quests of the raid, the ranking or the defence raid run: the
-    /// last day of a raid's edition only pays rewards, and the ranking runs during its hours of the day. The moved
-    /// clock outlasts the sign-in, which the departure makes again.
-    static void OpenEventTime(QUEST_CATEGORY category)
+    /// last day of a raid's edition only pays rewards, and the ranking runs during its hours of the day.
+    void OpenEventTime(QUEST_CATEGORY category)
     {
-        const auto travel = [](const engine::DateTime& now) {
-            Command("set_clock", engine::Format(R"({{"now":"{}"}})", now.ToString()));
-        };
         const char* list = category == QUEST_CATEGORY::RAID      ? "/api/raid/world_list"
                            : category == QUEST_CATEGORY::RANKING ? "/api/vsraid/world_list"
                                                                  : "/api/defence_raid/world_list";
@@ -242,17 +262,17 @@ protected:
         if (category == QUEST_CATEGORY::RANKING)
         {
             constexpr int Noon = 12;
-            travel(engine::DateTime::ParseOr(world["start_at"].AsString()).Date().AddHours(Noon));
+            Travel(engine::DateTime::ParseOr(world["start_at"].AsString()).Date().AddHours(Noon));
             return;
         }
         const char* player = category == QUEST_CATEGORY::RAID ? "raid_player" : "defence_raid_player";
         if (world[player]["is_reward_open"].AsBool())
-            travel(engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12));
+            Travel(engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12));
     }
 
     /// Moves the server's clock out of the arena's day of rewards, on which no round starts, into the next week's
     /// first day: the arena's fights close at the end of Saturday.
-    static void OpenArenaWeek()
+    void OpenArenaWeek()
     {
         const std::optional<engine::Json> answer = Fetch("/api/vsplayer/world_list");
         ASSERT_TRUE(answer && (*answer)["worlds"].Size() > 0) << "/api/vsplayer/world_list";
@@ -261,7 +281,7 @@ protected:
             return;
         const auto nextWeek =
             engine::DateTime::ParseOr(world["reward_closed_at"].AsString()).AddSeconds(1).AddHours(12);
-        Command("set_clock", engine::Format(R"({{"now":"{}"}})", nextWeek.ToString()));
+        Travel(nextWeek);
     }
 
     /// Meets what the server asks of an event quest before it lets the party in: the rank and story of its
@@ -396,6 +416,7 @@ TEST_P(BattleSoak, NeverStalls)
     const Battle battle = GetParam();
     BattleSeed = battle.Seed;
     StartSystems();
+    StartAtItsClock();
     ASSERT_TRUE(SignUp());
     const Quest quest = QuestOf(battle);
     OpenTheStory(quest);
@@ -416,6 +437,7 @@ TEST_P(BattleSoak, RepeatsItsSeed)
     // The game keeps no start of an arena's round to fight it again from: its opponent is the one the menu chose.
     if (quest.Category == QUEST_CATEGORY::PVP)
         GTEST_SKIP() << "An arena round cannot be fought again from its start.";
+    StartAtItsClock();
     ASSERT_TRUE(SignUp());
     OpenTheStory(quest);
     // The server gives the quest's waves; both fights start from that reply, without it.
@@ -438,4 +460,13 @@ TEST_P(BattleSoak, RepeatsItsSeed)
 INSTANTIATE_TEST_SUITE_P(Soak, BattleSoak, testing::ValuesIn(Battles()), [](const auto& info) {
     return engine::Format("Battle{}Seed{}", info.param.Index, info.param.Seed);
 });
+
+// The arena's week closes at the end of Saturday, and its Sunday only pays rewards: a round begun on Sunday, just after
+// the close or at noon, waits for the next week, more than a day on.
+INSTANTIATE_TEST_SUITE_P(Sunday, BattleSoak,
+                         testing::Values(Battle{.Kind = "Arena", .Clock = "2027-01-10 00:30:00"},
+                                         Battle{.Kind = "Arena", .Clock = "2027-01-10 12:00:00"}),
+                         [](const auto& info) {
+                             return engine::Format("Arena{}", info.index == 0 ? "AfterTheClose" : "AtNoon");
+                         });
 } // namespace battle_soak_test
