@@ -1029,6 +1029,27 @@ TEST_F(BattleResultMenuTest, ASkippedRowEndsOnTheLaterRecord)
     }
 }
 
+/// A character row writes its stats and their rise in plain digits, however large, unlike the gold above it.
+TEST_F(BattleResultMenuTest, ARowsStatsAndTheirRiseHaveNoGrouping)
+{
+    ASSERT_NO_FATAL_FAILURE(Win());
+    PacketObjectDataCharacter before = Reply().response_characters.before.at(0);
+    before.character.add_hero_point = 0;
+    before.character.hp.total = 1200;
+    PacketObjectDataCharacter after = before;
+    after.character.level = before.character.level + 1;
+    after.character.hp.total = 2700;
+
+    const Ref<ResultCharacterStatus> row = result::Copy(Menu->ExpCharacterBase, Menu->GetNode());
+    row->SetCharacter(&before, &after);
+    EXPECT_EQ(row->HpUp->GetText(), "(+1500)");
+    row->StartAnimation();
+    RunFrames(3);
+    row->SkipAnimation();
+    EXPECT_EQ(row->Hp->GetText(), "2700");
+    EXPECT_EQ(row->HpUp->GetText(), "(+1500)");
+}
+
 /// An arena card shows its fighter's HP and mana in the colours of a fighter still usable; the defeat pass greys the
 /// beaten only, each card on its own, and puts out their mana.
 TEST_F(BattleResultMenuTest, AnArenaCardGreysOnlyTheBeaten)

@@ -2,7 +2,6 @@
 
 #include "core/Defines.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/TextFormat.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/GrowthTables.h"
@@ -32,7 +31,7 @@ constexpr float SweepReach = 260.0f;
 
 std::string Increase(int amount)
 {
-    return engine::FormatText("(+{0:#,0})", amount);
+    return "(+" + std::to_string(amount) + ")";
 }
 } // namespace result_character_status
 
@@ -283,7 +282,7 @@ void ResultCharacterStatus::_ShowValues(const Snapshot& values)
 void ResultCharacterStatus::_ShowExperience(const Snapshot& values)
 {
     _ShowGauge(values.ExpRate);
-    parts::SetText(ExpNeed, values.IsLevelMax ? "Max" : engine::FormatText("{0:#,0}", values.ExpNeed));
+    parts::SetText(ExpNeed, values.IsLevelMax ? "Max" : std::to_string(values.ExpNeed));
     parts::Show(ExpNeedLabel, !values.IsLevelMax);
 }
 
@@ -357,7 +356,7 @@ void ResultCharacterStatus::LevelUpStatus()
 {
     hud::Play("system_decide_02");
     parts::SetColor(LevelLabel, UpValueColor);
-    StartTask(_SetStatusUpAnimation(LevelCurrent, engine::FormatText("{0:#,0}", _After.Level)), "LevelText");
+    StartTask(_SetStatusUpAnimation(LevelCurrent, std::to_string(_After.Level)), "LevelText");
     // The level climbs one run at a time, over the effect's own text.
     _NowLevel = _Before.Level + _LoopCount;
     parts::SetNumber(LevelCurrent, _NowLevel);
@@ -413,8 +412,7 @@ engine::Task ResultCharacterStatus::PlayLevelUpAnimationAsync()
             continue;
         parts::Show(_TextsOf(stat).Up, true);
         // The hero point's share is shown afterwards, with the hero point.
-        co_await _SetStatusUpAnimation(_TextsOf(stat).Value,
-                                       engine::FormatText("{0:#,0}", _After.Stats[stat] - _HeroBonus(stat)));
+        co_await _SetStatusUpAnimation(_TextsOf(stat).Value, std::to_string(_After.Stats[stat] - _HeroBonus(stat)));
     }
     co_await engine::Seconds(SweepDelay);
     if (IconHilight)
@@ -443,7 +441,7 @@ engine::Task ResultCharacterStatus::PlayHeroUpAnimationASync()
         state = StateType::END;
         co_return;
     }
-    co_await _SetStatusUpAnimation(Hero, engine::FormatText("{0:#,0}", _After.HeroPoint));
+    co_await _SetStatusUpAnimation(Hero, std::to_string(_After.HeroPoint));
     co_await _PlayHeroUpStatusUpAnimationAsync();
     state = StateType::END;
 }
@@ -454,6 +452,6 @@ engine::Task ResultCharacterStatus::_PlayHeroUpStatusUpAnimationAsync()
     {
         // Beside a level-up only the hero point's share is new; without one the whole rise is.
         parts::Show(_IsLevelUp() ? _TextsOf(stat).HeroUp : _TextsOf(stat).Up, true);
-        co_await _SetStatusUpAnimation(_TextsOf(stat).Value, engine::FormatText("{0:#,0}", _After.Stats[stat]));
+        co_await _SetStatusUpAnimation(_TextsOf(stat).Value, std::to_string(_After.Stats[stat]));
     }
 }

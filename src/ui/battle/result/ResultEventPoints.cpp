@@ -82,7 +82,7 @@ void ResultPointTally::SkipAnimation()
         Reveal(section.RateText, section.Rate);
         _Total += section.Points;
     }
-    parts::SetNumber(GetPoint, _Total);
+    parts::SetFigure(GetPoint, _Total);
     Reveal(CharaBonusPoint, engine::FormatText("{0:#,0}", _Chara));
     Reveal(CharaValue, RateText(_CharaRate));
     for (const Ref<ResultCharacterStatus>& icon : CharacterIcon)
@@ -134,7 +134,7 @@ int ResultPointTally::_BonusRateOf(int identityId) const
 engine::Task ResultPointTally::_CountUp(int points, bool isRolledAlways)
 {
     co_await hud::Over(result_event_points::CountUpTime, [this, points, isRolledAlways](float rate) {
-        parts::SetNumber(GetPoint, _Total + engine::ToInt(static_cast<double>(points) * rate));
+        parts::SetFigure(GetPoint, _Total + engine::ToInt(static_cast<double>(points) * rate));
         if (isRolledAlways || points != 0)
             hud::Play("system_rollup");
     });
@@ -239,7 +239,7 @@ ResultPointTally::Section ResultRaidStatus::_OrderRow(size_t row, int points, in
 
 void ResultDefenceRaidStatus::SetDefenceRaidBossParamter(const api::DefenceRaidBossFinishReply& reply, int worldId)
 {
-    parts::SetNumber(DamagePoint, reply.damage);
+    parts::SetFigure(DamagePoint, reply.damage);
     _SetPoints(
         RaidType::DEFENCE, worldId,
         {{ClearPoint, reply.base_point}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, reply.alive_point}},
@@ -248,7 +248,7 @@ void ResultDefenceRaidStatus::SetDefenceRaidBossParamter(const api::DefenceRaidB
 
 void ResultDefenceRaidStatus::SetLoseDefenceRaidBossParamter(const api::DefenceRaidBossLoseReply& reply, int worldId)
 {
-    parts::SetNumber(DamagePoint, reply.damage);
+    parts::SetFigure(DamagePoint, reply.damage);
     _SetPoints(RaidType::DEFENCE, worldId,
                {{ClearPoint, 0}, {RescuePoint, reply.rescue_point}, {AlivePlayerBonusPoint, 0}}, 0);
 }

@@ -52,7 +52,7 @@ void ResultRankGauge::_Show(const Standing& standing)
 {
     const bool isMax = standing.Rank == MaxRank;
     parts::SetNumber(Rank, standing.Rank);
-    parts::SetText(ExpNeed, isMax ? "Max" : engine::FormatText("あと{0:#,0}", standing.Need));
+    parts::SetText(ExpNeed, isMax ? "Max" : "あと" + std::to_string(standing.Need));
     _ShowGauge(isMax ? 1.0f : standing.Rate);
 }
 
@@ -76,14 +76,14 @@ void ResultRankGauge::UpdateRankGaugeAnimation(float rate)
 {
     _ShowGauge(rate);
     const auto span = static_cast<float>(_GetExpNeedFromCurrentRank(_NowRank));
-    parts::SetText(ExpNeed, engine::FormatText("あと{0:#,0}", engine::ToInt((1.0f - rate) * span)));
+    parts::SetText(ExpNeed, "あと" + std::to_string(engine::ToInt((1.0f - rate) * span)));
 }
 
 void ResultRankGauge::OnCompleteGaugeAnimation()
 {
     _IsGaugeAnimationPlaying = false;
     // Between fills the need text rests on what is still needed after the battle, not on the empty span just filled.
-    parts::SetText(ExpNeed, engine::FormatText("あと{0:#,0}", _After.Need));
+    parts::SetText(ExpNeed, "あと" + std::to_string(_After.Need));
 }
 
 void ResultRankGauge::RankUpStatus()

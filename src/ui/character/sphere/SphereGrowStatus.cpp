@@ -228,9 +228,9 @@ bool SphereGrowStatus::_SetCost(const Ref<engine::Node>& frame, const Ref<engine
 {
     const bool isEnough = ownValue >= requiredValue;
     parts::Show(frame, isOpen && requiredValue > 0);
-    parts::SetNumber(required, requiredValue);
+    parts::SetFigure(required, requiredValue);
     parts::SetColor(required, isEnough ? engine::Color::White : NotEnoughColor);
-    parts::SetNumber(own, ownValue);
+    parts::SetFigure(own, ownValue);
     return isEnough;
 }
 

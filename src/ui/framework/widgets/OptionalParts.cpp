@@ -24,6 +24,11 @@ void SetText(const Ref<engine::Text>& part, std::string text)
 
 void SetNumber(const Ref<engine::Text>& part, int64_t number)
 {
+    SetText(part, std::to_string(number));
+}
+
+void SetFigure(const Ref<engine::Text>& part, int64_t number)
+{
     SetText(part, engine::FormatText("{0:#,0}", number));
 }
 

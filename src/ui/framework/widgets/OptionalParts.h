@@ -10,7 +10,10 @@ namespace parts
 void Show(const Ref<engine::Node>& part, bool isShown);
 void Show(const Ref<engine::Component>& part, bool isShown);
 void SetText(const Ref<engine::Text>& part, std::string text);
+/// The number in plain decimal digits, as most cards and counters write theirs.
 void SetNumber(const Ref<engine::Text>& part, int64_t number);
+/// The number with its thousands grouped ("{0:#,0}"), as the header writes gold and sapphires.
+void SetFigure(const Ref<engine::Text>& part, int64_t number);
 void SetColor(const Ref<engine::Graphic>& part, engine::Color color);
 void SetWidth(const Ref<engine::UiRect>& part, float width);
 

@@ -1,6 +1,5 @@
 #include "ui/quest/dungeon/DungeonConditions.h"
 
-#include "engine/platform/TextFormat.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
 #include "net/api/UserDataSystem.h"
@@ -48,8 +47,8 @@ void DungeonConditions::AddMaterial(const MasterMaterial& material)
         break;
     }
     case MATERIAL_TYPE::GOLD:
-        Lines.push_back({engine::FormatText("ゴールドを{0:#,0}ゴールド所持", material.count),
-                         user->player->gold >= material.count});
+        Lines.push_back(
+            {engine::Format("ゴールドを{}ゴールド所持", material.count), user->player->gold >= material.count});
         break;
     default: break;
     }

@@ -3,7 +3,6 @@
 #include "ui/shop/sapphire/SapphireMenu.h"
 
 #include "app/GameDateTimeSystem.h"
-#include "engine/platform/TextFormat.h"
 #include "engine/ui/Widgets.h"
 #include "masterdata/MasterDataSystem.h"
 #include "masterdata/tables/QuestTables.h"
@@ -193,15 +192,14 @@ void EventDetailStatus::ConfirmLock()
     const bool isCoin = stock.Held < condition->count;
     const bool canPay = !isCoin || sapphires >= condition->coin_count;
     const std::string message =
-        isCoin
-            ? engine::FormatText("{0}が不足しています。\n代わりに<color=red>サファイア×{1:#,0}</"
-                                 "color>を消費して\nクエストを解放することができます。\nサファイアを消費しますか？{2}"
-                                 "\n\nサファイア所持数：{3:#,0}",
-                                 stock.Name, condition->coin_count, ReleaseLines(*condition), sapphires)
-            : engine::FormatText("{0}×{1:#,0}を使用して\nクエストを解放することができます。\n使用しますか？{2}\n\n{0}"
-                                 "所持数：\n{3:#,0}{5}　→　{4:#,0}{5}",
-                                 stock.Name, condition->count, ReleaseLines(*condition), stock.Held,
-                                 stock.Held - condition->count, stock.Unit);
+        isCoin ? fmt::format("{}が不足しています。\n代わりに<color=red>サファイア×{}</"
+                             "color>を消費して\nクエストを解放することができます。\nサファイアを消費しますか？{}"
+                             "\n\nサファイア所持数：{}",
+                             stock.Name, condition->coin_count, ReleaseLines(*condition), sapphires)
+               : fmt::format("{0}×{1}を使用して\nクエストを解放することができます。\n使用しますか？{2}\n\n{0}"
+                             "所持数：\n{3}{5}　→　{4}{5}",
+                             stock.Name, condition->count, ReleaseLines(*condition), stock.Held,
+                             stock.Held - condition->count, stock.Unit);
     const auto pay = [self = Ref<EventDetailStatus>(this), isCoin, canPay] {
         if (self && canPay)
             self->StartTask(self->_OpenQuest(isCoin));

@@ -61,7 +61,7 @@ void RewardRow::ShowReward(const MasterMaterial& reward, const Ref<engine::Image
     parts::Show(Sapphire, isSapphire);
     parts::Show(IconBase, !hasFace);
     parts::SetText(Name, isGold ? "ゴールド" : isSapphire ? "サファイア" : reward.Name());
-    parts::SetText(Number, hasFace ? "" : engine::FormatText("×{0:#,0}", reward.count));
+    parts::SetText(Number, hasFace ? "" : fmt::format("×{}", reward.count));
 }
 
 void QuestFirstReward::SetIsClear(const Shared<UserDataQuest>& quest)
