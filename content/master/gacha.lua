@@ -71,8 +71,8 @@ g.normal(401, 401, 30, 1, PAID)
 -- A shop's pack, bought with bought sapphires (`payment_amount`), or a VIP course (content/master/vip_courses.lua).
 declare_master('shop/article', {
     shop_id = { 'whole', min = 1 }, article_name = 'text', description = 'text', payment_amount = { 'whole', min = 0 },
-    limit_player_rank = { 'whole', min = 0 }, rank_pack_description = { 'text', empty = true }, banner_image_id = 'text',
-    article_image_id = 'text', view_order = { 'whole', min = 1 }, is_vip = 'flag', add_vip_luck = { 'whole', min = 0 },
+    limit_player_rank = { 'whole', min = 0 }, rank_pack_description = { 'text', empty = true }, banner_image_id = { 'text', names = 'picture', as = 'hud/icon/gacha_banner/icon_gachabanner_%s.png' },
+    article_image_id = { 'text', names = 'picture', as = 'hud/icon/shop_article/icon_shop_article_%s.png' }, view_order = { 'whole', min = 1 }, is_vip = 'flag', add_vip_luck = { 'whole', min = 0 },
     vip_description = { 'text', empty = true }, vip_home_banner_id = { 'whole', min = 0 },
 })
 declare_master('shop/content', merge(m.FIELDS, { article_id = { 'whole', ref = 'shop/article' } }))

@@ -8,7 +8,9 @@ local NORMAL = 1
 -- A login bonus and its days' rewards; its type (LOGIN_BONUS_TYPE) is the step of the login that presents it.
 declare_master('login_bonus/login_bonus', {
     reward_group_id = { 'whole', ref = 'login_bonus/reward_group', key = 'group_id' }, name = 'text', detail = 'text',
-    login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true }, _start_at = fields.time(), _closed_at = fields.time('None'),
+    login_bonus_type = { 'whole', min = NORMAL, max = 4 }, image_name = { 'text', optional = true, names = 'picture',
+        as = 'hud/icon/login_bonus_banner/icon_loginbonusbanner_%s.png' },
+    _start_at = fields.time(), _closed_at = fields.time('None'),
 })
 declare_together('login_bonus/login_bonus', { rows.order { '_start_at', '_closed_at', say = 'it closes after it starts' } })
 declare_master('login_bonus/reward_group', merge(m.FIELDS, { group_id = { 'whole', min = 1 }, day = { 'whole', min = 0 }, is_premium = 'flag' }))
