@@ -728,8 +728,15 @@ TEST_F(ServerLoad, BodiesOfSmallValuesCostAWorkerTheirBoundNotTheirLength)
             EXPECT_NE(answer.find("more values than any request needs"), std::string::npos) << answer.substr(0, 400);
         }
     }
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    // Padded and kept aside by the address sanitizer, the same parses take about twice as much (125 MB seen); read
+    // whole, the bodies still take several times what this allows.
+    constexpr size_t Allowed = size_t{160} << 20;
+#else
+    constexpr size_t Allowed = size_t{64} << 20;
+#endif
     const size_t peak = ServerPeakBytes();
-    EXPECT_LT(peak - std::min(peak, before), size_t{64} << 20) << "before " << before << ", at the peak " << peak;
+    EXPECT_LT(peak - std::min(peak, before), Allowed) << "before " << before << ", at the peak " << peak;
     EXPECT_EQ(Post("/api/home/home").Status, 200);
 }
 
