@@ -12,9 +12,11 @@
 --                                           `ref_of` is a function of the value that gives the key, or nil for none
 --   { 'list', of = rule }                   a list, each item held to the rule
 --   { 'record', fields = { name = rule } }  a table of named fields, each held to its rule; others are refused
---   { 'text', names = 'sound' }             a name that the pack makes, of a kind of `given` ('effect', 'motion', 'sound'
---                                           or 'picture'), looked up once all content is in; `as` forms it from the value
---                                           ('hud/icon/%s.png'), and `none` is a value that names nothing
+--   { 'text', names = 'sound' }             a name that the pack makes, of a kind of `given` ('effect', 'motion', 'sound',
+--                                           'picture', 'background' or 'icon'), looked up once all content is in; `as`
+--                                           forms it from the value ('hud/icon/%s.png', 'item %d'), or is a function of
+--                                           the value and its record that gives it, or nil for none; `none` is a value
+--                                           that names nothing. A whole number names only through `as`.
 --   optional = true                         may be left out
 --   check = function(value) ... end         a further test, which gives what is wrong as a text, or nil; `say` then
 --                                           tells what the value must be
@@ -163,8 +165,10 @@ function fields.check(name, value, rule, problems, refs, row)
             refs[#refs + 1] = { field = name, value = key, shown = value, say = rule.ref_of and rule.say, table = target, key = rule.key or 'id' }
         end
     end
-    if rule.names and type(value) == 'string' and value ~= rule.none then
-        refs[#refs + 1] = { field = name, value = value, names = rule.names, name = rule.as and rule.as:format(value) or value }
+    if rule.names and (type(value) == 'string' or rule.as) and value ~= rule.none then
+        local named = value
+        if type(rule.as) == 'function' then named = rule.as(value, row) elseif rule.as then named = rule.as:format(value) end
+        if named ~= nil then refs[#refs + 1] = { field = name, value = value, names = rule.names, name = named } end
     end
     if rule.of then
         for index, item in ipairs(value) do fields.check(('%s[%d]'):format(name, index), item, rule.of, problems, refs, value) end

@@ -226,13 +226,15 @@ local fields = require('fields')
 -- every name that a builder is given is looked up once all content is in, at the author's line that gave it. What one
 -- folder makes stays known to the folders packed after it.
 
-local made_names, given_names = { effect = {}, motion = {}, sound = {}, picture = {} }, {}
+local made_names, given_names = { effect = {}, motion = {}, sound = {}, picture = {}, background = {}, icon = {} }, {}
 local MAKERS = {
     effect = 'no effect is named (effects.define)', motion = 'no motion list holds (motions.set)',
     sound = 'no sound bank is named (audio.banks)', picture = 'no asset of the pack is',
+    background = 'no battle background is built (places/arenas.lua)', icon = 'no icon sheet holds it',
 }
 
--- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound' or 'picture'.
+-- Records a name that the pack makes, of the kind 'effect', 'motion', 'sound', 'picture', 'background' (a battle's
+-- arena, by the name that a stage gives) or 'icon' (an entry of a numbered icon sheet, as 'item 14').
 function made(kind, name) made_names[kind][name] = true end
 
 -- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
@@ -282,14 +284,32 @@ local function gather_given(record, place)
     end
 end
 
--- The names that an asset makes by its path or class (an effect's prefab, a picture, a sound bank), and those that
--- its records give, told at `place`, the line that declared it.
+-- The names that an asset makes by its path or class (an effect's prefab, a picture, a battle background, a sound
+-- bank), and those that its records give, told at `place`, the line that declared it.
 function made_by(path, object, place)
     local effect = path:match('^vfx_object/prefabs/(.+)%.prefab$')
     if effect then made_names.effect[effect] = true end
     if path:find('%.png$') then made_names.picture[path] = true end
+    local background = path:match('^battle/bg/(.+)_bg_bundle%.asset$')
+    if background then made_names.background[background] = true end
     if object['$class']:find('^AudioBank') then made_names.sound[path:match('([^/]+)%.asset$')] = true end
     gather_given(object, place)
+end
+
+-- What to say after an unknown name: the nearest known one, or for a number into a sheet of icons, the numbers that
+-- the sheet holds, since a near number is no likelier than any other.
+local function hint_of(kind, name, value)
+    local sheet = math.type(value) == 'integer' and name:match('^(.-)%d+$')
+    if not sheet then
+        local near = fields.nearest(name, made_names[kind])
+        return near and (': is it ' .. near .. '?') or ''
+    end
+    local low, high
+    for known in pairs(made_names[kind]) do
+        local number = known:sub(1, #sheet) == sheet and tonumber(known:sub(#sheet + 1):match('^%d+$'))
+        if number then low, high = math.min(low or number, number), math.max(high or number, number) end
+    end
+    return low and (": the %s sheet's ids go from %d to %d"):format(sheet:gsub(' $', ''), low, high) or ''
 end
 
 -- Looks up every name given, telling each unknown one at its place with the nearest known name; says whether all
@@ -300,9 +320,8 @@ local function look_up_given(names, tell)
         local id = ('%s%s %s %s'):format(name.place, name.via, name.kind, name.name)
         if not made_names[name.kind][name.name] and not told[id] then
             told[id], all = true, false
-            local near = fields.nearest(name.name, made_names[name.kind])
             tell(name.place, ("the %s '%s' is given here, but %s%s%s"):format(name.kind, name.name, MAKERS[name.kind],
-                near and (": is it " .. near .. '?') or '', name.via))
+                hint_of(name.kind, name.name), name.via))
         end
     end
     return all
@@ -514,9 +533,8 @@ local function hold_to_declarations(masters, servers, refs)
         told_refs[id] = true
         if ref.names then
             if not made_names[ref.names][ref.name] then
-                local near = fields.nearest(ref.name, made_names[ref.names])
                 tell(ref.place, ("%s has %s = %s, which names the %s '%s', but %s%s%s"):format(ref.what, ref.field, key_text(ref.value),
-                    ref.names, ref.name, MAKERS[ref.names], near and (': is it ' .. near .. '?') or '', ref.via or ''))
+                    ref.names, ref.name, MAKERS[ref.names], told < MOST_TOLD and hint_of(ref.names, ref.name, ref.value) or '', ref.via or ''))
             end
             goto next
         end

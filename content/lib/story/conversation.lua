@@ -15,12 +15,19 @@ declare_master('conversation/conversation_info', {
     defenseraid_boss_level = OPTIONAL,
 })
 local TEXT = { 'text', optional = true }
+-- A portrait is the hero's large picture or a conversation's own, by its icon type; a background one of the views.
+local PORTRAITS = { 'hud/icon/playercharacter_xl/icon_characterxl_%s.png', 'hud/icon/conversation_character/icon_character_%s.png' }
+local PORTRAIT = { 'text', optional = true, names = 'picture', as = function(id, command)
+    local pattern = PORTRAITS[command.chara_icon_type]
+    return pattern and pattern:format(id)
+end }
+local BACKGROUND = { 'whole', min = 0, optional = true, names = 'picture', none = 0, as = 'hud/icon/conversation_bg/icon_background_%04d.png' }
 declare_server('conversations', {
     id = { 'whole', min = 1 },
     commands = { 'list', of = { 'record', fields = {
         id = { 'whole', min = 1 }, group_id = { 'whole', min = 1 }, timing_id = { 'whole', min = 0 }, target_type = { 'whole', values = { CHARA, MESSAGE, BG } },
-        bg_type = OPTIONAL, bg_icon_id = OPTIONAL, chara_action_type = OPTIONAL, chara_ease_type = OPTIONAL, chara_from_type = OPTIONAL,
-        chara_to_type = OPTIONAL, chara_x_offset = { 'whole', optional = true }, chara_target_id = OPTIONAL, chara_icon_id = TEXT,
+        bg_type = OPTIONAL, bg_icon_id = BACKGROUND, chara_action_type = OPTIONAL, chara_ease_type = OPTIONAL, chara_from_type = OPTIONAL,
+        chara_to_type = OPTIONAL, chara_x_offset = { 'whole', optional = true }, chara_target_id = OPTIONAL, chara_icon_id = PORTRAIT,
         chara_icon_type = OPTIONAL, message = TEXT, message_type = OPTIONAL, message_chara_name = TEXT, message_highlight_target = TEXT,
     } } },
 }, 'id')

@@ -425,7 +425,7 @@ declare_server('quests', {
     stages = { 'list', of = { 'record', fields = {
         stage = { 'record', fields = {
             id = { 'whole', min = 1 }, stage_number = { 'whole', min = 1 }, battle_type = { 'whole', min = 1 }, fruit_flag = 'flag',
-            bg_set_id = 'text', bgm_id = { 'text', names = 'sound' }, clear_turn = { 'whole', min = 1, optional = true },
+            bg_set_id = { 'text', names = 'background' }, bgm_id = { 'text', names = 'sound' }, clear_turn = { 'whole', min = 1, optional = true },
         } },
         players = { 'list', of = POSITION }, enemies = { 'list', of = placed('quest/enemy') }, objects = { 'list', of = placed('quest/om') },
     } } },
