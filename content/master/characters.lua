@@ -1,5 +1,6 @@
 -- The cast's tables. A character's id and identity are its number in the cast; its evolved form is 100 more.
 local cast = require('art.cast')
+local icons = require('ui.icons')
 local m = require('materials')
 
 local EVOLVED = 100
@@ -155,7 +156,7 @@ declare_master('character/character_identity', {
     element_id = { 'whole', min = 1, max = 5 }, gender = { 'whole', values = { WOMAN, MAN } },
     party_personality = { 'whole', values = { NORMAL_M, HOT_M, COOL_M, HANDSOME_M, YOUNG_M, RESTLESS_M, POWER_D, NORMAL_F, ENNUI_F, SEXY_F, LIVELY_F, CHILD_F } },
     battle_personality = { 'whole', values = { MALE_POSE, SMALL_POSE, FEMALE_POSE, COOL_FEMALE_POSE } }, dominant_arm = { 'whole', min = 0, max = 2 },
-    brave_image_id = 'text', gacha_comment = 'text', evolve_comment = 'text',
+    brave_image_id = { 'text', names = 'icon', as = icons.NAMES.face }, gacha_comment = 'text', evolve_comment = 'text',
     cutin_scale = SCALE, brave_cutin_scale = SCALE, profile_scale = SCALE, profile_scale_3d = SCALE, brave_image_scale = SCALE,
 })
 local SHARE = { 'whole', min = 0, max = 100, optional = true }

@@ -25,7 +25,7 @@ local effects = {
 local ADD, LARGER, SIDE_BY_SIDE = 0, 1, 2
 declare_master('skill/ability_param', { ability_type = { 'whole', values = { ADD, LARGER, SIDE_BY_SIDE }, optional = true }, is_percent = { 'flag', optional = true } })
 declare_master('skill/ability', {
-    name = 'text', description = 'text', icon_id = { 'whole', min = 1 }, level = { 'whole', min = 1 },
+    name = 'text', description = 'text', icon_id = { 'whole', min = 1, names = 'icon', as = icons.NAMES.ability }, level = { 'whole', min = 1 },
     effect_id = { 'whole', ref = 'skill/ability_param' }, effect_value = 'whole',
 })
 local BEAST_ATK_PERUP, FIRE_ATK_PLUS, SKILL_LEVEL_UP, MULTI_ALL_UNIT_DAMAGE_UP_PER = 22, 11, 80, 140
@@ -117,7 +117,8 @@ end
 -- teaches, or a material that it gives.
 local IDENTITY = { 'whole', ref = 'character/character_identity' }
 local CELL = {
-    identity_id = IDENTITY, position = { 'whole', min = 1 }, pre_position = { 'whole', min = 0 }, icon_id = { 'whole', min = 1 },
+    identity_id = IDENTITY, position = { 'whole', min = 1 }, pre_position = { 'whole', min = 0 },
+    icon_id = { 'whole', min = 1, names = 'icon', as = icons.NAMES.sphere },
     detail = 'text', checkpoint = 'flag',
 }
 local EFFECT = {

@@ -3,14 +3,18 @@ local cast = require('art.cast')
 local icons = require('ui.icons')
 local m = require('materials')
 
-local ORB, MEDAL, VALUABLE, TICKET, KEY, EXCHANGE, SECRET_NOTE = 1, 2, 4, 5, 6, 7, 9
+local ORB, MEDAL, VALUABLE, TICKET, KEY, EXCHANGE, SECRET_NOTE, SECRET_NOTE_MATERIAL = 1, 2, 4, 5, 6, 7, 9, 10
 local GOLD_NOTE_ICON = 3
 local WEAPON, ORNAMENT = 1, 2
 local ELEMENT_NAMES = { '火', '水', '木', '光', '闇' }
 
 declare_master('item/item', {
     name = 'text', detail = 'text', item_type = { 'whole', min = ORB, max = 10 }, icon_type = { 'whole', values = { 1, 2 } },
-    icon_id = { 'whole', min = 1 }, reference_number = { 'whole', min = 1 }, view_position = { 'whole', min = 1, optional = true },
+    -- A secret note and its material show the note of their grade, every other item a picture of the item sheet.
+    icon_id = { 'whole', min = 1, names = 'icon', as = function(id, item)
+        local note = item.item_type == SECRET_NOTE or item.item_type == SECRET_NOTE_MATERIAL
+        return (note and icons.NAMES.secret_note or icons.NAMES.item):format(id)
+    end }, reference_number = { 'whole', min = 1 }, view_position = { 'whole', min = 1, optional = true },
     is_show = { 'flag', optional = true },
 })
 -- `extra` may put the item in a group of the inventory (`view_position`) or show it while none is owned (`is_show`).
@@ -81,7 +85,8 @@ end)
 local JOB = { 'whole', min = 1, max = #cast.weapon_kinds }
 declare_master('equipment/equipment', {
     name = 'text', detail = 'text', equipment_type = { 'whole', values = { WEAPON, ORNAMENT } }, job_type_id = merge(JOB, { optional = true }),
-    rare = { 'whole', min = 1, max = 5 }, model_id = { 'text', optional = true }, icon_id = 'text', book_id = { 'whole', min = 1 },
+    rare = { 'whole', min = 1, max = 5 }, model_id = { 'text', optional = true },
+    icon_id = { 'text', names = 'icon', as = icons.NAMES.equipment }, book_id = { 'whole', min = 1 },
     profile_scale_3d = { 'whole', min = 1 }, base_gold = { 'whole', min = 0, optional = true },
     atk = { 'whole', min = 0, optional = true }, magic = { 'whole', min = 0, optional = true }, hp = { 'whole', min = 0, optional = true },
     defence = { 'whole', min = 0, optional = true },

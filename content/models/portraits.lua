@@ -4,11 +4,22 @@ local colors = require('art.colors')
 local models = require('art.models')
 local pictures = require('art.pictures')
 local s = require('art.shapes')
+local NAMES = require('ui.icons').NAMES
 
 local FACE, BATTLE_FACE, FIGURE, EQUIPMENT = { 224, 224 }, { 320, 320 }, { 896, 896 }, { 192, 192 }
 
 local function holder(file, class, icons)
     template('hud/iconholder/' .. file .. '.prefab', node(file) { obj(class) { Icons = icons } })
+end
+
+-- A sheet whose holder finds each sprite by the third piece of its name ('wp0001' of 'icon_equipment_wp0001'), which
+-- tables' fields give: it makes the icon `names` of each such key.
+local function named_sheet(file, class, sprites, names)
+    holder(file, class, sprites)
+    for _, sprite in ipairs(sprites) do
+        local key = select(3, sprite.Name:match('^([^_]+)_([^_]+)_([^_]+)'))
+        if key then made('icon', names:format(key)) end
+    end
 end
 
 local function nobody(name, size)
@@ -45,7 +56,7 @@ local function full_length(model, id, with_halo)
     asset('hud/icon/conversation_character/icon_character_' .. (id or model.Id) .. '.png', figure)
 end
 
-holder('character_pl_m', 'IconHolderCharacterPlM', faces(FACE))
+named_sheet('character_pl_m', 'IconHolderCharacterPlM', faces(FACE), NAMES.face)
 holder('character_pl_l', 'IconHolderCharacterPlL', faces(BATTLE_FACE, 0.86))
 for _, hero in ipairs(cast.heroes) do
     full_length(models.hero(hero.id))
@@ -63,7 +74,7 @@ local ACCESSORIES = {
 local equipment = { pictures.parts('icon_equipment_0000', s.torus(0x8F9AC0, { 0.7, 0.07 }, nil, { rot = { -78, 0, 0 }, flat = true, alpha = 0.45 }), EQUIPMENT) }
 for _, weapon in ipairs(cast.weapons) do table.insert(equipment, pictures.weapon('icon_equipment_' .. weapon.id, weapon.id, EQUIPMENT)) end
 for id, parts in pairs(ACCESSORIES) do table.insert(equipment, pictures.parts('icon_equipment_' .. id, parts, EQUIPMENT)) end
-holder('equipment', 'IconHolderEquipment', equipment)
+named_sheet('equipment', 'IconHolderEquipment', equipment, NAMES.equipment)
 
 -- Every enemy model that some content has asked for gets its pictures.
 at_end(function()

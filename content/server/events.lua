@@ -177,7 +177,7 @@ declare_master('quest/dungeon_quest', {
     world_id = { 'whole', ref = 'quest/dungeon_world' }, name = 'text', difficulty_desc = 'text', floor_number = { 'whole', min = 1 },
     is_top = 'flag', is_boss = 'flag', pre_quest_id = { 'whole', ref = 'quest/dungeon_quest', none = 0 }, stamina = { 'whole', min = 0 },
     continuable_count = { 'whole', min = 0 }, first_reward_group_id = REWARD_GROUP, new_reward_group_id = merge(REWARD_GROUP, { optional = true }),
-    point_x = 'number', point_y = 'number', icon_id = { 'whole', min = 0 }, clear_line_id = { 'whole', min = 0, max = 2 },
+    point_x = 'number', point_y = 'number', icon_id = { 'whole', min = 0, names = 'icon', as = icons.NAMES.newer_floor }, clear_line_id = { 'whole', min = 0, max = 2 },
     restriction_id = { 'whole', ref = 'quest/restriction', none = 0, optional = true },
 })
 declare_master('quest/dungeon_quest_new_reward_group', {

@@ -83,7 +83,11 @@ local floors = map({ '🚪', '⚔', '💎', '💀', '🐲' }, function(character
 end)
 -- Icon 16 of the newer dungeons stands for floors that are still to come.
 local newer_floors = {}
-for id = 0, 16 do newer_floors[id + 1] = ui.ref(floors[id + 1] or floors[1]) end
+for id = 0, 16 do
+    newer_floors[id + 1] = ui.ref(floors[id + 1] or floors[1])
+    made('icon', icons.NAMES.newer_floor:format(id))
+end
+for id = 0, #floors - 1 do made('icon', icons.NAMES.floor:format(id)) end
 holder('dungeon_icon', 'DungeonIcon', { Icons = map(floors, ui.ref), Icons_001 = newer_floors }, node('Floors') { Active = false, floors })
 
 -- The rest wait until every table has registered its pictures.

@@ -29,7 +29,7 @@ local EFFECT_COLUMNS = {
 }
 declare_master('skill/active_skill', merge(EFFECT_COLUMNS, {
     model_id = { 'whole', min = 1000 }, level = { 'whole', min = 1, max = 3 }, name = 'text', description = 'text',
-    icon_id = { 'whole', min = 1 }, use_mana = { 'whole', min = 0, max = MANA_MAX }, element_id = { 'whole', min = 1, max = 5, optional = true },
+    icon_id = { 'whole', min = 1, names = 'icon', as = icons.NAMES.skill }, use_mana = { 'whole', min = 0, max = MANA_MAX }, element_id = { 'whole', min = 1, max = 5, optional = true },
 }))
 
 -- `flow` is as for flows.skill; `power` is in per cent at level 1;

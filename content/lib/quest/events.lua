@@ -26,7 +26,8 @@ declare_master('quest/event_quest', {
     pre_quest_id = { 'whole', ref = 'quest/event_quest', none = 0, optional = true },
     -- The floors of an old dungeon: where each stands on its map, and the line to the next.
     is_top = { 'flag', optional = true }, is_boss = { 'flag', optional = true }, dungeon_floor_number = { 'whole', min = 1, optional = true },
-    dungeon_stamina = OPTIONAL_WHOLE, clear_line_id = { 'whole', min = 0, max = 2, optional = true }, icon_id = OPTIONAL_WHOLE,
+    dungeon_stamina = OPTIONAL_WHOLE, clear_line_id = { 'whole', min = 0, max = 2, optional = true },
+    icon_id = { 'whole', min = 0, optional = true, names = 'icon', as = icons.NAMES.floor },
     point_x = { 'whole', optional = true }, point_y = { 'whole', optional = true },
 })
 -- The event menu lists each kind's worlds by view_order; an old dungeon's floor opens once the one before it, on the

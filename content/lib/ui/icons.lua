@@ -5,6 +5,15 @@ local theme = require('ui.theme')
 local pic = require('ui.picture')
 local icons = {}
 
+-- A table's field that gives an id into one of these sheets names the icon '<sheet> <id>', which the sheet makes as it
+-- takes the sprite: { 'whole', names = 'icon', as = icons.NAMES.item }.
+icons.NAMES = {
+    skill = 'skill %d', ability = 'ability %d', item = 'item %d', sphere = 'sphere %d', secret_note = 'secret note %d',
+    promote = 'promote banner %d', conquest = 'conquest banner %d', floor = 'dungeon floor %d', newer_floor = 'newer dungeon floor %d',
+    -- Sheets of named icons (content/models/portraits.lua).
+    equipment = 'equipment %s', face = 'face %s',
+}
+
 local function shared(name, p) return pic.asset('hud/symbol/' .. name .. '.png', merge({ size = 128, mipmaps = true }, p)) end
 
 local function medallion(color, rim)
@@ -85,8 +94,9 @@ local grade_colors = {
     copper = { '#e09a5c', '#8f4f22' }, silver = { '#f2f6ff', '#8793b3' }, gold = { '#ffe978', '#dd9414' }, rainbow = { '#ff7ad9', '#3fd4ff' },
 }
 
--- By grade name.
+-- By grade name. A secret note's icon id is its grade's place in `grades`.
 icons.chests, icons.open_chests, icons.notes = {}, {}, {}
+for id in ipairs(icons.grades) do made('icon', icons.NAMES.secret_note:format(id)) end
 for grade, colors in pairs(grade_colors) do
     icons.chests[grade] = shared('chest_' .. grade, {
         pic.box { at = { 0, 14 }, size = { 104, 64 }, radius = 28, fill = colors[1], fade = colors[2], outline = 5 },
@@ -164,6 +174,7 @@ local function registry(kind, layers)
         if not ids[key] then
             table.insert(sprites, pic.sprite { size = 128, mipmaps = true, layers(character, theme.elements[element or 0], element) })
             ids[key] = #sprites
+            made('icon', icons.NAMES[kind]:format(#sprites))
         end
         return ids[key]
     end
@@ -256,6 +267,7 @@ icons.banners = { event = {}, dungeon = {}, closed_dungeon = {}, promote = {}, c
 -- dungeon its closed one.
 function icons.banner(kind, id, p)
     icons.banners[kind][id] = pic.sprite(icons.banner_picture(p))
+    if icons.NAMES[kind] then made('icon', icons.NAMES[kind]:format(id)) end
     if kind == 'event' then
         pic.asset(string.format('hud/icon/eventbanner_xl/icon_eventbannerxl_%04d.png', id), icons.banner_picture(merge(p, { size = { 1000, 400 } })))
     elseif kind == 'dungeon' then

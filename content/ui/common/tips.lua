@@ -50,7 +50,7 @@ end
 
 -- A tip and the screen that shows it (TIPS_TYPE).
 declare_master('tips/tips', {
-    tips_type = { 'whole', min = 1, max = 7 }, text = 'text', image_id = { 'whole', min = 1 }, image_size = { 'whole', min = 1 },
+    tips_type = { 'whole', min = 1, max = 7 }, text = 'text', image_id = { 'whole', min = 1, names = 'picture', as = 'hud/tips/tips_%03d.png' }, image_size = { 'whole', min = 1 },
     scale_offset = { 'whole', min = 1 }, font_size = { 'whole', min = 1 },
 })
 

@@ -6,7 +6,8 @@ local HOME_POSITION, OPENS_NOTICE = 2, 3
 
 -- A banner of a menu (BANNER_POSITION) and what a tap on it does (BANNER_CLICK_ACTION).
 declare_master('banner/banner', {
-    view_position = { 'whole', min = 1, max = 6 }, click_action = { 'whole', min = 0, max = 3 }, image_id = { 'whole', min = 1 },
+    view_position = { 'whole', min = 1, max = 6 }, click_action = { 'whole', min = 0, max = 3 },
+    image_id = { 'whole', min = 1, names = 'icon', as = icons.NAMES.promote },
     random_num = { 'whole', min = 0 }, url = fields.address(),
 })
 

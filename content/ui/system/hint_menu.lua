@@ -26,7 +26,7 @@ local hints = {
         '素材はクエストやイベントで集まります。となりのスフィアから順に開いていきましょう。',
     } },
 }
-declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1 }, url = fields.address(), view_position = { 'whole', min = 1 } })
+declare_master('banner/banner_conquest', { image_id = { 'whole', min = 1, names = 'icon', as = icons.NAMES.conquest }, url = fields.address(), view_position = { 'whole', min = 1 } })
 declare_together('banner/banner_conquest', { require('relations').unique { 'view_position', say = 'the hints are listed by view_position' } })
 for id, hint in ipairs(hints) do
     server_rows('notices', { { id = HINT_PAGES + id, title = hint[1], paragraphs = hint.page, at_login = false } })
