@@ -204,6 +204,23 @@ protected:
 
     static std::string HolderAddress(int n) { return engine::Format("127.{}.0.2", 10 + n); }
 
+    // Connections that send nothing, `count` of them, all taken by the server. The kernel hands each over once its wait
+    // for a first word is over, in the order of its timers rather than quite that in which they came, so the first is
+    // opened a second before the others, far beyond its timers' coarseness, which makes it surely the idlest; and no
+    // more than that, since each must still be waiting for its request when the test's newcomer comes. Nothing when
+    // the kernel kept some back.
+    std::optional<std::vector<std::unique_ptr<RawConnection>>> OpenIdle(int count) const
+    {
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        idle.push_back(std::make_unique<RawConnection>(Port));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        while (idle.size() < static_cast<size_t>(count))
+            idle.push_back(std::make_unique<RawConnection>(Port));
+        if (!RawConnection::AwaitHandedOver(Port))
+            return std::nullopt;
+        return idle;
+    }
+
     static void AllowDescriptors(rlim_t count)
     {
         rlimit limit = {};
@@ -281,10 +298,9 @@ TEST_F(ServerLoad, AThousandSlowConnectionsDelayNobodyAndAreClosedInTime)
 TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
 {
     AllowDescriptors(server::HttpServer::MaxConnections + 256);
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < server::HttpServer::MaxConnections; ++i)
-        idle.push_back(std::make_unique<RawConnection>(Port));
-    ASSERT_TRUE(RawConnection::AwaitHandedOver(Port)) << "the kernel kept idle connections back";
+    auto opened = OpenIdle(server::HttpServer::MaxConnections);
+    ASSERT_TRUE(opened) << "the kernel kept idle connections back";
+    const auto& idle = *opened;
     const auto start = Clock::now();
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
@@ -305,7 +321,7 @@ TEST_F(ServerLoad, TheOldestIdleConnectionMakesRoomForANewOne)
 TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
 {
     AllowDescriptors(server::HttpServer::MaxConnections + 256);
-    // The largest file of the content, asked for a few times at once and not read: the server's writes stall.
+    // The largest file of the content, asked for a few times at once and read slowly: the server's writes stall.
     const auto locations = Http->Get("/dlc/locations", {{"Authorization", "velmar " + Token}});
     ASSERT_TRUE(locations);
     const std::string url = server::FromText<api::LocationsReply>(locations->body).urls.at(0);
@@ -319,38 +335,56 @@ TEST_F(ServerLoad, AConnectionBeingAnsweredIsTheLastOfItsPartysToGo)
     const std::string get =
         engine::Format("GET {}/{} HTTP/1.1\r\nHost: here\r\n\r\n", url.substr(url.find("/content/")),
                        std::filesystem::relative(largest, folder).generic_string());
-    RawConnection answered(Port);
+    // A slow link's small window, so that the kernels hold only a few of the answers and the server's writes stall.
+    RawConnection answered(Port, "", 16 * 1024);
     std::string gets;
     for (int i = 0; i < Asked; ++i)
         gets += get;
     ASSERT_TRUE(answered.Send(gets));
+    // Its client takes the answers at a few times the least pace that the server allows, from the start, so that it is
+    // never cut for its pace however long the server takes to fill, and the answer in hand lasts through the filling;
+    // once the newcomer is in, it takes the rest at once.
+    constexpr size_t SlowBytes = 1024;
+    constexpr auto SlowPeriod = std::chrono::milliseconds(100);
+    static_assert(SlowBytes * 1000 / SlowPeriod.count() >= 2 * server::HttpConnection::LeastAnswerBytesPerSecond);
+    int answers = 0;
+    std::jthread reader([&](const std::stop_token& hurry) {
+        const std::string status = "HTTP/1.1 200";
+        std::string received;
+        size_t searched = 0;
+        const auto start = Clock::now();
+        while (answers < Asked && !answered.WasClosedByPeer() && Clock::now() - start < std::chrono::seconds(120))
+        {
+            if (hurry.stop_requested())
+                received += answered.ReceiveUntilClosed(0.1);
+            else
+            {
+                const auto next = Clock::now() + SlowPeriod;
+                received += answered.ReceiveAtMost(SlowBytes, 0.1);
+                std::this_thread::sleep_until(next);
+            }
+            for (size_t at = received.find(status, searched); at != std::string::npos;
+                 at = received.find(status, searched))
+            {
+                ++answers;
+                searched = at + status.size();
+            }
+            searched = std::max(searched, received.size() - std::min(received.size(), status.size()));
+        }
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < server::HttpServer::MaxConnections - 1; ++i)
-        idle.push_back(std::make_unique<RawConnection>(Port));
-    ASSERT_TRUE(RawConnection::AwaitHandedOver(Port)) << "the kernel kept idle connections back";
+    auto opened = OpenIdle(server::HttpServer::MaxConnections - 1);
+    ASSERT_TRUE(opened) << "the kernel kept idle connections back";
+    const auto& idle = *opened;
     httplib::Client fresh(Url);
     const auto answer = fresh.Post("/api/home/home", {{"Authorization", "velmar " + Token}}, "{}", "application/json");
+    reader.request_stop();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     // Every answer asked for comes, and the connection stays for the next (a displaced one would close after the answer
-    // that it is sending). They are taken at once, within the grace that the server gives a client to take an answer:
-    // a client that takes nothing for longer is cut for its pace, whatever its place.
-    const std::string status = "HTTP/1.1 200";
-    std::string received;
-    size_t searched = 0;
-    int answers = 0;
-    for (const auto start = Clock::now(); answers < Asked && Clock::now() - start < std::chrono::seconds(20);)
-    {
-        received += answered.ReceiveUntilClosed(0.1);
-        for (size_t at = received.find(status, searched); at != std::string::npos; at = received.find(status, searched))
-        {
-            ++answers;
-            searched = at + status.size();
-        }
-        searched = std::max(searched, received.size() - std::min(received.size(), status.size()));
-    }
+    // that it is sending).
+    reader.join();
     EXPECT_EQ(answers, Asked);
     EXPECT_FALSE(answered.IsClosedByPeer());
     const std::string heard = idle.front()->ReceiveUntilClosed(2);
