@@ -300,8 +300,9 @@ function rows.hold(tables, tell)
             for _, field in ipairs(pair[2]) do
                 if rules[field] == nil and field ~= 'id' then
                     told = told + 1
-                    tell(entry.place, ('rows.%s of %s names %s, which the declaration of %s does not name'):format(relation._relation, name,
-                        field, pair[1]))
+                    local near = fields.nearest(field, merge({ id = true }, rules))
+                    tell(entry.place, ('rows.%s of %s names %s, which the declaration of %s does not name%s'):format(relation._relation,
+                        name, field, pair[1], near and (': is it %s?'):format(near) or ''))
                     goto next
                 end
             end
