@@ -237,22 +237,50 @@ local MAKERS = {
 -- arena, by the name that a stage gives) or 'icon' (an entry of a numbered icon sheet, as 'item 14').
 function made(kind, name) made_names[kind][name] = true end
 
+-- The author's line that called into the library, seen from the function `level` frames up, and ' (by way of line N)'
+-- for the line inside the author's function, or ''.
+local function author_place_and_way(level)
+    local outer, inner = author_levels(level + 1)
+    local place = place_of(debug.getinfo(outer or level + 1, 'Sl'))
+    return place, outer and by_way_of(place, place_of(debug.getinfo(inner, 'Sl'))) or ''
+end
+
 -- Records a name that content gives a builder, to be looked up in what the pack makes at `place` (by default the
 -- author's line that called the builder, and the line inside the author's function), and returns it. What is no text
--- is left to the builder's own checks.
+-- is left to the builder's own checks. `holder` is the record that the name goes into, for given_within.
 local given_once = {}
-function given(kind, name, place)
+local given_holders = setmetatable({}, { __mode = 'k' })
+function given(kind, name, place, holder)
     assert(MAKERS[kind], 'no kind of name ' .. tostring(kind))
     if type(name) ~= 'string' then return name end
     local via = ''
-    if not place then
-        local outer, inner = author_levels(2)
-        place = place_of(debug.getinfo(outer or 2, 'Sl'))
-        via = outer and by_way_of(place, place_of(debug.getinfo(inner, 'Sl'))) or ''
-    end
+    if not place then place, via = author_place_and_way(2) end
     given_once[kind .. ' ' .. name] = true
-    given_names[#given_names + 1] = { kind = kind, name = name, place = place, via = via }
+    local entry = { kind = kind, name = name, place = place, via = via }
+    given_names[#given_names + 1] = entry
+    if holder then given_holders[holder] = entry end
     return name
+end
+
+-- Holds every name of the kind in the `field` of the records under `root` to the names of `known` as well, which are
+-- those of the one unit that plays them (an enemy family's motion list): a name that another unit makes plays nothing
+-- on this one. Each is told where it was given, or else at the author's line that called in; `owner` says whose
+-- names `known` are ("the motion list of enemy family 10").
+function given_within(root, kind, field, known, owner)
+    local place, via = author_place_and_way(2)
+    local seen = {}
+    local function walk(record)
+        if type(record) ~= 'table' or seen[record] or type(record[1]) == 'number' then return end
+        seen[record] = true
+        local name = record[field]
+        if type(name) == 'string' and name ~= '' then
+            local entry = given_holders[record]
+            given_names[#given_names + 1] = { kind = kind, name = name, place = entry and entry.place or place,
+                via = entry and entry.via or via, known = known, owner = owner }
+        end
+        for _, value in next, record do walk(value) end
+    end
+    walk(root)
 end
 
 -- The kind of name that a record's field gives, by the field's name: a field ending in VfxName an effect, MotionName a
@@ -317,11 +345,17 @@ end
 local function look_up_given(names, tell)
     local told, all = {}, true
     for _, name in ipairs(names) do
-        local id = ('%s%s %s %s'):format(name.place, name.via, name.kind, name.name)
-        if not made_names[name.kind][name.name] and not told[id] then
+        local made_anywhere = made_names[name.kind][name.name]
+        -- A name that no unit makes is told once, as such; one held to a unit's own names is told for each unit.
+        local id = ('%s%s %s %s %s'):format(name.place, name.via, name.kind, name.name, made_anywhere and name.owner or '')
+        local known = made_anywhere and name.known or made_names[name.kind]
+        if not known[name.name] and not told[id] then
             told[id], all = true, false
-            tell(name.place, ("the %s '%s' is given here, but %s%s%s"):format(name.kind, name.name, MAKERS[name.kind],
-                hint_of(name.kind, name.name), name.via))
+            local within = known == name.known
+            local near = within and fields.nearest(name.name, known)
+            tell(name.place, ("the %s '%s' is given here, but %s%s%s"):format(name.kind, name.name,
+                within and (name.owner .. ' does not hold it') or MAKERS[name.kind],
+                within and (near and (': is it ' .. near .. '?') or '') or hint_of(name.kind, name.name), name.via))
         end
     end
     return all

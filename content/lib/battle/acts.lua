@@ -164,8 +164,13 @@ function acts.motion(description)
     if type(description) == 'string' then description = { description } end
     local own = check_shorthands(description, MOTION, ('the motion %s'):format(tostring(description[1])), 'acts.motion')
     sequences.gather(description[1], description.se)
+    -- The motion is looked up in every motion list that the pack makes, and an enemy family holds its acts' motions to
+    -- its own list as well (given_within). A hero's act cannot be held to one list: a skill is packed in a bundle of its
+    -- own and plays on whichever hero holds it, whose list the battle puts together and may swap for another.
+    local motion = { Frame = description.frame, SkipSameMotion = description.keep }
+    motion.MotionName = given('motion', description[1], nil, motion)
     return merge({
-        Motion = { MotionName = given('motion', description[1]), Frame = description.frame, SkipSameMotion = description.keep },
+        Motion = motion,
         CollisionSequence = description.collision
             and (description.keeps_hits and obj('CollisionSequence') { List = description.collision, KeepUID = true } or acts.collision(description.collision)),
         Vfx = description.vfx,

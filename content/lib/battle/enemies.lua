@@ -210,7 +210,7 @@ local function declare_setup(family, kind, model)
     -- while it stands, or whose body rides above the ground, gives its own (`markers`, from the model).
     local marker_up, marker_down = model.Height + 0.2, model.Height * 0.6
     if family.markers then marker_up, marker_down = family.markers(model) end
-    return asset(path .. 'setup.asset', obj('EnemySetup', merge({
+    local setup = obj('EnemySetup', merge({
         ClassName = family.class or ('Em%03d'):format(family.number),
         AnimatorController = set.Controller, MotionBank = { set.List }, FreezeCollisionSequence = body,
         FsmFlow = family.flow and family.flow(enemy) or main_flow(family, enemy), FsmFlowSub = sub_flow(family, enemy),
@@ -218,7 +218,13 @@ local function declare_setup(family, kind, model)
         BgCollisionSize = model.Reach or model.Radius, DownBgCollisionSize = model.DownReach, DeadBgCollisionSize = model.FallReach, BgCollisionOfsZ = 0, BoundingSphereSize = math.max(1, model.Height / 2),
         UIOffset = marker_up, UIOffsetDown = marker_down,
         EnemySpecies = family.species, LeaderBuff = kind == enemies.LEADER and { AttackUp = 30, MagicAttackUp = 30 } or nil,
-    }, family.setup)))
+    }, family.setup))
+    -- An enemy plays its acts' motions from its own list only: one that another unit's list holds plays nothing on it.
+    local own = {}
+    for _, row in ipairs(set.List.List) do own[row.Name] = true end
+    local owner = ('the motion list of enemy family %d%s (rig %s)'):format(family.number, family.piece or '', model.Rig)
+    given_within(setup, 'motion', 'MotionName', own, owner)
+    return asset(path .. 'setup.asset', setup)
 end
 
 -- The height of the body that the burn's flames are drawn for at a scale of one, a humanoid's, and the least scale
