@@ -203,8 +203,9 @@ function element.builder(what, owner, options, body, at)
         local p = select(at or 1, ...)
         if type(p) == 'table' then
             local own, outer = {}, handing_on()
+            -- A known option set to false is left out, as the builders read it (`sound = loud and 'system_decide_04'`).
             for key, value in next, p do
-                if type(key) == 'string' and key:match('^%l') then own[key] = value end
+                if type(key) == 'string' and key:match('^%l') and (value ~= false or options[key] == nil) then own[key] = value end
             end
             for key in next, own do
                 if options[key] == nil then
@@ -226,10 +227,63 @@ function element.builder(what, owner, options, body, at)
     return checked
 end
 
+-- The rules of the values that options take, in the language of lib/fields.lua, for the kit and the helpers on it.
+local function is_numbers(value, least, most)
+    if type(value) ~= 'table' or #value < least or #value > most then return false end
+    for key, item in next, value do
+        if math.type(key) ~= 'integer' or type(item) ~= 'number' then return false end
+    end
+    return true
+end
+local function of_form(say, holds)
+    return { 'any', say = say, check = function(value) return not holds(value) and 'it is not' or nil end }
+end
+local RULES = {
+    -- An x and a y.
+    pair = of_form('a pair { x, y } of numbers', function(value) return is_numbers(value, 2, 2) end),
+    -- One number for both, or a pair.
+    size = of_form('a number, or a pair { x, y } of numbers', function(value)
+        return type(value) == 'number' or is_numbers(value, 2, 2)
+    end),
+    -- One number for every side, { sides, top and bottom } or all four (see element.edges).
+    edges = of_form('a number, or { sides, top and bottom }, or { left, top, right, bottom }', function(value)
+        return type(value) == 'number' or is_numbers(value, 2, 4)
+    end),
+    -- A field of the menu or widget around, or several (see element.bind).
+    bind = of_form("a field 'Field', 'List[]', 'List[0]' or 'Class.Field', or a list of them", function(value)
+        if type(value) == 'string' then return value ~= '' end
+        if type(value) ~= 'table' or #value == 0 then return false end
+        for key, item in next, value do
+            if math.type(key) ~= 'integer' or type(item) ~= 'string' then return false end
+        end
+        return true
+    end),
+    -- A method of the owner that an event calls: 'Method', 'Class.Method' or { 'Method', argument }.
+    method = of_form("a method 'Method' or 'Class.Method', or { 'Method', argument }", function(value)
+        return (type(value) == 'string' and value ~= '') or (type(value) == 'table' and type(value[1]) == 'string')
+    end),
+    -- A picture: a reference to one, a sprite drawn in place (pic.sprite), or a sprite of the skin by name, which the
+    -- builder looks up.
+    sprite = of_form('a reference to a picture, a sprite, or the name of a sprite of the skin', function(value)
+        return type(value) == 'string' or (type(value) == 'table' and (value['$asset'] or value['$class']) ~= nil)
+    end),
+    text = 'text', words = { 'text', empty = true }, flag = 'flag', number = 'number', table = 'table',
+    font = { 'number', above = 0 }, share = { 'number', min = 0, max = 1 }, count = { 'whole', min = 1 },
+}
+element.RULES = RULES
+
+-- The rule of an option whose value is a name among the keys of `known`, refused with the nearest of them.
+function element.among(known)
+    local names = {}
+    for name in pairs(known) do names[#names + 1] = name end
+    return { 'text', values = names }
+end
+
 -- What every placed node takes.
 element.PLACED = element.options {
-    'at', 'size', 'anchor', 'pivot', 'inset', 'name', 'id', 'tag', 'active', 'scale', 'angle', 'alpha', 'clip', 'touch',
-    'free', 'bind', 'fields',
+    at = RULES.pair, size = RULES.size, anchor = element.among(anchors), pivot = RULES.pair, inset = RULES.edges,
+    name = RULES.text, id = RULES.text, tag = RULES.text, active = RULES.flag, scale = RULES.size, angle = RULES.number,
+    alpha = RULES.share, clip = RULES.flag, touch = RULES.flag, free = RULES.flag, bind = RULES.bind, fields = RULES.table,
 }
 
 -- A placed and bound node holding `parts`, and then the caller's own items.

@@ -6,15 +6,16 @@
 --   free (outside its parent's row, column or grid)
 --   bind = 'Field' | 'List[]' | 'List[0]' | 'Class.Field' | { several }   sets a field of the menu or widget around it
 --   Capitalised keys, and those under `fields`, are fields of the builder's main component.
--- Each builder names the options that it takes besides (element.builder), and refuses any other at the author's line;
--- a helper built on the kit names its own with ui.builder and ui.options in the same way.
+-- Each builder names the options that it takes besides (element.builder), each with the rule of its value (lib/fields.lua,
+-- ui.RULES), and refuses any other, or a value that breaks its rule, at the author's line; a helper built on the kit
+-- names its own with ui.builder and ui.options in the same way, and ui.among(known) for a name among a set.
 local element = require('ui.element')
 local theme = require('ui.theme')
 local skin = require('ui.skin')
 
 local ui = {
     theme = theme, skin = skin, picture = require('ui.picture'), motion = require('ui.motion'), ref = element.ref,
-    builder = element.builder, options = element.options, PLACED = element.PLACED,
+    builder = element.builder, options = element.options, PLACED = element.PLACED, RULES = element.RULES, among = element.among,
 }
 local fields = require('fields')
 
@@ -29,12 +30,19 @@ local function one_of(option, value, known, unlisted)
 end
 local build, fields, listen, with_items = element.build, element.fields, element.listen, element.with_items
 
--- Each builder names its options (element.builder); these are the sets that several share.
-local options, PLACED = element.options, element.PLACED
+local alignments = {
+    center = 'MiddleCenter', left = 'MiddleLeft', right = 'MiddleRight', top = 'UpperCenter', bottom = 'LowerCenter',
+    top_left = 'UpperLeft', top_right = 'UpperRight', bottom_left = 'LowerLeft', bottom_right = 'LowerRight',
+}
+
+-- Each builder names its options (element.builder), each with the rule of its value; these are the rules and sets
+-- that several share.
+local options, PLACED, RULES = element.options, element.PLACED, element.RULES
+local COLOR, ALIGN, METHOD, TEXT, FLAG = theme.COLOR, element.among(alignments), RULES.method, RULES.text, RULES.flag
 -- A layout group's: see ui.stacking.
-local STACKING = options { 'spacing', 'padding', 'align', 'stretch', 'fit' }
+local STACKING = options { spacing = RULES.size, padding = RULES.edges, align = ALIGN, stretch = FLAG, fit = FLAG }
 -- A control's: see the controls below.
-local CONTROL = options(PLACED, { 'click', 'change', 'sound', 'disabled', 'back', 'hold' })
+local CONTROL = options(PLACED, { click = METHOD, change = METHOD, sound = TEXT, disabled = FLAG, back = FLAG, hold = FLAG })
 
 local function main_component(class, defaults, p) return obj(class)(merge(defaults, fields(p))) end
 
@@ -43,7 +51,7 @@ local function main_component(class, defaults, p) return obj(class)(merge(defaul
 ui.group = element.builder('a group', 'ui.group', PLACED, function(p) return build('Group', p) end)
 
 -- sprite (a reference, or the name of a skin sprite), color, touch = true (catches touches).
-ui.image = element.builder('an image', 'ui.image', options(PLACED, { 'sprite', 'color' }), function(p)
+ui.image = element.builder('an image', 'ui.image', options(PLACED, { sprite = RULES.sprite, color = COLOR }), function(p)
     local sprite = p.sprite
     if type(sprite) == 'string' then sprite = one_of('the sprite', sprite, skin, true) end
     return build('Image', p, nil, main_component('Image', {
@@ -66,15 +74,13 @@ ui.block = element.builder('a block', 'ui.block', ui.image, function(p)
     return ui.image(merge({ sprite = 'white' }, p))
 end)
 
-local alignments = {
-    center = 'MiddleCenter', left = 'MiddleLeft', right = 'MiddleRight', top = 'UpperCenter', bottom = 'LowerCenter',
-    top_left = 'UpperLeft', top_right = 'UpperRight', bottom_left = 'LowerLeft', bottom_right = 'LowerRight',
-}
-
 -- ui.text{ 'words' }: font, color, align, wrap, outline (a width) with outline_color, plain (no tags, for players'
 -- names), fit = 'height' | 'width' (the rectangle follows the text). Otherwise a text too large for it shrinks.
 ui.text = element.builder('a text', 'ui.text',
-    options(PLACED, { 'font', 'color', 'align', 'wrap', 'outline', 'outline_color', 'plain', 'fit' }), function(p)
+    options(PLACED, {
+        font = RULES.font, color = COLOR, align = ALIGN, wrap = FLAG, outline = { 'number', min = 0 }, outline_color = COLOR,
+        plain = FLAG, fit = { 'text', values = { 'height', 'width' } },
+    }), function(p)
     return build('Text', p, nil, {
         main_component('Text', {
             Value = type(p[1]) == 'string' and p[1] or nil, FontSize = p.font or theme.body,
@@ -93,7 +99,7 @@ ui.label = element.builder('a label', 'ui.label', ui.text, function(p)
 end)
 
 -- Outlined, with a warm gradient: numbers and announcements.
-ui.number = element.builder('a number', 'ui.number', options(ui.label, { 'foot' }), function(p)
+ui.number = element.builder('a number', 'ui.number', options(ui.label, { foot = COLOR }), function(p)
     return ui.label(merge({ color = theme.white, FootTint = theme.rgba(p.foot or '#ffd98a') }, p))
 end)
 
@@ -131,7 +137,7 @@ ui.backdrop = element.builder('a backdrop', 'ui.backdrop', ui.block, function(p)
 end)
 
 -- A heading on its plaque: ui.title{ 'words', label = 'Field' }.
-ui.title = element.builder('a title', 'ui.title', options(PLACED, { 'label', 'font' }), function(p)
+ui.title = element.builder('a title', 'ui.title', options(PLACED, { label = RULES.bind, font = RULES.font }), function(p)
     return build('Title', p, { 620, 104 }, {
         obj('Image') { Sprite = skin.title },
         ui.label { type(p[1]) == 'string' and p[1] or '', bind = p.label, font = p.font or theme.heading, inset = { 84, 8 } },
@@ -144,7 +150,9 @@ local windows = setmetatable({}, { __mode = 'k' })
 -- a round button in the corner, which the back key presses unless `close_back` is false. The button sits across the
 -- corner, or where `close_at` puts it from the top right. With `padding` it stacks its children, and is as tall as they are.
 ui.window = element.builder('a window', 'ui.window',
-    options(PLACED, STACKING, { 'title', 'title_label', 'close', 'close_sound', 'close_back', 'close_at' }), function(p)
+    options(PLACED, STACKING, {
+        title = RULES.words, title_label = RULES.bind, close = METHOD, close_sound = TEXT, close_back = FLAG, close_at = RULES.pair,
+    }), function(p)
     local width = p.size and p.size[1] or 940
     local result = build('Window', merge({ size = { width, 600 } }, p), nil, {
         obj('Image') { Sprite = skin.window, RaycastTarget = true },
@@ -160,7 +168,7 @@ end)
 
 -- A square frame around a picture that code sets: `icon` binds the picture, `color` tints the backing.
 ui.card = element.builder('a card', 'ui.card',
-    options(PLACED, { 'color', 'backing', 'icon', 'sprite', 'frame' }), function(p)
+    options(PLACED, { color = COLOR, backing = RULES.bind, icon = RULES.bind, sprite = RULES.sprite, frame = RULES.bind }), function(p)
     return build('Card', p, 160, {
         ui.image { name = 'Backing', sprite = 'round', color = p.color or theme.slate, inset = 4, bind = p.backing },
         ui.icon { name = 'Picture', bind = p.icon, sprite = p.sprite, inset = 8 },
@@ -169,7 +177,7 @@ ui.card = element.builder('a card', 'ui.card',
 end)
 
 -- A small coloured tag: ui.badge{ 'NEW' }, or a count with `label` bound.
-ui.badge = element.builder('a badge', 'ui.badge', options(PLACED, { 'label', 'font', 'color' }), function(p)
+ui.badge = element.builder('a badge', 'ui.badge', options(PLACED, { label = RULES.bind, font = RULES.font, color = COLOR }), function(p)
     return build('Badge', p, { 104, 48 }, {
         obj('Image') { Sprite = skin.pill, Color = theme.rgba(theme.cream) },
         ui.image { sprite = 'pill', color = p.color or '#e8344e', inset = 3 },
@@ -178,7 +186,8 @@ ui.badge = element.builder('a badge', 'ui.badge', options(PLACED, { 'label', 'fo
 end)
 
 -- A bar. `fill` binds its image, whose FillAmount is the value; `trail` binds a second one behind it.
-ui.gauge = element.builder('a gauge', 'ui.gauge', options(PLACED, { 'value', 'trail', 'fill', 'color' }), function(p)
+ui.gauge = element.builder('a gauge', 'ui.gauge',
+    options(PLACED, { value = RULES.share, trail = RULES.bind, fill = RULES.bind, color = COLOR }), function(p)
     local function bar(name, bind, color)
         return ui.image { name = name, bind = bind, sprite = 'gauge_fill', color = color, inset = 4, Fill = 'Horizontal', FillAmount = p.value }
     end
@@ -215,7 +224,8 @@ end)
 -- ui.tab_mark{ chosen = 2, cells = { { 210, bind = 'Hidden[]' }, { 210 } }, anchor, at, size, spacing as the row's }.
 -- It repeats the row's layout with empty cells, and a cell that code hides with its tab (`bind`) moves the mark along.
 ui.tab_mark = element.builder('a tab mark', 'ui.tab_mark',
-    options { 'chosen', 'cells', 'anchor', 'at', 'size', 'spacing' }, function(p)
+    options { chosen = RULES.count, cells = { 'list', of = 'table' }, anchor = PLACED.anchor, at = RULES.pair, size = RULES.pair,
+        spacing = RULES.number }, function(p)
     local height = p.size[2]
     local cells = map(p.cells, function(cell, index)
         return ui.group {
@@ -227,7 +237,8 @@ ui.tab_mark = element.builder('a tab mark', 'ui.tab_mark',
 end)
 
 -- cell, and columns or rows.
-ui.grid = element.builder('a grid', 'ui.grid', options(PLACED, STACKING, { 'cell', 'columns', 'rows' }), function(p)
+ui.grid = element.builder('a grid', 'ui.grid',
+    options(PLACED, STACKING, { cell = RULES.size, columns = RULES.count, rows = RULES.count }), function(p)
     return build('Grid', p, nil, ui.stacking('GridLayout', p, {
         CellSize = element.pair(p.cell), Spacing = element.pair(p.spacing), Columns = p.columns, Rows = p.rows,
     }))
@@ -250,7 +261,7 @@ end
 -- Makes its children tappable, with no face of its own unless `sprite` (and `tint`) gives one. `still` does not sink;
 -- `in_place` takes no flick across it for a tap.
 ui.tap_area = element.builder('a tap area', 'ui.tap_area',
-    options(CONTROL, { 'sprite', 'tint', 'still', 'in_place' }), function(p)
+    options(CONTROL, { sprite = RULES.sprite, tint = COLOR, still = FLAG, in_place = FLAG }), function(p)
     local sprite = type(p.sprite) == 'string' and one_of('the sprite', p.sprite, skin, true) or p.sprite
     local defaults = merge(p.still and { PressedScale = 1, DisabledBrightness = 1, DisabledSaturation = 1 } or {}, p.in_place and { ClicksOnlyInPlace = true } or {})
     local result, button = control('Button', 'Button', p, nil, defaults,
@@ -270,7 +281,7 @@ end
 -- ui.button{ 'words', click = 'OnOk' }: style = 'primary' | 'normal' | 'quiet' | 'good' | 'danger', label (binds the
 -- caption), icon (an emoji before it).
 ui.button = element.builder('a button', 'ui.button',
-    options(ui.tap_area, { 'style', 'label', 'icon', 'font' }), function(p)
+    options(ui.tap_area, { style = TEXT, label = RULES.bind, icon = TEXT, font = RULES.font }), function(p)
     local style = p.style or 'normal'
     one_of("a button's style", style, skin.button_styles)
     return ui.tap_area(with_items(merge({ size = not p.inset and { 360, 116 } or nil, sprite = 'button_' .. style }, p), {
@@ -282,7 +293,7 @@ end)
 
 -- A round button with an emoji or a skin sprite (`glyph`, turned by `glyph_angle`), and optional words under it.
 ui.round_button = element.builder('a round button', 'ui.round_button',
-    options(ui.tap_area, { 'style', 'icon', 'glyph', 'glyph_angle' }), function(p)
+    options(ui.tap_area, { style = TEXT, icon = TEXT, glyph = RULES.sprite, glyph_angle = RULES.number }), function(p)
     local size = p.size or 120
     one_of("a round button's style", p.style or 'normal', skin.button_styles)
     return ui.tap_area(with_items(merge({ size = size, sprite = 'round_' .. (p.style or 'normal') }, p), {
@@ -301,7 +312,7 @@ ui.back_button = element.builder('a back button', 'ui.back_button', ui.round_but
 end)
 
 -- A check box with words beside it; `on` is its first state.
-ui.toggle = element.builder('a toggle', 'ui.toggle', options(CONTROL, { 'on', 'label', 'font' }), function(p)
+ui.toggle = element.builder('a toggle', 'ui.toggle', options(CONTROL, { on = FLAG, label = RULES.bind, font = RULES.font }), function(p)
     local mark = ui.image { name = 'Mark', sprite = 'check', at = { 4, 4 }, size = 84 }
     return (control('Toggle', 'Toggle', p, { 480, 96 }, { IsOn = p.on, OnMark = element.ref(mark) }, {
         ui.inset { anchor = 'left', at = { 12, 0 }, size = 72, mark },
@@ -310,7 +321,7 @@ ui.toggle = element.builder('a toggle', 'ui.toggle', options(CONTROL, { 'on', 'l
 end)
 
 -- One of a set of toggles; put them in ui.tabs.
-ui.tab = element.builder('a tab', 'ui.tab', options(CONTROL, { 'on', 'label', 'font' }), function(p)
+ui.tab = element.builder('a tab', 'ui.tab', options(CONTROL, { on = FLAG, label = RULES.bind, font = RULES.font }), function(p)
     local lit = ui.image { name = 'Lit', sprite = 'button_primary' }
     return (control('Tab', 'Toggle', p, { 280, 100 }, { IsOn = p.on, OnMark = element.ref(lit) }, {
         obj('Image') { Sprite = skin.button_quiet }, lit, caption(merge({ font = theme.body }, p), 'quiet'),
@@ -329,7 +340,7 @@ ui.tabs = element.builder('a row of tabs', 'ui.tabs', ui.row, function(p)
 end)
 
 -- MinValue, MaxValue, Value. With `gauge` it only shows its value.
-ui.slider = element.builder('a slider', 'ui.slider', options(CONTROL, { 'color', 'gauge' }), function(p)
+ui.slider = element.builder('a slider', 'ui.slider', options(CONTROL, { color = COLOR, gauge = FLAG }), function(p)
     local fill = ui.image { name = 'Fill', sprite = 'gauge_fill', color = p.color or theme.accent }
     local handle = not p.gauge and ui.image { name = 'Handle', sprite = 'round_primary', anchor = 'left', pivot = { 0.5, 0.5 }, size = 76 }
     local defaults = {
@@ -344,7 +355,7 @@ end)
 
 -- A text field: placeholder, CharacterLimit, Content; change, finish and select name methods.
 ui.input = element.builder('an input', 'ui.input',
-    options(CONTROL, { 'font', 'placeholder', 'finish', 'select' }), function(p)
+    options(CONTROL, { font = RULES.font, placeholder = RULES.words, finish = METHOD, select = METHOD }), function(p)
     local label = ui.text { name = 'Text', font = p.font or theme.heading, plain = true, inset = { 28, 0 } }
     local hint = ui.text { p.placeholder or '', name = 'Placeholder', color = theme.rgba(theme.mist, 0.7), inset = { 28, 4 } }
     local defaults = { Label = element.ref(label), Placeholder = element.ref(hint), PressedScale = 0.98 }
@@ -370,7 +381,10 @@ end
 -- A scroll view around `content`, or around a column (a row when `horizontal`) of its children, which grows with them
 -- and which `list` binds. `class` is a subclass of the view.
 ui.scroll = element.builder('a scroll view', 'ui.scroll',
-    options(PLACED, { 'content', 'horizontal', 'list', 'spacing', 'padding', 'stretch', 'bar', 'class' }), function(p)
+    options(PLACED, {
+        content = RULES.table, horizontal = FLAG, list = RULES.bind, spacing = RULES.number, padding = RULES.edges, stretch = FLAG,
+        bar = FLAG, class = TEXT,
+    }), function(p)
     local content = p.content or (p.horizontal and ui.row or ui.column) {
         name = 'Content', bind = p.list, anchor = p.horizontal and 'left_tall' or 'top_wide', fit = true,
         spacing = p.spacing or 12, padding = p.padding or 12, stretch = p.stretch, element.items(p),
@@ -388,7 +402,7 @@ end)
 -- The `content` of a scroll view that recycles `count` copies of `cell`. The cell is anchored 'top' ('left' when
 -- `horizontal`); the component that binds the rows goes among the items.
 ui.recycled = element.builder('a recycled list', 'ui.recycled',
-    options(PLACED, { 'horizontal', 'cell', 'count' }), function(p)
+    options(PLACED, { horizontal = FLAG, cell = RULES.table, count = RULES.count }), function(p)
     return build('Content', merge({ anchor = p.horizontal and 'left_tall' or 'top_wide' }, p), nil, {
         main_component('InfiniteScroll', {
             m_ItemBase = element.ref(p.cell), m_instantateItemCount = p.count, direction = p.horizontal and 'Horizontal' or nil,
@@ -429,7 +443,7 @@ local canvas_styles = {
 -- count in the order written. style = 'fade' | 'zoom' | the side it slides in from | 'popup' or 'scroll', which
 -- animate its first window. `opened` and `closed` name methods.
 ui.canvas = element.builder('a canvas', 'ui.canvas',
-    options(PLACED, { 'style', 'slot', 'opened', 'closed' }), function(p)
+    options(PLACED, { style = TEXT, slot = { 'whole', min = 0 }, opened = METHOD, closed = METHOD }), function(p)
     local style = one_of("a canvas's style", p.style or 'fade', canvas_styles)
     local manager = main_component('CanvasGroupManager', merge({ IsAlphaEnable = true, IsInteractEnable = true }, style), p)
     local result = build('Canvas', merge({ active = false, alpha = 0, bind = 'Canvases[' .. (p.slot or '') .. ']' }, p), nil, manager)
@@ -452,7 +466,10 @@ end
 function ui.owned(class, target, own_fields) return element.own(target, obj(class)(own_fields or {})) end
 
 -- A full-screen canvas at a drawing `order`: a name of theme.order, or a number.
-ui.screen = element.builder('a screen', 'ui.screen', options(PLACED, { 'order' }), function(p)
+ui.screen = element.builder('a screen', 'ui.screen', options(PLACED, { order = {
+    'any', say = 'a number, or a name of theme.order', check = function(order)
+        return type(order) ~= 'number' and type(order) ~= 'string' and 'it is neither' or nil
+    end } }), function(p)
     local order = type(p.order) == 'number' and p.order or one_of('the drawing order', p.order or 'menu', theme.order)
     return build('Screen', p, nil, obj('Canvas') { SortOrder = order })
 end)
