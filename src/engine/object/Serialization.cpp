@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/object/Log.h"
+#include "engine/platform/Strings.h"
 
 #include <charconv>
 #include <cmath>
@@ -232,7 +233,18 @@ void JsonReader::ReadFields(const Json& json, const ClassInfo& info, void* recor
         }
         else if (OnProblem && !key.starts_with('$'))
         {
-            Report(JsonProblemKind::UnknownField, Format("{} has no field {}", info.Name, key));
+            // Content, whose keys an author wrote, is told the field nearest to a misspelt one; outside data, whose
+            // keys anyone may send, only the key.
+            std::string near;
+            if (LoadAsset)
+            {
+                std::vector<std::string_view> names;
+                for (const FieldInfo& known : info.Fields)
+                    names.push_back(known.Name);
+                near = NearestName(key, names);
+            }
+            Report(JsonProblemKind::UnknownField,
+                   Format("{} has no field {}{}", info.Name, key, near.empty() ? "" : Format(": is it {}?", near)));
         }
     }
 }

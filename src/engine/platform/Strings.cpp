@@ -1,5 +1,6 @@
 #include "engine/platform/Strings.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -138,6 +139,51 @@ std::string EscapeUrl(std::string_view text)
             result += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return result;
+}
+
+namespace
+{
+
+/// Edits between two names, a swap of neighbours counting as one.
+size_t EditsBetween(std::string_view a, std::string_view b)
+{
+    std::vector<size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+    {
+        current[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j)
+        {
+            const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                current[j] = std::min(current[j], before[j - 2] + 1);
+        }
+        before.swap(previous);
+        previous.swap(current);
+    }
+    return previous[b.size()];
+}
+
+} // namespace
+
+std::string NearestName(std::string_view name, const std::vector<std::string_view>& known)
+{
+    const size_t most = std::max<size_t>(1, name.size() / 3);
+    std::string_view best;
+    size_t bestEdits = most + 1;
+    for (const std::string_view candidate : known)
+    {
+        const size_t edits = EditsBetween(name, candidate);
+        // Of two as near, the one first in order, so that the suggestion does not follow the order of `known`.
+        if (edits < bestEdits || (edits == bestEdits && !best.empty() && candidate < best))
+        {
+            best = candidate;
+            bestEdits = edits;
+        }
+    }
+    return std::string(best);
 }
 
 } // namespace engine

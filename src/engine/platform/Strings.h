@@ -36,4 +36,9 @@ std::string ToUpper(std::string_view text);
 /// Percent-encodes all but the unreserved characters.
 std::string EscapeUrl(std::string_view text);
 
+/// The name among `known` that is nearest to a misspelt one, or "" where none is near: at most a third of its length
+/// in edits away (one at least), a swap of neighbours counting as one edit. The content's own look-ups suggest by the
+/// same measure.
+std::string NearestName(std::string_view name, const std::vector<std::string_view>& known);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 // The master tables must load and use only fields that their rows have.
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Strings.h"
 #include "masterdata/AllTables.h"
 #include "masterdata/MasterDataTables.h"
 #include "tools/check/ContentCheck.h"
@@ -34,16 +35,21 @@ TablesByName Describe(const MasterDataTables& master)
     return tables;
 }
 
-/// The loader skips fields that it does not know, which would hide a misspelt one.
+/// The loader skips fields that it does not know, which would hide a misspelt one: it is told with the nearest field.
 void CheckFieldNames(check::ContentCheck& content, const Table& table)
 {
     const engine::Json file = *engine::Json::Parse(*content.TextOf(table.Path));
+    const std::vector<std::string_view> known(table.BlankRow.Keys().begin(), table.BlankRow.Keys().end());
     for (size_t row = 0; row < file.Size(); ++row)
     {
         for (const std::string& name : file.Items()[row].Find("fields")->Keys())
         {
-            if (name != "id" && !table.BlankRow.Find(name))
-                content.ReportRow(table.Path, row, engine::Format("its rows have no field \"{}\"", name));
+            if (name == "id" || table.BlankRow.Find(name))
+                continue;
+            const std::string near = engine::NearestName(name, known);
+            content.ReportRow(table.Path, row,
+                              engine::Format("its rows have no field \"{}\"{}", name,
+                                             near.empty() ? "" : engine::Format(": is it \"{}\"?", near)));
         }
     }
 }

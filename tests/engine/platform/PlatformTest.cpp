@@ -56,6 +56,19 @@ TEST(Strings, CountsAndCutsByCharacter)
     EXPECT_EQ(EscapeUrl("a b&あ"), "a%20b%26%E3%81%82");
 }
 
+TEST(Strings, SuggestsOnlyANearName)
+{
+    const std::vector<std::string_view> known = {"Timeout", "Delay", "rank", "name", "same"};
+    EXPECT_EQ(NearestName("Timout", known), "Timeout");
+    // A swap of neighbours is one edit, within a third of a short name.
+    EXPECT_EQ(NearestName("nmae", known), "name");
+    EXPECT_EQ(NearestName("rnak", known), "rank");
+    // Of two as near, the first in order; and none where every name is further than a third of its length.
+    EXPECT_EQ(NearestName("rame", known), "name");
+    EXPECT_EQ(NearestName("Dlyea", known), "");
+    EXPECT_EQ(NearestName("Speeed", known), "");
+}
+
 TEST(Device, OpensOnlyWebAndMailAddresses)
 {
     // Only loopback addresses, so that a run on a desktop opens nothing beyond this machine.

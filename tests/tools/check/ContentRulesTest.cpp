@@ -345,7 +345,7 @@ TEST(ContentRules, EachRuleNamesItsFault)
          "master_data: MasterDataItem: " + MasterFolder + "item/item.json is missing."},
         {"a misspelt field of a master table",
          [] { return Sample().Row("item/item.json", R"({"id": 1, "nmae": "Potion"})"); },
-         MasterFolder + "item/item.json: its rows have no field \"nmae\"", "item/item.lua:1"},
+         MasterFolder + "item/item.json: its rows have no field \"nmae\": is it \"name\"?", "item/item.lua:1"},
         {"quests that cannot be read", [] { return Sample().Server("quests", "{"); },
          "server/quests.json: the quests, the cast or the master tables cannot be read: "},
         {"a family that no quest places", [] { return WithGoblin(); },
