@@ -62,10 +62,11 @@ local function shown_total()
     end
 end
 
--- Every figure shown has its thousands grouped, as the header writes gold and sapphires.
-local function expect_grouped_figures(where)
+-- Every figure shown has its thousands grouped, as the header writes gold and sapphires, but for those given in `plain`.
+local function expect_grouped_figures(where, plain)
     for _, text in ipairs(texts()) do
-        assert(not text:match('^[+×]?%d%d%d%d+$'), ('%s writes %s without its thousands grouped\n'):format(where, text) .. player.describe_screen())
+        assert((plain and plain[text]) or not text:match('^[+×]?%d%d%d%d+$'),
+            ('%s writes %s without its thousands grouped\n'):format(where, text) .. player.describe_screen())
     end
 end
 
@@ -117,7 +118,9 @@ restart()
 home.reach()
 open_raid()
 player.photo('raid_menu')
-expect_grouped_figures('the raid menu')
+-- A quest's button gives the points it is expected to earn in plain digits, beside its difficulty.
+assert(player.sees('1400'), 'the quest of 1400 expected points does not give them as plain digits\n' .. player.describe_screen())
+expect_grouped_figures('the raid menu', { ['1400'] = true })
 assert(player.find_button('UP アルト Lv ' .. PARTY_LEVEL) and player.find_button('UP ミルテ Lv ' .. PARTY_LEVEL),
     'the bonus characters are not marked')
 

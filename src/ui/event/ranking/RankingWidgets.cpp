@@ -43,7 +43,7 @@ void RankingButton::SetRankingQuest(const UserDataQuest& quest)
             TextOrderList[index]->SetText(RaidButton::MagnificationText(order->magnification) + " " +
                                           RaidBonusOrderHelper::GetBonusOrderText(order->OrderType(), order->n_count));
     }
-    parts::SetFigure(ForecastPoint, row->expected_point);
+    parts::SetNumber(ForecastPoint, row->expected_point);
     parts::SetNumber(TextDifficultyPoint, row->difficulty);
     if (const auto picture = IconHolderSystem::Instance()->RankingQuest->GetIcon(_QuestId - 1))
         ButtonFrame->Sprite = picture;
