@@ -91,6 +91,9 @@ TEST(AccountHoldings, RestingBetweenHoldingsRenewsNoTurnWithinTheMemory)
             accounts.Release(name(i), id, at);
         }
     EXPECT_EQ(accounts.Remembered(), size_t{Accounts}) << "an account was remembered each time it let go";
+    // Holding nothing between its holdings, an account has not just come: its steps wait behind a new player's.
+    EXPECT_FALSE(accounts.IsWithinItsFirstTurn(name(0), at));
+    EXPECT_TRUE(accounts.IsWithinItsFirstTurn("player:new", at));
     accounts.Hold(name(0), ++id, at);
     EXPECT_TRUE(accounts.HasHadItsTurn(name(0), at)) << "resting for more than a turn gave the account a new one";
     const auto anyMayGo = [](std::uint64_t) { return Free; };
@@ -101,6 +104,10 @@ TEST(AccountHoldings, RestingBetweenHoldingsRenewsNoTurnWithinTheMemory)
     accounts.Hold(name(1), ++id, later);
     EXPECT_TRUE(accounts.HasHadItsTurn(name(0), later));
     EXPECT_FALSE(accounts.HasHadItsTurn(name(1), later)) << "an account held nothing for the memory yet was remembered";
+    EXPECT_TRUE(accounts.IsWithinItsFirstTurn(name(1), later));
+    EXPECT_TRUE(accounts.IsWithinItsFirstTurn(name(2), later));
+    EXPECT_FALSE(accounts.IsWithinItsFirstTurn(name(0), later));
+    EXPECT_FALSE(AccountHoldings(1).IsWithinItsFirstTurn(name(0), later)) << "a pool that takes no turns has no first";
     EXPECT_EQ(accounts.Remembered(), 0u) << "the accounts that rested for the memory were not forgotten";
 }
 

@@ -307,6 +307,73 @@ TEST(FrameListenerTurnsOfAnAccount, AnotherPlayersFrameWaitsForAFewOfOneAccounts
     EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's frames were handled first";
 }
 
+// 300 players, each of its own network, have held their links for longer than a turn, and open them again with their
+// keys, as a crowd of accounts does that asks again as soon as it is answered; a player new to the listener connects
+// behind them, all of it in the kernel's hands while the one network thread is held. The new player's request is
+// handled after a few of the crowd's, since its account is within its first turn; with every account's steps taking
+// the same turns, it would come after one of each of the 300, and a crowd of 4,000 would hold it for half a second at
+// each of its steps on a busy server.
+TEST(FrameListenerTurnsOfAnAccount, ANewPlayersStepsGoBeforeThoseOfAccountsThatHaveHadTheirTurn)
+{
+    constexpr int Crowd = 300;
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Crowd));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    server::NetworkFront front{1};
+    // A turn so short that the crowd's accounts have had theirs by the time they come again.
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = 4 * Crowd,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .LinksPerAccount = 1,
+                            .Turn = 1ms,
+                            .FirstWordWait = FrameListener::GamesFirstWordWait});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> crowdFrames = 0;
+    std::atomic<int> crowdFirst = -1;
+    std::atomic<int> closed = 0;
+    Serve(
+        front, listener, [](FrameLink&) {},
+        [&](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
+            if (ShowsKey(frame) == "player:new")
+                crowdFirst = crowdFrames - Crowd;
+            else
+                ++crowdFrames;
+        },
+        [&](FrameLink&) { ++closed; }, TellCrowded, ShowsKey);
+    Running running(front);
+    const auto crowdOpens = [&] {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int i = 0; i < Crowd; ++i)
+        {
+            crowd.push_back(
+                std::make_unique<RawConnection>(*port, engine::Format("127.{}.{}.2", 20 + i / 200, i % 200)));
+            EXPECT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
+        }
+        return crowd;
+    };
+    {
+        const auto first = crowdOpens();
+        ASSERT_TRUE(AwaitCount(crowdFrames, Crowd));
+    }
+    // Gone, so that each account comes again holding nothing, within its share, as one does that asks again once
+    // answered.
+    ASSERT_TRUE(AwaitCount(closed, Crowd));
+    HeldFront held(front.Context());
+    held.Hold();
+    const auto again = crowdOpens();
+    RawConnection player(*port, "127.250.0.2");
+    ASSERT_TRUE(player.Send(Keyed("player:new")));
+    held.Release();
+    ASSERT_TRUE(Await([&] { return crowdFirst >= 0; }));
+    ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd));
+    RecordProperty("crowd_first", crowdFirst.load());
+    EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's requests were handled first";
+}
+
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a
 // word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
 // two together never hold more than the listener's descriptors: once a crowd of networks, one link each, fills the

@@ -120,6 +120,14 @@ bool AccountHoldings::HasHadItsTurn(const std::string& account, Clock::time_poin
     return since != _Since.end() && now - since->second >= _Turn;
 }
 
+bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const
+{
+    if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty())
+        return false;
+    const auto since = _Since.find(account);
+    return since == _Since.end() || now - since->second < _Turn;
+}
+
 std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account, Clock::time_point now,
                                                       const MayGoFrom& mayGoFrom)
 {

@@ -62,6 +62,10 @@ public:
     /// Whether the account has held places for a turn by `now`, counting from when it came to hold them, a gap shorter
     /// than a turn counted as held. Always where the pool takes no turns; never for one that holds nothing.
     bool HasHadItsTurn(const std::string& account, Clock::time_point now) const;
+    /// Whether the account came to hold places less than a turn before `now`, or has held none within the memory: a
+    /// player that has just come, not one that has held its places for a turn however often it opened them again or
+    /// rested meanwhile. Never where the pool takes no turns.
+    bool IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const;
     /// From when the owner lets a holding go to a turn, as things stand: `Clock::time_point::max()` until it holds it
     /// back no more (`HoldBack`).
     using MayGoFrom = std::function<Clock::time_point(std::uint64_t id)>;

@@ -193,6 +193,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         {
             const std::scoped_lock lock(Lock);
             id = ++LastId;
+            // A player whose account has just come takes its first steps before those of the accounts that have held
+            // their places for a turn, as it would take one of their places: a crowd of thousands of accounts, each
+            // opening its link again as soon as it is answered, keeps a step of each in the lines, and a newcomer
+            // among them would wait for all of them at each of its steps.
+            if (rank == Rank::Shown && Accounts.IsWithinItsFirstTurn(account, now))
+                standing->rank = 1;
             // In a full pool, a newcomer that has said nothing takes no one's place, or a crowd that opens links and
             // says nothing would take turns at the places of those that asked: it waits for its request among the
             // refused, and is judged again once that has come (`Promote`).
