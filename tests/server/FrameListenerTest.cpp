@@ -374,6 +374,63 @@ TEST(FrameListenerTurnsOfAnAccount, ANewPlayersStepsGoBeforeThoseOfAccountsThatH
     EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's requests were handled first";
 }
 
+// A full listener holds links of accounts that have had their turn, each request waiting unread, as a crowd that asks
+// again as soon as it is answered keeps them; none has been answered, so none may go to a turn. A player new to the
+// listener takes the place of one of them, which is told that the server is crowded, rather than being told so itself.
+TEST(FrameListenerTurnsOfAnAccount, ANewPlayerTakesThePlaceOfALinkUnreadOfAnAccountThatHasHadItsTurn)
+{
+    constexpr int Links = 40;
+    constexpr int Crowd = Links - 1;
+    server::NetworkFront front{1};
+    FrameListener listener(front.Ready(), Key,
+                           {.Links = Links,
+                            .LinksPerAddress = 64,
+                            .MostPartialBytes = 1 << 20,
+                            .MostQueuedBytes = 1 << 20,
+                            .LinksPerAccount = 1,
+                            .Turn = 1ms,
+                            .FirstWordWait = FrameListener::GamesFirstWordWait});
+    const auto port = listener.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(port);
+    std::atomic<int> crowdFrames = 0;
+    std::atomic<int> playerFrames = 0;
+    std::atomic<int> closed = 0;
+    Serve(
+        front, listener, [](FrameLink&) {},
+        [&](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
+            ++(ShowsKey(frame) == "player:new" ? playerFrames : crowdFrames);
+        },
+        [&](FrameLink&) { ++closed; }, TellCrowded, ShowsKey);
+    Running running(front);
+    const auto crowdOpens = [&] {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int i = 0; i < Crowd; ++i)
+        {
+            crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.30.{}.2", i)));
+            EXPECT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
+        }
+        return crowd;
+    };
+    {
+        const auto first = crowdOpens();
+        ASSERT_TRUE(AwaitCount(crowdFrames, Crowd));
+    }
+    ASSERT_TRUE(AwaitCount(closed, Crowd));
+    HeldFront held(front.Context());
+    held.Hold();
+    const auto again = crowdOpens();
+    RawConnection player(*port, "127.250.0.2");
+    ASSERT_TRUE(player.Send(Keyed("player:new")));
+    held.Release();
+    ASSERT_TRUE(AwaitCount(playerFrames, 1)) << "the new player was told that the server is crowded";
+    ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd - 1));
+    // The link that gave its place up is closed once told, which its owner hears.
+    ASSERT_TRUE(AwaitCount(closed, Crowd + 1));
+    const auto told = std::ranges::count_if(
+        again, [](const auto& link) { return WordOf(link->ReceiveAtMost(64, 0)) == CrowdedWord; });
+    EXPECT_EQ(told, 1) << "links of the crowd told that the server is crowded";
+}
+
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a
 // word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
 // two together never hold more than the listener's descriptors: once a crowd of networks, one link each, fills the

@@ -108,6 +108,9 @@ public:
     /// Any thread. Whether the peer has sent anything yet: bytes that the link has read, or that the kernel holds for
     /// it still, unread while the link waits for its turn of the network threads.
     bool HasHeard() const;
+    /// Any thread. Whether the link has read anything itself: until it has, its request waits unread in the kernel, and
+    /// giving its place up answers it as a refused newcomer's (`GiveUpPlace`).
+    bool HasRead() const { return _HasRead.load(std::memory_order_relaxed); }
     /// Any thread. The first frame, whole and well sealed, that the kernel holds for the link while it has read
     /// nothing yet, unscrambled and left where it is; none otherwise. So the listener can tell what a newcomer or a
     /// link waiting for its turn has shown before its strand reads it.

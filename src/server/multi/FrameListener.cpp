@@ -111,6 +111,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     /// and moves to the spoken as it is looked at, and those known to have spoken.
     std::map<uint64_t, Clock::time_point> Silent;
     std::map<uint64_t, Clock::time_point> Spoken;
+    /// The served links that showed a key as they came, by id, the oldest first, among which those that have read
+    /// since leave as they are looked at (`UnreadOfAnAccountPastItsTurn`).
+    std::set<uint64_t> Unread;
     /// The served links that have shown each account's key, idlest first.
     AccountHoldings Accounts{Limits.LinksPerAccount, Limits.Turn};
     /// The served links that have shown no key by the end of their time, and the one timer that ends them: running
@@ -294,7 +297,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 self->Restand(id);
         });
         if (rank == Rank::Shown)
+        {
+            Unread.insert(id);
             return HoldAccount(held, id, account);
+        }
         (rank == Rank::Silent ? Silent : Spoken).emplace(id, now);
         Refused.Weigh(party, id, now);
         Deadlines.emplace(held.Until, id);
@@ -472,6 +478,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto found = Links.find(id);
         Silent.erase(id);
         Spoken.erase(id);
+        Unread.erase(id);
         if (found != Links.end() && !found->second.IsShown)
             Deadlines.erase({found->second.Until, id});
         Shown.Release(id);
@@ -559,6 +566,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 victim = Accounts.TurnFor(account, now, [this](uint64_t held) { return MayGoFrom(held); });
                 isKnown = victim.has_value();
             }
+            if (!victim && rank == Rank::Shown && Limits.Turn.count() > 0 &&
+                Accounts.IsWithinItsFirstTurn(account, now))
+            {
+                victim = UnreadOfAnAccountPastItsTurn(now);
+                isKnown = victim.has_value();
+            }
             if (!victim)
                 return false;
             displaced = Evict(*victim);
@@ -588,6 +601,31 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // stands.
         CountPlay(id, found->second);
         return IsOverPlayShare(id, newcomer);
+    }
+
+    // The oldest link that showed a key as it came and has read nothing of it since, of an account that has had its
+    // turn, not in play: the place that a player new to the listener takes where none may go to a turn. A crowd of
+    // accounts that ask again as soon as they are answered holds a full pool with links whose requests wait unread,
+    // none of them answered, and would have every new player told that the server is crowded; the link that gives
+    // its place up is told so instead, as a refused newcomer, its request unread. Those found read or gone leave the
+    // order as they are looked at, and a few at most of the others are looked at. Under the lock.
+    std::optional<uint64_t> UnreadOfAnAccountPastItsTurn(Clock::time_point now)
+    {
+        size_t looked = 0;
+        for (auto unread = Unread.begin(); unread != Unread.end() && looked < frame_listener::MostSpokenLookedAt;)
+        {
+            const auto found = Links.find(*unread);
+            if (found == Links.end() || found->second.Link->HasRead())
+            {
+                unread = Unread.erase(unread);
+                continue;
+            }
+            if (!found->second.Link->IsInPlay() && Accounts.HasHadItsTurn(found->second.Account, now))
+                return *unread;
+            ++looked;
+            ++unread;
+        }
+        return std::nullopt;
     }
 
     // From when a link that has shown a key may go to another's turn as its owner holds it, its account's turn aside:
