@@ -307,127 +307,117 @@ TEST(FrameListenerTurnsOfAnAccount, AnotherPlayersFrameWaitsForAFewOfOneAccounts
     EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's frames were handled first";
 }
 
-// 300 players, each of its own network, have held their links for longer than a turn, and open them again with their
-// keys, as a crowd of accounts does that asks again as soon as it is answered; a player new to the listener connects
-// behind them, all of it in the kernel's hands while the one network thread is held. The new player's request is
-// handled after a few of the crowd's, since its account is within its first turn; with every account's steps taking
-// the same turns, it would come after one of each of the 300, and a crowd of 4,000 would hold it for half a second at
-// each of its steps on a busy server.
-TEST(FrameListenerTurnsOfAnAccount, ANewPlayersStepsGoBeforeThoseOfAccountsThatHaveHadTheirTurn)
+// A listener on one network thread whose turns are so short that a crowd of accounts, each of its own network, has had
+// theirs by the time it comes again; the owner answers nothing. `ComeAgainBesideANewPlayer` has the crowd hold a link
+// each and let it go, as a crowd does that asks again as soon as it is answered, then open its links again with their
+// keys, and a player new to the listener behind them, all of it in the kernel's hands while the network thread is
+// held.
+class FrameListenerAccountsPastTheirTurns : public testing::Test
 {
-    constexpr int Crowd = 300;
-    rlimit limit = {};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Crowd));
-    setrlimit(RLIMIT_NOFILE, &limit);
-    server::NetworkFront front{1};
-    // A turn so short that the crowd's accounts have had theirs by the time they come again.
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = 4 * Crowd,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .LinksPerAccount = 1,
-                            .Turn = 1ms,
-                            .FirstWordWait = FrameListener::GamesFirstWordWait});
-    const auto port = listener.Bind("127.0.0.1", 0);
-    ASSERT_TRUE(port);
-    std::atomic<int> crowdFrames = 0;
-    std::atomic<int> crowdFirst = -1;
-    std::atomic<int> closed = 0;
-    Serve(
-        front, listener, [](FrameLink&) {},
-        [&](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
-            if (ShowsKey(frame) == "player:new")
-                crowdFirst = crowdFrames - Crowd;
-            else
-                ++crowdFrames;
-        },
-        [&](FrameLink&) { ++closed; }, TellCrowded, ShowsKey);
-    Running running(front);
-    const auto crowdOpens = [&] {
+protected:
+    void Start(size_t links, int crowd)
+    {
+        Crowd = crowd;
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Crowd));
+        setrlimit(RLIMIT_NOFILE, &limit);
+        _Listener =
+            std::make_unique<FrameListener>(_Front.Ready(), Key,
+                                            FrameListener::Limits{.Links = links,
+                                                                  .LinksPerAddress = 64,
+                                                                  .MostPartialBytes = 1 << 20,
+                                                                  .MostQueuedBytes = 1 << 20,
+                                                                  .LinksPerAccount = 1,
+                                                                  .Turn = 1ms,
+                                                                  .FirstWordWait = FrameListener::GamesFirstWordWait});
+        const auto port = _Listener->Bind("127.0.0.1", 0);
+        ASSERT_TRUE(port);
+        _Port = *port;
+        Serve(
+            _Front, *_Listener, [](FrameLink&) {},
+            [this](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
+                if (ShowsKey(frame) != "player:new")
+                    ++CrowdFrames;
+                else if (++PlayerFrames == 1)
+                    CrowdFirst = CrowdFrames - Crowd;
+            },
+            [this](FrameLink&) { ++Closed; }, TellCrowded, ShowsKey);
+        _Running = std::make_unique<Running>(_Front);
+    }
+
+    void ComeAgainBesideANewPlayer()
+    {
+        {
+            const auto first = CrowdOpens();
+            ASSERT_TRUE(AwaitCount(CrowdFrames, Crowd));
+        }
+        // Gone, so that each account comes again holding nothing, within its share.
+        ASSERT_TRUE(AwaitCount(Closed, Crowd));
+        _Held.Hold();
+        Again = CrowdOpens();
+        Player = std::make_unique<RawConnection>(_Port, "127.250.0.2");
+        ASSERT_TRUE(Player->Send(Keyed("player:new")));
+        _Held.Release();
+    }
+
+    int Crowd = 0;
+    std::atomic<int> CrowdFrames = 0;
+    std::atomic<int> PlayerFrames = 0;
+    // The crowd's requests of its second links handled before the new player's.
+    std::atomic<int> CrowdFirst = -1;
+    std::atomic<int> Closed = 0;
+    std::vector<std::unique_ptr<RawConnection>> Again;
+    std::unique_ptr<RawConnection> Player;
+
+private:
+    std::vector<std::unique_ptr<RawConnection>> CrowdOpens() const
+    {
         std::vector<std::unique_ptr<RawConnection>> crowd;
         for (int i = 0; i < Crowd; ++i)
         {
             crowd.push_back(
-                std::make_unique<RawConnection>(*port, engine::Format("127.{}.{}.2", 20 + i / 200, i % 200)));
+                std::make_unique<RawConnection>(_Port, engine::Format("127.{}.{}.2", 20 + i / 200, i % 200)));
             EXPECT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
         }
         return crowd;
-    };
-    {
-        const auto first = crowdOpens();
-        ASSERT_TRUE(AwaitCount(crowdFrames, Crowd));
     }
-    // Gone, so that each account comes again holding nothing, within its share, as one does that asks again once
-    // answered.
-    ASSERT_TRUE(AwaitCount(closed, Crowd));
-    HeldFront held(front.Context());
-    held.Hold();
-    const auto again = crowdOpens();
-    RawConnection player(*port, "127.250.0.2");
-    ASSERT_TRUE(player.Send(Keyed("player:new")));
-    held.Release();
-    ASSERT_TRUE(Await([&] { return crowdFirst >= 0; }));
-    ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd));
-    RecordProperty("crowd_first", crowdFirst.load());
-    EXPECT_LT(crowdFirst, Crowd / 10) << crowdFirst << " of the crowd's requests were handled first";
+
+    server::NetworkFront _Front{1};
+    std::unique_ptr<FrameListener> _Listener;
+    int _Port = 0;
+    std::unique_ptr<Running> _Running;
+    HeldFront _Held{_Front.Context()};
+};
+
+// 300 accounts that have had their turn come again: the new player's request is handled after a few of the crowd's,
+// its account being within its first turn. With every account's steps taking the same turns, it would come after one
+// of each of the 300, and a crowd of 4,000 would hold it for half a second at each of its steps on a busy server.
+TEST_F(FrameListenerAccountsPastTheirTurns, ANewPlayersStepsGoBeforeThoseOfAccountsThatHaveHadTheirTurn)
+{
+    Start(1200, 300);
+    ComeAgainBesideANewPlayer();
+    ASSERT_TRUE(AwaitCount(PlayerFrames, 1));
+    ASSERT_TRUE(AwaitCount(CrowdFrames, 2 * Crowd));
+    RecordProperty("crowd_first", CrowdFirst.load());
+    EXPECT_LT(CrowdFirst, Crowd / 10) << CrowdFirst << " of the crowd's requests were handled first";
 }
 
-// A full listener holds links of accounts that have had their turn, each request waiting unread, as a crowd that asks
-// again as soon as it is answered keeps them; none has been answered, so none may go to a turn. A player new to the
-// listener takes the place of one of them, which is told that the server is crowded, rather than being told so itself.
-TEST(FrameListenerTurnsOfAnAccount, ANewPlayerTakesThePlaceOfALinkUnreadOfAnAccountThatHasHadItsTurn)
+// The crowd's second links fill the listener, each request waiting unread: none has been answered, so none may go to a
+// turn. The new player takes the place of one of them, which is told that the server is crowded, rather than being
+// told so itself.
+TEST_F(FrameListenerAccountsPastTheirTurns, ANewPlayerTakesThePlaceOfALinkUnreadOfAnAccountThatHasHadItsTurn)
 {
-    constexpr int Links = 40;
-    constexpr int Crowd = Links - 1;
-    server::NetworkFront front{1};
-    FrameListener listener(front.Ready(), Key,
-                           {.Links = Links,
-                            .LinksPerAddress = 64,
-                            .MostPartialBytes = 1 << 20,
-                            .MostQueuedBytes = 1 << 20,
-                            .LinksPerAccount = 1,
-                            .Turn = 1ms,
-                            .FirstWordWait = FrameListener::GamesFirstWordWait});
-    const auto port = listener.Bind("127.0.0.1", 0);
-    ASSERT_TRUE(port);
-    std::atomic<int> crowdFrames = 0;
-    std::atomic<int> playerFrames = 0;
-    std::atomic<int> closed = 0;
-    Serve(
-        front, listener, [](FrameLink&) {},
-        [&](FrameLink&, const SocketData& frame, const FrameLink::Wire&) {
-            ++(ShowsKey(frame) == "player:new" ? playerFrames : crowdFrames);
-        },
-        [&](FrameLink&) { ++closed; }, TellCrowded, ShowsKey);
-    Running running(front);
-    const auto crowdOpens = [&] {
-        std::vector<std::unique_ptr<RawConnection>> crowd;
-        for (int i = 0; i < Crowd; ++i)
-        {
-            crowd.push_back(std::make_unique<RawConnection>(*port, engine::Format("127.30.{}.2", i)));
-            EXPECT_TRUE(crowd.back()->Send(Keyed(engine::Format("player:{}", i))));
-        }
-        return crowd;
-    };
-    {
-        const auto first = crowdOpens();
-        ASSERT_TRUE(AwaitCount(crowdFrames, Crowd));
-    }
-    ASSERT_TRUE(AwaitCount(closed, Crowd));
-    HeldFront held(front.Context());
-    held.Hold();
-    const auto again = crowdOpens();
-    RawConnection player(*port, "127.250.0.2");
-    ASSERT_TRUE(player.Send(Keyed("player:new")));
-    held.Release();
-    ASSERT_TRUE(AwaitCount(playerFrames, 1)) << "the new player was told that the server is crowded";
-    ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd - 1));
+    constexpr size_t Links = 40;
+    // Every served place, a thirty-second part of the descriptors answering refusals.
+    Start(Links, static_cast<int>(Links - FrameListener::RefusalLinksOf(Links)));
+    ComeAgainBesideANewPlayer();
+    ASSERT_TRUE(AwaitCount(PlayerFrames, 1)) << "the new player was told that the server is crowded";
+    ASSERT_TRUE(AwaitCount(CrowdFrames, 2 * Crowd - 1));
     // The link that gave its place up is closed once told, which its owner hears.
-    ASSERT_TRUE(AwaitCount(closed, Crowd + 1));
+    ASSERT_TRUE(AwaitCount(Closed, Crowd + 1));
     const auto told = std::ranges::count_if(
-        again, [](const auto& link) { return WordOf(link->ReceiveAtMost(64, 0)) == CrowdedWord; });
+        Again, [](const auto& link) { return WordOf(link->ReceiveAtMost(64, 0)) == CrowdedWord; });
     EXPECT_EQ(told, 1) << "links of the crowd told that the server is crowded";
 }
 
