@@ -62,10 +62,6 @@ public:
     /// Whether the account has held places for a turn by `now`, counting from when it came to hold them, a gap shorter
     /// than a turn counted as held. Always where the pool takes no turns; never for one that holds nothing.
     bool HasHadItsTurn(const std::string& account, Clock::time_point now) const;
-    /// Whether the account came to hold places less than a turn before `now`, or has held none within the memory: a
-    /// player that has just come, not one that has held its places for a turn however often it opened them again or
-    /// rested meanwhile. Never where the pool takes no turns.
-    bool IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const;
     /// From when the owner lets a holding go to a turn, as things stand: `Clock::time_point::max()` until it holds it
     /// back no more (`HoldBack`).
     using MayGoFrom = std::function<Clock::time_point(std::uint64_t id)>;
@@ -79,6 +75,10 @@ public:
     Clock::duration Remembers() const { return _Memory; }
     /// What the account holds.
     size_t HeldBy(const std::string& account) const;
+    /// Whether the account came to hold places less than a turn before `now`, or has held none within the memory: a
+    /// player that has just come, not one that has held its places for a turn however often it opened them again or
+    /// rested meanwhile. Never where the pool takes no turns.
+    bool IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
     /// gave one up to another's turn within the last turn, each once however often it came and went; some 180 bytes
     /// an account with its name (3.6 MB for an hour of 20,000 new accounts). Each is kept in a table and in the order
