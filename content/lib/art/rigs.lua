@@ -78,6 +78,10 @@ rigs.crawler = {
     },
 }
 
+-- A crawler whose eyes stand on stalks: its eyes' joint sits up where the balls do, so that a blink, a hurt or a daze
+-- narrows each ball where it stands instead of drawing it down the stalk into the shell.
+rigs.stalk_eyed = merge(rigs.crawler, { at = merge(rigs.crawler.at, { Eyes = { 0, 0.5, -0.06 } }) })
+
 -- Stands on its hind legs, with wings on its shoulders' joints.
 rigs.drake = {
     limbs = 'wings', lean = 0.45, bend = 0.6, lying = 0.25, slumps = true,

@@ -127,7 +127,8 @@ function beasts.crab(tone)
     return {
         s.on('Chest', { s.ball(tone.main, { 1.2, 0.66, 0.95 }, { 0, 0.05, -0.1 }, { gloss = true }), s.ball(tone.light, { 1, 0.5, 0.85 }, { 0, -0.06, -0.04 }) }),
         s.on('Head', s.both(s.tube(tone.main, { { 0.16, 0.1, -0.1, 0.05 }, { 0.2, 0.42, -0.06, 0.05 } }))),
-        s.on('Eyes', s.both { s.ball(colors.white, 0.26, { 0.2, 0.4, -0.06 }), s.place(features.bead(0.14), { 0.19, 0.42, 0.065 }) }),
+        -- The eyes' joint of its rig stands at the tops of the stalks.
+        s.on('Eyes', s.both { s.ball(colors.white, 0.26, { 0.2, 0, 0 }), s.place(features.bead(0.14), { 0.19, 0.02, 0.125 }) }),
         s.both(s.on('R_Shoulder', { s.tube(tone.dark, { { 0.2, 0, 0, 0.08 }, { 0.45, 0.08, 0.25, 0.08 } }), s.place(pincer, { 0.45, 0.05, 0.25 }, { 28, 0, -12 }) })),
         s.both(s.on('R_Leg', s.around(3, s.tube(tone.dark, { { 0, 0, 0.1, 0.06 }, { 0, 0.02, 0.45, 0.06 }, { 0, -0.48, 0.6, 0.02 } }), 85, 140))),
     }
