@@ -756,6 +756,51 @@ TEST_F(ServerUnfoughtPlayers, ANewPlayerTakesThePlaceOfTheIdlestWhoNeverFoughtAn
             EXPECT_EQ(count(engine::Format("SELECT count(*) FROM {} = '{}'", table, gone.device)), 0) << table;
 }
 
+// A sign-up refused by the full file of players who never fought, on a server that keeps 5 of them and makes 4 new
+// players an hour: it gives its place of the hour back, so that a crowd of as many networks as the hour has places,
+// each at its share of the file, cannot hold the hour against a newcomer that the file would take.
+class ServerUnfoughtPlayersOfAnHour : public ServerUnfoughtPlayers
+{
+protected:
+    void SetUp() override
+    {
+        Start({"--debug-api", "--unfought-players", "5", "--new-accounts-an-hour", "4"});
+        SetClock("2026-03-01 07:00:00");
+    }
+};
+
+TEST_F(ServerUnfoughtPlayersOfAnHour, ASignUpRefusedByTheFileGivesItsPlaceOfTheHourBack)
+{
+    constexpr int Crowd = 4;
+    const auto network = [](int i) { return LoopbackAddress(250 * (i + 1)); };
+    // One player of each of the crowd's networks and of an older one, made hours before, their hours' places lapsed;
+    // the crowd's are seen again a moment before, so that only the older network's may go.
+    std::vector<Newcomer> crowd;
+    for (int i = 0; i < Crowd; ++i)
+    {
+        crowd.push_back(TrySignUp("群" + std::to_string(i), network(i)));
+        ASSERT_EQ(crowd.back().answer.Status, 200) << crowd.back().answer.Body;
+    }
+    SetClock("2026-03-01 08:00:00");
+    const Newcomer older = TrySignUp("古参", network(Crowd));
+    ASSERT_EQ(older.answer.Status, 200) << older.answer.Body;
+    SetClock("2026-03-01 13:10:00");
+    for (const Newcomer& member : crowd)
+        ASSERT_EQ(PostAt(LoopbackAddress(1), "/api/player/signin", "{}", member.token).Status, 200);
+
+    SetClock("2026-03-01 13:20:00");
+    const std::string fileIsFull = "The server holds as many new players as it can";
+    for (int i = 0; i < Crowd; ++i)
+    {
+        const Answer refused = TrySignUp("群の次" + std::to_string(i), network(i)).answer;
+        EXPECT_TRUE(IsBusySaying(refused, fileIsFull)) << i << ' ' << refused.Body;
+    }
+    const Newcomer newcomer = TrySignUp("新顔", network(Crowd + 1));
+    ASSERT_EQ(newcomer.answer.Status, 200) << newcomer.answer.Body;
+    EXPECT_FALSE(IsKnown(older));
+    EXPECT_EQ(UnfoughtRows(), 5);
+}
+
 // A file kept before the players who never fought were counted cannot tell its players from those who fought: none of
 // them is counted or removed, however long idle, and the players made after it are.
 TEST_F(ServerUnfoughtPlayers, PlayersOfAnOlderFileAreNeverRemoved)

@@ -153,7 +153,8 @@ bool IsGoodName(const std::string& name)
            !std::ranges::all_of(letters, IsInvisible);
 }
 
-void CreatePlayer(Call& call, const std::string& name)
+// `refused` runs when the player cannot be written after all.
+void CreatePlayer(Call& call, const std::string& name, std::function<void()> refused)
 {
     int64_t shortId = 0;
     do
@@ -169,20 +170,25 @@ void CreatePlayer(Call& call, const std::string& name)
         Grant(call, reward);
     for (const Reward& reward : start.presents)
         AddPresent(player, reward, start.present_message, call.Now, PresentLifetime);
-    call.Store.AddPlayer(player.Account.id, shortId, call.DeviceId, call.Address, ToText(player), call.Seconds());
+    call.Store.AddPlayer(player.Account.id, shortId, call.DeviceId, call.Address, ToText(player), call.Seconds(),
+                         std::move(refused));
 }
 
-// For a device that has a player already, this is a rename.
+// For a device that has a player already, this is a rename. A sign-up that the full file of players who never fought
+// refuses, or that is not written for any other reason, gives its places of the minute and the hour back, since it made
+// nothing: else a crowd of networks, each at its share of the file, would hold them against newcomers that the file
+// would take. It keeps its turn of the address's pace, as a refused registration does.
 api::SignupReply Signup(Call& call, const api::SignupSend& send)
 {
     Require(IsGoodName(send.name), code::BadName, "The name cannot be used.");
     const bool isNew = !call.Account;
     if (isNew)
     {
-        TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour, "players",
-                   "all clients together make a minute's worth at most, each network its share of the minute's and "
-                   "the hour's");
-        CreatePlayer(call, send.name);
+        const uint64_t place =
+            TakeGrowth(call, call.Bounds.NewPlayers, call.Bounds.PlayersThisHour, "players",
+                       "all clients together make a minute's worth at most, each network its share of the minute's "
+                       "and the hour's");
+        CreatePlayer(call, send.name, [&pool = call.Bounds.PlayersThisHour, place] { pool.GiveBack(place); });
     }
     call.Me().Account.name = send.name;
     call.Me().IsTutorialClear |= send.is_tutorial_clear;

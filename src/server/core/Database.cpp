@@ -1722,16 +1722,28 @@ std::optional<std::string> Database::DeviceOfToken(const std::string& token, int
 }
 
 void Database::AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
-                         const std::string& address, const std::string& state, int64_t now)
+                         const std::string& address, const std::string& state, int64_t now,
+                         std::function<void()> refused)
 {
     std::string network = PartyOfClient(address).Levels().front().key;
-    Later([this, playerId, shortId, deviceId, address, network = std::move(network), state, now](Connection& sql) {
-        MakeRoomForAnUnfought(sql, address, now);
-        database::Execute(sql, "UPDATE devices SET playerless = 0 WHERE id = ?", deviceId);
-        database::Execute(sql,
-                          "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network, address) "
-                          "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
-                          playerId, shortId, deviceId, state, now, network, address);
+    Later([this, playerId, shortId, deviceId, address, network = std::move(network), state, now,
+           refused = std::move(refused)](Connection& sql) {
+        // Whatever stops the player being made here, the room the full file refused above all, leaves nothing made.
+        try
+        {
+            MakeRoomForAnUnfought(sql, address, now);
+            database::Execute(sql, "UPDATE devices SET playerless = 0 WHERE id = ?", deviceId);
+            database::Execute(sql,
+                              "INSERT INTO players (id, short_id, device_id, state, seen_at, unfought, network, "
+                              "address) VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
+                              playerId, shortId, deviceId, state, now, network, address);
+        }
+        catch (...)
+        {
+            if (refused)
+                refused();
+            throw;
+        }
     });
 }
 

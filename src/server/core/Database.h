@@ -201,9 +201,11 @@ public:
     std::optional<std::string> DeviceOfToken(const std::string& token, int64_t now);
 
     // A new player, who has not fought yet, signed up from `address`: refused with `code::Busy` when the file holds as
-    // many such players as it may and none may make room for it (`UnfoughtPlayers`).
+    // many such players as it may and none may make room for it (`UnfoughtPlayers`): `refused` is then called, by the
+    // writer, before the refusal reaches the caller, as it is when the player is not written for another reason.
     void AddPlayer(const std::string& playerId, int64_t shortId, const std::string& deviceId,
-                   const std::string& address, const std::string& state, int64_t now);
+                   const std::string& address, const std::string& state, int64_t now,
+                   std::function<void()> refused = {});
     // A player is among the recently active ones only once it has played: `activeAt` is 0 until then. `now` is when
     // it was last seen, which an idle player who has never fought is judged by.
     void SavePlayer(const std::string& playerId, const std::string& state, int64_t activeAt, int64_t now);
