@@ -36,6 +36,13 @@ local EMITTER = fields.optional {
     on_stop = 'flag', follows = 'flag', layer = { 'text', values = LAYER_NAMES }, alpha = 'number',
 }
 
+-- The options that a helper below is given, held to the emitter's as they are given: at the author's line, not at the
+-- effect's declaration, which may be far from it.
+local function options(changes)
+    if changes then need('an emitter', fields.own_options(changes), EMITTER, 'an emitter') end
+    return changes
+end
+
 -- One emitter. Its description holds fields of ParticleSystem and ParticleRenderer, and also `count` (one burst), `at`,
 -- `rot`, `queue` (a RenderQueue), `unbounded` (on the ground, not cut to the arena), `on_stop` (it plays only when
 -- the effect is stopped), `follows` (its unit) and `layer`; `what` names it in a message about its options.
@@ -59,7 +66,7 @@ end
 
 -- One picture that appears, swells and fades.
 function parts.flash(sprite, color, size, life, changes)
-    return merge({ count = 1, Sprite = sprite, StartSize = size, Lifetime = life, SizeOverLife = parts.GROW, ColorOverLife = parts.fade(color), queue = 'Overlay' }, changes)
+    return merge({ count = 1, Sprite = sprite, StartSize = size, Lifetime = life, SizeOverLife = parts.GROW, ColorOverLife = parts.fade(color), queue = 'Overlay' }, options(changes))
 end
 
 -- One picture or mesh that stays until the effect is stopped.
@@ -67,7 +74,7 @@ function parts.lasting(look, color, size, changes)
     return merge({
         count = 1, Loop = true, Sustain = 0.5, Lifetime = 0.3, StartSize = size, ColorOverLife = parts.swell(color, changes and changes.alpha),
         Sprite = type(look) == 'string' and look or nil, Mesh = type(look) == 'table' and s.mesh(look) or nil,
-    }, changes)
+    }, options(changes))
 end
 
 -- Pieces thrown outwards that slow down.
@@ -75,7 +82,7 @@ function parts.spray(sprite, color, count, size, speed, life, changes)
     return merge({
         count = count, Sprite = sprite, StartSize = size, StartSpeed = speed, Lifetime = life, Variation = 0.45, Drag = 4,
         RandomRotation = true, Spin = 200, SizeOverLife = parts.POP, ColorOverLife = { colors.rgba(colors.lighter(color, 0.6)), colors.rgba(color), colors.rgba(color) },
-    }, changes)
+    }, options(changes))
 end
 
 function parts.streaks(color, count, length, speed, life, changes)
@@ -88,7 +95,7 @@ function parts.flow(sprite, color, rate, size, radius, changes)
     return merge({
         Loop = true, Duration = 1, Rate = rate, Shape = 'Fountain', Radius = radius, Sprite = sprite, StartSize = size, StartSpeed = 1.8,
         Lifetime = 0.8, Variation = 0.35, SizeOverLife = parts.POP, ColorOverLife = { colors.rgba(colors.lighter(color, 0.55)), colors.rgba(color), colors.rgba(color) },
-    }, changes)
+    }, options(changes))
 end
 
 -- The same for a while only.
@@ -115,7 +122,7 @@ function parts.wave(color, radius, life, changes)
     return merge({
         count = 1, Mesh = s.mesh(parts.ring(0.7, 0)), StartSize = 2 * radius, Lifetime = life, SizeOverLife = parts.GROW,
         ColorOverLife = parts.fade(colors.lighter(color), color), queue = 'Ground',
-    }, changes)
+    }, options(changes))
 end
 
 return parts
