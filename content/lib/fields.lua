@@ -259,4 +259,12 @@ function fields.check_record(record, rules, problems, refs, prefix, owner)
     return problems
 end
 
+-- The module with reading a name that it does not hold made an error at the author's line, with the nearest name that
+-- it holds: a misspelt colour or icon would read as nil, and the menu would draw nothing there and say nothing.
+function fields.closed(module, what)
+    return setmetatable(module, { __index = function(_, name)
+        fail(('%s has no %s%s'):format(what, tostring(name), fields.suggestion(name, module)))
+    end })
+end
+
 return fields

@@ -266,6 +266,10 @@ icons.banners = { event = {}, dungeon = {}, closed_dungeon = {}, promote = {}, c
 -- Declares the banner that rows name by `id`, and returns that id. An event also gets its large banner, and a
 -- dungeon its closed one.
 function icons.banner(kind, id, p)
+    if not rawget(icons.banners, kind) then
+        fail(("a banner's kind is %s, which must be one of 'event', 'dungeon', 'promote', 'conquest'%s")
+            :format(type(kind) == 'string' and ("'" .. kind .. "'") or tostring(kind), fields.suggestion(kind, icons.banners)))
+    end
     icons.banners[kind][id] = pic.sprite(icons.banner_picture(p))
     if icons.NAMES[kind] then made('icon', icons.NAMES[kind]:format(id)) end
     if kind == 'event' then
@@ -282,4 +286,4 @@ function icons.login_bonus_banner(name, p)
     return name
 end
 
-return icons
+return fields.closed(icons, 'ui.icons')

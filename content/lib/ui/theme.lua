@@ -59,4 +59,4 @@ need('the theme', colours, rules, 'the theme')
 function theme.lighter(color, share) return theme.mix(color, theme.white, share) end
 function theme.darker(color, share) return theme.mix(color, theme.ink, share) end
 
-return theme
+return require('fields').closed(theme, 'the theme')
