@@ -14,6 +14,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Ui.h"
@@ -360,6 +361,42 @@ void BattleFixture::Photo(const std::string& name)
         return;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(Picture(Scale).SavePng(std::filesystem::path(folder) / (name + ".png")));
+}
+
+float BattleFixture::WhiteRound(Vec2 point)
+{
+    const engine::Bitmap picture = Picture(0.5f);
+    const int middleX = static_cast<int>(point.x * static_cast<float>(picture.Width));
+    const int middleY = static_cast<int>((1 - point.y) * static_cast<float>(picture.Height));
+    const int reach = std::max(1, picture.Width / 80);
+    int white = 0;
+    int all = 0;
+    for (int y = std::max(0, middleY - reach); y <= std::min(picture.Height - 1, middleY + reach); ++y)
+    {
+        for (int x = std::max(0, middleX - reach); x <= std::min(picture.Width - 1, middleX + reach); ++x, ++all)
+        {
+            const uint8_t* pixel = picture.At(x, y);
+            white += pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200;
+        }
+    }
+    return all > 0 ? static_cast<float>(white) / all : 0.0f;
+}
+
+std::vector<Vec2> BattleFixture::BothSides(const std::string& joint, Vec3 right)
+{
+    std::vector<Vec2> seen;
+    const Ref<engine::Node> node = Enemy()->FindTransform(joint);
+    EXPECT_TRUE(node) << "the enemy has no joint " << joint;
+    for (const float side : {1.0f, -1.0f})
+    {
+        if (node)
+        {
+            const Vec3 point =
+                engine::Camera::Main()->WorldToViewportPoint(node->TransformPoint({right.x * side, right.y, right.z}));
+            seen.push_back({point.x, point.y});
+        }
+    }
+    return seen;
 }
 
 engine::Bitmap BattleFixture::Picture(float scale)

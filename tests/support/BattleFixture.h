@@ -114,6 +114,10 @@ protected:
     static void Photo(const std::string& name);
     /// Draws the screen as it stands, at that fraction of its size.
     static engine::Bitmap Picture(float scale);
+    /// The share of white pixels in a small box round a point of the viewport, as the whites of eyes draw.
+    static float WhiteRound(Vec2 point);
+    /// Where the first enemy's joint of that name carries a point and its mirror across the figure, in viewport points.
+    static std::vector<Vec2> BothSides(const std::string& joint, Vec3 right);
 
 private:
     ContentServer _content;

@@ -83,7 +83,7 @@ return {
     [38] = family('giant', folk.ogre, 1.15, { reach = 2.6, down_reach = 3.3 }),
     [41] = family('humanoid', folk.goblin_archer, 0.9, { reach = 1.05, down_reach = 2.5, crown = 1.2 }),
     [42] = family('crawler', beasts.spider, 1.1, { reach = 1, down_reach = 1.5 }),
-    [46] = family('crawler', beasts.helmet_crab, 2.0, { reach = 1.35, fall_reach = 1.36 }),
+    [46] = family('crawler', beasts.helmet_crab, 2.0, { reach = 1.35, fall_reach = 1.36, rig = 'stalk_eyed' }),
     [47] = family('humanoid', folk.sealer, 0.95, { reach = 1.25, down_reach = 2.55, crown = 1.25 }),
     [48] = family('beast', beasts.armadillo, 1.1, { reach = 1.15, down_reach = 1.35 }),
     [49] = family('humanoid', warband.summoner, 1, { reach = 1.25, down_reach = 2.4, crown = 1.1 }),

@@ -58,8 +58,6 @@ protected:
     static std::pair<Vec2, Vec2> BodyBox();
     /// The points of its two eyes, in viewport points.
     static std::vector<Vec2> Eyes();
-    /// The share of white pixels in a small box round a point of the viewport, as the whites of the eyes draw.
-    static float WhiteRound(Vec2 point);
     /// The lowest edge of the boss's gauge and its letters, up from the bottom of the viewport.
     static float GaugeBottom();
 
@@ -199,25 +197,6 @@ TEST_F(CrabBoss, KeepsItsSignThroughAFlinchButAStunOrAKnockDownFellsIt)
     Photo("crab_death");
 }
 
-float CrabBoss::WhiteRound(Vec2 point)
-{
-    const engine::Bitmap picture = Picture(0.5f);
-    const int middleX = static_cast<int>(point.x * static_cast<float>(picture.Width));
-    const int middleY = static_cast<int>((1 - point.y) * static_cast<float>(picture.Height));
-    const int reach = std::max(1, picture.Width / 80);
-    int white = 0;
-    int all = 0;
-    for (int y = std::max(0, middleY - reach); y <= std::min(picture.Height - 1, middleY + reach); ++y)
-    {
-        for (int x = std::max(0, middleX - reach); x <= std::min(picture.Width - 1, middleX + reach); ++x, ++all)
-        {
-            const uint8_t* pixel = picture.At(x, y);
-            white += pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200;
-        }
-    }
-    return all > 0 ? static_cast<float>(white) / all : 0.0f;
-}
-
 // Knocked down, the crab lies with its eyes shut; its eyes stay up on their stalks, where a player looks for them,
 // rather than sinking into its shell and leaving it eyeless for the turns that it lies there.
 TEST_F(CrabBoss, ItsEyesStayOnTheirStalksWhileItLiesKnockedDown)
@@ -303,19 +282,7 @@ std::pair<Vec2, Vec2> CrabBoss::BodyBox()
 std::vector<Vec2> CrabBoss::Eyes()
 {
     // Each eye's ball stands on the top of its stalk at this point of the head.
-    std::vector<Vec2> eyes;
-    const Ref<engine::Node> head = Enemy()->FindTransform("Head");
-    EXPECT_TRUE(head) << "the crab has no head";
-    for (const float side : {1.0f, -1.0f})
-    {
-        if (head)
-        {
-            const Vec3 seen =
-                engine::Camera::Main()->WorldToViewportPoint(head->TransformPoint({0.2f * side, 0.5f, -0.06f}));
-            eyes.push_back({seen.x, seen.y});
-        }
-    }
-    return eyes;
+    return BothSides("Head", {0.2f, 0.5f, -0.06f});
 }
 
 float CrabBoss::GaugeBottom()

@@ -268,4 +268,25 @@ TEST_F(HelmetCrab, ItsIntroductionSignsKnockDownAndDeathAreShown)
     support::RunFrames(70);
     Photo("helmet_crab_death");
 }
+// Knocked down on its helmet, the crab lies with its eyes shut for its turns there; its eyes stay on the tops of their
+// stalks, under the helmet's brim where a player sees them, rather than sinking into its shell.
+TEST_F(HelmetCrab, ItsEyesStayOnTheirStalksWhileItLiesKnockedDown)
+{
+    ASSERT_TRUE(Meet());
+    support::RunFrames(2);
+    // Each eye's ball stands on the top of its stalk at this point of the head.
+    const Vec3 ball{0.22f, 0.44f, 0.12f};
+    for (const Vec2 eye : BothSides("Head", ball))
+        EXPECT_GT(WhiteRound(eye), 0.3f) << "the crab's eye does not show at first";
+    const Ref<Em046> crab = Boss();
+    crab->IsKnockDown = true;
+    crab->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
+    crab->toDown = true;
+    crab->SetDamageReaction();
+    ASSERT_TRUE(Watch([crab] { return crab->State() == down_fw; }, 600)) << Describe();
+    support::RunFrames(20);
+    Photo("helmet_crab_lying");
+    for (const Vec2 eye : BothSides("Head", ball))
+        EXPECT_GT(WhiteRound(eye), 0.3f) << "the lying crab's eye has sunk into its shell";
+}
 } // namespace helmet_crab_test

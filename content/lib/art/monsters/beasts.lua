@@ -171,7 +171,8 @@ function beasts.helmet_crab(tone)
             s.cone(tone.glow, { 0.22, 0.5, 0.22 }, { 0, 0.78, 0.22 }, { rot = { 35, 0, 0 }, to = colors.white }),
         }),
         s.on('Head', s.both(s.tube(tone.main, { { 0.18, 0.1, 0.05, 0.05 }, { 0.22, 0.34, 0.12, 0.05 } }))),
-        s.on('Eyes', s.both { s.ball(colors.white, 0.24, { 0.22, 0.34, 0.12 }), s.place(features.bead(0.13), { 0.21, 0.36, 0.22 }) }),
+        -- The eyes' joint of its rig stands at the tops of the stalks.
+        s.on('Eyes', s.both { s.ball(colors.white, 0.24, { 0.22, -0.06, 0.18 }), s.place(features.bead(0.13), { 0.21, -0.04, 0.28 }) }),
         s.both(s.on('R_Shoulder', { s.tube(tone.dark, { { 0.2, 0, 0, 0.1 }, { 0.42, 0.06, 0.22, 0.1 } }), s.place(pincer, { 0.42, 0.04, 0.22 }, { 24, 0, -10 }) })),
         s.both(s.on('R_Leg', s.around(3, s.tube(tone.dark, { { 0, 0, 0.1, 0.07 }, { 0, 0.02, 0.45, 0.07 }, { 0, -0.48, 0.6, 0.025 } }), 85, 140))),
     }
