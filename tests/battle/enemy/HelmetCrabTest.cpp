@@ -56,6 +56,17 @@ protected:
         return Watch([name] { return Boss()->Fsm->CurrentState().Name == name; }, maxFrames);
     }
 
+    /// Knocks it down on its helmet, as a blow to its head does, and runs until it lies there.
+    [[nodiscard]] static Outcome KnockOnItsHelmet()
+    {
+        const Ref<Em046> crab = Boss();
+        crab->IsKnockDown = true;
+        crab->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
+        crab->toDown = true;
+        crab->SetDamageReaction();
+        return Watch([crab] { return crab->State() == down_fw; }, 600);
+    }
+
     static int LiveMinions()
     {
         return static_cast<int>(std::ranges::count_if(
@@ -252,11 +263,7 @@ TEST_F(HelmetCrab, ItsIntroductionSignsKnockDownAndDeathAreShown)
 
     const Ref<Em046> crab = Boss();
     ASSERT_TRUE(AwaitState(fw, 40000));
-    crab->IsKnockDown = true;
-    crab->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
-    crab->toDown = true;
-    crab->SetDamageReaction();
-    ASSERT_TRUE(Watch([crab] { return crab->State() == down_fw; }, 600)) << Describe();
+    ASSERT_TRUE(KnockOnItsHelmet()) << Describe();
     support::RunFrames(10);
     Photo("helmet_crab_knock_down");
     crab->DamageCtrl->SetHP(0);
@@ -278,12 +285,7 @@ TEST_F(HelmetCrab, ItsEyesStayOnTheirStalksWhileItLiesKnockedDown)
     const Vec3 ball{0.22f, 0.44f, 0.12f};
     for (const Vec2 eye : BothSides("Head", ball))
         EXPECT_GT(WhiteRound(eye), 0.3f) << "the crab's eye does not show at first";
-    const Ref<Em046> crab = Boss();
-    crab->IsKnockDown = true;
-    crab->DamageCtrl->SetDamageReaction(AttackParam::DAMAGE_REACTION::HEAD_KNOCKDOWN, true);
-    crab->toDown = true;
-    crab->SetDamageReaction();
-    ASSERT_TRUE(Watch([crab] { return crab->State() == down_fw; }, 600)) << Describe();
+    ASSERT_TRUE(KnockOnItsHelmet()) << Describe();
     support::RunFrames(20);
     Photo("helmet_crab_lying");
     for (const Vec2 eye : BothSides("Head", ball))
