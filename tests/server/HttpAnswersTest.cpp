@@ -75,6 +75,24 @@ protected:
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
+    // What is held once the server has caught up: the connections of a crowd let go of are closed, and those of a
+    // crowd that waits have each taken their first step or been turned to their next request, which on a busy machine
+    // can be well over 300 ms after the client has heard its answer. Read until three readings in a row agree within
+    // the given bytes, or for some seconds.
+    static size_t SettledBytes(size_t within)
+    {
+        size_t last = ResidentBytes();
+        int agreeing = 0;
+        for (const auto start = Clock::now(); agreeing < 3 && SecondsSince(start) < 10;)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const size_t now = ResidentBytes();
+            agreeing = std::max(now, last) - std::min(now, last) < within ? agreeing + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+
     // Connections that ask for a large answer and never read it hold no more of the server's memory than its places
     // for answers, and a player from elsewhere meanwhile gets its own large answer whole; those without a place are
     // told that the server is busy. From one address they all ask at once. From a prefix each, every prefix asks
@@ -189,9 +207,12 @@ TEST_F(HttpAnswers, AnIdleConnectionLetsGoOfWhatReadingItsLastRequestTook)
     const std::string request =
         engine::Format("POST /api/answer HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: {}\r\nContent-Length: 1\r\n\r\n1",
                        std::string(server::HttpConnection::LargestHeader - 1024, 'p'));
-    // What a crowd of connections holds while they wait, each having been answered once or having sent nothing.
+    // Less than what one connection that kept the buffer of its request would hold.
+    constexpr size_t Settled = 8 * 1024;
+    // What a crowd of connections holds while they wait, each having been answered once or having sent nothing, both
+    // measured once the server has caught up with the crowd before it and with this one.
     const auto heldByIdle = [&](bool isAnswered) {
-        const size_t before = ResidentBytes();
+        const size_t before = SettledBytes(Settled);
         std::vector<std::unique_ptr<RawConnection>> idle;
         for (int i = 0; i < Crowd; ++i)
         {
@@ -205,9 +226,7 @@ TEST_F(HttpAnswers, AnIdleConnectionLetsGoOfWhatReadingItsLastRequestTook)
                 answer += idle.back()->ReceiveAtMost(4096, 0.1);
             EXPECT_TRUE(answer.ends_with("\r\n\r\na")) << i << ": " << answer.substr(0, 200);
         }
-        // Each has been turned to for its next request.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const size_t after = ResidentBytes();
+        const size_t after = SettledBytes(Settled);
         for (const auto& connection : idle)
             EXPECT_FALSE(connection->IsClosedByPeer());
         return static_cast<double>(after) - static_cast<double>(before);
