@@ -389,14 +389,84 @@ class MultiCrowdOfSeats : public MultiCrowd
 protected:
     MultiCrowdOfSeats() { Descriptors = 512; }
 
-    static constexpr size_t Seats = 42;
+    // The session listener's seats on `Descriptors`.
+    size_t Seats = 42;
 
     // A battle's frame for the other members, as the game's channels send them: the crowd's 4 bytes of junk too.
     static void Relay(const SessionPeer& member)
     {
         member.Write(SocketData::FromPayload(std::vector<uint8_t>{0, 0, 0, 0}), 0, 30005);
     }
+
+    int64_t ShortIdOf(const std::string& token)
+    {
+        const std::string previous = std::exchange(Token, token);
+        const int64_t shortId = Home().player->short_id;
+        Token = previous;
+        return shortId;
+    }
+
+    // Players of their own, signed up as `name` and their number.
+    std::vector<int64_t> SignUpPlayers(size_t count, const char* name)
+    {
+        std::vector<int64_t> players;
+        for (size_t i = 0; i < count; ++i)
+            players.push_back(ShortIdOf(SignUp(engine::Format("{}{}", name, i))));
+        return players;
+    }
+
+    // Rooms of two of these players, each room's pair from an address of its own in one /24, each room's start sent
+    // by its host and answered 0: their members, or none where a seat or a start was refused.
+    std::vector<Peer> SeatRoomsOfTwo(const std::vector<int64_t>& players)
+    {
+        std::vector<Peer> rooms;
+        for (size_t i = 0; i + 1 < players.size(); i += 2)
+        {
+            const std::string from = engine::Format("127.240.0.{}", 2 + i / 2);
+            Peer host = TrySeat(0, players[i], from.c_str());
+            Peer guest = host ? TrySeat(host->SessionId, players[i + 1], from.c_str()) : nullptr;
+            if (!guest)
+                return {};
+            host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
+            const auto started = guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
+            if (!started || BitConv::ToUInt16(started->Payload(), 0) != session_wire::Success)
+                return {};
+            rooms.push_back(std::move(host));
+            rooms.push_back(std::move(guest));
+        }
+        return rooms;
+    }
 };
+
+// A server of 704 descriptors, whose session listener holds 104 seats: room enough for a LAN party of 30 within its
+// share beside a crowd from one /24 and the players' own network.
+class MultiCrowdOfFreshSeats : public MultiCrowdOfSeats
+{
+protected:
+    MultiCrowdOfFreshSeats()
+    {
+        Descriptors = 704;
+        Seats = 104;
+    }
+};
+
+// Rooms of two of fresh accounts from one /24 hold every seat, each room started alone, its members relaying junk.
+// Links within their accounts' turns kept their places against the networks' shares whatever their party held, so for
+// the crowd's first two minutes every newcomer was refused and no one of a LAN party sat down. Judged by its share of
+// the seats within their turns, the crowd gives its idlest up to each newcomer under its share.
+TEST_F(MultiCrowdOfFreshSeats, PlayersSitDownBesideACrowdOfFreshAccountsRoomsWithinTheirTurns)
+{
+    SignUpLanParty();
+    const std::vector<int64_t> crowd = SignUpPlayers(Seats, "群衆");
+    const auto seated = std::chrono::steady_clock::now();
+    const std::vector<Peer> rooms = SeatRoomsOfTwo(crowd);
+    ASSERT_EQ(rooms.size(), Seats) << "the crowd's seats";
+    for (const Peer& member : rooms)
+        Relay(*member);
+    ExpectPlayersThrough();
+    EXPECT_LT(std::chrono::steady_clock::now() - seated, server::multi::SessionServer::Turn)
+        << "the players came only once the crowd's first seats had had their turn";
+}
 
 // Two players fight a real battle, which the game API started for each; beside them 20 rooms of two, each of two
 // accounts of their own from one /24, hold every other seat: each room's host sent its start, answered 0, and its
@@ -408,47 +478,35 @@ TEST_F(MultiCrowdOfSeats, PlayersSitDownBesideACrowdOfRoomsOfTwoThatStartedTheir
     SignUpLanParty();
     const std::string realHostToken = SignUp("リアル");
     const std::string realGuestToken = SignUp("リアルゲスト");
-    const auto shortIdOf = [this](const std::string& token) {
-        const std::string previous = std::exchange(Token, token);
-        const int64_t shortId = Home().player->short_id;
-        Token = previous;
-        return shortId;
-    };
     {
         const std::string previous = std::exchange(Token, realHostToken);
         Ask("/api/debug/change_rank", api::DebugRank{5});
         Token = previous;
     }
-    std::vector<int64_t> crowd;
-    for (size_t i = 0; i < Seats - 2; ++i)
-        crowd.push_back(shortIdOf(SignUp(engine::Format("群衆{}", i))));
-    std::vector<int64_t> newcomers;
-    for (size_t i = 0; i < Seats; ++i)
-        newcomers.push_back(shortIdOf(SignUp(engine::Format("新顔{}", i))));
+    const std::vector<int64_t> crowd = SignUpPlayers(Seats - 2, "群衆");
+    const std::vector<int64_t> newcomers = SignUpPlayers(Seats, "新顔");
 
-    const Peer realHost = TrySeat(0, shortIdOf(realHostToken));
+    const Peer realHost = TrySeat(0, ShortIdOf(realHostToken));
     ASSERT_TRUE(realHost);
-    const Peer realGuest = TrySeat(realHost->SessionId, shortIdOf(realGuestToken));
+    const Peer realGuest = TrySeat(realHost->SessionId, ShortIdOf(realGuestToken));
     ASSERT_TRUE(realGuest);
     realHost->WriteSystem(MULTI_DATA_TYPE::GAME_START);
     ASSERT_TRUE(realGuest->Await(MULTI_DATA_TYPE::GAME_START_RESULT));
     ASSERT_TRUE(StartsTogether(*realHost, std::pair(realHostToken, realGuestToken)));
-    std::vector<Peer> rooms;
-    for (size_t i = 0; i < crowd.size(); i += 2)
+    const std::vector<Peer> rooms = SeatRoomsOfTwo(crowd);
+    ASSERT_EQ(rooms.size(), crowd.size()) << "the crowd's seats";
     {
-        const std::string from = engine::Format("127.240.0.{}", 2 + i);
-        Peer host = TrySeat(0, crowd[i], from.c_str());
-        ASSERT_TRUE(host) << "crowd room " << i / 2;
-        Peer guest = TrySeat(host->SessionId, crowd[i + 1], from.c_str());
-        ASSERT_TRUE(guest) << "crowd room " << i / 2;
-        host->WriteSystem(MULTI_DATA_TYPE::GAME_START);
-        const auto started = guest->Await(MULTI_DATA_TYPE::GAME_START_RESULT);
-        ASSERT_TRUE(started);
-        ASSERT_EQ(BitConv::ToUInt16(started->Payload(), 0), session_wire::Success);
-        rooms.push_back(std::move(host));
-        rooms.push_back(std::move(guest));
+        // The listener is full: a newcomer sits down in a seat of the crowd's, which holds more than its share of the
+        // seats within their turns.
+        const Peer newcomer = TrySeat(0, newcomers.back());
+        EXPECT_TRUE(newcomer) << "a newcomer beside a crowd over its share";
+        bool isAnyClosed = false;
+        for (const auto until = std::chrono::steady_clock::now() + 5s;
+             !isAnyClosed && std::chrono::steady_clock::now() < until;)
+            for (const Peer& member : rooms)
+                isAnyClosed = member->AwaitClosed(5ms) || isAnyClosed;
+        EXPECT_TRUE(isAnyClosed) << "the listener held more seats than it should";
     }
-    EXPECT_FALSE(TrySeat(0, newcomers.back())) << "the listener held more seats than it should";
     // The real battle's frames pass on; the crowd relays its junk.
     const auto playOn = [&] {
         for (const SessionPeer* member : {realHost.get(), realGuest.get()})

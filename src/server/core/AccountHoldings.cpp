@@ -114,10 +114,16 @@ std::optional<std::uint64_t> AccountHoldings::Surplus(const std::string& account
 
 bool AccountHoldings::HasHadItsTurn(const std::string& account, Clock::time_point now) const
 {
+    const auto over = TurnEndsFor(account);
+    return over != Clock::time_point::max() && now >= over;
+}
+
+AccountHoldings::Clock::time_point AccountHoldings::TurnEndsFor(const std::string& account) const
+{
     if (_Turn <= Clock::duration::zero())
-        return true;
+        return Clock::time_point::min();
     const auto since = _Accounts.contains(account) ? _Since.find(account) : _Since.end();
-    return since != _Since.end() && now - since->second >= _Turn;
+    return since != _Since.end() ? since->second + _Turn : Clock::time_point::max();
 }
 
 bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const

@@ -62,6 +62,9 @@ public:
     /// Whether the account has held places for a turn by `now`, counting from when it came to hold them, a gap shorter
     /// than a turn counted as held. Always where the pool takes no turns; never for one that holds nothing.
     bool HasHadItsTurn(const std::string& account, Clock::time_point now) const;
+    /// When the account's turn is over, counting from when it came to hold places: `Clock::time_point::min()` where the
+    /// pool takes no turns, `Clock::time_point::max()` for one that holds nothing or is none.
+    Clock::time_point TurnEndsFor(const std::string& account) const;
     /// From when the owner lets a holding go to a turn, as things stand: `Clock::time_point::max()` until it holds it
     /// back no more (`HoldBack`).
     using MayGoFrom = std::function<Clock::time_point(std::uint64_t id)>;

@@ -41,6 +41,126 @@ void Decline(FrameLink& link, const SocketData& frame, const FrameListener::Refu
         link.Send(answer[i]);
     link.SendAndClose(answer.back());
 }
+
+// Links that keep their places against the shares for a while (in play, or within their account's turn), each under
+// its party with its account and by when it is to be looked at again, and what they hold by every level's key (the
+// empty key for all of them) with how many groups hold some within each. Under the listener's lock.
+class KeptShares
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Counts `id` under `holder` until `until`, or no longer where that has passed by `now`. One counted already is
+    // looked at again by `until` at the latest: one whose time was put off meanwhile is put off then.
+    void Set(uint64_t id, const std::function<Party()>& holder, Clock::time_point until, Clock::time_point now)
+    {
+        auto found = _Kept.find(id);
+        if (until <= now)
+            return Remove(id);
+        if (found == _Kept.end())
+        {
+            found = _Kept.emplace(id, Kept{.Holder = holder()}).first;
+            CountOf(found->second.Holder, 1);
+        }
+        // One held until told otherwise is looked at again only when its owner says so.
+        if (until < found->second.Due)
+        {
+            found->second.Due = until;
+            _Ends.emplace(until, id);
+        }
+    }
+
+    void Remove(uint64_t id)
+    {
+        const auto found = _Kept.find(id);
+        if (found == _Kept.end())
+            return;
+        CountOf(found->second.Holder, -1);
+        _Kept.erase(found);
+    }
+
+    bool Contains(uint64_t id) const { return _Kept.contains(id); }
+
+    // Hands each whose time has come by `now` to `again`, which sets it anew or removes it.
+    template <typename Again>
+    void LookAgain(Clock::time_point now, const Again& again)
+    {
+        while (!_Ends.empty() && _Ends.begin()->first <= now)
+        {
+            const auto [due, id] = *_Ends.begin();
+            _Ends.erase(_Ends.begin());
+            const auto found = _Kept.find(id);
+            if (found == _Kept.end() || found->second.Due != due)
+                continue;
+            found->second.Due = Clock::time_point::max();
+            again(id);
+        }
+    }
+
+    // Whether the party of a kept link holds more than its share of `places` among the kept at some level, a newcomer
+    // of `newcomer` counted among the groups there: the places shared by the networks kept, each network's share by
+    // its addresses kept, each address's by its accounts. The newcomer, who would be kept too, counts where it stands
+    // beside the holder.
+    bool IsOverShare(uint64_t id, const Party& newcomer, size_t places) const
+    {
+        const auto found = _Kept.find(id);
+        if (found == _Kept.end())
+            return false;
+        const auto heldOf = [this](const std::string& key) {
+            const auto held = _Held.find(key);
+            return held == _Held.end() ? size_t{0} : held->second;
+        };
+        const auto& levels = found->second.Holder.Levels();
+        const auto& coming = newcomer.Levels();
+        double share = static_cast<double>(places);
+        std::string parent;
+        for (size_t level = 0; level < levels.size(); ++level)
+        {
+            const auto groups = _Groups.find(parent);
+            size_t present = groups == _Groups.end() ? 0 : groups->second;
+            const bool isBeside = level < coming.size() && (level == 0 || coming[level - 1].key == parent);
+            if (isBeside && coming[level].key != levels[level].key && heldOf(coming[level].key) == 0)
+                ++present;
+            share /= static_cast<double>(std::max<size_t>(present, 1));
+            if (static_cast<double>(heldOf(levels[level].key)) > share)
+                return true;
+            parent = levels[level].key;
+        }
+        return false;
+    }
+
+private:
+    struct Kept
+    {
+        Party Holder;
+        // When it is looked at again: the end of its time as it last stood, `Clock::time_point::max()` for none.
+        Clock::time_point Due = Clock::time_point::max();
+    };
+
+    // Adds `by` to what the party's groups hold, and its groups to those that hold some.
+    void CountOf(const Party& party, int by)
+    {
+        std::string parent;
+        _Held[parent] += by;
+        for (const auto& level : party.Levels())
+        {
+            size_t& held = _Held[level.key];
+            if (held == 0 || held + by == 0)
+                _Groups[parent] += by;
+            held += by;
+            if (held == 0)
+                _Held.erase(level.key);
+            if (_Groups[parent] == 0)
+                _Groups.erase(parent);
+            parent = level.key;
+        }
+    }
+
+    std::unordered_map<uint64_t, Kept> _Kept;
+    std::set<std::pair<Clock::time_point, uint64_t>> _Ends;
+    std::unordered_map<std::string, size_t> _Held;
+    std::unordered_map<std::string, size_t> _Groups;
+};
 } // namespace frame_listener
 
 size_t FrameListener::RefusalLinksOf(size_t links)
@@ -122,22 +242,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     asio::steady_timer Sweeper{asio::make_strand(Ready.Context())};
     bool IsSweeping = false;
     uint64_t LastId = 0;
-    /// The served links that their owner holds in play, each under its party with its account, by when each is to be
-    /// looked at again (its play may have been put off meanwhile), and what they hold by every level's key (the empty
-    /// key for all of them) and how many groups hold some within each: a link in play keeps its place against the
-    /// shares only within its party's share of the places among those in play (`IsOverPlayShare`), so that a crowd
-    /// that holds more seats in play than its share gives them up as it would any other, while the few networks that
-    /// play hold theirs however many networks hold seats that are not.
-    struct Play
-    {
-        Party Holder;
-        /// When it is looked at again: the end of its play as it last stood, `Clock::time_point::max()` for none.
-        Clock::time_point Due = Clock::time_point::max();
-    };
-    std::unordered_map<uint64_t, Play> Playing;
-    std::set<std::pair<Clock::time_point, uint64_t>> PlayEnds;
-    std::unordered_map<std::string, size_t> PlayHeld;
-    std::unordered_map<std::string, size_t> PlayGroups;
+    /// The served links that their owner holds in play, and those whose accounts are within their turns: each keeps its
+    /// place against the shares only within its party's share of the places among those so kept (`MayGoToShare`), so
+    /// that a crowd that holds more seats in play, or more fresh accounts' seats, than its share gives them up as it
+    /// would any other, while the few networks that play, or that came a moment ago, hold theirs however many networks
+    /// hold seats that are neither.
+    frame_listener::KeptShares InPlay;
+    frame_listener::KeptShares InTurn;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
         : Ready(ready), Key(key), Limits(limits),
@@ -349,6 +460,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         held.Account = account;
         Accounts.Hold(account, id, held.Touched);
         Accounts.HoldBack(id, MayGoFrom(id));
+        CountTurn(id, held, held.Touched);
     }
 
     // A link that its owner has answered, or marked in or out of play, stands in the turns' order or out of it
@@ -363,111 +475,41 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         }
     }
 
-    // Counts a served link among those in play while its owner holds it so, and no longer. Under the lock.
+    // The party that a served link holds its place for, its account within its address.
+    static Party HolderOf(const Held& held)
+    {
+        const Party party = held.Link->PeerParty();
+        return held.Account.empty() ? party : party.WithAccount(held.Account);
+    }
+
+    // Counts a served link among those in play while its owner holds it so, and among those within their account's
+    // turn until it is over, and no longer. Under the lock.
     void CountPlay(uint64_t id, const Held& held)
     {
-        const auto until = held.Link->InPlayUntil();
-        auto found = Playing.find(id);
-        if (until <= Clock::now())
-        {
-            if (found != Playing.end())
-                UncountPlay(id);
-            return;
-        }
-        if (found == Playing.end())
-        {
-            const Party party = held.Link->PeerParty();
-            found = Playing.emplace(id, Play{.Holder = held.Account.empty() ? party : party.WithAccount(held.Account)})
-                        .first;
-            CountPlayOf(found->second.Holder, 1);
-        }
-        // A play held until told otherwise is looked at again only when its owner says so; one that is due to be
-        // looked at already is put off then, if it has been.
-        if (until < found->second.Due)
-        {
-            found->second.Due = until;
-            PlayEnds.emplace(until, id);
-        }
+        InPlay.Set(id, [&held] { return HolderOf(held); }, held.Link->InPlayUntil(), Clock::now());
     }
 
-    void UncountPlay(uint64_t id)
+    void CountTurn(uint64_t id, const Held& held, Clock::time_point now)
     {
-        const auto found = Playing.find(id);
-        if (found == Playing.end())
-            return;
-        CountPlayOf(found->second.Holder, -1);
-        Playing.erase(found);
+        InTurn.Set(id, [&held] { return HolderOf(held); }, Accounts.TurnEndsFor(held.Account), now);
     }
 
-    // Adds `by` to what the party's groups hold in play, and its groups to those that hold some. Under the lock.
-    void CountPlayOf(const Party& party, int by)
+    // Those whose play or turn has ended since they were last looked at leave the counts, those put off meanwhile are
+    // looked at again when it ends. Under the lock.
+    void ForgetEndedKeeps(Clock::time_point now)
     {
-        std::string parent;
-        PlayHeld[parent] += by;
-        for (const auto& level : party.Levels())
-        {
-            size_t& held = PlayHeld[level.key];
-            if (held == 0 || held + by == 0)
-                PlayGroups[parent] += by;
-            held += by;
-            if (held == 0)
-                PlayHeld.erase(level.key);
-            if (PlayGroups[parent] == 0)
-                PlayGroups.erase(parent);
-            parent = level.key;
-        }
-    }
-
-    // Those whose play has ended since they were last looked at leave the count, those put off meanwhile are looked
-    // at again when it ends. Under the lock.
-    void ForgetEndedPlays(Clock::time_point now)
-    {
-        while (!PlayEnds.empty() && PlayEnds.begin()->first <= now)
-        {
-            const auto [due, id] = *PlayEnds.begin();
-            PlayEnds.erase(PlayEnds.begin());
-            const auto play = Playing.find(id);
-            const auto found = Links.find(id);
-            if (play == Playing.end() || play->second.Due != due)
-                continue;
-            play->second.Due = Clock::time_point::max();
-            if (found == Links.end())
-                UncountPlay(id);
-            else
+        InPlay.LookAgain(now, [this](uint64_t id) {
+            if (const auto found = Links.find(id); found != Links.end())
                 CountPlay(id, found->second);
-        }
-    }
-
-    // Whether the party of a link in play holds more than its share of the places among the links in play at some
-    // level, a newcomer of `newcomer` counted among the groups there: the served places shared by the networks in play,
-    // each network's share by its addresses in play, each address's by its accounts. The newcomer, who would play too,
-    // counts where it stands beside the holder. Under the lock.
-    bool IsOverPlayShare(uint64_t id, const Party& newcomer) const
-    {
-        const auto found = Playing.find(id);
-        if (found == Playing.end())
-            return false;
-        const auto heldOf = [this](const std::string& key) {
-            const auto held = PlayHeld.find(key);
-            return held == PlayHeld.end() ? size_t{0} : held->second;
-        };
-        const auto& levels = found->second.Holder.Levels();
-        const auto& coming = newcomer.Levels();
-        double share = static_cast<double>(Places);
-        std::string parent;
-        for (size_t level = 0; level < levels.size(); ++level)
-        {
-            const auto groups = PlayGroups.find(parent);
-            size_t present = groups == PlayGroups.end() ? 0 : groups->second;
-            const bool isBeside = level < coming.size() && (level == 0 || coming[level - 1].key == parent);
-            if (isBeside && coming[level].key != levels[level].key && heldOf(coming[level].key) == 0)
-                ++present;
-            share /= static_cast<double>(std::max<size_t>(present, 1));
-            if (static_cast<double>(heldOf(levels[level].key)) > share)
-                return true;
-            parent = levels[level].key;
-        }
-        return false;
+            else
+                InPlay.Remove(id);
+        });
+        InTurn.LookAgain(now, [this, now](uint64_t id) {
+            if (const auto found = Links.find(id); found != Links.end())
+                CountTurn(id, found->second, now);
+            else
+                InTurn.Remove(id);
+        });
     }
 
     void ReleaseAccount(const Held& held, uint64_t id) { Accounts.Release(held.Account, id, held.Touched); }
@@ -484,7 +526,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Shown.Release(id);
         Unshown.Release(id);
         Refused.Release(id);
-        UncountPlay(id);
+        InPlay.Remove(id);
+        InTurn.Remove(id);
         if (found == Links.end())
             return nullptr;
         ReleaseAccount(found->second, id);
@@ -557,7 +600,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!victim)
                 victim = pool.VictimOf(holder);
             // Where links take turns, one that has shown a key keeps its place against the shares too while it is
-            // within its turn or not yet answered, and while it is in play within its party's share of those in play.
+            // not yet answered, and while it is within its turn or in play within its party's share of those so.
             if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 &&
                 !MayGoToShare(*victim, holder, now))
                 victim.reset();
@@ -585,22 +628,23 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // Whether a link that has shown a key may give its place up to a newcomer of `newcomer` under its share: not before
-    // the owner's answer to the request that showed the key has gone out, however young or old the link, nor before
-    // its account has had its turn, nor while its owner holds it in play, unless its party holds more than its share
-    // of the places in play. Under the lock.
+    // the owner's answer to the request that showed the key has gone out, however young or old the link, nor while
+    // its account is within its turn or its owner holds it in play, unless its party holds more than its share of the
+    // places among those within their turns, or among those in play, respectively. Under the lock.
     bool MayGoToShare(uint64_t id, const Party& newcomer, Clock::time_point now)
     {
         const auto found = Links.find(id);
-        if (found == Links.end() || !found->second.IsShown || !found->second.Link->HasBeenAnswered() ||
-            !Accounts.HasHadItsTurn(found->second.Account, now))
+        if (found == Links.end() || !found->second.IsShown || !found->second.Link->HasBeenAnswered())
             return false;
-        if (!found->second.Link->IsInPlay())
-            return true;
-        ForgetEndedPlays(now);
+        ForgetEndedKeeps(now);
         // One whose standing the owner changed a moment ago, before its strand told the listener, is counted as it
         // stands.
         CountPlay(id, found->second);
-        return IsOverPlayShare(id, newcomer);
+        CountTurn(id, found->second, now);
+        const auto isKept = [&](const frame_listener::KeptShares& kept) {
+            return kept.Contains(id) && !kept.IsOverShare(id, newcomer, Places);
+        };
+        return !isKept(InPlay) && !isKept(InTurn);
     }
 
     // The oldest link that showed a key as it came and has read nothing of it since, of an account that has had its

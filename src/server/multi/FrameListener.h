@@ -65,10 +65,11 @@ public:
         /// nothing there takes the place of the idlest such link whose account has had its turn, whose request the
         /// owner has answered (`FrameLink::HasBeenAnswered`), and that its owner does not hold in play
         /// (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn out, so that a crowd of more
-        /// accounts than places hands its places on rather than round among itself. Such a link keeps its place
-        /// against the networks' shares too until then, but for its play: a link in play keeps it against them only
-        /// while its party, at each level, holds no more than its share of the places among the links in play, the
-        /// newcomer's counted, so that a party over its share there gives its idlest up as it would any other.
+        /// accounts than places hands its places on rather than round among itself. Until its answer has gone, such
+        /// a link keeps its place against the networks' shares too; within its account's turn, or in play, it keeps
+        /// it against them only while its party, at each level, holds no more than its share of the places among the
+        /// links within their turns, or among those in play, the newcomer's counted, so that a party over its share
+        /// there gives its idlest up as it would any other.
         std::chrono::milliseconds Turn{0};
         /// How long a link that has shown no key may hold its place: 0 is the frame deadline of the largest frame
         /// (`FrameLimits::FrameTime` and its time for `MostFrameBytes`), since a game sends its request whole as soon
