@@ -41,6 +41,59 @@ TEST(AccountHoldings, AnAccountsTurnRunsFromWhenItCameHoweverOftenItReopens)
     EXPECT_FALSE(AccountHoldings(1).TurnFor("d", over, anyMayGo)) << "a pool without turns took one";
 }
 
+// Where newcomers that found no place stand in the line for a turn: an account never seen and one within its first
+// turn first, then one that has had its turn and never given a place up to another's, then one whose place went to a
+// turn longest ago, then one that sits its turn out (and takes none until it is over), then one refused lately; none
+// for an account that holds a place, or for a pool without turns.
+TEST(AccountHoldings, NewcomersStandInTheLineForTurnsByTheTurnsTheirAccountsHad)
+{
+    constexpr auto Turn = 300ms;
+    AccountHoldings accounts(1, Turn);
+    const auto start = Clock::now();
+    const auto anyMayGo = [](std::uint64_t) { return Free; };
+    accounts.Hold("old", 1, start);
+    accounts.Hold("older", 2, start);
+    accounts.Hold("rested", 3, start);
+    accounts.Release("rested", 3, start);
+    const auto second = start + Turn + 10ms;
+    ASSERT_EQ(accounts.TurnFor("a", second, anyMayGo), 1u);
+    accounts.Release("old", 1, start);
+    accounts.Hold("a", 4, second);
+    const auto third = second + Turn + 10ms;
+    ASSERT_EQ(accounts.TurnFor("b", third, anyMayGo), 2u);
+    accounts.Release("older", 2, start);
+    accounts.Hold("b", 5, third);
+    accounts.Hold("young", 6, third);
+    accounts.Release("young", 6, third);
+    const auto now = third + 10ms;
+    // "old" gave its place up before "older", and both have sat their turns out by the time they are judged.
+    const auto later = now + Turn;
+    std::vector<AccountHoldings::LinePlace> order;
+    for (const auto& [account, at] : std::vector<std::pair<std::string, Clock::time_point>>{
+             {"new", later}, {"young", now}, {"rested", later}, {"old", later}, {"older", later}})
+    {
+        const auto place = accounts.LinePlaceOf(account, at);
+        ASSERT_TRUE(place) << account;
+        order.push_back(*place);
+    }
+    EXPECT_EQ(order[0], order[1]) << "an account within its first turn stood apart from a new one";
+    EXPECT_LT(order[1], order[2]) << "an account that has had its turn stood beside one that has had none";
+    EXPECT_LT(order[2], order[3]) << "an account whose place went to a turn stood beside one whose never did";
+    EXPECT_LT(order[3], order[4]);
+    EXPECT_FALSE(accounts.LinePlaceOf("a", now)) << "an account that holds a place waited for a turn";
+    const auto sittingOut = accounts.LinePlaceOf("older", now);
+    ASSERT_TRUE(sittingOut);
+    EXPECT_TRUE(sittingOut->SitsOut);
+    EXPECT_LT(order.back(), *sittingOut) << "an account sitting its turn out stood before one that does not";
+    EXPECT_FALSE(accounts.TurnFor("older", now, anyMayGo)) << "an account sitting its turn out took another";
+    accounts.Release("a", 4, second);
+    accounts.Refused("b", now);
+    accounts.Release("b", 5, third);
+    EXPECT_LT(*accounts.LinePlaceOf("older", now), *accounts.LinePlaceOf("b", now))
+        << "an account refused lately stood before one that was not";
+    EXPECT_FALSE(AccountHoldings(1).LinePlaceOf("new", now)) << "a pool without turns lined newcomers up";
+}
+
 // A player's one place is let go and taken again each time the listener marks it active, a crowd of accounts reopens
 // its links as fast as it likes, and one account's place is chosen for turn after turn: the holdings remember one mark
 // of each account for each, not one of each coming and going over a turn, and the turn still runs from the first.

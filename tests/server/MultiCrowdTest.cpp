@@ -190,6 +190,26 @@ protected:
         return std::string(frame.data.begin(), frame.data.end());
     }
 
+    // Players of their own, each made through the API from the crowd's `n`th network, and each one's request to make a
+    // room with its own key; fewer where the API refused any.
+    std::vector<std::string> RoomRequestsOfNewPlayers(size_t accounts)
+    {
+        std::vector<std::optional<std::string>> made(accounts);
+        {
+            std::vector<std::jthread> makers;
+            for (size_t worker = 0; worker < 6; ++worker)
+                makers.emplace_back([&, worker] {
+                    for (size_t n = worker; n < accounts; n += 6)
+                        made[n] = RoomRequestOfANewPlayerFrom(CrowdNetwork(n), engine::Format("群衆{}", n));
+                });
+        }
+        std::vector<std::string> requests;
+        for (auto& request : made)
+            if (request)
+                requests.push_back(std::move(*request));
+        return requests;
+    }
+
     // The room's battle as each of its two members starts it on the game server, the host first: whether both go
     // through. The fixture's host and guest, unless others are named.
     bool StartsTogether(const SessionPeer& room, std::optional<std::pair<std::string, std::string>> tokens = {})
@@ -237,7 +257,7 @@ protected:
             const auto took = std::chrono::steady_clock::now() - started;
             if (!guest)
                 continue;
-            if (took > 3s)
+            if (took > SlowPair)
                 slow.push_back(
                     engine::Format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
             ++seatedPairs;
@@ -289,6 +309,8 @@ protected:
     std::chrono::milliseconds PlayerPause{0};
     // What the server may open: its listeners' places follow from it.
     int Descriptors = 4096;
+    // A pair seated later than this is slow.
+    std::chrono::milliseconds SlowPair = 3s;
 
 private:
     std::jthread _Crowd;
@@ -338,22 +360,8 @@ TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdThatMakesRoomsWithOneAccountsKey)
 TEST_F(MultiCrowd, PlayersMakeRoomsBesideACrowdOfManyAccountsEachMakingRoomsWithItsOwnKey)
 {
     SignUpLanParty();
-    constexpr size_t Accounts = 700;
-    std::vector<std::string> requests(Accounts);
-    std::atomic<size_t> made = 0;
-    {
-        std::vector<std::jthread> makers;
-        for (size_t worker = 0; worker < 6; ++worker)
-            makers.emplace_back([&, worker] {
-                for (size_t n = worker; n < Accounts; n += 6)
-                    if (auto request = RoomRequestOfANewPlayerFrom(CrowdNetwork(n), engine::Format("群衆{}", n)))
-                    {
-                        requests[n] = std::move(*request);
-                        ++made;
-                    }
-            });
-    }
-    ASSERT_EQ(made, Accounts) << "players made through the API";
+    std::vector<std::string> requests = RoomRequestsOfNewPlayers(700);
+    ASSERT_EQ(requests.size(), 700u) << "players made through the API";
     ASSERT_TRUE(StartCrowd(MatchingPort, std::move(requests)));
     // A crowd holds on: its links have held their places for a turn by the time the players come.
     std::this_thread::sleep_for(server::multi::MatchingServer::Turn);
@@ -466,6 +474,26 @@ TEST_F(MultiCrowdOfFreshSeats, PlayersSitDownBesideACrowdOfFreshAccountsRoomsWit
     ExpectPlayersThrough();
     EXPECT_LT(std::chrono::steady_clock::now() - seated, server::multi::SessionServer::Turn)
         << "the players came only once the crowd's first seats had had their turn";
+}
+
+// 140 players of their own, each made through the API from its own /24 and making rooms from there with its own key,
+// hold the matching listener's 20 places and open it again as soon as it is closed, as the crowd on 4,096 descriptors
+// does at 4,100. Each place whose account had had its turn went to the first to ask once it might go, and the crowd
+// asked far more often than a player: no player's room was made, and no one of a LAN party sat down. A player who finds
+// no place waits for the next turn's end, before accounts whose places went to turns lately.
+TEST_F(MultiCrowdOfSeats, PlayersMakeRoomsBesideACrowdOfManyAccountsReopeningAsSoonAsRefused)
+{
+    constexpr size_t Accounts = 140;
+    SignUpLanParty();
+    std::vector<std::string> requests = RoomRequestsOfNewPlayers(Accounts);
+    ASSERT_EQ(requests.size(), Accounts) << "players made through the API";
+    ASSERT_TRUE(StartCrowd(MatchingPort, std::move(requests)));
+    // The players come while the crowd's accounts have their first turns, the first holders' over, as many at once as
+    // there are places: ahead of them stand only the newcomers that were not refused lately. The crowd's turns end
+    // together, so that a room's maker and then its friend may each wait for the next of their ends.
+    std::this_thread::sleep_for(server::multi::MatchingServer::Turn);
+    SlowPair = 5s;
+    ExpectPlayersThrough();
 }
 
 // Two players fight a real battle, which the game API started for each; beside them 20 rooms of two, each of two

@@ -113,7 +113,8 @@ private:
     server::multi::GuessGuard _Guesses;
     server::multi::MatchingServer _Matching{_Ready, _Rooms, _Keys, _Guesses, 1024};
     // Five descriptors: four seats and one to answer a refused newcomer.
-    server::multi::SessionServer _Session{_Ready, _Rooms, _Keys, _Guesses, 5, Turn, PlayQuiet};
+    // Its newcomers are answered at once, rather than waiting for the next of these short turns' ends.
+    server::multi::SessionServer _Session{_Ready, _Rooms, _Keys, _Guesses, 5, Turn, PlayQuiet, 0ms};
     std::atomic<bool> _Stop = false;
     std::thread _Running;
 };

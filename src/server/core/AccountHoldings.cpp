@@ -14,7 +14,7 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     {
         // One that comes back within the memory of its coming goes on with the turn it had, or has had.
         ForgetBefore(touched);
-        if (_Since.try_emplace(account, touched).second)
+        if (_Since.try_emplace(account, Came{.Since = touched}).second)
             _Remembering.emplace_back(touched, account);
     }
     _BySize.erase({places.size(), account});
@@ -24,7 +24,7 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     {
         // A holding of an account within its turn stands out of the order until the turn is over.
         Holding& holding = _Holdings[id] = {.Account = account, .Touched = touched};
-        const auto turnOver = _Since.at(account) + _Turn;
+        const auto turnOver = _Since.at(account).Since + _Turn;
         Place(id, holding, turnOver > touched ? turnOver : Clock::time_point::min());
     }
 }
@@ -70,8 +70,8 @@ void AccountHoldings::HoldBack(std::uint64_t id, Clock::time_point until)
     Unplace(id, holding->second);
     // Nor does it stand in the order before its account's turn is over.
     const auto since = _Since.find(holding->second.Account);
-    if (since != _Since.end() && since->second + _Turn > holding->second.Touched)
-        until = std::max(until, since->second + _Turn);
+    if (since != _Since.end() && since->second.Since + _Turn > holding->second.Touched)
+        until = std::max(until, since->second.Since + _Turn);
     Place(id, holding->second, until);
 }
 
@@ -96,7 +96,7 @@ AccountHoldings::Clock::time_point AccountHoldings::FreeFrom(std::uint64_t id, c
                                                              const MayGoFrom& mayGoFrom) const
 {
     const auto since = _Since.find(holding.Account);
-    const auto turnOver = since != _Since.end() ? since->second + _Turn : Clock::time_point::max();
+    const auto turnOver = since != _Since.end() ? since->second.Since + _Turn : Clock::time_point::max();
     return std::max(turnOver, mayGoFrom(id));
 }
 
@@ -123,7 +123,43 @@ AccountHoldings::Clock::time_point AccountHoldings::TurnEndsFor(const std::strin
     if (_Turn <= Clock::duration::zero())
         return Clock::time_point::min();
     const auto since = _Accounts.contains(account) ? _Since.find(account) : _Since.end();
-    return since != _Since.end() ? since->second + _Turn : Clock::time_point::max();
+    return since != _Since.end() ? since->second.Since + _Turn : Clock::time_point::max();
+}
+
+std::optional<AccountHoldings::LinePlace> AccountHoldings::LinePlaceOf(const std::string& account,
+                                                                       Clock::time_point now) const
+{
+    if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty() || _Accounts.contains(account))
+        return std::nullopt;
+    const auto out = _SittingOut.At.find(account);
+    const bool sitsOut = out != _SittingOut.At.end() && out->second > now - _Turn;
+    const bool wasRefused = WasRefusedLately(account, now);
+    const auto came = _Since.find(account);
+    if (came == _Since.end())
+        return LinePlace{.WasRefused = wasRefused, .SitsOut = sitsOut};
+    return LinePlace{.WasRefused = wasRefused,
+                     .SitsOut = sitsOut,
+                     .HasHadATurn = came->second.Since + _Turn <= now,
+                     .GaveWay = came->second.GaveWay};
+}
+
+bool AccountHoldings::WasRefusedLately(const std::string& account, Clock::time_point now) const
+{
+    const auto refused = _Refused.At.find(account);
+    return refused != _Refused.At.end() && refused->second > now - RefusalMemory;
+}
+
+void AccountHoldings::Refused(const std::string& account, Clock::time_point now)
+{
+    if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty())
+        return;
+    ForgetBefore(now);
+    _Refused.Set(account, now);
+    if (_Refused.At.size() > MostRefusalsRemembered)
+    {
+        _Refused.At.erase(_Refused.ByTime.begin()->second);
+        _Refused.ByTime.erase(_Refused.ByTime.begin());
+    }
 }
 
 bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const
@@ -131,7 +167,7 @@ bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::ti
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty())
         return false;
     const auto since = _Since.find(account);
-    return since == _Since.end() || now - since->second < _Turn;
+    return since == _Since.end() || now - since->second.Since < _Turn;
 }
 
 std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account, Clock::time_point now,
@@ -164,9 +200,19 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
             continue;
         }
         _SittingOut.Set(holding.Account, now);
+        _Since.at(holding.Account).GaveWay = now;
         return id;
     }
     return std::nullopt;
+}
+
+void AccountHoldings::Marks::ForgetBefore(Clock::time_point then)
+{
+    while (!ByTime.empty() && ByTime.begin()->first <= then)
+    {
+        At.erase(ByTime.begin()->second);
+        ByTime.erase(ByTime.begin());
+    }
 }
 
 void AccountHoldings::Marks::Set(const std::string& account, Clock::time_point at)
@@ -182,11 +228,8 @@ void AccountHoldings::Marks::Set(const std::string& account, Clock::time_point a
 
 void AccountHoldings::ForgetBefore(Clock::time_point now)
 {
-    while (!_SittingOut.ByTime.empty() && _SittingOut.ByTime.begin()->first <= now - _Turn)
-    {
-        _SittingOut.At.erase(_SittingOut.ByTime.begin()->second);
-        _SittingOut.ByTime.erase(_SittingOut.ByTime.begin());
-    }
+    _SittingOut.ForgetBefore(now - _Turn);
+    _Refused.ForgetBefore(now - RefusalMemory);
     // An account that still holds places is looked at again a memory later; one pass puts each back once at most.
     for (size_t left = _Remembering.size(); left > 0 && _Remembering.front().first <= now - _Memory; --left)
     {

@@ -71,9 +71,33 @@ public:
     /// Where no account holds more than its needs: the idlest holding that `mayGoFrom` lets go by `now` and whose
     /// account has had its turn, whose place a newcomer of `account` takes in turn, provided that account holds nothing
     /// and has not given a place up to another's turn within the last turn; that holding's account then sits the next
-    /// turn out. None otherwise, or where the pool takes no turns. Each holding found that may not go yet leaves the
-    /// order until it may, and the held back whose time has come are judged again, at most `MostJudged` of them.
+    /// turn out. None otherwise, or where the pool takes no turns. Each holding found that
+    /// may not go yet leaves the order until it may, and the held back whose time has come are judged again, at most
+    /// `MostJudged` of them.
     std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
+    /// How long a refusal of an account's newcomer is remembered (`Refused`): a crowd that asks again as soon as it is
+    /// refused is always within it, a player who asks once an hour never.
+    static constexpr Clock::duration RefusalMemory = std::chrono::seconds(10);
+    /// The accounts whose refusals are remembered at most, the oldest forgotten first: some 150 bytes each.
+    static constexpr size_t MostRefusalsRemembered = 16384;
+    /// Remembers that a newcomer of `account` found no place at `now`.
+    void Refused(const std::string& account, Clock::time_point now);
+    /// Where a newcomer of `account` that finds no place stands among those waiting for a turn, the first first: one
+    /// whose account was not refused within `RefusalMemory`, then one that does not sit this turn out, then one whose
+    /// account has had no turn yet, then one whose place went to another's turn longest ago, or never. So a crowd that
+    /// asks again as soon as it is refused stands after a player who asks once, however new its accounts; and one that
+    /// sits this turn out waits in the line for its end rather than being refused at once (it takes no turn until
+    /// then: `TurnFor`). None where it may take no turn: the pool takes none, or the account is none or holds places.
+    struct LinePlace
+    {
+        bool WasRefused = false;
+        bool SitsOut = false;
+        bool HasHadATurn = false;
+        Clock::time_point GaveWay = Clock::time_point::min();
+
+        auto operator<=>(const LinePlace&) const = default;
+    };
+    std::optional<LinePlace> LinePlaceOf(const std::string& account, Clock::time_point now) const;
     /// How long when an account came is remembered once it holds nothing.
     Clock::duration Remembers() const { return _Memory; }
     /// What the account holds.
@@ -83,14 +107,16 @@ public:
     /// rested meanwhile. Never where the pool takes no turns.
     bool IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
-    /// gave one up to another's turn within the last turn, each once however often it came and went; some 180 bytes
+    /// gave one up to another's turn within the last turn, and those refused lately, each once however often it came
+    /// and went; some 190 bytes
     /// an account with its name (3.6 MB for an hour of 20,000 new accounts). Each is kept in a table and in the order
     /// that forgets it, and is counted by whichever of the two holds more, so that neither grows unseen.
     size_t Remembered() const
     {
         const size_t since = std::max(_Since.size(), _Remembering.size());
         const size_t sittingOut = std::max(_SittingOut.At.size(), _SittingOut.ByTime.size());
-        return (_Turn > Clock::duration::zero() ? since - std::min(since, _Accounts.size()) : 0) + sittingOut;
+        const size_t refused = std::max(_Refused.At.size(), _Refused.ByTime.size());
+        return (_Turn > Clock::duration::zero() ? since - std::min(since, _Accounts.size()) : 0) + sittingOut + refused;
     }
 
     /// Holdings in the turns' order looked at for one newcomer's turn, the idlest first, and held back ones whose time
@@ -114,9 +140,12 @@ private:
         std::set<std::pair<Clock::time_point, std::string>> ByTime;
 
         void Set(const std::string& account, Clock::time_point at);
+        /// Forgets the marks made by `then`.
+        void ForgetBefore(Clock::time_point then);
     };
 
     void ForgetBefore(Clock::time_point now);
+    bool WasRefusedLately(const std::string& account, Clock::time_point now) const;
     /// When a holding may go to a turn: when its owner lets it, once its account has had its turn.
     Clock::time_point FreeFrom(std::uint64_t id, const Holding& holding, const MayGoFrom& mayGoFrom) const;
     /// Puts a holding in the turns' order, or holds it back until `until`.
@@ -134,12 +163,20 @@ private:
     std::unordered_map<std::uint64_t, Holding> _Holdings;
     std::set<std::pair<Clock::time_point, std::uint64_t>> _Idlest;
     std::set<std::pair<Clock::time_point, std::uint64_t>> _HeldBack;
-    /// Since when each account has held places, one entry an account in the order of `_Remembering`, each looked at a
-    /// memory after it was last put there: forgotten if the account holds nothing then, put back otherwise.
-    std::unordered_map<std::string, Clock::time_point> _Since;
+    /// Since when each account has held places, and when a place of its last went to another's turn, one entry an
+    /// account in the order of `_Remembering`, each looked at a memory after it was last put there: forgotten if the
+    /// account holds nothing then, put back otherwise.
+    struct Came
+    {
+        Clock::time_point Since;
+        Clock::time_point GaveWay = Clock::time_point::min();
+    };
+    std::unordered_map<std::string, Came> _Since;
     std::deque<std::pair<Clock::time_point, std::string>> _Remembering;
-    /// The accounts that gave a place up to another's turn, each marked once at its latest, forgotten a turn after.
+    /// The accounts that gave a place up to another's turn, each marked once at its latest, forgotten a turn after; and
+    /// those whose newcomers were refused, forgotten `RefusalMemory` after.
     Marks _SittingOut;
+    Marks _Refused;
 };
 
 } // namespace server

@@ -30,6 +30,9 @@ constexpr auto TouchPeriod = std::chrono::seconds(1);
 constexpr size_t MostSpokenLookedAt = 16;
 // How often the links that have shown no key are looked at for the end of their time, while there are any.
 constexpr auto SweepPeriod = std::chrono::milliseconds(100);
+// How often the first in the line for a turn is offered a place, while any wait: a place that may go to a turn waits
+// for it meanwhile, so this is what the first waits beyond the end of a turn.
+constexpr auto WakePeriod = std::chrono::milliseconds(20);
 
 // Answers a request that finds no place with the owner's word for it, and closes the link once that has gone.
 void Decline(FrameLink& link, const SocketData& frame, const FrameListener::Refusal& refuse)
@@ -249,6 +252,25 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     /// hold seats that are neither.
     frame_listener::KeptShares InPlay;
     frame_listener::KeptShares InTurn;
+    /// Newcomers with a player's key that found no place and wait for a turn (`LineUp`), each in a place of the
+    /// refusals' pool, in the order of where their accounts stand for turns (`AccountHoldings::LinePlaceOf`), then of
+    /// their coming; what each network and account has of the line; and the one timer that offers the first its turn.
+    struct Waiter
+    {
+        AccountHoldings::LinePlace Place;
+        std::string Account;
+        std::string Network;
+        Clock::time_point Until;
+        std::shared_ptr<const SocketData> Frame;
+        /// Seats it on its strand, if it finds a place now.
+        std::function<bool(FrameLink&)> Seat;
+    };
+    std::set<std::pair<AccountHoldings::LinePlace, uint64_t>> Line;
+    std::unordered_map<uint64_t, Waiter> Waiters;
+    std::unordered_map<std::string, size_t> WaitingNetworks;
+    std::unordered_map<std::string, uint64_t> WaitingAccounts;
+    asio::steady_timer Waker{asio::make_strand(Ready.Context())};
+    bool IsWaking = false;
 
     State(ReadyWork& ready, uint32_t key, FrameListener::Limits limits)
         : Ready(ready), Key(key), Limits(limits),
@@ -301,6 +323,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // The served link whose place the newcomer takes, and the refused one whose place it takes among the refused.
         std::shared_ptr<FrameLink> servedVictim;
         std::shared_ptr<FrameLink> displaced;
+        std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>> displacedWaiter;
         bool isRefused = false;
         bool isAnsweredAtOnce = false;
         uint64_t id = 0;
@@ -326,13 +349,28 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             else
             {
                 isRefused = true;
-                // Only a newcomer that has sent nothing waits for its request among the refused: one whose request
-                // has come, or whose bytes make none that could be served, is answered in this one step, as is one
-                // beyond even the answers that its party may have. A crowd whose links send a byte each thus takes
-                // no turns at the places where players' newcomers wait for their requests.
+                // Only a newcomer that has sent nothing waits for its request among the refused, and one with a
+                // player's key waits there for a turn (`AdmitToTheLine`): one whose request has come without such a
+                // key, or whose bytes make none that could be served, is answered in this one step, as is one beyond
+                // even the answers that its party may have. A crowd whose links send a byte each thus takes no turns
+                // at the places where players' newcomers wait for their requests.
                 if (rank == Rank::Silent)
+                {
                     admission = AdmitWaiting(party, id, now);
+                    // A newcomer who may be a player waits for its request in the place of a waiter for a turn
+                    // whose account was refused lately.
+                    if (!admission.Admitted() && !Line.empty() && Line.rbegin()->first.WasRefused &&
+                        Refused.Held() >= Refused.Size())
+                    {
+                        FreeLastWaiter(now, displacedWaiter);
+                        admission = Refused.Admit(party, id, now);
+                    }
+                }
+                else if (rank == Rank::Shown)
+                    admission = AdmitToTheLine(party, account, id, now, displacedWaiter);
                 isAnsweredAtOnce = !admission.Admitted();
+                if (isAnsweredAtOnce && rank == Rank::Shown)
+                    Accounts.Refused(account, now);
                 if (!isAnsweredAtOnce)
                     Links.emplace(id, Held{.Link = link, .Touched = now});
             }
@@ -350,6 +388,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!isRefused)
                 Open(*link, id, rank == Rank::Shown, now);
         }
+        if (displacedWaiter.first)
+            DeclineWaiter(std::move(displacedWaiter));
         // A served link that gives its place up is answered as a refused newcomer, unless it has said something.
         if (servedVictim)
             asio::post(servedVictim->Executor(),
@@ -528,6 +568,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Refused.Release(id);
         InPlay.Remove(id);
         InTurn.Remove(id);
+        Unline(id);
         if (found == Links.end())
             return nullptr;
         ReleaseAccount(found->second, id);
@@ -604,13 +645,14 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 &&
                 !MayGoToShare(*victim, holder, now))
                 victim.reset();
-            if (!victim && rank == Rank::Shown)
+            // A turn goes to the first of those waiting for one, unless the newcomer would stand before it.
+            if (!victim && rank == Rank::Shown && !IsBehindTheLine(account, id, now))
             {
                 victim = Accounts.TurnFor(account, now, [this](uint64_t held) { return MayGoFrom(held); });
                 isKnown = victim.has_value();
             }
             if (!victim && rank == Rank::Shown && Limits.Turn.count() > 0 &&
-                Accounts.IsWithinItsFirstTurn(account, now))
+                Accounts.IsWithinItsFirstTurn(account, now) && !IsBehindTheLine(account, id, now))
             {
                 victim = UnreadOfAnAccountPastItsTurn(now);
                 isKnown = victim.has_value();
@@ -619,6 +661,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             displaced = Evict(*victim);
         }
+        else if (rank == Rank::Shown && IsBehindTheLine(account, id, now))
+            return false;
         const FairShare::Admission admission = pool.Admit(holder, id, now);
         isKnown = isKnown || admission.isWithinShare;
         // A link served once it has shown a key weighs nothing among the refusals, and one that has not weighs there
@@ -784,6 +828,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             const auto promoted = std::move(found->second.Link);
             Links.erase(found);
+            Unline(id);
             Hold(id, promoted, party, rank, account, now);
             standing.isKnown = isKnown;
         }
@@ -793,28 +838,44 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // A refused newcomer's first request is answered, and the link closed once the answer has gone, unless the request
-    // finds it a place among the served (`Promote`), where it is handed to the owner as a served link's.
+    // finds it a place among the served (`Promote`), where it is handed to the owner as a served link's, or it waits
+    // in the line for a turn meanwhile (`LineUp`).
     void Answer(FrameLink& link, uint64_t id, const Party& party, const std::shared_ptr<ReadyWork::Standing>& standing)
     {
         link.SetIdleLimit(std::chrono::duration_cast<std::chrono::milliseconds>(RefusalLife), false);
         auto served = std::make_shared<FrameLink::FrameHandler>();
+        // Judged already, the frame that finds a place goes to the owner as a served link's first.
+        const auto seat = [weak = weak_from_this(), id, party, standing, served,
+                           onOpen = OnOpen](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire,
+                                            Rank rank, const std::string& account) {
+            const auto self = weak.lock();
+            if (!self || *served || !self->Promote(id, party, *standing, rank, account))
+                return false;
+            *served = self->ServedFrames(id, rank == Rank::Shown, Clock::now());
+            at.Answers = 0;
+            onOpen(at);
+            self->OnFrame(at, frame, wire);
+            return true;
+        };
         link.Start(
-            [weak = weak_from_this(), id, party, standing, served, refuse = Refuse,
-             onOpen = OnOpen](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) {
+            [weak = weak_from_this(), id, party, served, refuse = Refuse, seat](FrameLink& at, const SocketData& frame,
+                                                                                const FrameLink::Wire& wire) {
                 if (*served)
                     return (*served)(at, frame, wire);
                 if (at.Answers++ > 0)
                     return;
                 const auto self = weak.lock();
                 const auto account = self ? self->VouchFor(frame) : std::nullopt;
-                if (self && self->Promote(id, party, *standing, account ? Rank::Shown : Rank::Spoken,
-                                          account.value_or(std::string())))
+                if (seat(at, frame, wire, account ? Rank::Shown : Rank::Spoken, account.value_or(std::string())))
+                    return;
+                if (self && account)
                 {
-                    // Judged already, the frame goes to the owner as a served link's first.
-                    *served = self->ServedFrames(id, account.has_value(), Clock::now());
-                    at.Answers = 0;
-                    onOpen(at);
-                    return self->OnFrame(at, frame, wire);
+                    auto waiting = std::make_shared<const SocketData>(frame);
+                    const auto seatWaiting = [seat, waiting, wire, account = *account](FrameLink& waiter) {
+                        return seat(waiter, *waiting, wire, Rank::Shown, account);
+                    };
+                    if (self->LineUp(id, party, *account, std::move(waiting), seatWaiting))
+                        return;
                 }
                 frame_listener::Decline(at, frame, refuse);
             },
@@ -824,6 +885,200 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 if (const auto self = weak.lock())
                     self->Forget(id);
             });
+    }
+
+    // Whether a newcomer of `account` that finds no place may wait in the line for a turn: its account may take one,
+    // has no other link waiting, and its network holds less than its share of the line, the refusals' places shared
+    // by the networks waiting, its own counted. Under the lock.
+    std::optional<AccountHoldings::LinePlace> MayLineUp(const Party& party, const std::string& account,
+                                                        Clock::time_point now) const
+    {
+        if (Limits.Turn.count() <= 0 || Limits.TurnWait.count() <= 0 || party.Levels().empty() ||
+            WaitingAccounts.contains(account))
+            return std::nullopt;
+        const auto place = Accounts.LinePlaceOf(account, now);
+        if (!place)
+            return std::nullopt;
+        const auto network = WaitingNetworks.find(party.Levels().front().key);
+        const size_t held = network == WaitingNetworks.end() ? 0 : network->second;
+        const size_t networks = WaitingNetworks.size() + (held == 0 ? 1 : 0);
+        if (held >= std::max<size_t>(1, Refused.Size() / networks))
+            return std::nullopt;
+        return place;
+    }
+
+    // A place among the refused for a newcomer with a player's key to wait in the line, where it stands from now on:
+    // a free one, or that of the last in the line where the newcomer stands before it, which is answered as refused
+    // (`DeclineWaiter`). Under the lock.
+    FairShare::Admission AdmitToTheLine(const Party& party, const std::string& account, uint64_t id,
+                                        Clock::time_point now,
+                                        std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>& last)
+    {
+        const auto place = MayLineUp(party, account, now);
+        if (!place)
+            return {};
+        if (Refused.Held() >= Refused.Size())
+        {
+            if (Line.empty() || !(*place < Line.rbegin()->first))
+                return {};
+            FreeLastWaiter(now, last);
+        }
+        const FairShare::Admission admission = Refused.Admit(party, id, now);
+        if (admission.Admitted())
+            Enline(id, party, account, *place, now);
+        return admission;
+    }
+
+    // The last in the line gives its place among the refused up, and is to be answered as refused. Under the lock.
+    void FreeLastWaiter(Clock::time_point now,
+                        std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>& last)
+    {
+        const uint64_t lastId = Line.rbegin()->second;
+        last.second = Waiters.at(lastId).Frame;
+        Accounts.Refused(Waiters.at(lastId).Account, now);
+        Unline(lastId);
+        Refused.Release(lastId);
+        if (const auto found = Links.find(lastId); found != Links.end())
+        {
+            last.first = std::move(found->second.Link);
+            Links.erase(found);
+        }
+    }
+
+    // A refused newcomer whose request shows a player's key that found no place waits in the line, in the place that
+    // it holds among the refused, for its account's turn: the first in the line is offered each place that may go to
+    // a turn before any newcomer who stands after it, for `Limits::TurnWait` at most. Whether it waits. The link's
+    // strand.
+    bool LineUp(uint64_t id, const Party& party, const std::string& account, std::shared_ptr<const SocketData> frame,
+                std::function<bool(FrameLink&)> seat)
+    {
+        const std::scoped_lock lock(Lock);
+        if (!Links.contains(id))
+            return false;
+        auto waiter = Waiters.find(id);
+        if (waiter == Waiters.end())
+        {
+            // One that waited for its request among the silent stands in the line from now.
+            const auto now = Clock::now();
+            const auto place = MayLineUp(party, account, now);
+            if (!place)
+            {
+                Accounts.Refused(account, now);
+                return false;
+            }
+            waiter = Enline(id, party, account, *place, now);
+        }
+        waiter->second.Frame = std::move(frame);
+        waiter->second.Seat = std::move(seat);
+        return true;
+    }
+
+    std::unordered_map<uint64_t, Waiter>::iterator Enline(uint64_t id, const Party& party, const std::string& account,
+                                                          const AccountHoldings::LinePlace& place,
+                                                          Clock::time_point now)
+    {
+        Line.emplace(place, id);
+        const std::string& network = party.Levels().front().key;
+        ++WaitingNetworks[network];
+        WaitingAccounts.emplace(account, id);
+        if (!std::exchange(IsWaking, true))
+            asio::post(Waker.get_executor(), [weak = weak_from_this()] {
+                if (const auto self = weak.lock())
+                    self->ArmWake();
+            });
+        return Waiters
+            .emplace(id, Waiter{.Place = place, .Account = account, .Network = network, .Until = now + Limits.TurnWait})
+            .first;
+    }
+
+    // Takes a waiter out of the line, whatever becomes of its link. Under the lock.
+    void Unline(uint64_t id)
+    {
+        const auto found = Waiters.find(id);
+        if (found == Waiters.end())
+            return;
+        Line.erase({found->second.Place, id});
+        if (const auto network = WaitingNetworks.find(found->second.Network);
+            network != WaitingNetworks.end() && --network->second == 0)
+            WaitingNetworks.erase(network);
+        WaitingAccounts.erase(found->second.Account);
+        Waiters.erase(found);
+    }
+
+    // Whether a newcomer of `account` stands after the first in the line for a turn, so that a place that may go to
+    // a turn, or a free one, waits for that first. One whose key speaks for no account, or whose account holds a place
+    // already, and so takes no turn, stands in no line. Under the lock.
+    bool IsBehindTheLine(const std::string& account, uint64_t id, Clock::time_point now) const
+    {
+        if (Line.empty() || Line.begin()->second == id || account.empty() || Accounts.HeldBy(account) > 0)
+            return false;
+        const auto place = Accounts.LinePlaceOf(account, now);
+        return !place || !(*place < Line.begin()->first);
+    }
+
+    // A waiter that leaves the line unseated is answered as a refused newcomer, by the request that it waits with, or
+    // at once where that has not been read yet.
+    void DeclineWaiter(std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>> waiter)
+    {
+        if (!waiter.first)
+            return;
+        asio::post(waiter.first->Executor(), [waiter, refuse = Refuse] {
+            if (waiter.second)
+                frame_listener::Decline(*waiter.first, *waiter.second, refuse);
+            else
+                waiter.first->RefuseAtOnce(refuse);
+        });
+    }
+
+    // While any wait, the first in the line is offered a place now and then, on its strand, and those whose wait is
+    // over, or whose account may take no turn any more, are answered. The waker's strand.
+    void ArmWake()
+    {
+        Waker.expires_after(frame_listener::WakePeriod);
+        Waker.async_wait([weak = weak_from_this()](boost::system::error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->Wake();
+        });
+    }
+
+    void Wake()
+    {
+        std::vector<std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>> leaving;
+        std::shared_ptr<FrameLink> first;
+        std::function<bool(FrameLink&)> seat;
+        bool isWaking = false;
+        {
+            const std::scoped_lock lock(Lock);
+            const auto now = Clock::now();
+            for (auto waiter = Waiters.begin(); waiter != Waiters.end();)
+            {
+                const uint64_t id = (waiter++)->first;
+                const Waiter& waiting = Waiters.at(id);
+                if (waiting.Until > now && Accounts.LinePlaceOf(waiting.Account, now))
+                    continue;
+                const auto found = Links.find(id);
+                leaving.emplace_back(found != Links.end() ? found->second.Link : nullptr, waiting.Frame);
+                Accounts.Refused(waiting.Account, now);
+                Unline(id);
+            }
+            if (!Line.empty())
+            {
+                const uint64_t id = Line.begin()->second;
+                // One whose request has not been read yet is offered its place once it has.
+                if (const auto found = Links.find(id); found != Links.end() && Waiters.at(id).Seat)
+                {
+                    first = found->second.Link;
+                    seat = Waiters.at(id).Seat;
+                }
+            }
+            isWaking = IsWaking = !Line.empty();
+        }
+        for (auto& waiter : leaving)
+            DeclineWaiter(std::move(waiter));
+        if (first)
+            asio::post(first->Executor(), [first, seat] { seat(*first); });
+        if (isWaking)
+            ArmWake();
     }
 
     void Forget(uint64_t id)
@@ -876,6 +1131,7 @@ void FrameListener::Stop()
     for (const auto& [id, held] : links)
         asio::post(held.Link->Executor(), [link = held.Link] { link->Close(); });
     asio::post(state->Sweeper.get_executor(), [state] { state->Sweeper.cancel(); });
+    asio::post(state->Waker.get_executor(), [state] { state->Waker.cancel(); });
 }
 
 FrameListener::AccountTurns FrameListener::Turns() const

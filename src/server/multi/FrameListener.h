@@ -79,6 +79,13 @@ public:
         /// over as it connects. A game speaks first, so its link comes with its request, and is judged by its key at
         /// once, rather than as a silence that a crowd's links, silent as they come, could take turns with.
         std::chrono::seconds FirstWordWait{0};
+        /// Where links take turns, how long a newcomer with a player's key that finds no place may wait for one in a
+        /// place of the refusals' pool; 0 answers it at once. Its account's turn comes at the next place that may go
+        /// to one, before any newcomer who stands after it (`AccountHoldings::LinePlaceOf`: one refused lately after
+        /// one that was not, one that sits a turn out after one that does not, one whose account has had a turn after
+        /// one who has had none, one whose place went to another's turn lately after one whose went long ago, or
+        /// never), and it is answered as refused once this is over.
+        std::chrono::milliseconds TurnWait{0};
     };
 
     /// What the kernel holds a game's link back for until its request comes (`Limits::FirstWordWait`): a game on a
@@ -87,6 +94,10 @@ public:
 
     /// How long a refused newcomer has to send its request, which is then answered and the link closed.
     static constexpr std::chrono::seconds RefusalLife{3};
+
+    /// What a game's newcomer with its player's key that finds no place may wait for a turn (`Limits::TurnWait`),
+    /// within the refused newcomers' life (`RefusalLife`) and beyond the matching listener's turn.
+    static constexpr std::chrono::milliseconds GamesTurnWait{2500};
 
     /// The part of `links` that answers refused newcomers.
     static size_t RefusalLinksOf(size_t links);

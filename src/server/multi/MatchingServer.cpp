@@ -57,7 +57,8 @@ MatchingServer::MatchingServer(ReadyWork& ready, Rooms& rooms, const Keys& keys,
                  .MostQueuedBytes = MostQueuedBytes,
                  .LinksPerAccount = LinksPerAccount,
                  .Turn = Turn,
-                 .FirstWordWait = FrameListener::GamesFirstWordWait}),
+                 .FirstWordWait = FrameListener::GamesFirstWordWait,
+                 .TurnWait = FrameListener::GamesTurnWait}),
       _Rooms(rooms), _Keys(keys), _Guesses(guesses), _Sweep(boost::asio::make_strand(ready.Context()))
 {
 }

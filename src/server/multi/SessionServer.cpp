@@ -54,7 +54,8 @@ bool SendAllowance::Take(size_t bytes, Clock::time_point now)
 }
 
 SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
-                             std::chrono::milliseconds turn, std::chrono::milliseconds playQuiet)
+                             std::chrono::milliseconds turn, std::chrono::milliseconds playQuiet,
+                             std::chrono::milliseconds turnWait)
     : _Listener(ready, keys.ConvertKey,
                 {.Links = mostLinks,
                  .LinksPerAddress = LinksPerAddress,
@@ -63,7 +64,8 @@ SessionServer::SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, G
                  .MostQueuedBytes = MostQueuedBytes,
                  .LinksPerAccount = LinksPerAccount,
                  .Turn = turn,
-                 .FirstWordWait = FrameListener::GamesFirstWordWait}),
+                 .FirstWordWait = FrameListener::GamesFirstWordWait,
+                 .TurnWait = turnWait}),
       _Rooms(rooms), _Guesses(guesses), _PlayQuiet(playQuiet)
 {
 }

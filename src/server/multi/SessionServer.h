@@ -71,10 +71,11 @@ public:
     static constexpr size_t MostQueuedBytes = size_t{64} << 20;
 
     /// `mostLinks` is the listener's share of the process's descriptors, `turn` how long a seat holds its place
-    /// before it may go to another player's turn, and `playQuiet` how long a seat stays in play without its battle's
-    /// frames.
+    /// before it may go to another player's turn, `playQuiet` how long a seat stays in play without its battle's
+    /// frames, and `turnWait` how long a newcomer that finds no seat may wait for a turn.
     SessionServer(ReadyWork& ready, Rooms& rooms, const Keys& keys, GuessGuard& guesses, size_t mostLinks,
-                  std::chrono::milliseconds turn = Turn, std::chrono::milliseconds playQuiet = PlayQuiet);
+                  std::chrono::milliseconds turn = Turn, std::chrono::milliseconds playQuiet = PlayQuiet,
+                  std::chrono::milliseconds turnWait = FrameListener::GamesTurnWait);
 
     std::optional<int> Bind(const std::string& address, int port) { return _Listener.Bind(address, port); }
     /// Its listener's turns for the players' accounts.
