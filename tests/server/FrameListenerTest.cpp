@@ -1701,6 +1701,53 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
     }
 }
 
+// As `ShowsKey`, a key whose account is named "fought:" and more showing a player who has fought.
+std::optional<FrameListener::Player> ShowsKeyAndFight(const SocketData& frame)
+{
+    auto account = ShowsKey(frame);
+    if (!account)
+        return std::nullopt;
+    const bool hasFought = account->starts_with("fought:");
+    return FrameListener::Player(std::move(*account), hasFought);
+}
+
+// Four players who have fought behind one address, and accounts that never have, each from a network of its own, hold
+// every place, all within their turns; the idlest of those that never fought has not been answered, the next is in
+// play. A newcomer who has fought, from the four's address, whose network holds far more than its share, takes the
+// place of the idlest answered link not in play of one who never fought, and every other link keeps its own. By the
+// shares and turns alone it found none.
+TEST(FrameListenerRanks, APlayerWhoHasFoughtTakesTheIdlestAnsweredPlaceNotInPlayOfOneWhoNeverFought)
+{
+    constexpr int Served = 32;
+    constexpr int Fought = 4;
+    const FrameListener::Limits limits = TurnsOf(Served + 1, std::chrono::minutes(10));
+    const std::string lan = "127.0.50.2";
+    const auto at = [&](int i) { return i < Fought ? lan : engine::Format("127.0.{}.2", 60 + i); };
+    const auto account = [](int i) {
+        return i < Fought ? engine::Format("fought:{}", i) : engine::Format("player:{}", i);
+    };
+    CrowdedListener host(limits, ShowsKeyAndFight);
+    host.IsAnswering = true;
+    host.UnansweredFrom = at(Fought);
+    host.PlayOf = [&](const std::string& address) -> std::optional<std::chrono::milliseconds> {
+        if (address == at(Fought + 1))
+            return std::chrono::milliseconds(std::chrono::hours(1));
+        return std::nullopt;
+    };
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, at, account, crowd));
+    for (int i = 0; i < Served; ++i)
+        if (i != Fought)
+            ASSERT_FALSE(crowd[i]->ReceiveAtMost(4096, 5).empty()) << "link " << i << " was not answered";
+
+    const auto [newcomer, isServed] = KeyedNewcomer(host, lan, "fought:new");
+    EXPECT_TRUE(isServed) << "a player who has fought found no place";
+    EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
+    for (int i = 0; i < Served; ++i)
+        EXPECT_EQ(CrowdedListener::IsClosed(*crowd[i]), i == Fought + 2) << "link " << i;
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner

@@ -293,7 +293,8 @@ protected:
     {
         for (int i = 0; i < 30; ++i)
         {
-            const std::string previous = std::exchange(Token, SignUp(engine::Format("パーティー{}", i)));
+            LanPartyTokens.push_back(SignUp(engine::Format("パーティー{}", i)));
+            const std::string previous = std::exchange(Token, LanPartyTokens.back());
             LanParty.push_back(Home().player->short_id);
             Token = previous;
         }
@@ -303,6 +304,7 @@ protected:
     int64_t Guest = 0;
     std::string GuestToken;
     std::vector<int64_t> LanParty;
+    std::vector<std::string> LanPartyTokens;
     std::atomic<int> Reopened = 0;
     // How long a player's request follows its connection's handshake: as long as the server takes to accept it, on a
     // network slower than this machine's own.
@@ -423,14 +425,33 @@ protected:
         return players;
     }
 
-    // Rooms of two of these players, each room's pair from an address of its own in one /24, each room's start sent
-    // by its host and answered 0: their members, or none where a seat or a start was refused.
-    std::vector<Peer> SeatRoomsOfTwo(const std::vector<int64_t>& players)
+    // The player of this token fights the first story quest as the game does: a start that spends its stamina, and a
+    // finish that reports the damage and hits of its own party's leader, which the API judges fought. Whether both
+    // went through.
+    bool Fights(const std::string& token)
+    {
+        const std::string previous = std::exchange(Token, token);
+        const std::string member = Home().parties.at(0).character_player_character_id;
+        const Answer start = Post("/api/quest/start", api::QuestStartSend{1, 1});
+        api::QuestFinishSend report;
+        report.quest_id = 1;
+        report.max_damage = {member, 180};
+        report.max_hit = {member, 3};
+        const Answer finish = start.Status == 200 ? Post("/api/quest/finish", report) : Answer();
+        Token = previous;
+        return start.Status == 200 && finish.Status == 200;
+    }
+
+    // Rooms of two of these players, each room's pair from an address of its own (by default in one /24), each room's
+    // start sent by its host and answered 0: their members, or none where a seat or a start was refused.
+    std::vector<Peer> SeatRoomsOfTwo(
+        const std::vector<int64_t>& players, const std::function<std::string(size_t room)>& addressOf =
+                                                 [](size_t room) { return engine::Format("127.240.0.{}", 2 + room); })
     {
         std::vector<Peer> rooms;
         for (size_t i = 0; i + 1 < players.size(); i += 2)
         {
-            const std::string from = engine::Format("127.240.0.{}", 2 + i / 2);
+            const std::string from = addressOf(i / 2);
             Peer host = TrySeat(0, players[i], from.c_str());
             Peer guest = host ? TrySeat(host->SessionId, players[i + 1], from.c_str()) : nullptr;
             if (!guest)
@@ -468,6 +489,29 @@ TEST_F(MultiCrowdOfFreshSeats, PlayersSitDownBesideACrowdOfFreshAccountsRoomsWit
     const std::vector<int64_t> crowd = SignUpPlayers(Seats, "群衆");
     const auto seated = std::chrono::steady_clock::now();
     const std::vector<Peer> rooms = SeatRoomsOfTwo(crowd);
+    ASSERT_EQ(rooms.size(), Seats) << "the crowd's seats";
+    for (const Peer& member : rooms)
+        Relay(*member);
+    ExpectPlayersThrough();
+    EXPECT_LT(std::chrono::steady_clock::now() - seated, server::multi::SessionServer::Turn)
+        << "the players came only once the crowd's first seats had had their turn";
+}
+
+// Rooms of two of fresh accounts hold every seat, each room from a /24 of its own, as many /24s as half the seats, each
+// room started alone, its members relaying junk. Within the crowd's accounts' first turns every network held under two
+// seats and no more than its share, so the players' own network held one or two at once, and a LAN party of thirty
+// sat down only by turns. Players who have fought rank above the crowd's accounts, which never have: each newcomer
+// of theirs takes the idlest of the crowd's seats.
+TEST_F(MultiCrowdOfFreshSeats, PlayersWhoHaveFoughtSitDownBesideACrowdOfFreshAccountsFromAsManyNetworksAsRooms)
+{
+    SignUpLanParty();
+    std::vector<std::string> players = {Token, GuestToken};
+    players.insert(players.end(), LanPartyTokens.begin(), LanPartyTokens.end());
+    for (const std::string& player : players)
+        ASSERT_TRUE(Fights(player)) << "a player's fight through the API";
+    const std::vector<int64_t> crowd = SignUpPlayers(Seats, "群衆");
+    const auto seated = std::chrono::steady_clock::now();
+    const std::vector<Peer> rooms = SeatRoomsOfTwo(crowd, CrowdNetwork);
     ASSERT_EQ(rooms.size(), Seats) << "the crowd's seats";
     for (const Peer& member : rooms)
         Relay(*member);

@@ -71,7 +71,8 @@ uint16_t SitCountingBreaks(Rooms& rooms, const Rooms::Ticket& member, int& broke
         .first;
 }
 
-// A player's key shows whose it is: its own short id with this server's seal, and nothing else.
+// A player's key shows whose it is: its own short id with this server's seal, and nothing else; and whether the player
+// had fought, under the same seal, so that no key of one who had not passes for one who had.
 TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
 {
     const auto keys = server::multi::Keys::Random();
@@ -86,14 +87,21 @@ TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
     tampered.back() = tampered.back() == '0' ? '1' : '0';
     const std::string otherSeal = keys.For(987654321);
     const std::string foreign = server::multi::Keys::Random().For(123456789);
+    const std::string fought = keys.For(123456789, true);
+    ASSERT_LE(fought.size(), size_t{session_wire::AuthKeySize});
     struct Case
     {
         std::string Key;
         std::optional<int64_t> Holder;
+        bool HasFought = false;
     };
-    for (const auto& [key, holder] : std::vector<Case>{
+    for (const auto& [key, holder, hasFought] : std::vector<Case>{
              {own, 123456789},
              {keys.For(100000000), 100000000},
+             {fought, 123456789, true},
+             // A key of one who had not fought marked as one who had, and the other way round.
+             {"123456789:" + own.substr(own.find('.') + 1), std::nullopt},
+             {"123456789." + fought.substr(fought.find(':') + 1), std::nullopt},
              // Another player's seal under this player's id, or a seal that was changed.
              {"123456789" + otherSeal.substr(otherSeal.find('.')), std::nullopt},
              {tampered, std::nullopt},
@@ -106,6 +114,7 @@ TEST(MatchingKeys, AKeyShowsThePlayerItWasMadeForAndNoOther)
          })
     {
         EXPECT_EQ(keys.HolderOf(packed(key)), holder) << key;
+        EXPECT_EQ(keys.ShownBy(packed(key)).value_or(server::multi::Keys::Holder{}).HasFought, hasFought) << key;
         // A request is admitted for its key's holder, or naming no player; never naming another.
         EXPECT_EQ(keys.Admits(packed(key), 0), holder.has_value()) << key;
         EXPECT_EQ(keys.Admits(packed(key), 123456789), holder == 123456789) << key;

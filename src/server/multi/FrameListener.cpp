@@ -164,6 +164,104 @@ private:
     std::unordered_map<std::string, size_t> _Held;
     std::unordered_map<std::string, size_t> _Groups;
 };
+
+// The served links of players who have never fought, the idlest first, among which a newcomer of a player who has
+// takes its place in a full pool. One that its owner holds back (not yet answered, or in play) stands out of the order
+// until then, and is judged again when that time comes, or when its owner says so, so that a newcomer finds the idlest
+// that may go however many may not. Under the listener's lock.
+class UnfoughtLinks
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    // From when a link may go: `Clock::time_point::max()` until its owner says otherwise, one passed for at once.
+    using MayGoFrom = std::function<Clock::time_point(uint64_t id)>;
+
+    // Held back ones whose time has come judged again for one newcomer, and links in the order looked at; those left
+    // wait for the next.
+    static constexpr size_t MostJudged = 64;
+    static constexpr size_t MostLookedAt = 16;
+
+    void Hold(uint64_t id, Clock::time_point touched)
+    {
+        if (_Links.emplace(id, Link{.Touched = touched}).second)
+            _Idlest.emplace(touched, id);
+    }
+
+    void Release(uint64_t id)
+    {
+        const auto found = _Links.find(id);
+        if (found == _Links.end())
+            return;
+        Unplace(id, found->second);
+        _Links.erase(found);
+    }
+
+    void Touch(uint64_t id, Clock::time_point to)
+    {
+        const auto found = _Links.find(id);
+        if (found == _Links.end())
+            return;
+        Unplace(id, found->second);
+        found->second.Touched = to;
+        Place(id, found->second, found->second.HeldBackUntil);
+    }
+
+    // Keeps a link out of the order until `until`; `Clock::time_point::min()` puts it back at once.
+    void HoldBack(uint64_t id, Clock::time_point until)
+    {
+        const auto found = _Links.find(id);
+        if (found == _Links.end())
+            return;
+        Unplace(id, found->second);
+        Place(id, found->second, until);
+    }
+
+    // The idlest link that `mayGoFrom` lets go by `now`, or none.
+    std::optional<uint64_t> Idlest(Clock::time_point now, const MayGoFrom& mayGoFrom)
+    {
+        for (size_t judged = 0; judged < MostJudged && !_HeldBack.empty() && _HeldBack.begin()->first <= now; ++judged)
+            HoldBack(_HeldBack.begin()->second, mayGoFrom(_HeldBack.begin()->second));
+        for (size_t looked = 0; looked < MostLookedAt && !_Idlest.empty(); ++looked)
+        {
+            const uint64_t id = _Idlest.begin()->second;
+            // One whose standing its owner changed a moment ago, before its strand told the listener, is judged as it
+            // stands.
+            const auto until = mayGoFrom(id);
+            if (until <= now)
+                return id;
+            HoldBack(id, until);
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Link
+    {
+        Clock::time_point Touched;
+        Clock::time_point HeldBackUntil = Clock::time_point::min();
+    };
+
+    void Place(uint64_t id, Link& link, Clock::time_point until)
+    {
+        link.HeldBackUntil = until > Clock::now() ? until : Clock::time_point::min();
+        if (link.HeldBackUntil == Clock::time_point::min())
+            _Idlest.emplace(link.Touched, id);
+        else
+            _HeldBack.emplace(link.HeldBackUntil, id);
+    }
+
+    void Unplace(uint64_t id, const Link& link)
+    {
+        if (link.HeldBackUntil == Clock::time_point::min())
+            _Idlest.erase({link.Touched, id});
+        else
+            _HeldBack.erase({link.HeldBackUntil, id});
+    }
+
+    std::unordered_map<uint64_t, Link> _Links;
+    std::set<std::pair<Clock::time_point, uint64_t>> _Idlest;
+    std::set<std::pair<Clock::time_point, uint64_t>> _HeldBack;
+};
 } // namespace frame_listener
 
 size_t FrameListener::RefusalLinksOf(size_t links)
@@ -189,9 +287,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         std::shared_ptr<FrameLink> Link;
         bool IsServed = false;
         bool IsShown = false;
-        // The account that its key speaks for, if it has shown one that does; and when its place was last marked
-        // active, by which that account's links are ordered.
+        // The account that its key speaks for, if it has shown one that does, and whether its player has fought; and
+        // when its place was last marked active, by which that account's links are ordered.
         std::string Account;
+        bool HasFought = false;
         Clock::time_point Touched;
         // Until when a served link that has shown no key holds its place.
         Clock::time_point Until;
@@ -252,12 +351,23 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     /// hold seats that are neither.
     frame_listener::KeptShares InPlay;
     frame_listener::KeptShares InTurn;
+    /// The served links of players who have never fought, which a newcomer of a player who has takes first.
+    frame_listener::UnfoughtLinks Unfought;
+    /// Where a waiter stands in the line: a player who has fought before any who has not, as such a newcomer takes
+    /// the place of one who has not before any turn is weighed, and among either, where its account stands for turns.
+    struct LineStanding
+    {
+        bool IsUnfought = false;
+        AccountHoldings::LinePlace Place;
+
+        auto operator<=>(const LineStanding&) const = default;
+    };
     /// Newcomers with a player's key that found no place and wait for a turn (`LineUp`), each in a place of the
-    /// refusals' pool, in the order of where their accounts stand for turns (`AccountHoldings::LinePlaceOf`), then of
-    /// their coming; what each network and account has of the line; and the one timer that offers the first its turn.
+    /// refusals' pool, in the order of where they stand (`LineStanding`), then of their coming; what each network and
+    /// account has of the line; and the one timer that offers the first its turn.
     struct Waiter
     {
-        AccountHoldings::LinePlace Place;
+        LineStanding Place;
         std::string Account;
         std::string Network;
         Clock::time_point Until;
@@ -265,7 +375,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         /// Seats it on its strand, if it finds a place now.
         std::function<bool(FrameLink&)> Seat;
     };
-    std::set<std::pair<AccountHoldings::LinePlace, uint64_t>> Line;
+    std::set<std::pair<LineStanding, uint64_t>> Line;
     std::unordered_map<uint64_t, Waiter> Waiters;
     std::unordered_map<std::string, size_t> WaitingNetworks;
     std::unordered_map<std::string, uint64_t> WaitingAccounts;
@@ -287,20 +397,20 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Budget->MostQueuedBytes = limits.MostQueuedBytes;
     }
 
-    // The account whose key the frame shows, as the owner judges it.
-    std::optional<std::string> VouchFor(const SocketData& frame) const
+    // The player whose key the frame shows, as the owner judges it.
+    std::optional<Player> VouchFor(const SocketData& frame) const
     {
-        return Vouch ? Vouch(frame) : std::optional<std::string>(std::string());
+        return Vouch ? Vouch(frame) : std::optional<Player>(Player());
     }
 
     // What a link that has read nothing yet has shown by what the kernel holds for it.
-    std::pair<Rank, std::string> RankInTheKernel(const FrameLink& link) const
+    std::pair<Rank, Player> RankInTheKernel(const FrameLink& link) const
     {
         if (!link.HasHeard())
             return {Rank::Silent, {}};
         if (const auto first = link.PeekFirstFrame())
-            if (auto account = VouchFor(*first))
-                return {Rank::Shown, std::move(*account)};
+            if (auto shown = VouchFor(*first))
+                return {Rank::Shown, std::move(*shown)};
         return {Rank::Spoken, {}};
     }
 
@@ -314,7 +424,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         auto link = std::make_shared<FrameLink>(accepted.Into(asio::make_strand(Ready.ExecutorFor(standing))), Key,
                                                 Limits.Frames, Budget, standing);
         // What it has shown by now: its key is checked before anything else is weighed.
-        const auto [rank, account] = RankInTheKernel(*link);
+        const auto [rank, shown] = RankInTheKernel(*link);
+        const std::string& account = shown.Account;
         // A link that comes with its player's key takes its turns on the network threads as that account's, before
         // anything of it can be posted: one player's links from a crowd of networks are one party in the lines, whose
         // steps another player's wait behind one at a time, rather than one from each network.
@@ -341,11 +452,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             // refused, and is judged again once that has come (`Promote`).
             bool isKnown = false;
             const bool isServed = (rank != Rank::Silent || HeldServed() < Places) &&
-                                  AdmitServed(party, rank, account, id, now, servedVictim, isKnown);
+                                  AdmitServed(party, rank, shown, id, now, servedVictim, isKnown);
             standing->isKnown = isServed && isKnown;
             FairShare::Admission admission;
             if (isServed)
-                Hold(id, link, party, rank, account, now);
+                Hold(id, link, party, rank, shown, now);
             else
             {
                 isRefused = true;
@@ -359,7 +470,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                     admission = AdmitWaiting(party, id, now);
                     // A newcomer who may be a player waits for its request in the place of a waiter for a turn
                     // whose account was refused lately.
-                    if (!admission.Admitted() && !Line.empty() && Line.rbegin()->first.WasRefused &&
+                    if (!admission.Admitted() && !Line.empty() && Line.rbegin()->first.Place.WasRefused &&
                         Refused.Held() >= Refused.Size())
                     {
                         FreeLastWaiter(now, displacedWaiter);
@@ -367,7 +478,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                     }
                 }
                 else if (rank == Rank::Shown)
-                    admission = AdmitToTheLine(party, account, id, now, displacedWaiter);
+                    admission = AdmitToTheLine(party, shown, id, now, displacedWaiter);
                 isAnsweredAtOnce = !admission.Admitted();
                 if (isAnsweredAtOnce && rank == Rank::Shown)
                     Accounts.Refused(account, now);
@@ -436,8 +547,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // A served link's place, in its rank's pool and orders. Under the lock.
-    void Hold(uint64_t id, const std::shared_ptr<FrameLink>& link, const Party& party, Rank rank,
-              const std::string& account, Clock::time_point now)
+    void Hold(uint64_t id, const std::shared_ptr<FrameLink>& link, const Party& party, Rank rank, const Player& shown,
+              Clock::time_point now)
     {
         Held& held = Links[id];
         held = {
@@ -450,7 +561,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (rank == Rank::Shown)
         {
             Unread.insert(id);
-            return HoldAccount(held, id, account);
+            return HoldAccount(held, id, shown);
         }
         (rank == Rank::Silent ? Silent : Spoken).emplace(id, now);
         Refused.Weigh(party, id, now);
@@ -495,11 +606,17 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             ArmSweep();
     }
 
-    void HoldAccount(Held& held, uint64_t id, const std::string& account)
+    void HoldAccount(Held& held, uint64_t id, const Player& shown)
     {
-        held.Account = account;
-        Accounts.Hold(account, id, held.Touched);
+        held.Account = shown.Account;
+        held.HasFought = shown.HasFought;
+        Accounts.Hold(shown.Account, id, held.Touched);
         Accounts.HoldBack(id, MayGoFrom(id));
+        if (!shown.HasFought)
+        {
+            Unfought.Hold(id, held.Touched);
+            Unfought.HoldBack(id, MayGoFrom(id));
+        }
         CountTurn(id, held, held.Touched);
     }
 
@@ -511,6 +628,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         if (const auto found = Links.find(id); found != Links.end() && found->second.IsShown)
         {
             Accounts.HoldBack(id, MayGoFrom(id));
+            if (!found->second.HasFought)
+                Unfought.HoldBack(id, MayGoFrom(id));
             CountPlay(id, found->second);
         }
     }
@@ -568,6 +687,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Refused.Release(id);
         InPlay.Remove(id);
         InTurn.Remove(id);
+        Unfought.Release(id);
         Unline(id);
         if (found == Links.end())
             return nullptr;
@@ -600,9 +720,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             const auto self = weak.lock();
             if (self && !isShown)
             {
-                const auto account = self->VouchFor(frame);
-                isShown = account.has_value();
-                if (!(account ? self->Show(id, at.PeerParty(), *account) : self->Spoke(id)))
+                const auto shown = self->VouchFor(frame);
+                isShown = shown.has_value();
+                if (!(shown ? self->Show(id, at.PeerParty(), *shown) : self->Spoke(id)))
                     return frame_listener::Decline(at, frame, self->Refuse);
             }
             if (const auto now = Clock::now(); self && now - touched >= frame_listener::TouchPeriod)
@@ -615,13 +735,14 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     // A place among the served for a newcomer, of what it has shown, while the pool has room or in another's place:
-    // the oldest of a lower rank's, else the surplus of an account beyond its links, else what its share among its
-    // own rank gives it, else an account's turn. A party within its share is known from the start, as is one that has
-    // taken a lower rank's, an account's surplus or a turn's place; a crowded one's newcomer waits behind the known.
-    // Under the lock.
-    bool AdmitServed(const Party& party, Rank rank, const std::string& account, uint64_t id, Clock::time_point now,
+    // the oldest of a lower rank's, else the surplus of an account beyond its links, else, for a player who has fought,
+    // the idlest of a player who has not, else what its share among its own rank gives it, else an account's turn. A
+    // party within its share is known from the start, as is one that has taken a lower rank's, an account's surplus or
+    // a turn's place; a crowded one's newcomer waits behind the known. Under the lock.
+    bool AdmitServed(const Party& party, Rank rank, const Player& shown, uint64_t id, Clock::time_point now,
                      std::shared_ptr<FrameLink>& displaced, bool& isKnown)
     {
+        const std::string& account = shown.Account;
         // However much room there is, and whatever place it could take, an address holds its cap at most.
         const auto address = std::ranges::find(party.Levels(), Party::Kind::Address, &Party::Level::kind);
         if (Limits.LinksPerAddress != 0 && address != party.Levels().end() &&
@@ -637,6 +758,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             std::optional<uint64_t> victim = LowerRanked(rank, now);
             if (!victim && rank == Rank::Shown)
                 victim = Accounts.Surplus(account);
+            // A player who has fought ranks above the links of players who never have: it takes the idlest of theirs
+            // that has been answered and is not in play, before any share or turn is weighed and whatever its own
+            // network holds. A crowd of accounts that are only made, from however many networks, thus holds no place
+            // against one who has played, within its accounts' turns or after them.
+            if (!victim && rank == Rank::Shown && shown.HasFought)
+                victim = Unfought.Idlest(now, [this](uint64_t held) { return MayGoFrom(held); });
             isKnown = victim.has_value();
             if (!victim)
                 victim = pool.VictimOf(holder);
@@ -646,13 +773,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 !MayGoToShare(*victim, holder, now))
                 victim.reset();
             // A turn goes to the first of those waiting for one, unless the newcomer would stand before it.
-            if (!victim && rank == Rank::Shown && !IsBehindTheLine(account, id, now))
+            if (!victim && rank == Rank::Shown && !IsBehindTheLine(shown, id, now))
             {
                 victim = Accounts.TurnFor(account, now, [this](uint64_t held) { return MayGoFrom(held); });
                 isKnown = victim.has_value();
             }
             if (!victim && rank == Rank::Shown && Limits.Turn.count() > 0 &&
-                Accounts.IsWithinItsFirstTurn(account, now) && !IsBehindTheLine(account, id, now))
+                Accounts.IsWithinItsFirstTurn(account, now) && !IsBehindTheLine(shown, id, now))
             {
                 victim = UnreadOfAnAccountPastItsTurn(now);
                 isKnown = victim.has_value();
@@ -661,7 +788,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             displaced = Evict(*victim);
         }
-        else if (rank == Rank::Shown && IsBehindTheLine(account, id, now))
+        else if (rank == Rank::Shown && IsBehindTheLine(shown, id, now))
             return false;
         const FairShare::Admission admission = pool.Admit(holder, id, now);
         isKnown = isKnown || admission.isWithinShare;
@@ -767,7 +894,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
 
     // A served link has shown a key: its place moves to the pool of those that have, under its account. Whether the
     // link still holds its place. The link's strand.
-    bool Show(uint64_t id, const Party& party, const std::string& account)
+    bool Show(uint64_t id, const Party& party, const Player& shown)
     {
         const std::scoped_lock lock(Lock);
         const auto found = Links.find(id);
@@ -780,9 +907,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Deadlines.erase({found->second.Until, id});
         Unshown.Release(id);
         Refused.Release(id);
-        Shown.Admit(account.empty() ? party : party.WithAccount(account), id, Clock::now());
+        Shown.Admit(shown.Account.empty() ? party : party.WithAccount(shown.Account), id, Clock::now());
         found->second.IsShown = true;
-        HoldAccount(found->second, id, account);
+        HoldAccount(found->second, id, shown);
         return true;
     }
 
@@ -807,13 +934,14 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             return;
         (found->second.IsShown ? Shown : Unshown).Touch(id, now);
         Accounts.Touch(found->second.Account, id, found->second.Touched, now);
+        Unfought.Touch(id, now);
         found->second.Touched = now;
     }
 
     // A refused newcomer whose request has come is judged again by what that shows, and served from then on when it
     // finds a place: so one whose request came a moment after it was accepted is not held out by a crowd that says
     // nothing or shows no key. The link's strand.
-    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing, Rank rank, const std::string& account)
+    bool Promote(uint64_t id, const Party& party, ReadyWork::Standing& standing, Rank rank, const Player& shown)
     {
         std::shared_ptr<FrameLink> displaced;
         {
@@ -824,12 +952,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             bool isKnown = false;
             const auto now = Clock::now();
-            if (!AdmitServed(party, rank, account, id, now, displaced, isKnown))
+            if (!AdmitServed(party, rank, shown, id, now, displaced, isKnown))
                 return false;
             const auto promoted = std::move(found->second.Link);
             Links.erase(found);
             Unline(id);
-            Hold(id, promoted, party, rank, account, now);
+            Hold(id, promoted, party, rank, shown, now);
             standing.isKnown = isKnown;
         }
         if (displaced)
@@ -847,9 +975,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // Judged already, the frame that finds a place goes to the owner as a served link's first.
         const auto seat = [weak = weak_from_this(), id, party, standing, served,
                            onOpen = OnOpen](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire,
-                                            Rank rank, const std::string& account) {
+                                            Rank rank, const Player& shown) {
             const auto self = weak.lock();
-            if (!self || *served || !self->Promote(id, party, *standing, rank, account))
+            if (!self || *served || !self->Promote(id, party, *standing, rank, shown))
                 return false;
             *served = self->ServedFrames(id, rank == Rank::Shown, Clock::now());
             at.Answers = 0;
@@ -865,16 +993,16 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 if (at.Answers++ > 0)
                     return;
                 const auto self = weak.lock();
-                const auto account = self ? self->VouchFor(frame) : std::nullopt;
-                if (seat(at, frame, wire, account ? Rank::Shown : Rank::Spoken, account.value_or(std::string())))
+                const auto shown = self ? self->VouchFor(frame) : std::nullopt;
+                if (seat(at, frame, wire, shown ? Rank::Shown : Rank::Spoken, shown.value_or(Player())))
                     return;
-                if (self && account)
+                if (self && shown)
                 {
                     auto waiting = std::make_shared<const SocketData>(frame);
-                    const auto seatWaiting = [seat, waiting, wire, account = *account](FrameLink& waiter) {
-                        return seat(waiter, *waiting, wire, Rank::Shown, account);
+                    const auto seatWaiting = [seat, waiting, wire, shown = *shown](FrameLink& waiter) {
+                        return seat(waiter, *waiting, wire, Rank::Shown, shown);
                     };
-                    if (self->LineUp(id, party, *account, std::move(waiting), seatWaiting))
+                    if (self->LineUp(id, party, *shown, std::move(waiting), seatWaiting))
                         return;
                 }
                 frame_listener::Decline(at, frame, refuse);
@@ -887,16 +1015,25 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             });
     }
 
-    // Whether a newcomer of `account` that finds no place may wait in the line for a turn: its account may take one,
-    // has no other link waiting, and its network holds less than its share of the line, the refusals' places shared
-    // by the networks waiting, its own counted. Under the lock.
-    std::optional<AccountHoldings::LinePlace> MayLineUp(const Party& party, const std::string& account,
-                                                        Clock::time_point now) const
+    // Where a newcomer of this player would stand in the line for a turn, or none where its account may take none.
+    // Under the lock.
+    std::optional<LineStanding> StandingOf(const Player& shown, Clock::time_point now) const
+    {
+        const auto place = Accounts.LinePlaceOf(shown.Account, now);
+        if (!place)
+            return std::nullopt;
+        return LineStanding{.IsUnfought = !shown.HasFought, .Place = *place};
+    }
+
+    // Whether a newcomer of this player that finds no place may wait in the line for a turn: its account may take
+    // one, has no other link waiting, and its network holds less than its share of the line, the refusals' places
+    // shared by the networks waiting, its own counted. Under the lock.
+    std::optional<LineStanding> MayLineUp(const Party& party, const Player& shown, Clock::time_point now) const
     {
         if (Limits.Turn.count() <= 0 || Limits.TurnWait.count() <= 0 || party.Levels().empty() ||
-            WaitingAccounts.contains(account))
+            WaitingAccounts.contains(shown.Account))
             return std::nullopt;
-        const auto place = Accounts.LinePlaceOf(account, now);
+        const auto place = StandingOf(shown, now);
         if (!place)
             return std::nullopt;
         const auto network = WaitingNetworks.find(party.Levels().front().key);
@@ -910,11 +1047,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // A place among the refused for a newcomer with a player's key to wait in the line, where it stands from now on:
     // a free one, or that of the last in the line where the newcomer stands before it, which is answered as refused
     // (`DeclineWaiter`). Under the lock.
-    FairShare::Admission AdmitToTheLine(const Party& party, const std::string& account, uint64_t id,
-                                        Clock::time_point now,
+    FairShare::Admission AdmitToTheLine(const Party& party, const Player& shown, uint64_t id, Clock::time_point now,
                                         std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>& last)
     {
-        const auto place = MayLineUp(party, account, now);
+        const auto place = MayLineUp(party, shown, now);
         if (!place)
             return {};
         if (Refused.Held() >= Refused.Size())
@@ -925,7 +1061,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         }
         const FairShare::Admission admission = Refused.Admit(party, id, now);
         if (admission.Admitted())
-            Enline(id, party, account, *place, now);
+            Enline(id, party, shown.Account, *place, now);
         return admission;
     }
 
@@ -949,7 +1085,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // it holds among the refused, for its account's turn: the first in the line is offered each place that may go to
     // a turn before any newcomer who stands after it, for `Limits::TurnWait` at most. Whether it waits. The link's
     // strand.
-    bool LineUp(uint64_t id, const Party& party, const std::string& account, std::shared_ptr<const SocketData> frame,
+    bool LineUp(uint64_t id, const Party& party, const Player& shown, std::shared_ptr<const SocketData> frame,
                 std::function<bool(FrameLink&)> seat)
     {
         const std::scoped_lock lock(Lock);
@@ -960,13 +1096,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         {
             // One that waited for its request among the silent stands in the line from now.
             const auto now = Clock::now();
-            const auto place = MayLineUp(party, account, now);
+            const auto place = MayLineUp(party, shown, now);
             if (!place)
             {
-                Accounts.Refused(account, now);
+                Accounts.Refused(shown.Account, now);
                 return false;
             }
-            waiter = Enline(id, party, account, *place, now);
+            waiter = Enline(id, party, shown.Account, *place, now);
         }
         waiter->second.Frame = std::move(frame);
         waiter->second.Seat = std::move(seat);
@@ -974,8 +1110,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     }
 
     std::unordered_map<uint64_t, Waiter>::iterator Enline(uint64_t id, const Party& party, const std::string& account,
-                                                          const AccountHoldings::LinePlace& place,
-                                                          Clock::time_point now)
+                                                          const LineStanding& place, Clock::time_point now)
     {
         Line.emplace(place, id);
         const std::string& network = party.Levels().front().key;
@@ -1005,14 +1140,15 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Waiters.erase(found);
     }
 
-    // Whether a newcomer of `account` stands after the first in the line for a turn, so that a place that may go to
+    // Whether a newcomer of this player stands after the first in the line for a turn, so that a place that may go to
     // a turn, or a free one, waits for that first. One whose key speaks for no account, or whose account holds a place
-    // already, and so takes no turn, stands in no line. Under the lock.
-    bool IsBehindTheLine(const std::string& account, uint64_t id, Clock::time_point now) const
+    // already, and so takes no turn, stands in no line; nor does one who has fought behind one who has not. Under the
+    // lock.
+    bool IsBehindTheLine(const Player& shown, uint64_t id, Clock::time_point now) const
     {
-        if (Line.empty() || Line.begin()->second == id || account.empty() || Accounts.HeldBy(account) > 0)
+        if (Line.empty() || Line.begin()->second == id || shown.Account.empty() || Accounts.HeldBy(shown.Account) > 0)
             return false;
-        const auto place = Accounts.LinePlaceOf(account, now);
+        const auto place = StandingOf(shown, now);
         return !place || !(*place < Line.begin()->first);
     }
 

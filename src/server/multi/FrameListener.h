@@ -23,8 +23,13 @@ namespace server::multi
 /// (`FairShare`), a newcomer whose party holds less than its share taking the place of the idlest link of the party
 /// that holds the most. A player's account is a party of its own across every address: beyond the few links that a
 /// player needs (`Limits::LinksPerAccount`), its links hold places only while the pool has room, and give them up
-/// first. Where more accounts than places each hold within their links, they take turns (`Limits::Turn`). A link that
-/// has not shown a key holds its place for a frame's time at most. One that is refused still has its first request
+/// first. Where more accounts than places each hold within their links, they take turns (`Limits::Turn`). Among the
+/// links that have shown a key, one whose key shows a player who has fought (`Player::HasFought`) ranks above those of
+/// players who never have: in a full pool such a newcomer takes the place of the idlest of theirs that has been
+/// answered and is not in play, before shares and turns are weighed, whatever its own network holds; among the links
+/// of either kind, shares and turns decide as they do. A crowd of accounts that are only made thus holds no seat
+/// against players who have played, however many networks it comes from, unless each of its accounts fights. A link
+/// that has not shown a key holds its place for a frame's time at most. One that is refused still has its first request
 /// answered, with the owner's word for a crowded server, so that the game tells its player why.
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
@@ -113,11 +118,21 @@ public:
     /// refusals' places is answered as it is accepted, its frame empty when it has not come whole by then: it is then
     /// told the answer to each request that it may make, in frames that its peer tells apart.
     using Refusal = std::function<std::vector<SocketData>(const SocketData& first)>;
-    /// The account whose key a whole frame carries, when the owner accepts that key, or none; an empty name is a key
-    /// that speaks for no account. Called on a link's frames until one is accepted, before the owner is given any of
-    /// them, and for a newcomer's first frame as it is accepted; it must be cheap and take no lock of the listener's.
-    /// A listener without one takes every whole frame as shown.
-    using Vouch = std::function<std::optional<std::string>(const SocketData& frame)>;
+    /// What a key that the owner accepts shows of its player: the account that it speaks for (empty for a key that
+    /// speaks for none), and whether the player has fought, as the key says, sealed where it was made.
+    struct Player
+    {
+        // A key that says nothing of a fight is one of a player who has not fought.
+        Player(std::string account = {}, bool hasFought = false) : Account(std::move(account)), HasFought(hasFought) {}
+
+        std::string Account;
+        bool HasFought = false;
+    };
+    /// The player whose key a whole frame carries, when the owner accepts that key, or none. Called on a link's frames
+    /// until one is accepted, before the owner is given any of them, and for a newcomer's first frame as it is
+    /// accepted; it must be cheap and take no lock of the listener's. A listener without one takes every whole frame
+    /// as shown, of a player who has not fought.
+    using Vouch = std::function<std::optional<Player>(const SocketData& frame)>;
 
     /// The handlers run on the link's own strand, but for `onOpen` of a link served as it is accepted, which runs
     /// under the listener's lock before any other thread can find the link, and so must not call into the listener;

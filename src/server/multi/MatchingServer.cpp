@@ -97,15 +97,17 @@ void MatchingServer::Sweep()
     });
 }
 
-// A request to make or join a room whose key this server made shows the player that the key was made for.
-std::optional<std::string> MatchingServer::Shown(const SocketData& frame) const
+// A request to make or join a room whose key this server made shows the player that the key was made for, and whether
+// that player had fought when the game API made it.
+std::optional<FrameListener::Player> MatchingServer::Shown(const SocketData& frame) const
 {
     const MULTI_DATA_TYPE kind = session_wire::KindOf(frame.getDataType());
     session_wire::SessionRequest request;
     if ((kind != MULTI_DATA_TYPE::CREATE_SESSION && kind != MULTI_DATA_TYPE::JOIN_SESSION) ||
         !session_wire::Read(frame, request) || !_Keys.Admits(request.authKey, request.shortId))
         return std::nullopt;
-    return "player:" + std::to_string(_Keys.HolderOf(request.authKey).value_or(0));
+    const Keys::Holder holder = _Keys.ShownBy(request.authKey).value_or(Keys::Holder{});
+    return FrameListener::Player("player:" + std::to_string(holder.ShortId), holder.HasFought);
 }
 
 void MatchingServer::OnFrame(FrameLink& link, const SocketData& frame, const FrameLink::Wire& /*wire*/)
@@ -179,9 +181,10 @@ void MatchingServer::Answer(FrameLink& link, const SocketData& frame, const sess
             matching_server::Code(isJoin ? NET_ERROR::SESSION_JOIN_FAILED1 : NET_ERROR::SESSION_CREATE_FAILED1);
     else
     {
-        const int64_t holder = _Keys.HolderOf(request.authKey).value_or(0);
-        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId(), holder)
-                        : _Rooms.Create(request, link.PeerParty(), holder);
+        // The seat carries what the key showed of its player to the session listener, which seats by it.
+        const Keys::Holder holder = _Keys.ShownBy(request.authKey).value_or(Keys::Holder{});
+        ticket = isJoin ? _Rooms.Join(request, frame.getSessionId(), holder.ShortId, holder.HasFought)
+                        : _Rooms.Create(request, link.PeerParty(), holder.ShortId, holder.HasFought);
     }
 
     const bool isMiss = ticket.Result == matching_server::Code(NET_ERROR::SESSION_NOT_EXIST4);

@@ -56,7 +56,7 @@ public:
 
 private:
     /// The account whose key a request shows, when this server made that key for the player it names.
-    std::optional<std::string> Shown(const SocketData& frame) const;
+    std::optional<FrameListener::Player> Shown(const SocketData& frame) const;
     void OnFrame(FrameLink& link, const SocketData& frame, const FrameListener::Wire& wire);
     /// `party` is who the request counts against.
     void Answer(FrameLink& link, const SocketData& frame, const session_wire::SessionRequest& request,

@@ -22,8 +22,9 @@ api::MatchingHostReply ActiveMatchingHost(Call& call)
     Require(reply.port != 0, code::NotOpen, "Multiplayer is not served here.");
     reply.host = HostOf(call.BaseUrl);
     // The matching server's secret stays here: each player is handed a key of its own, which shows the matching
-    // server whose it is.
-    reply.value = multi::Keys{.AuthKey = reply.value}.For(call.Me().Account.short_id);
+    // server whose it is, and whether the player has fought: the listeners seat one who has before those who never
+    // have, and need not look the player up to know it.
+    reply.value = multi::Keys{.AuthKey = reply.value}.For(call.Me().Account.short_id, call.Me().HasFought);
     return reply;
 }
 

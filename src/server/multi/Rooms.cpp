@@ -49,28 +49,37 @@ Keys Keys::Random()
 }
 
 // "123456789.", then as much of the seal as fits beside a short id of 9 digits in what the client packs, with room to
-// spare: 22 hexadecimal digits, 88 bits.
-std::string Keys::For(int64_t shortId) const
+// spare: 22 hexadecimal digits, 88 bits. A player who has fought has ":" in place of the dot, and its seal is made over
+// that fact too, so that no key of one who has not can be turned into one of one who has.
+std::string Keys::For(int64_t shortId, bool hasFought) const
 {
     constexpr size_t SealDigits = 22;
     const std::string id = std::to_string(shortId);
-    return id + "." + engine::HmacSha256Hex(AuthKey, "matching:" + id).substr(0, SealDigits);
+    const std::string sealed = hasFought ? "matching-fought:" + id : "matching:" + id;
+    return id + (hasFought ? ":" : ".") + engine::HmacSha256Hex(AuthKey, sealed).substr(0, SealDigits);
 }
 
-std::optional<int64_t> Keys::HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
+std::optional<Keys::Holder> Keys::ShownBy(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
 {
     if (AuthKey.empty())
         return std::nullopt;
     const auto end = std::ranges::find(key, uint8_t{0});
     const std::string text(key.begin(), end);
-    const size_t dot = text.find('.');
+    const size_t mark = text.find_first_of(".:");
     int64_t shortId = 0;
-    const char* const idEnd = text.data() + (dot == std::string::npos ? 0 : dot);
-    if (dot == std::string::npos || dot == 0 || std::from_chars(text.data(), idEnd, shortId).ptr != idEnd)
+    const char* const idEnd = text.data() + (mark == std::string::npos ? 0 : mark);
+    if (mark == std::string::npos || mark == 0 || std::from_chars(text.data(), idEnd, shortId).ptr != idEnd)
         return std::nullopt;
-    if (!engine::SameSecret(text, For(shortId)))
+    const bool hasFought = text[mark] == ':';
+    if (!engine::SameSecret(text, For(shortId, hasFought)))
         return std::nullopt;
-    return shortId;
+    return Holder{.ShortId = shortId, .HasFought = hasFought};
+}
+
+std::optional<int64_t> Keys::HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const
+{
+    const auto holder = ShownBy(key);
+    return holder ? std::optional(holder->ShortId) : std::nullopt;
 }
 
 bool Keys::Admits(const std::array<uint8_t, session_wire::AuthKeySize>& key, int64_t shortId) const
@@ -270,7 +279,8 @@ void Rooms::Stand(Room& room, Clock::time_point standing)
     _Accounts.Hold(room.Account, room.Number, standing);
 }
 
-Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder)
+Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder,
+                            bool hasFought)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = _Now();
@@ -318,6 +328,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
             {.UserId = room.HostId,
              .ShortId = request.shortId,
              .Holder = holder != 0 ? holder : request.shortId,
+             .HasFought = hasFought,
              .ReservedAt = now});
     SetAwaited(room, true);
     return {.UserId = room.HostId,
@@ -327,7 +338,7 @@ Rooms::Ticket Rooms::Create(const session_wire::SessionRequest& request, const P
             .WorldId = room.WorldId};
 }
 
-Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder)
+Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder, bool hasFought)
 {
     const std::scoped_lock lock(_Lock);
     const auto now = _Now();
@@ -372,6 +383,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
             {.UserId = NewUserId(*room),
              .ShortId = request.shortId,
              .Holder = holder != 0 ? holder : request.shortId,
+             .HasFought = hasFought,
              .ReservedAt = now});
     return {.UserId = seat->UserId,
             .SessionTime = room->Time,
@@ -380,7 +392,7 @@ Rooms::Ticket Rooms::Join(const session_wire::SessionRequest& request, uint32_t 
             .WorldId = room->WorldId};
 }
 
-std::optional<int64_t> Rooms::HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const
+std::optional<Keys::Holder> Rooms::HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const
 {
     const std::scoped_lock lock(_Lock);
     const auto room = _Rooms.find(number);
@@ -389,7 +401,7 @@ std::optional<int64_t> Rooms::HolderOfSeat(uint32_t number, uint32_t time, uint3
     const auto seat = std::ranges::find(room->second.Seats, userId, &Seat::UserId);
     if (seat == room->second.Seats.end() || seat->Send || _Now() - seat->ReservedAt > ReservationLife)
         return std::nullopt;
-    return seat->Holder;
+    return Keys::Holder{.ShortId = seat->Holder, .HasFought = seat->HasFought};
 }
 
 std::pair<uint16_t, uint8_t> Rooms::Connect(uint32_t number, uint32_t time, uint32_t userId, Outbox send, Forward pass,

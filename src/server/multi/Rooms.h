@@ -29,10 +29,22 @@ struct Keys
     /// The secret that seals each player's key; never handed out itself.
     std::string AuthKey;
 
+    /// The player that a key was made for, as the game API knew it then.
+    struct Holder
+    {
+        int64_t ShortId = 0;
+        /// The player had fought: a finish that the API paid reported a battle fought (`Player::HasFought`). A player
+        /// never loses it, so a key that says so stays true; one made before the player's first fight says nothing of
+        /// it, and the game asks for a fresh key each time it opens a room or joins one.
+        bool HasFought = false;
+    };
+
     static Keys Random();
     /// The key that the matching server asks of this player: its short id and a seal over it, so that a request shows
-    /// whose key it carries.
-    std::string For(int64_t shortId) const;
+    /// whose key it carries, and whether the player had fought when it was made, under the same seal.
+    std::string For(int64_t shortId, bool hasFought = false) const;
+    /// The player that a key was made for, when this server made it; none otherwise.
+    std::optional<Holder> ShownBy(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
     /// The short id of the player that a key was made for, when this server made it; none otherwise.
     std::optional<int64_t> HolderOf(const std::array<uint8_t, session_wire::AuthKeySize>& key) const;
     /// Whether a request carries a key that this server made, as the client packs it, for the player whose short id
@@ -99,8 +111,10 @@ public:
     {
         uint32_t UserId = 0;
         int64_t ShortId = 0;
-        /// The player whose key reserved the seat, also where the request named none (`ShortId` 0).
+        /// The player whose key reserved the seat, also where the request named none (`ShortId` 0), and whether the key
+        /// showed that player to have fought (`Keys::Holder::HasFought`).
         int64_t Holder = 0;
+        bool HasFought = false;
         Clock::time_point ReservedAt;
         Outbox Send; ///< Empty until the member has connected to the session server.
         Rooms::Forward Pass;
@@ -176,13 +190,16 @@ public:
                    size_t mostSuddenEnds = MostSuddenEnds, Now now = Clock::now);
 
     /// A room made in a full table in place of another party's breaks that one up: its members hear `BREAK`.
-    /// `holder` is the player whose key the request carries, where it names none itself.
-    Ticket Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder = 0);
+    /// `holder` is the player whose key the request carries, where it names none itself, and `hasFought` whether the
+    /// key shows that player to have fought.
+    Ticket Create(const session_wire::SessionRequest& request, const Party& maker, int64_t holder = 0,
+                  bool hasFought = false);
     /// Number 0 joins any room that is open to random matching for the same quest.
-    Ticket Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder = 0);
-    /// The player whose key reserved the seat of these ids, while it waits for its member; none when no such seat is
-    /// reserved, or its member has taken it already.
-    std::optional<int64_t> HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const;
+    Ticket Join(const session_wire::SessionRequest& request, uint32_t number, int64_t holder = 0,
+                bool hasFought = false);
+    /// The player whose key reserved the seat of these ids, as the key showed it, while the seat waits for its member;
+    /// none when no such seat is reserved, or its member has taken it already.
+    std::optional<Keys::Holder> HolderOfSeat(uint32_t number, uint32_t time, uint32_t userId) const;
 
     /// Seats a reserved member at its connection; the result's code, and its slot. A member whose room gave way to
     /// another's while it was on its way is told that its party broke up (`CLOSE_SESSION`), as the members seated

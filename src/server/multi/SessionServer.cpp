@@ -101,15 +101,16 @@ void SessionServer::Start()
                 _Seated.erase(seated);
         },
         session_server::Refusal,
-        [this](const SocketData& frame) -> std::optional<std::string> {
+        [this](const SocketData& frame) -> std::optional<FrameListener::Player> {
             // A seat's secret ids are the key here: a request for a seat reserved under them shows the player whose
-            // key reserved it.
+            // key reserved it, and whether that key showed the player to have fought.
             if (session_wire::KindOf(frame.getDataType()) != MULTI_DATA_TYPE::CONNECT_SESSION)
                 return std::nullopt;
             const auto holder = _Rooms.HolderOfSeat(frame.getSessionId(), frame.getSessionTime(), frame.getUserId());
             if (!holder)
                 return std::nullopt;
-            return *holder != 0 ? "player:" + std::to_string(*holder) : std::string();
+            return FrameListener::Player(holder->ShortId != 0 ? "player:" + std::to_string(holder->ShortId) : "",
+                                         holder->HasFought);
         });
 }
 
