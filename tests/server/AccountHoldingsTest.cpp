@@ -94,6 +94,39 @@ TEST(AccountHoldings, NewcomersStandInTheLineForTurnsByTheTurnsTheirAccountsHad)
     EXPECT_FALSE(AccountHoldings(1).LinePlaceOf("new", now)) << "a pool without turns lined newcomers up";
 }
 
+// A player who has had its turn is refused, and asks again each time after the game's dialog; a crowd's account that
+// has had none asks again at once each time it is refused. Ranked as refused lately both, the player stood after the
+// crowd's fresh accounts for as long as their first turns lasted, however patiently it asked. An account that asked
+// in haste stays marked while it rests, and is forgotten once it has not for the memory's time.
+TEST(AccountHoldings, APlayerAskingAgainAfterTheGamesDialogStandsBeforeACrowdThatAsksAtOnce)
+{
+    constexpr auto Turn = 300ms;
+    constexpr auto Pause = AccountHoldings::RetryPause;
+    AccountHoldings accounts(1, Turn);
+    const auto start = Clock::now();
+    accounts.Hold("player", 1, start);
+    accounts.Release("player", 1, start);
+    const auto refused = start + Turn + 10ms;
+    for (const char* account : {"player", "crowd"})
+        accounts.Refused(account, refused);
+    EXPECT_TRUE(accounts.LinePlaceOf("crowd", refused + 5ms)->WasRefused) << "an account asking again at once";
+    accounts.Refused("crowd", refused + 5ms);
+    for (auto at = refused + Pause + 100ms; at < refused + 4 * Pause; at += Pause + 100ms)
+    {
+        accounts.Refused("crowd", at - 5ms);
+        const auto player = accounts.LinePlaceOf("player", at);
+        const auto crowd = accounts.LinePlaceOf("crowd", at);
+        ASSERT_TRUE(player && crowd);
+        EXPECT_LT(*player, *crowd) << "the player asking again after the game's dialog stood after the crowd";
+        EXPECT_TRUE(player->HasHadATurn);
+        accounts.Refused("player", at);
+    }
+    const auto resting = refused + 4 * Pause;
+    EXPECT_TRUE(accounts.LinePlaceOf("crowd", resting + Pause)->WasRefused) << "a crowd resting once was forgotten";
+    EXPECT_FALSE(accounts.LinePlaceOf("crowd", resting + AccountHoldings::RefusalMemory)->WasRefused)
+        << "an account that asked in haste was remembered past the memory";
+}
+
 // A player's one place is let go and taken again each time the listener marks it active, a crowd of accounts reopens
 // its links as fast as it likes, and one account's place is chosen for turn after turn: the holdings remember one mark
 // of each account for each, not one of each coming and going over a turn, and the turn still runs from the first.

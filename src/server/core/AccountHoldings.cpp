@@ -145,8 +145,10 @@ std::optional<AccountHoldings::LinePlace> AccountHoldings::LinePlaceOf(const std
 
 bool AccountHoldings::WasRefusedLately(const std::string& account, Clock::time_point now) const
 {
+    if (const auto hasty = _Hasty.At.find(account); hasty != _Hasty.At.end() && hasty->second > now - RefusalMemory)
+        return true;
     const auto refused = _Refused.At.find(account);
-    return refused != _Refused.At.end() && refused->second > now - RefusalMemory;
+    return refused != _Refused.At.end() && refused->second > now - RetryPause;
 }
 
 void AccountHoldings::Refused(const std::string& account, Clock::time_point now)
@@ -154,12 +156,15 @@ void AccountHoldings::Refused(const std::string& account, Clock::time_point now)
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty())
         return;
     ForgetBefore(now);
+    if (const auto last = _Refused.At.find(account); last != _Refused.At.end() && last->second > now - RetryPause)
+        _Hasty.Set(account, now);
     _Refused.Set(account, now);
-    if (_Refused.At.size() > MostRefusalsRemembered)
-    {
-        _Refused.At.erase(_Refused.ByTime.begin()->second);
-        _Refused.ByTime.erase(_Refused.ByTime.begin());
-    }
+    for (Marks* marks : {&_Refused, &_Hasty})
+        if (marks->At.size() > MostRefusalsRemembered)
+        {
+            marks->At.erase(marks->ByTime.begin()->second);
+            marks->ByTime.erase(marks->ByTime.begin());
+        }
 }
 
 bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const
@@ -229,7 +234,8 @@ void AccountHoldings::Marks::Set(const std::string& account, Clock::time_point a
 void AccountHoldings::ForgetBefore(Clock::time_point now)
 {
     _SittingOut.ForgetBefore(now - _Turn);
-    _Refused.ForgetBefore(now - RefusalMemory);
+    _Refused.ForgetBefore(now - RetryPause);
+    _Hasty.ForgetBefore(now - RefusalMemory);
     // An account that still holds places is looked at again a memory later; one pass puts each back once at most.
     for (size_t left = _Remembering.size(); left > 0 && _Remembering.front().first <= now - _Memory; --left)
     {

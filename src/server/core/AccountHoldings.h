@@ -75,19 +75,25 @@ public:
     /// may not go yet leaves the order until it may, and the held back whose time has come are judged again, at most
     /// `MostJudged` of them.
     std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
-    /// How long a refusal of an account's newcomer is remembered (`Refused`): a crowd that asks again as soon as it is
-    /// refused is always within it, a player who asks once an hour never.
+    /// How long it is remembered that an account asked again in haste after a refusal of its newcomer (`Refused`).
     static constexpr Clock::duration RefusalMemory = std::chrono::seconds(10);
-    /// The accounts whose refusals are remembered at most, the oldest forgotten first: some 150 bytes each.
+    /// The least time that the game takes to ask again once it has been refused: it shows the refusal in a dialog that
+    /// its player closes, and the player asks again from the menu. An account asked in haste where it asks again, or is
+    /// refused again, sooner than this after a refusal: a crowd that asks again as soon as it is refused always does,
+    /// a player who asks again as the game lets it never, however often it is refused.
+    static constexpr Clock::duration RetryPause = std::chrono::seconds(1);
+    /// The accounts whose refusals are remembered at most, the oldest forgotten first: some 150 bytes each, twice for
+    /// one that asked in haste.
     static constexpr size_t MostRefusalsRemembered = 16384;
     /// Remembers that a newcomer of `account` found no place at `now`.
     void Refused(const std::string& account, Clock::time_point now);
     /// Where a newcomer of `account` that finds no place stands among those waiting for a turn, the first first: one
-    /// whose account was not refused within `RefusalMemory`, then one that does not sit this turn out, then one whose
-    /// account has had no turn yet, then one whose place went to another's turn longest ago, or never. So a crowd that
-    /// asks again as soon as it is refused stands after a player who asks once, however new its accounts; and one that
-    /// sits this turn out waits in the line for its end rather than being refused at once (it takes no turn until
-    /// then: `TurnFor`). None where it may take no turn: the pool takes none, or the account is none or holds places.
+    /// whose account has not asked in haste after a refusal within `RefusalMemory` (`RetryPause`), then one that does
+    /// not sit this turn out, then one whose account has had no turn yet, then one whose place went to another's turn
+    /// longest ago, or never. So a crowd that asks again as soon as it is refused stands after a player who asks once,
+    /// or again after the game's dialog, however new the crowd's accounts; and one that sits this turn out waits in the
+    /// line for its end rather than being refused at once (it takes no turn until then: `TurnFor`). None where it may
+    /// take no turn: the pool takes none, or the account is none or holds places.
     struct LinePlace
     {
         bool WasRefused = false;
@@ -115,7 +121,8 @@ public:
     {
         const size_t since = std::max(_Since.size(), _Remembering.size());
         const size_t sittingOut = std::max(_SittingOut.At.size(), _SittingOut.ByTime.size());
-        const size_t refused = std::max(_Refused.At.size(), _Refused.ByTime.size());
+        const size_t refused =
+            std::max(_Refused.At.size(), _Refused.ByTime.size()) + std::max(_Hasty.At.size(), _Hasty.ByTime.size());
         return (_Turn > Clock::duration::zero() ? since - std::min(since, _Accounts.size()) : 0) + sittingOut + refused;
     }
 
@@ -173,10 +180,12 @@ private:
     };
     std::unordered_map<std::string, Came> _Since;
     std::deque<std::pair<Clock::time_point, std::string>> _Remembering;
-    /// The accounts that gave a place up to another's turn, each marked once at its latest, forgotten a turn after; and
-    /// those whose newcomers were refused, forgotten `RefusalMemory` after.
+    /// The accounts that gave a place up to another's turn, each marked once at its latest, forgotten a turn after;
+    /// those whose newcomers were refused, forgotten `RetryPause` after; and those refused again in haste, forgotten
+    /// `RefusalMemory` after.
     Marks _SittingOut;
     Marks _Refused;
+    Marks _Hasty;
 };
 
 } // namespace server

@@ -86,10 +86,10 @@ public:
         std::chrono::seconds FirstWordWait{0};
         /// Where links take turns, how long a newcomer with a player's key that finds no place may wait for one in a
         /// place of the refusals' pool; 0 answers it at once. Its account's turn comes at the next place that may go
-        /// to one, before any newcomer who stands after it (`AccountHoldings::LinePlaceOf`: one refused lately after
-        /// one that was not, one that sits a turn out after one that does not, one whose account has had a turn after
-        /// one who has had none, one whose place went to another's turn lately after one whose went long ago, or
-        /// never), and it is answered as refused once this is over.
+        /// to one, before any newcomer who stands after it (`AccountHoldings::LinePlaceOf`: one that asked again in
+        /// haste after a refusal lately after one that did not, one that sits a turn out after one that does not, one
+        /// whose account has had a turn after one who has had none, one whose place went to another's turn lately
+        /// after one whose went long ago, or never), and it is answered as refused once this is over.
         std::chrono::milliseconds TurnWait{0};
     };
 
