@@ -4,6 +4,7 @@
 #include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "server/SessionPeer.h"
+#include "server/core/AccountHoldings.h"
 #include "server/multi/MatchingServer.h"
 #include "server/multi/SessionServer.h"
 
@@ -538,6 +539,51 @@ TEST_F(MultiCrowdOfSeats, PlayersMakeRoomsBesideACrowdOfManyAccountsReopeningAsS
     std::this_thread::sleep_for(server::multi::MatchingServer::Turn);
     SlowPair = 5s;
     ExpectPlayersThrough();
+}
+
+// A host and its friend who made a room a few seconds before make rooms again beside 140 fresh accounts of their own
+// that reopen as soon as refused, and each of the two, refused, asks again as the game lets it: once its player has
+// closed the refusal's dialog. Ranked as refused lately like the crowd, and having had their turns where the crowd's
+// accounts had not, the players stood after all of those for as long as the crowd's first turns lasted, refused at
+// each ask.
+TEST_F(MultiCrowdOfSeats, PlayersRefusedBesideAFreshCrowdSitDownAskingAgainAsTheGameDoes)
+{
+    constexpr size_t Accounts = 140;
+    // Well after the least that the game takes, and as a player quick to close the dialog takes.
+    constexpr auto DialogPause = 1500ms;
+    static_assert(DialogPause > server::AccountHoldings::RetryPause);
+    std::vector<std::string> requests = RoomRequestsOfNewPlayers(Accounts);
+    ASSERT_EQ(requests.size(), Accounts) << "players made through the API";
+    {
+        const Peer host = TrySeat(0, Host);
+        ASSERT_TRUE(host);
+        ASSERT_TRUE(TrySeat(host->SessionId, Guest));
+    }
+    // Both accounts came to hold their places before this: their turns are over by then.
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + server::multi::MatchingServer::Turn);
+    ASSERT_TRUE(StartCrowd(MatchingPort, std::move(requests)));
+    int refusals = 0;
+    const auto seatAsTheGameDoes = [&](uint32_t number, int64_t player) {
+        for (int ask = 0; ask < 4; ++ask)
+        {
+            if (Peer seated = TrySeat(number, player))
+                return seated;
+            ++refusals;
+            std::this_thread::sleep_for(DialogPause);
+        }
+        return Peer();
+    };
+    constexpr int Tries = 6;
+    int seatedPairs = 0;
+    for (int i = 0; i < Tries; ++i)
+    {
+        const Peer host = seatAsTheGameDoes(0, Host);
+        if (host && seatAsTheGameDoes(host->SessionId, Guest))
+            ++seatedPairs;
+    }
+    StopCrowd();
+    RecordProperty("refusals", refusals);
+    EXPECT_EQ(seatedPairs, Tries) << "rooms made and joined asking again as the game does; refusals: " << refusals;
 }
 
 // Two players fight a real battle, which the game API started for each; beside them 20 rooms of two, each of two

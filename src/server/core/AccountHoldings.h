@@ -77,10 +77,15 @@ public:
     std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
     /// How long it is remembered that an account asked again in haste after a refusal of its newcomer (`Refused`).
     static constexpr Clock::duration RefusalMemory = std::chrono::seconds(10);
-    /// The least time that the game takes to ask again once it has been refused: it shows the refusal in a dialog that
-    /// its player closes, and the player asks again from the menu. An account asked in haste where it asks again, or is
-    /// refused again, sooner than this after a refusal: a crowd that asks again as soon as it is refused always does,
-    /// a player who asks again as the game lets it never, however often it is refused.
+    /// How soon after a refusal an account asks in haste where it asks again, or is refused again. The game asks again
+    /// only once its player has closed the refusal's dialog (`MultiMenuAssistant::_TerminateOnError`): the dialog takes
+    /// no press until it has opened, in 0.25 s, and its answer runs once it has closed, in 0.15 s (its canvases in
+    /// content/ui/common/dialog.lua, `CanvasGroupManager::_ApplyInteraction`, `Dialog::OnFrame`). Then the player
+    /// presses the menu's button again, or, refused a random room, the "部屋作成" dialog's, as long again
+    /// (`MultiQuestMenu::_OnJoinRoomFailRandom`), and the game asks the API for its matching keys before it connects
+    /// (`MultiMenuAssistant::_CreateRoomSetupMatchingServer`). So the game takes 0.4 s and a press or two at the least,
+    /// a quick player about a second, which leaves room for a slow server's answer between a crowd's asks at once. A
+    /// player quicker than this ranks with the crowd for `RefusalMemory`, as every refused player did before.
     static constexpr Clock::duration RetryPause = std::chrono::seconds(1);
     /// The accounts whose refusals are remembered at most, the oldest forgotten first: some 150 bytes each, twice for
     /// one that asked in haste.
@@ -113,10 +118,10 @@ public:
     /// rested meanwhile. Never where the pool takes no turns.
     bool IsWithinItsFirstTurn(const std::string& account, Clock::time_point now) const;
     /// The accounts remembered beside those that hold places: those that held some within the memory, and those that
-    /// gave one up to another's turn within the last turn, and those refused lately, each once however often it came
-    /// and went; some 190 bytes
-    /// an account with its name (3.6 MB for an hour of 20,000 new accounts). Each is kept in a table and in the order
-    /// that forgets it, and is counted by whichever of the two holds more, so that neither grows unseen.
+    /// gave one up to another's turn within the last turn, and those refused or hasty lately, each once for each
+    /// however often it came and went; some 190 bytes an account with its name (3.6 MB for an hour of 20,000 new
+    /// accounts). Each is kept in a table and in the order that forgets it, and is counted by whichever of the two
+    /// holds more, so that neither grows unseen.
     size_t Remembered() const
     {
         const size_t since = std::max(_Since.size(), _Remembering.size());
