@@ -127,6 +127,26 @@ TEST(AccountHoldings, APlayerAskingAgainAfterTheGamesDialogStandsBeforeACrowdTha
         << "an account that asked in haste was remembered past the memory";
 }
 
+// A crowd of more accounts than the holdings remember is refused twice at once each, within a second: each kind of
+// mark is kept up to its bound, the oldest forgotten first, and the newest of the crowd still stands last.
+TEST(AccountHoldings, RefusalsAndHastyAsksAreRememberedUpToTheirBound)
+{
+    AccountHoldings accounts(1, 300ms);
+    const auto start = Clock::now();
+    constexpr size_t Crowd = AccountHoldings::MostRefusalsRemembered + 1000;
+    const auto name = [](size_t i) { return "crowd:" + std::to_string(i); };
+    for (size_t i = 0; i < Crowd; ++i)
+    {
+        const auto at = start + std::chrono::microseconds(20 * i);
+        accounts.Refused(name(i), at);
+        accounts.Refused(name(i), at + 1us);
+    }
+    EXPECT_LE(accounts.Remembered(), 2 * AccountHoldings::MostRefusalsRemembered);
+    const auto later = start + 2 * AccountHoldings::RetryPause;
+    EXPECT_TRUE(accounts.LinePlaceOf(name(Crowd - 1), later)->WasRefused) << "the newest haste was forgotten";
+    EXPECT_FALSE(accounts.LinePlaceOf(name(0), later)->WasRefused) << "the oldest haste was kept beyond the bound";
+}
+
 // A player's one place is let go and taken again each time the listener marks it active, a crowd of accounts reopens
 // its links as fast as it likes, and one account's place is chosen for turn after turn: the holdings remember one mark
 // of each account for each, not one of each coming and going over a turn, and the turn still runs from the first.
