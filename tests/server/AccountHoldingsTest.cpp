@@ -266,4 +266,32 @@ TEST(AccountHoldings, ATurnGoesToTheIdlestThatMayGoHoweverManyMayNot)
     EXPECT_LE(asked, size_t{Held / 2 + 8}) << "the seats in play were judged more than once each by their play's end";
 }
 
+// Forty accounts of the upper rank, the idlest of all, and two of the lower hold one place each, all past their
+// turns, the upper rank's beyond what one newcomer's turn looks at. A newcomer's turn goes only to a holding of the
+// rank that it names: the lower rank's idlest, however many of the upper are idler, then none once the lower hold
+// none that may go; the upper rank's newcomer takes the idlest of its own. A holding keeps its rank as it is touched
+// and as it is held back and judged again.
+TEST(AccountHoldings, ATurnGoesOnlyToAHoldingOfTheRankNamed)
+{
+    constexpr auto Turn = 300ms;
+    constexpr int Upper = 40;
+    AccountHoldings accounts(1, Turn);
+    const auto start = Clock::now();
+    const auto at = [&](int i) { return start + std::chrono::microseconds(i); };
+    const auto name = [](int i) { return "player:" + std::to_string(i); };
+    for (int i = 0; i < Upper + 2; ++i)
+        accounts.Hold(name(i), i, at(i), i < Upper ? 1 : 0);
+    const auto over = start + Turn + 10ms;
+    accounts.Touch(name(Upper), Upper, at(Upper), at(Upper + 5));
+    accounts.HoldBack(Upper + 1, over - 1ms);
+    const auto anyMayGo = [](std::uint64_t) { return Free; };
+
+    EXPECT_EQ(accounts.TurnFor("lower:0", over, anyMayGo, 0), std::optional<std::uint64_t>(Upper + 1));
+    accounts.Release(name(Upper + 1), Upper + 1, at(Upper + 1));
+    EXPECT_EQ(accounts.TurnFor("lower:1", over, anyMayGo, 0), std::optional<std::uint64_t>(Upper));
+    accounts.Release(name(Upper), Upper, at(Upper + 5));
+    EXPECT_FALSE(accounts.TurnFor("lower:2", over, anyMayGo, 0)) << "a lower newcomer took an upper holding";
+    EXPECT_EQ(accounts.TurnFor("upper:0", over, anyMayGo, 1), std::optional<std::uint64_t>(0));
+}
+
 } // namespace

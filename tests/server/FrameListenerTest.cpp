@@ -1748,6 +1748,92 @@ TEST(FrameListenerRanks, APlayerWhoHasFoughtTakesTheIdlestAnsweredPlaceNotInPlay
         EXPECT_EQ(CrowdedListener::IsClosed(*crowd[i]), i == Fought + 2) << "link " << i;
 }
 
+// A LAN party of 20 players who have fought behind one address, and 12 links of its own network each, hold every place,
+// all answered, past their turns and not in play: the party's network holds far more than its share, so that the
+// shares alone would give its idlest link up. A newcomer who never fought takes no place of a player who has: where
+// the 12 never fought it takes its turn at the idlest of theirs, and where they have fought too it is refused; a
+// newcomer who has fought, from a further network, then takes a place of the party's by the shares among those who
+// fought.
+TEST(FrameListenerRanks, ANewcomerWhoNeverFoughtTakesNoPlaceOfOneWhoHasWhateverTheShares)
+{
+    constexpr int Served = 32;
+    constexpr int Party = 20;
+    constexpr auto Turn = 1s;
+    const std::string lan = "127.0.50.2";
+    const auto at = [&](int i) { return i < Party ? lan : engine::Format("127.0.{}.2", 60 + i); };
+    for (const bool isEveryoneFought : {false, true})
+    {
+        SCOPED_TRACE(isEveryoneFought ? "every link of a player who has fought" : "the party's links alone");
+        const auto account = [&](int i) {
+            return engine::Format("{}:{}", i < Party || isEveryoneFought ? "fought" : "player", i);
+        };
+        CrowdedListener host(TurnsOf(Served + 1, Turn), ShowsKeyAndFight);
+        host.IsAnswering = true;
+        ASSERT_TRUE(host.Port);
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        ASSERT_TRUE(host.FillWithKeys(Served, at, account, crowd));
+        for (auto& link : crowd)
+            ASSERT_FALSE(link->ReceiveAtMost(4096, 5).empty()) << "a link was not answered";
+        std::this_thread::sleep_for(Turn + 300ms);
+
+        auto [fresh, isFreshServed] = KeyedNewcomer(host, "127.0.200.2", "player:new");
+        EXPECT_EQ(isFreshServed, !isEveryoneFought) << "whether a newcomer who never fought found a place";
+        if (isEveryoneFought)
+            EXPECT_EQ(WordOf(fresh->ReceiveUntilClosed(5)), CrowdedWord);
+        else
+            EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
+        for (int i = 0; i < Party; ++i)
+            EXPECT_FALSE(CrowdedListener::IsClosed(*crowd[i])) << "the party's link " << i << " lost its place";
+        if (!isEveryoneFought)
+        {
+            EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[Party])) << "the idlest link of one who never fought";
+            continue;
+        }
+        EXPECT_EQ(host.Closed, 0);
+        const auto [fought, isFoughtServed] = KeyedNewcomer(host, "127.0.201.2", "fought:new");
+        EXPECT_TRUE(isFoughtServed) << "a newcomer who has fought found no place by the shares";
+        EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
+        int partyClosed = 0;
+        int othersClosed = 0;
+        for (int i = 0; i < Served; ++i)
+            if (CrowdedListener::IsClosed(*crowd[i]))
+                ++(i < Party ? partyClosed : othersClosed);
+        EXPECT_EQ(partyClosed, 1) << "the party's links that lost their places";
+        EXPECT_EQ(othersClosed, 0) << "the other networks' links that lost their places";
+    }
+}
+
+// Players who have fought, each from a network of its own, hold every place within their turns. A newcomer who never
+// fought finds no place and waits in the line for a turn; the turns end while it waits, and it is offered each place
+// that may go, but takes none: it is told that the server is crowded once its wait is over. A newcomer who has fought,
+// coming after it, stands before it in the line and takes the idlest link's turn.
+TEST(FrameListenerRanks, ANewcomerWhoNeverFoughtWaitingInTheLineTakesNoPlaceOfOneWhoHas)
+{
+    constexpr int Served = 32;
+    constexpr auto Turn = 1s;
+    FrameListener::Limits limits = TurnsOf(Served + 1, Turn);
+    limits.TurnWait = FrameListener::GamesTurnWait;
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    CrowdedListener host(limits, ShowsKeyAndFight);
+    host.IsAnswering = true;
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("fought:{}", i); }, crowd));
+    const auto filled = std::chrono::steady_clock::now();
+
+    RawConnection fresh(*host.Port, network(Served));
+    ASSERT_TRUE(fresh.Send(Keyed("player:new")));
+    ASSERT_LT(std::chrono::steady_clock::now() - filled, Turn) << "the machine was too slow to judge a turn";
+    std::this_thread::sleep_for(Turn - (std::chrono::steady_clock::now() - filled) + 300ms);
+    const auto [fought, isFoughtServed] = KeyedNewcomer(host, network(Served + 1), "fought:new");
+    EXPECT_TRUE(isFoughtServed) << "a newcomer who has fought found no turn";
+    EXPECT_EQ(WordOf(fresh.ReceiveUntilClosed(10)), CrowdedWord) << "the waiter who never fought";
+    const auto spoke = host.Spoke();
+    EXPECT_EQ(std::ranges::count(spoke, network(Served)), 0) << "the waiter who never fought was seated";
+    EXPECT_EQ(host.Closed, 1) << "links of players who have fought that lost their places";
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[0])) << "the idlest link kept its place against the turn";
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner

@@ -127,7 +127,12 @@ protected:
     // 0 makes a room of the quest. None when either server refuses it or says nothing, since a crowd is about.
     Peer TrySeat(uint32_t number, int64_t shortId, const char* from = nullptr)
     {
-        const auto keys = MatchingKeysOf(shortId);
+        return TrySeatWith(MatchingKeysOf(shortId), number, shortId, from);
+    }
+
+    // As `TrySeat`, with the keys that the API gave the player: asking nothing of the API, many may sit down at once.
+    Peer TrySeatWith(const api::MatchingHostReply& keys, uint32_t number, int64_t shortId, const char* from) const
+    {
         SessionPeer matching(MatchingPort, keys.first, from);
         std::this_thread::sleep_for(PlayerPause);
         const auto result = matching.Ask(number == 0 ? MULTI_DATA_TYPE::CREATE_SESSION : MULTI_DATA_TYPE::JOIN_SESSION,
@@ -519,6 +524,68 @@ TEST_F(MultiCrowdOfFreshSeats, PlayersWhoHaveFoughtSitDownBesideACrowdOfFreshAcc
     ExpectPlayersThrough();
     EXPECT_LT(std::chrono::steady_clock::now() - seated, server::multi::SessionServer::Turn)
         << "the players came only once the crowd's first seats had had their turn";
+}
+
+// Rooms of two of fresh accounts hold every seat, each room from a /24 of its own, as many /24s as half the seats. A
+// LAN party of thirty who have fought sits down in the crowd's idlest seats, and the crowd's accounts whose seats went
+// sit down again at once, each from its own /24. The party's network held far more than its share of the networks, so a
+// newcomer who never fought took a seat of the party's by the shares: 16 to 28 of the 30 went in a run. A newcomer who
+// never fought takes seats only from those who never fought, and the party keeps every seat.
+TEST_F(MultiCrowdOfFreshSeats, ACrowdOfFreshAccountsSittingDownAgainTakesNoSeatOfALanPartyWhoHaveFought)
+{
+    SignUpLanParty();
+    for (const std::string& player : LanPartyTokens)
+        ASSERT_TRUE(Fights(player)) << "a player's fight through the API";
+    const std::vector<int64_t> crowd = SignUpPlayers(Seats, "群衆");
+    std::vector<Peer> rooms = SeatRoomsOfTwo(crowd, CrowdNetwork);
+    ASSERT_EQ(rooms.size(), Seats) << "the crowd's seats";
+    for (const Peer& member : rooms)
+        Relay(*member);
+
+    std::vector<Peer> party;
+    for (size_t i = 0; i < LanParty.size();)
+    {
+        Peer host = TrySeat(0, LanParty[i++], "127.250.0.1");
+        if (!host)
+            continue;
+        const uint32_t room = host->SessionId;
+        party.push_back(std::move(host));
+        for (int guest = 1; guest < session_wire::MemberSlots && i < LanParty.size(); ++guest)
+            if (Peer seated = TrySeat(room, LanParty[i++], "127.250.0.1"))
+                party.push_back(std::move(seated));
+    }
+    ASSERT_EQ(party.size(), LanParty.size()) << "players of the LAN party seated beside the crowd";
+
+    // The crowd's members whose seats went sit down again all at once, each from its room's /24.
+    std::vector<size_t> displaced;
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i]->AwaitClosed(5ms))
+            displaced.push_back(i);
+    EXPECT_EQ(displaced.size(), LanParty.size()) << "the crowd's seats that the party took";
+    std::vector<api::MatchingHostReply> keys;
+    for (const size_t i : displaced)
+        keys.push_back(MatchingKeysOf(crowd[i]));
+    std::atomic<int> reseated = 0;
+    {
+        std::vector<std::jthread> comers;
+        for (size_t n = 0; n < displaced.size(); ++n)
+            comers.emplace_back([&, n] {
+                const std::string from = CrowdNetwork(displaced[n] / 2);
+                if (TrySeatWith(keys[n], 0, crowd[displaced[n]], from.c_str()))
+                    ++reseated;
+            });
+    }
+    RecordProperty("crowd_reseated", reseated.load());
+    int kept = 0;
+    for (const Peer& member : party)
+    {
+        while (member->Read(200ms))
+        {
+        }
+        kept += member->IsOpen() ? 1 : 0;
+    }
+    RecordProperty("lan_party_kept", kept);
+    EXPECT_EQ(kept, static_cast<int>(LanParty.size())) << "seats of the LAN party kept beside the crowd";
 }
 
 // 140 players of their own, each made through the API from its own /24 and making rooms from there with its own key,

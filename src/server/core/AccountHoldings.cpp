@@ -5,7 +5,7 @@
 namespace server
 {
 
-void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::time_point touched)
+void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::time_point touched, std::uint8_t rank)
 {
     if (account.empty() || _Needs == 0)
         return;
@@ -23,7 +23,8 @@ void AccountHoldings::Hold(const std::string& account, std::uint64_t id, Clock::
     if (_Turn > Clock::duration::zero())
     {
         // A holding of an account within its turn stands out of the order until the turn is over.
-        Holding& holding = _Holdings[id] = {.Account = account, .Touched = touched};
+        Holding& holding =
+            _Holdings[id] = {.Account = account, .Touched = touched, .Rank = std::min<std::uint8_t>(rank, Ranks - 1)};
         const auto turnOver = _Since.at(account).Since + _Turn;
         Place(id, holding, turnOver > touched ? turnOver : Clock::time_point::min());
     }
@@ -52,8 +53,9 @@ void AccountHoldings::Touch(const std::string& account, std::uint64_t id, Clock:
     const auto places = account.empty() ? _Accounts.end() : _Accounts.find(account);
     if (holding == _Holdings.end() || places == _Accounts.end())
     {
+        const std::uint8_t rank = holding == _Holdings.end() ? 0 : holding->second.Rank;
         Release(account, id, from);
-        return Hold(account, id, to);
+        return Hold(account, id, to, rank);
     }
     places->second.erase({from, id});
     places->second.emplace(to, id);
@@ -79,7 +81,7 @@ void AccountHoldings::Place(std::uint64_t id, Holding& holding, Clock::time_poin
 {
     holding.HeldBackUntil = until;
     if (until == Clock::time_point::min())
-        _Idlest.emplace(holding.Touched, id);
+        _Idlest[holding.Rank].emplace(holding.Touched, id);
     else
         _HeldBack.emplace(until, id);
 }
@@ -87,7 +89,7 @@ void AccountHoldings::Place(std::uint64_t id, Holding& holding, Clock::time_poin
 void AccountHoldings::Unplace(std::uint64_t id, const Holding& holding)
 {
     if (holding.HeldBackUntil == Clock::time_point::min())
-        _Idlest.erase({holding.Touched, id});
+        _Idlest[holding.Rank].erase({holding.Touched, id});
     else
         _HeldBack.erase({holding.HeldBackUntil, id});
 }
@@ -176,7 +178,7 @@ bool AccountHoldings::IsWithinItsFirstTurn(const std::string& account, Clock::ti
 }
 
 std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account, Clock::time_point now,
-                                                      const MayGoFrom& mayGoFrom)
+                                                      const MayGoFrom& mayGoFrom, std::uint8_t rank)
 {
     if (_Needs == 0 || _Turn <= Clock::duration::zero() || account.empty() || _Accounts.contains(account) ||
         Surplus(account))
@@ -193,9 +195,10 @@ std::optional<std::uint64_t> AccountHoldings::TurnFor(const std::string& account
         const auto from = FreeFrom(id, holding, mayGoFrom);
         Place(id, holding, from <= now ? Clock::time_point::min() : from);
     }
-    for (size_t looked = 0; looked < MostLookedAt && !_Idlest.empty(); ++looked)
+    const auto& idlest = _Idlest[std::min<std::uint8_t>(rank, Ranks - 1)];
+    for (size_t looked = 0; looked < MostLookedAt && !idlest.empty(); ++looked)
     {
-        const std::uint64_t id = _Idlest.begin()->second;
+        const std::uint64_t id = idlest.begin()->second;
         Holding& holding = _Holdings.at(id);
         if (const auto from = FreeFrom(id, holding, mayGoFrom); from > now)
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,10 @@ namespace server
 /// holding that may not go to a turn for a while (its account within its turn; one that its owner holds back, as in
 /// play or not yet answered) stands out of the turns' order until then, so that a newcomer's turn goes to the idlest
 /// holding that may go however many may not: a newcomer looks at a holding once each time its reason to stay may have
-/// ended, and at a few at most beside those. The owner keeps the holdings' times, and guards this with its own lock.
+/// ended, and at a few at most beside those. A holding may stand in one of two ranks (`Ranks`): a newcomer's turn goes
+/// only to a holding of the rank that it names, each rank in an order of its own, so that the owner can keep the
+/// holdings of a higher rank from a lower one's newcomers without looking past them. The owner keeps the holdings'
+/// times, and guards this with its own lock.
 class AccountHoldings
 {
 public:
@@ -45,8 +49,12 @@ public:
     {
     }
 
-    /// Counts `id` toward `account`, as active at `touched`; an empty account is none, and counts nowhere.
-    void Hold(const std::string& account, std::uint64_t id, Clock::time_point touched);
+    /// The ranks that a holding may stand in for turns (`Hold`, `TurnFor`).
+    static constexpr size_t Ranks = 2;
+
+    /// Counts `id` toward `account`, as active at `touched`, in the turns' order of `rank` (below `Ranks`); an empty
+    /// account is none, and counts nowhere.
+    void Hold(const std::string& account, std::uint64_t id, Clock::time_point touched, std::uint8_t rank = 0);
     /// Takes back what `Hold` counted, given the same account and time.
     void Release(const std::string& account, std::uint64_t id, Clock::time_point touched);
     /// Marks `id` as active at `to` rather than at `from`, whatever holds it back from the turns.
@@ -68,13 +76,14 @@ public:
     /// From when the owner lets a holding go to a turn, as things stand: `Clock::time_point::max()` until it holds it
     /// back no more (`HoldBack`).
     using MayGoFrom = std::function<Clock::time_point(std::uint64_t id)>;
-    /// Where no account holds more than its needs: the idlest holding that `mayGoFrom` lets go by `now` and whose
-    /// account has had its turn, whose place a newcomer of `account` takes in turn, provided that account holds nothing
-    /// and has not given a place up to another's turn within the last turn; that holding's account then sits the next
-    /// turn out. None otherwise, or where the pool takes no turns. Each holding found that
-    /// may not go yet leaves the order until it may, and the held back whose time has come are judged again, at most
-    /// `MostJudged` of them.
-    std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom);
+    /// Where no account holds more than its needs: the idlest holding of `rank` that `mayGoFrom` lets go by `now` and
+    /// whose account has had its turn, whose place a newcomer of `account` takes in turn, provided that account holds
+    /// nothing and has not given a place up to another's turn within the last turn; that holding's account then sits
+    /// the next turn out. None otherwise, or where the pool takes no turns. Each holding found that may not go yet
+    /// leaves the order until it may, and the held back whose time has come are judged again, at most `MostJudged` of
+    /// them.
+    std::optional<std::uint64_t> TurnFor(const std::string& account, Clock::time_point now, const MayGoFrom& mayGoFrom,
+                                         std::uint8_t rank = 0);
     /// How long it is remembered that an account asked again in haste after a refusal of its newcomer (`Refused`).
     static constexpr Clock::duration RefusalMemory = std::chrono::seconds(10);
     /// How soon after a refusal an account asks in haste where it asks again, or is refused again. The game asks again
@@ -143,6 +152,8 @@ private:
         Clock::time_point Touched;
         /// Out of the turns' order until then; `Clock::time_point::min()` for one in it.
         Clock::time_point HeldBackUntil = Clock::time_point::min();
+        /// The order of turns that it stands in; it fills what the block leaves over, and costs nothing.
+        std::uint8_t Rank = 0;
     };
 
     /// When each of some accounts did something, and the same in the order of those times.
@@ -170,10 +181,10 @@ private:
     /// Each account's holdings, and the accounts by how many they hold.
     std::unordered_map<std::string, std::set<std::pair<Clock::time_point, std::uint64_t>>> _Accounts;
     std::set<std::pair<size_t, std::string>> _BySize;
-    /// Where the pool takes turns, every holding with its account, those in the turns' order idlest first, and those
-    /// held back from it by when they are to be judged again.
+    /// Where the pool takes turns, every holding with its account, those in the turns' order of each rank idlest first,
+    /// and those held back from it by when they are to be judged again.
     std::unordered_map<std::uint64_t, Holding> _Holdings;
-    std::set<std::pair<Clock::time_point, std::uint64_t>> _Idlest;
+    std::array<std::set<std::pair<Clock::time_point, std::uint64_t>>, Ranks> _Idlest;
     std::set<std::pair<Clock::time_point, std::uint64_t>> _HeldBack;
     /// Since when each account has held places, and when a place of its last went to another's turn, one entry an
     /// account in the order of `_Remembering`, each looked at a memory after it was last put there: forgotten if the

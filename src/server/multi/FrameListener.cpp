@@ -310,10 +310,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     FrameListener::Refusal Refuse;
     FrameListener::Vouch Vouch;
     std::mutex Lock;
-    // The served places, held by the links that have shown a key (by network, address and the key's account) and by
-    // those that have not (by network and address), and the places that answer a refused newcomer; their ids are never
-    // used twice. The two served pools are judged as one: a newcomer takes a place of the rank below its own before any
-    // share is weighed, and within a rank the share of that rank's pool decides, taking no turns among a crowd of more
+    // The served places, held by the links that have shown a key (by network, address and the key's account, those of
+    // players who have fought apart from those of players who never have) and by those that have not (by network and
+    // address), and the places that answer a refused newcomer; their ids are never used twice. The served pools are
+    // judged as one: a newcomer takes a place of the rank below its own before any share is weighed, and within a rank
+    // the share of that rank's pool decides, taking no turns among a crowd of more
     // networks than places (`FairShare::Displacing::EndsALink`); only among links of accounts, each within its share,
     // do turns decide then (`AccountHoldings::TurnFor`). A refusal is answered as soon as its request comes, so
     // a crowd of networks may take turns among the refusals' places, but only at those of links silent past their grace
@@ -324,7 +325,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // links that have shown a key (a LAN party behind one address) weigh nothing there, or the party's next player, a
     // moment slow to ask, would be told at once that the server is crowded.
     size_t Places;
-    FairShare Shown;
+    // A keyed newcomer is weighed by the shares of its own kind's pool only (`ShownOf`), so that a crowd of accounts
+    // that are only made wins nothing by the shares of the links of players who have fought.
+    FairShare ShownUnfought;
+    FairShare ShownFought;
     FairShare Unshown;
     FairShare Refused;
     std::unordered_map<uint64_t, Held> Links;
@@ -390,7 +394,9 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                                 std::chrono::milliseconds(limits.Frames.MostFrameBytes * 1000 /
                                                           std::max<size_t>(1, limits.Frames.LeastBytesPerSecond))),
           Places(std::max<size_t>(limits.Links, RefusalLinksOf(limits.Links) + 1) - RefusalLinksOf(limits.Links)),
-          Shown(Places, {}, FairShare::Displacing::EndsALink), Unshown(Places, {}, FairShare::Displacing::EndsALink),
+          ShownUnfought(Places, {}, FairShare::Displacing::EndsALink),
+          ShownFought(Places, {}, FairShare::Displacing::EndsALink),
+          Unshown(Places, {}, FairShare::Displacing::EndsALink),
           Refused(RefusalLinksOf(limits.Links), {}, FairShare::Displacing::EndsIt, FairShare::Turns::ToTheIdlest)
     {
         Budget->MostPartialBytes = limits.MostPartialBytes;
@@ -514,7 +520,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             Answer(*link, id, party, standing);
     }
 
-    size_t HeldServed() const { return Shown.Held() + Unshown.Held(); }
+    size_t HeldServed() const { return ShownUnfought.Held() + ShownFought.Held() + Unshown.Held(); }
+
+    // The pool of the links that have shown a key of a player who has fought, or of one who never has.
+    FairShare& ShownOf(bool hasFought) { return hasFought ? ShownFought : ShownUnfought; }
 
     // A place among the refused for a silent newcomer to wait for its request in. Shares decide there, a party that
     // holds more than one more than the newcomer's giving its place up, but a crowd of more networks than places takes
@@ -610,7 +619,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     {
         held.Account = shown.Account;
         held.HasFought = shown.HasFought;
-        Accounts.Hold(shown.Account, id, held.Touched);
+        Accounts.Hold(shown.Account, id, held.Touched, shown.HasFought ? 1 : 0);
         Accounts.HoldBack(id, MayGoFrom(id));
         if (!shown.HasFought)
         {
@@ -682,7 +691,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Unread.erase(id);
         if (found != Links.end() && !found->second.IsShown)
             Deadlines.erase({found->second.Until, id});
-        Shown.Release(id);
+        ShownUnfought.Release(id);
+        ShownFought.Release(id);
         Unshown.Release(id);
         Refused.Release(id);
         InPlay.Remove(id);
@@ -737,8 +747,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // A place among the served for a newcomer, of what it has shown, while the pool has room or in another's place:
     // the oldest of a lower rank's, else the surplus of an account beyond its links, else, for a player who has fought,
     // the idlest of a player who has not, else what its share among its own rank gives it, else an account's turn. A
-    // party within its share is known from the start, as is one that has taken a lower rank's, an account's surplus or
-    // a turn's place; a crowded one's newcomer waits behind the known. Under the lock.
+    // newcomer of a player who never fought takes no place of one who has, by any of these: among the links that have
+    // shown a key, its shares and turns are those among the links of players who never fought. A party within its
+    // share is known from the start, as is one that has taken a lower rank's, an account's surplus or a turn's place; a
+    // crowded one's newcomer waits behind the known. Under the lock.
     bool AdmitServed(const Party& party, Rank rank, const Player& shown, uint64_t id, Clock::time_point now,
                      std::shared_ptr<FrameLink>& displaced, bool& isKnown)
     {
@@ -746,10 +758,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // However much room there is, and whatever place it could take, an address holds its cap at most.
         const auto address = std::ranges::find(party.Levels(), Party::Kind::Address, &Party::Level::kind);
         if (Limits.LinksPerAddress != 0 && address != party.Levels().end() &&
-            Shown.HeldBy(address->key) + Unshown.HeldBy(address->key) >= Limits.LinksPerAddress)
+            ShownUnfought.HeldBy(address->key) + ShownFought.HeldBy(address->key) + Unshown.HeldBy(address->key) >=
+                Limits.LinksPerAddress)
             return false;
         const Party holder = account.empty() ? party : party.WithAccount(account);
-        FairShare& pool = rank == Rank::Shown ? Shown : Unshown;
+        FairShare& pool = rank == Rank::Shown ? ShownOf(shown.HasFought) : Unshown;
         isKnown = false;
         if (HeldServed() >= Places)
         {
@@ -758,6 +771,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             std::optional<uint64_t> victim = LowerRanked(rank, now);
             if (!victim && rank == Rank::Shown)
                 victim = Accounts.Surplus(account);
+            if (victim && rank == Rank::Shown && !shown.HasFought && HasFought(*victim))
+                victim.reset();
             // A player who has fought ranks above the links of players who never have: it takes the idlest of theirs
             // that has been answered and is not in play, before any share or turn is weighed and whatever its own
             // network holds. A crowd of accounts that are only made, from however many networks, thus holds no place
@@ -772,16 +787,19 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 &&
                 !MayGoToShare(*victim, holder, now))
                 victim.reset();
-            // A turn goes to the first of those waiting for one, unless the newcomer would stand before it.
+            // A turn goes to the first of those waiting for one, unless the newcomer would stand before it; each kind
+            // of player takes its turns among its own kind's links, one who has fought having taken those of the
+            // others that may go already.
             if (!victim && rank == Rank::Shown && !IsBehindTheLine(shown, id, now))
             {
-                victim = Accounts.TurnFor(account, now, [this](uint64_t held) { return MayGoFrom(held); });
+                victim = Accounts.TurnFor(
+                    account, now, [this](uint64_t held) { return MayGoFrom(held); }, shown.HasFought ? 1 : 0);
                 isKnown = victim.has_value();
             }
             if (!victim && rank == Rank::Shown && Limits.Turn.count() > 0 &&
                 Accounts.IsWithinItsFirstTurn(account, now) && !IsBehindTheLine(shown, id, now))
             {
-                victim = UnreadOfAnAccountPastItsTurn(now);
+                victim = UnreadOfAnAccountPastItsTurn(now, shown.HasFought);
                 isKnown = victim.has_value();
             }
             if (!victim)
@@ -822,9 +840,10 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // turn, not in play: the place that a player new to the listener takes where none may go to a turn. A crowd of
     // accounts that ask again as soon as they are answered holds a full pool with links whose requests wait unread,
     // none of them answered, and would have every new player told that the server is crowded; the link that gives
-    // its place up is told so instead, as a refused newcomer, its request unread. Those found read or gone leave the
-    // order as they are looked at, and a few at most of the others are looked at. Under the lock.
-    std::optional<uint64_t> UnreadOfAnAccountPastItsTurn(Clock::time_point now)
+    // its place up is told so instead, as a refused newcomer, its request unread. A newcomer of a player who never
+    // fought passes over those of players who have. Those found read or gone leave the order as they are looked at, and
+    // a few at most of the others are looked at. Under the lock.
+    std::optional<uint64_t> UnreadOfAnAccountPastItsTurn(Clock::time_point now, bool mayTakeFought)
     {
         size_t looked = 0;
         for (auto unread = Unread.begin(); unread != Unread.end() && looked < frame_listener::MostSpokenLookedAt;)
@@ -835,12 +854,20 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 unread = Unread.erase(unread);
                 continue;
             }
-            if (!found->second.Link->IsInPlay() && Accounts.HasHadItsTurn(found->second.Account, now))
+            if (!found->second.Link->IsInPlay() && Accounts.HasHadItsTurn(found->second.Account, now) &&
+                (mayTakeFought || !found->second.HasFought))
                 return *unread;
             ++looked;
             ++unread;
         }
         return std::nullopt;
+    }
+
+    // Whether a served link is of a player who has fought. Under the lock.
+    bool HasFought(uint64_t id) const
+    {
+        const auto found = Links.find(id);
+        return found != Links.end() && found->second.IsShown && found->second.HasFought;
     }
 
     // From when a link that has shown a key may go to another's turn as its owner holds it, its account's turn aside:
@@ -907,7 +934,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Deadlines.erase({found->second.Until, id});
         Unshown.Release(id);
         Refused.Release(id);
-        Shown.Admit(shown.Account.empty() ? party : party.WithAccount(shown.Account), id, Clock::now());
+        const Party holder = shown.Account.empty() ? party : party.WithAccount(shown.Account);
+        ShownOf(shown.HasFought).Admit(holder, id, Clock::now());
         found->second.IsShown = true;
         HoldAccount(found->second, id, shown);
         return true;
@@ -932,7 +960,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         const auto found = Links.find(id);
         if (found == Links.end() || !found->second.IsServed)
             return;
-        (found->second.IsShown ? Shown : Unshown).Touch(id, now);
+        (found->second.IsShown ? ShownOf(found->second.HasFought) : Unshown).Touch(id, now);
         Accounts.Touch(found->second.Account, id, found->second.Touched, now);
         Unfought.Touch(id, now);
         found->second.Touched = now;

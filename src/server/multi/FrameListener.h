@@ -26,11 +26,13 @@ namespace server::multi
 /// first. Where more accounts than places each hold within their links, they take turns (`Limits::Turn`). Among the
 /// links that have shown a key, one whose key shows a player who has fought (`Player::HasFought`) ranks above those of
 /// players who never have: in a full pool such a newcomer takes the place of the idlest of theirs that has been
-/// answered and is not in play, before shares and turns are weighed, whatever its own network holds; among the links
-/// of either kind, shares and turns decide as they do. A crowd of accounts that are only made thus holds no seat
-/// against players who have played, however many networks it comes from, unless each of its accounts fights. A link
-/// that has not shown a key holds its place for a frame's time at most. One that is refused still has its first request
-/// answered, with the owner's word for a crowded server, so that the game tells its player why.
+/// answered and is not in play, before shares and turns are weighed, whatever its own network holds, and otherwise
+/// one that shares and turns give it among the links of players who have fought. A newcomer who never fought takes a
+/// place only from a player who never fought, by the shares, turns and line among those alone, and is refused in a
+/// pool that players who have fought hold. A crowd of accounts that are only made thus holds no seat against players
+/// who have played, nor takes one from them, however many networks it comes from, unless each of its accounts fights.
+/// A link that has not shown a key holds its place for a frame's time at most. One that is refused still has its first
+/// request answered, with the owner's word for a crowded server, so that the game tells its player why.
 ///
 /// Every step of a link waits for a network thread in its line of the front's ready work (`ReadyWork`), as the game
 /// API's connections' do: a link whose party held no more than its share of the pool as it came, or that its server
@@ -65,15 +67,15 @@ public:
         /// of an account at its count that of its own idlest.
         size_t LinksPerAccount = 0;
         /// How long an account's links that have shown its key hold their places before they may go to another
-        /// account's turn, counted from when it came to hold them however often it opens them again; 0 takes no
-        /// turns. Where the pool is full and no party holds more than its share, a newcomer whose account holds
-        /// nothing there takes the place of the idlest such link whose account has had its turn, whose request the
-        /// owner has answered (`FrameLink::HasBeenAnswered`), and that its owner does not hold in play
-        /// (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn out, so that a crowd of more
-        /// accounts than places hands its places on rather than round among itself. Until its answer has gone, such
-        /// a link keeps its place against the networks' shares too; within its account's turn, or in play, it keeps
-        /// it against them only while its party, at each level, holds no more than its share of the places among the
-        /// links within their turns, or among those in play, the newcomer's counted, so that a party over its share
+        /// account's turn, counted from when it came to hold them however often it opens them again; 0 takes no turns.
+        /// Where the pool is full and no party holds more than its share, a newcomer whose account holds nothing there
+        /// takes the place of the idlest such link of its own kind (`Player::HasFought`) whose account has had its
+        /// turn, whose request the owner has answered (`FrameLink::HasBeenAnswered`), and that its owner does not hold
+        /// in play (`FrameLink::MarkInPlay`); the account whose place went so sits the next turn out, so that a crowd
+        /// of more accounts than places hands its places on rather than round among itself. Until its answer has gone,
+        /// such a link keeps its place against the networks' shares too; within its account's turn, or in play, it
+        /// keeps it against them only while its party, at each level, holds no more than its share of the places among
+        /// the links within their turns, or among those in play, the newcomer's counted, so that a party over its share
         /// there gives its idlest up as it would any other.
         std::chrono::milliseconds Turn{0};
         /// How long a link that has shown no key may hold its place: 0 is the frame deadline of the largest frame
