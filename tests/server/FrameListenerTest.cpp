@@ -1646,12 +1646,23 @@ TEST(FrameListenerRanks, AKeyedLinkWithinItsTurnOrUnansweredKeepsItsPlaceAgainst
     EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[Party])) << "the idlest answered link kept its place";
 }
 
+// As `ShowsKey`, a key whose account is named "fought:" and more showing a player who has fought.
+std::optional<FrameListener::Player> ShowsKeyAndFight(const SocketData& frame)
+{
+    auto account = ShowsKey(frame);
+    if (!account)
+        return std::nullopt;
+    const bool hasFought = account->starts_with("fought:");
+    return FrameListener::Player(std::move(*account), hasFought);
+}
+
 // Links in play keep their places against the shares only within their party's share of the places in play. A crowd
 // of 20 accounts from one network and 12 players of networks of their own, all in play, hold every place: a newcomer
 // from a further network takes the place of the crowd's idlest, far over its share among the networks in play, while
 // every player keeps its own. Beside 24 accounts of as many networks that are not in play, a LAN party of 8 behind
 // one address in play holds far more than its network's share of the pool, but well within its share of those in
-// play: a newcomer takes its turn at the idlest link not in play, and the party keeps every place.
+// play: a newcomer takes its turn at the idlest link not in play, and the party keeps every place. A newcomer who has
+// fought takes the crowd's idlest as one who never fought does, though no link of its own kind is there to share.
 TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPartysShareOfThoseInPlay)
 {
     constexpr int Served = 32;
@@ -1664,9 +1675,13 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
         bool isLan;            // behind one address
         bool isOthersInPlay;   // whether the networks of one link each are in play
         bool isGroupGivingWay; // whether the one network gives a place up, rather than another network
+        const char* newcomer = "player:100";
     };
+    // A newcomer who has fought takes by the shares whatever one who never fought could: a place in play of a crowd
+    // of accounts that never fought, over its share.
     for (const Case& c : {Case{"a crowd over its share", 20, false, true, true},
-                          Case{"a LAN party within its share", 8, true, false, false}})
+                          Case{"a LAN party within its share", 8, true, false, false},
+                          Case{"a crowd over its share, a newcomer who has fought", 20, false, true, true, "fought:100"}})
     {
         SCOPED_TRACE(c.name);
         const auto at = [&](int i) {
@@ -1674,7 +1689,7 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
                 return c.isLan ? std::string("127.0.50.2") : engine::Format("127.0.50.{}", 2 + i);
             return engine::Format("127.0.{}.2", 60 + i);
         };
-        CrowdedListener host(limits, ShowsKey);
+        CrowdedListener host(limits, ShowsKeyAndFight);
         host.IsAnswering = true;
         host.PlayOf = [&](const std::string& address) -> std::optional<std::chrono::milliseconds> {
             if (address.starts_with("127.0.50.") || c.isOthersInPlay)
@@ -1688,7 +1703,7 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
             ASSERT_FALSE(link->ReceiveAtMost(4096, 5).empty()) << "a link was not answered";
         std::this_thread::sleep_for(Turn + 300ms);
 
-        const auto [newcomer, isServed] = KeyedNewcomer(host, "127.0.200.2", "player:100");
+        const auto [newcomer, isServed] = KeyedNewcomer(host, "127.0.200.2", c.newcomer);
         EXPECT_TRUE(isServed) << "the newcomer found no place";
         EXPECT_TRUE(Await([&] { return host.Closed == 1; }));
         int groupClosed = 0;
@@ -1699,16 +1714,6 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
         EXPECT_EQ(groupClosed, c.isGroupGivingWay ? 1 : 0) << "links of the one network that lost their places";
         EXPECT_EQ(othersClosed, c.isGroupGivingWay ? 0 : 1) << "links of the other networks that lost their places";
     }
-}
-
-// As `ShowsKey`, a key whose account is named "fought:" and more showing a player who has fought.
-std::optional<FrameListener::Player> ShowsKeyAndFight(const SocketData& frame)
-{
-    auto account = ShowsKey(frame);
-    if (!account)
-        return std::nullopt;
-    const bool hasFought = account->starts_with("fought:");
-    return FrameListener::Player(std::move(*account), hasFought);
 }
 
 // Four players who have fought behind one address, and accounts that never have, each from a network of its own, hold

@@ -780,13 +780,12 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!victim && rank == Rank::Shown && shown.HasFought)
                 victim = Unfought.Idlest(now, [this](uint64_t held) { return MayGoFrom(held); });
             isKnown = victim.has_value();
+            // By the shares a player who has fought may take whatever one who never fought could, besides the places
+            // of its own kind: a crowd's links in play over their party's share give way to it too.
             if (!victim)
-                victim = pool.VictimOf(holder);
-            // Where links take turns, one that has shown a key keeps its place against the shares too while it is
-            // not yet answered, and while it is within its turn or in play within its party's share of those so.
-            if (victim && !isKnown && rank == Rank::Shown && Limits.Turn.count() > 0 &&
-                !MayGoToShare(*victim, holder, now))
-                victim.reset();
+                victim = ByShare(pool, holder, rank, now);
+            if (!victim && rank == Rank::Shown && shown.HasFought)
+                victim = ByShare(ShownUnfought, holder, rank, now);
             // A turn goes to the first of those waiting for one, unless the newcomer would stand before it; each kind
             // of player takes its turns among its own kind's links, one who has fought having taken those of the
             // others that may go already.
@@ -814,6 +813,17 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         // as a served link, not as a refusal's place.
         Refused.Release(id);
         return admission.Admitted();
+    }
+
+    // The place that `holder` may take by its share of `shares`. Where links take turns, one that has shown a key keeps
+    // its place against the shares too while it is not yet answered, and while it is within its turn or in play within
+    // its party's share of those so. Under the lock.
+    std::optional<uint64_t> ByShare(FairShare& shares, const Party& holder, Rank rank, Clock::time_point now)
+    {
+        std::optional<uint64_t> victim = shares.VictimOf(holder);
+        if (victim && rank == Rank::Shown && Limits.Turn.count() > 0 && !MayGoToShare(*victim, holder, now))
+            victim.reset();
+        return victim;
     }
 
     // Whether a link that has shown a key may give its place up to a newcomer of `newcomer` under its share: not before
