@@ -384,6 +384,35 @@ TEST(FrameLinkLife, ALimitRenewedAfterItRanOutKeepsTheLinkAndItsAnswer)
     EXPECT_FALSE(isClosed);
 }
 
+// A step put off on a link, as a join waits its turn at the guess guard, goes with the link once it closes: a stopping
+// server closes its links and its network threads end at once. Kept, its timer held them for the rest of the wait
+// (a stop that took 3 to 4 s beside a crowd naming wrong rooms), and a wait past the stop's own bound cut it short.
+TEST(FrameLinkLife, AStepPutOffGoesWithTheLinkAsItCloses)
+{
+    constexpr auto Wait = 3000ms;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    asio::ip::tcp::socket peer(io);
+    peer.connect(acceptor.local_endpoint());
+    asio::ip::tcp::socket served(asio::make_strand(io));
+    acceptor.accept(served);
+    const auto link = std::make_shared<FrameLink>(std::move(served), 0x1234);
+    link->Start([](FrameLink&, const SocketData&, const FrameLink::Wire&) {}, [](FrameLink&) {});
+    bool isRun = false;
+    bool isPutOffWhenClosed = false;
+    asio::post(link->Executor(), [&] {
+        link->After(Wait, [&isRun] { isRun = true; });
+        link->Close();
+        link->After(Wait, [&isRun] { isRun = true; });
+        isPutOffWhenClosed = true;
+    });
+    const auto begun = std::chrono::steady_clock::now();
+    io.run();
+    EXPECT_TRUE(isPutOffWhenClosed);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, Wait / 2) << "a closed link's step held the threads";
+    EXPECT_FALSE(isRun);
+}
+
 // Whether a link has heard its peer, as another thread asks it: not before anything has come, and from the moment the
 // first bytes have, whether the link has read them yet (its strand held, so that they wait in the kernel) or not.
 TEST_F(FrameLinks, ALinkHasHeardItsPeerOnceBytesHaveComeReadOrNot)

@@ -417,6 +417,10 @@ void FrameLink::Close()
     _IsClosed = true;
     _Idle.cancel();
     _FrameDeadline.cancel();
+    // A step put off for later (a join waiting its turn at the guess guard) would otherwise hold its timer, and with
+    // it the network threads of a server that is stopping, for the rest of its wait.
+    for (const auto& timer : std::exchange(_PutOff, {}))
+        timer->cancel();
     if (_Budget)
     {
         _Budget->QueuedBytes -= _QueuedBytes;
@@ -492,9 +496,16 @@ void FrameLink::RefuseAtOnce(const std::function<std::vector<SocketData>(const S
 
 void FrameLink::After(std::chrono::steady_clock::duration wait, std::function<void()> step)
 {
+    if (_IsClosed)
+        return;
     const auto timer = std::make_shared<asio::steady_timer>(_Socket.get_executor(), wait);
+    _PutOff.push_back(timer);
     timer->async_wait([timer, weak = weak_from_this(), step = std::move(step)](boost::system::error_code error) {
-        if (const auto self = weak.lock(); self && !error && !self->_IsClosed)
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        std::erase(self->_PutOff, timer);
+        if (!error && !self->_IsClosed)
             step();
     });
 }

@@ -135,10 +135,12 @@ public:
     /// Runs on the link's strand once the link has been answered, and whenever it is marked in or out of play (not as
     /// play is renewed). Set before the link starts or on its strand.
     void OnStanding(std::function<void()> changed) { _OnStanding = std::move(changed); }
+    /// The link's strand.
     void Close();
     /// Any thread. Closes once everything queued has gone out.
     void CloseWhenSent();
-    /// Runs `step` on the link's strand after this long, unless the link has closed by then.
+    /// Runs `step` on the link's strand after this long, unless the link has closed by then; a step put off so goes
+    /// with the link as it closes. The link's strand only.
     void After(std::chrono::steady_clock::duration wait, std::function<void()> step);
     /// The address by which the peer reached this server.
     std::string LocalAddress() const;
@@ -194,6 +196,8 @@ private:
     Limits _Limits;
     std::shared_ptr<LinkBudget> _Budget;
     std::shared_ptr<ReadyWork::Standing> _Standing;
+    /// The steps put off by `After` that have yet to run.
+    std::vector<std::shared_ptr<boost::asio::steady_timer>> _PutOff;
     std::chrono::milliseconds _IdleLimit{10000};
     bool _IsIdleRenewedByFrames = true;
     FrameHandler _OnFrame;
