@@ -55,11 +55,11 @@ protected:
         return result && BitConv::ToUInt16(result->Payload(), 0) == session_wire::Success ? std::move(member) : nullptr;
     }
 
-    // The game API's start of the member's room's battle for the player of this short id, rolled `age` before, as the
-    // API tells the table of rooms once the quest is open to the player and its stamina spent.
-    bool StartOnTheApi(const SessionPeer& member, int64_t shortId, std::chrono::seconds age = 0s)
+    // The game API's start of the member's room's battle for the player of this short id, rolled `age` before, of
+    // this quest, as the API tells the table of rooms once the quest is open to the player and its stamina spent.
+    bool StartOnTheApi(const SessionPeer& member, int64_t shortId, std::chrono::seconds age = 0s, int32_t quest = Quest)
     {
-        return _Rooms.StartedFor((uint64_t{member.SessionTime} << 32) + member.SessionId, shortId, Quest, age);
+        return _Rooms.StartedFor((uint64_t{member.SessionTime} << 32) + member.SessionId, shortId, quest, age);
     }
 
     static void StartRoom(SessionPeer& host)
@@ -166,6 +166,8 @@ TEST_F(SessionServerSeats, OnlyABattleThatTheApiStartedHoldsItsSeatsInPlay)
     StartRoom(*crowdHost);
     ASSERT_TRUE(StartOnTheApi(*playingGuest, 1002));
     EXPECT_FALSE(StartOnTheApi(*playingGuest, 3001)) << "a start was taken for a player who holds no seat there";
+    EXPECT_FALSE(StartOnTheApi(*crowdGuest, 2002, 0s, Quest + 1))
+        << "a start of another quest than the room's was taken";
 
     std::vector<Peer> newcomers;
     for (const auto until = std::chrono::steady_clock::now() + Turn + 300ms; std::chrono::steady_clock::now() < until;)
