@@ -190,6 +190,15 @@ TEST(Json, RefusesWhatIsNotJson)
         EXPECT_FALSE(Json::Parse(text)) << text;
 }
 
+// Well-formed text nested far deeper than any record is refused whole, however few bytes and values it holds, so that
+// nothing that walks a tree read from a file or a client recurses 100,000 deep.
+TEST(Json, RefusesTextNestedBeyondItsDepth)
+{
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::Parse(nested(64)));
+    EXPECT_FALSE(Json::Parse(nested(100000)));
+}
+
 // Every value counts against the bound, an array's or an object's besides what it holds, a key with its value.
 TEST(Json, CountsEveryValueAgainstItsBound)
 {
