@@ -346,11 +346,19 @@ protected:
         _Running = std::make_unique<Running>(_Front);
     }
 
-    void ComeAgainBesideANewPlayer()
+    // The crowd's accounts come and go, and come again with the new player; where `isRefusedFirst`, the new player's
+    // account was told that the server is crowded while the crowd's first links held every place.
+    void ComeAgainBesideANewPlayer(bool isRefusedFirst = false)
     {
         {
             const auto first = CrowdOpens();
             ASSERT_TRUE(AwaitCount(CrowdFrames, Crowd));
+            if (isRefusedFirst)
+            {
+                RawConnection refused(_Port, "127.250.0.2");
+                ASSERT_TRUE(refused.Send(Keyed("player:new")));
+                ASSERT_EQ(WordOf(refused.ReceiveUntilClosed(5)), CrowdedWord) << "the new player found a place at once";
+            }
         }
         // Gone, so that each account comes again holding nothing, within its share.
         ASSERT_TRUE(AwaitCount(Closed, Crowd));
@@ -419,6 +427,22 @@ TEST_F(FrameListenerAccountsPastTheirTurns, ANewPlayerTakesThePlaceOfALinkUnread
     const auto told = std::ranges::count_if(
         Again, [](const auto& link) { return WordOf(link->ReceiveAtMost(64, 0)) == CrowdedWord; });
     EXPECT_EQ(told, 1) << "links of the crowd told that the server is crowded";
+}
+
+// As above, but the newcomer's account was refused a moment before, as a crowd that asks again as soon as it is
+// refused always is, and the crowd's were not: it stands after them, as in the line for a turn, and takes none of
+// their links. A player whose request waited unread while the network threads were busy lost its link so to a crowd
+// of accounts new to the listener, reopening as soon as refused, on a loaded machine.
+TEST_F(FrameListenerAccountsPastTheirTurns, ANewcomerRefusedLatelyTakesNoUnreadLinkOfAnAccountThatWasNot)
+{
+    constexpr size_t Links = 40;
+    Start(Links, static_cast<int>(Links - FrameListener::RefusalLinksOf(Links)));
+    ComeAgainBesideANewPlayer(true);
+    EXPECT_EQ(WordOf(Player->ReceiveUntilClosed(5)), CrowdedWord) << "the newcomer refused lately took a place";
+    ASSERT_TRUE(AwaitCount(CrowdFrames, 2 * Crowd)) << "a link of the crowd gave its place up unread";
+    EXPECT_EQ(PlayerFrames, 0);
+    EXPECT_EQ(std::ranges::count_if(Again, [](const auto& link) { return link->HasHeard(); }), 0)
+        << "links of the crowd told that the server is crowded";
 }
 
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a

@@ -101,6 +101,9 @@ public:
     static constexpr size_t MostRefusalsRemembered = 16384;
     /// Remembers that a newcomer of `account` found no place at `now`.
     void Refused(const std::string& account, Clock::time_point now);
+    /// Whether the account stands as refused lately at `now` (`LinePlace::WasRefused`): it asked in haste after a
+    /// refusal within `RefusalMemory`, or was refused within `RetryPause`.
+    bool WasRefusedLately(const std::string& account, Clock::time_point now) const;
     /// Where a newcomer of `account` that finds no place stands among those waiting for a turn, the first first: one
     /// whose account has not asked in haste after a refusal within `RefusalMemory` (`RetryPause`), then one that does
     /// not sit this turn out, then one whose account has had no turn yet, then one whose place went to another's turn
@@ -168,7 +171,6 @@ private:
     };
 
     void ForgetBefore(Clock::time_point now);
-    bool WasRefusedLately(const std::string& account, Clock::time_point now) const;
     /// When a holding may go to a turn: when its owner lets it, once its account has had its turn.
     Clock::time_point FreeFrom(std::uint64_t id, const Holding& holding, const MayGoFrom& mayGoFrom) const;
     /// Puts a holding in the turns' order, or holds it back until `until`.

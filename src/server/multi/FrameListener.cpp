@@ -798,7 +798,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             if (!victim && rank == Rank::Shown && Limits.Turn.count() > 0 &&
                 Accounts.IsWithinItsFirstTurn(account, now) && !IsBehindTheLine(shown, id, now))
             {
-                victim = UnreadOfAnAccountPastItsTurn(now, shown.HasFought);
+                victim = UnreadOfAnAccountPastItsTurn(account, now, shown.HasFought);
                 isKnown = victim.has_value();
             }
             if (!victim)
@@ -851,10 +851,15 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // accounts that ask again as soon as they are answered holds a full pool with links whose requests wait unread,
     // none of them answered, and would have every new player told that the server is crowded; the link that gives
     // its place up is told so instead, as a refused newcomer, its request unread. A newcomer of a player who never
-    // fought passes over those of players who have. Those found read or gone leave the order as they are looked at, and
-    // a few at most of the others are looked at. Under the lock.
-    std::optional<uint64_t> UnreadOfAnAccountPastItsTurn(Clock::time_point now, bool mayTakeFought)
+    // fought passes over those of players who have. A newcomer whose account was refused lately stands after one that
+    // was not, as in the line for a turn, and takes no such link of such an account: a crowd that asks again as soon as
+    // it is refused, however new its accounts are to the listener, takes no player's link whose request the busy
+    // network threads have not read yet. Those found read or gone leave the order as they are looked at, and a few at
+    // most of the others are looked at. Under the lock.
+    std::optional<uint64_t> UnreadOfAnAccountPastItsTurn(const std::string& newcomer, Clock::time_point now,
+                                                         bool mayTakeFought)
     {
+        const bool isRefusedLately = Accounts.WasRefusedLately(newcomer, now);
         size_t looked = 0;
         for (auto unread = Unread.begin(); unread != Unread.end() && looked < frame_listener::MostSpokenLookedAt;)
         {
@@ -865,7 +870,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 continue;
             }
             if (!found->second.Link->IsInPlay() && Accounts.HasHadItsTurn(found->second.Account, now) &&
-                (mayTakeFought || !found->second.HasFought))
+                (mayTakeFought || !found->second.HasFought) &&
+                (!isRefusedLately || Accounts.WasRefusedLately(found->second.Account, now)))
                 return *unread;
             ++looked;
             ++unread;
