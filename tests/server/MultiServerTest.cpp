@@ -1969,7 +1969,8 @@ TEST_F(MultiBattle, AGuestPlaysTheHostsQuestThatItHasNotOpened)
 }
 
 // A start sent again is the same battle, paid once, only while that battle is kept: once its life is over, a start
-// under its key is a new one, paid again, and a guest who holds no seat in the room may no longer make it.
+// under its key is a new one, paid again, and a guest who holds no seat in the room may no longer make it, nor join
+// the battle that its host rolls anew under that key as though it were the one that it started.
 TEST_F(MultiBattle, AStartSentAgainAfterItsBattleIsForgottenIsANewStart)
 {
     constexpr int RankedQuest = 5003;
@@ -1987,11 +1988,12 @@ TEST_F(MultiBattle, AStartSentAgainAfterItsBattleIsForgottenIsANewStart)
     guest.reset();
 
     SetClock("2026-03-01 18:00:01");
-    EXPECT_EQ(AsGuest([&] { return Post("/api/eventquest/multistart", joined); }).Code(), "EVT001")
-        << "a guest who has left the room rolled its battle anew";
+    const auto guestStartsAgain = [&] { return AsGuest([&] { return Post("/api/eventquest/multistart", joined); }); };
+    EXPECT_EQ(guestStartsAgain().Code(), "EVT001") << "a guest who has left the room rolled its battle anew";
     const int challenges = Home().player->total_quest_challenge_count;
     ASSERT_EQ(Post("/api/eventquest/multistart", room).Status, 200);
     EXPECT_EQ(Home().player->total_quest_challenge_count, challenges + 1) << "a battle rolled anew was not paid";
+    EXPECT_EQ(guestStartsAgain().Code(), "EVT001") << "a guest who has left the room joined the battle rolled anew";
 }
 
 // A guest plays the host's quest, which it has not opened, whether its start reaches the server before the host's or
