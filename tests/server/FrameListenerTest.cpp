@@ -308,14 +308,14 @@ TEST(FrameListenerTurnsOfAnAccount, AnotherPlayersFrameWaitsForAFewOfOneAccounts
 }
 
 // A listener on one network thread whose turns are so short that a crowd of accounts, each of its own network, has had
-// theirs by the time it comes again; the owner answers nothing. `ComeAgainBesideANewPlayer` has the crowd hold a link
-// each and let it go, as a crowd does that asks again as soon as it is answered, then open its links again with their
-// keys, and a player new to the listener behind them, all of it in the kernel's hands while the network thread is
-// held.
+// theirs by the time it comes again, unless a test sets them longer; the owner answers nothing.
+// `ComeAgainBesideANewPlayer` has the crowd hold a link each and let it go, as a crowd does that asks again as soon as
+// it is answered, then open its links again with their keys, and a player new to the listener behind them, all of it in
+// the kernel's hands while the network thread is held.
 class FrameListenerAccountsPastTheirTurns : public testing::Test
 {
 protected:
-    void Start(size_t links, int crowd)
+    void Start(size_t links, int crowd, std::chrono::milliseconds turn = 1ms)
     {
         Crowd = crowd;
         rlimit limit = {};
@@ -329,7 +329,7 @@ protected:
                                                                   .MostPartialBytes = 1 << 20,
                                                                   .MostQueuedBytes = 1 << 20,
                                                                   .LinksPerAccount = 1,
-                                                                  .Turn = 1ms,
+                                                                  .Turn = turn,
                                                                   .FirstWordWait = FrameListener::GamesFirstWordWait});
         const auto port = _Listener->Bind("127.0.0.1", 0);
         ASSERT_TRUE(port);
@@ -429,21 +429,39 @@ TEST_F(FrameListenerAccountsPastTheirTurns, ANewPlayerTakesThePlaceOfALinkUnread
     EXPECT_EQ(told, 1) << "links of the crowd told that the server is crowded";
 }
 
-// As above, but the newcomer's account was refused a moment before, as a crowd that asks again as soon as it is
-// refused always is, and the crowd's were not: it stands after them, as in the line for a turn, and takes none of
-// their links. A player whose request waited unread while the network threads were busy lost its link so to a crowd
-// of accounts new to the listener, reopening as soon as refused, on a loaded machine.
-TEST_F(FrameListenerAccountsPastTheirTurns, ANewcomerRefusedLatelyTakesNoUnreadLinkOfAnAccountThatWasNot)
+// As above, where the new player takes none of the crowd's unread links: their accounts are within their turns, or the
+// new player's account was refused a moment before and theirs were not, as a crowd that asks again as soon as it is
+// refused always is, standing after them as in the line for a turn. A player whose request waited unread while the
+// network threads were busy lost its link so to a crowd of accounts new to the listener, reopening as soon as refused,
+// on a loaded machine.
+struct UnreadLinksKept
+{
+    const char* name;
+    std::chrono::milliseconds turn;
+    bool isRefusedFirst;
+};
+
+class FrameListenerUnreadLinksKept : public FrameListenerAccountsPastTheirTurns,
+                                     public testing::WithParamInterface<UnreadLinksKept>
+{
+};
+
+TEST_P(FrameListenerUnreadLinksKept, TheNewPlayerIsToldTheServerIsCrowded)
 {
     constexpr size_t Links = 40;
-    Start(Links, static_cast<int>(Links - FrameListener::RefusalLinksOf(Links)));
-    ComeAgainBesideANewPlayer(true);
-    EXPECT_EQ(WordOf(Player->ReceiveUntilClosed(5)), CrowdedWord) << "the newcomer refused lately took a place";
+    Start(Links, static_cast<int>(Links - FrameListener::RefusalLinksOf(Links)), GetParam().turn);
+    ComeAgainBesideANewPlayer(GetParam().isRefusedFirst);
+    EXPECT_EQ(WordOf(Player->ReceiveUntilClosed(5)), CrowdedWord) << "the new player took a place";
     ASSERT_TRUE(AwaitCount(CrowdFrames, 2 * Crowd)) << "a link of the crowd gave its place up unread";
     EXPECT_EQ(PlayerFrames, 0);
     EXPECT_EQ(std::ranges::count_if(Again, [](const auto& link) { return link->HasHeard(); }), 0)
         << "links of the crowd told that the server is crowded";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameListenerUnreadLinksKept,
+                         testing::Values(UnreadLinksKept{"OfAccountsWithinTheirTurns", std::chrono::minutes(10), false},
+                                         UnreadLinksKept{"ForANewcomerRefusedLately", 1ms, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A listener of 64 descriptors, on one network thread, whose owner answers a refused newcomer's first frame with a
 // word of its own. A thirty-second part of the descriptors answers refused newcomers and the rest serve, so that the
