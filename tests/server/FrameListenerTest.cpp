@@ -299,7 +299,11 @@ TEST(FrameListenerTurnsOfAnAccount, AnotherPlayersFrameWaitsForAFewOfOneAccounts
     for (const auto& link : crowd)
         ASSERT_TRUE(link->Send(Keyed("player:1")));
     ASSERT_TRUE(player.Send(Keyed("player:2")));
-    std::this_thread::sleep_for(100ms);
+    // Every frame waits in the kernel before the network thread goes on.
+    ASSERT_TRUE(Await([&] {
+        return player.IsTakenByPeer() &&
+               std::ranges::all_of(crowd, [](const auto& link) { return link->IsTakenByPeer(); });
+    }));
     held.Release();
     ASSERT_TRUE(AwaitCount(playerFrames, 2));
     ASSERT_TRUE(AwaitCount(crowdFrames, 2 * Crowd));
