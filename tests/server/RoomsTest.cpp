@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace rooms_test
@@ -1129,5 +1130,70 @@ TEST(Rooms, ARoomCountsAsActiveFromItsStart)
     ASSERT_EQ(rooms.Create(Request(), Address(300)).Result, session_wire::Success);
     rooms.Relay(playing.Number, playing.Host, std::make_shared<const std::vector<uint8_t>>(8, uint8_t{1}), false);
     EXPECT_EQ(relayed, 1) << "the room that started last gave way";
+}
+// The game API's start of a room's battle holds its member's seat in play from the room's start, for what is left of
+// the longest battle since the battle was rolled. A start sent again holds it no longer, and neither does one that
+// rolled the battle again under the room's key, its place given up or its life over: the room fights one battle. A
+// start for another quest, another time of the room's number or a player with no seat there holds nothing.
+TEST(Rooms, AStartInTheApiHoldsASeatInPlayNoLongerThanTheRoomsOneBattle)
+{
+    Clock::time_point now = Clock::now();
+    Rooms rooms(7, Rooms::MostRooms, Rooms::MostSuddenEnds, [&] { return now; });
+    constexpr int64_t Host = 1001;
+    constexpr int64_t Guest = 2001;
+    auto request = Request();
+    request.shortId = Host;
+    const auto host = rooms.Create(request, Address(0), Host);
+    request.shortId = Guest;
+    const auto guest = rooms.Join(request, host.SessionId, Guest);
+    std::map<uint32_t, std::vector<Clock::duration>> played;
+    for (const auto& member : {host, guest})
+    {
+        const auto play = [&played, id = member.UserId](Clock::duration most) { played[id].push_back(most); };
+        ASSERT_EQ(rooms
+                      .Connect(
+                          member.SessionId, member.SessionTime, member.UserId, [](const SocketData&) {},
+                          [](const auto&, auto) {}, [] {}, play)
+                      .first,
+                  session_wire::Success);
+    }
+    const uint64_t key = (uint64_t{host.SessionTime} << 32) + host.SessionId;
+    const int32_t quest = Request().questId;
+    // The host's start comes before the room's, the guest's after it.
+    ASSERT_TRUE(rooms.StartedFor(key, Host, quest, 10min));
+    EXPECT_TRUE(played.empty()) << "a seat was in play before its room started";
+    now += 1min;
+    ASSERT_TRUE(rooms.Start(host.SessionId, host.UserId));
+    ASSERT_TRUE(rooms.StartedFor(key, Guest, quest, 11min));
+    const Clock::duration left = Rooms::LongestBattle - 11min;
+    EXPECT_EQ(played[host.UserId], std::vector{left});
+    EXPECT_EQ(played[guest.UserId], std::vector{left});
+
+    struct Case
+    {
+        const char* What;
+        std::chrono::minutes Later;
+        std::chrono::minutes Age; // since the battle that the start stands behind was rolled
+    };
+    Clock::duration passed = 0s;
+    for (const auto& [what, later, age] : std::vector<Case>{
+             {"sent again", 1min, 12min}, {"rolled again", 1h, 0min}, {"rolled again past the first's life", 5h, 0min}})
+    {
+        now += later;
+        passed += later;
+        played.clear();
+        ASSERT_TRUE(rooms.StartedFor(key, Guest, quest, age)) << what;
+        if (passed < left)
+            EXPECT_EQ(played[guest.UserId], std::vector{left - passed}) << what;
+        else
+            EXPECT_TRUE(played.empty()) << what << ": held in play past the room's longest battle";
+    }
+    for (const auto& [what, asked, player, questId] : std::vector<std::tuple<const char*, uint64_t, int64_t, int32_t>>{
+             {"another quest", key, Guest, quest + 1},
+             {"another time", key + (uint64_t{1} << 32), Guest, quest},
+             {"a player with no seat", key, 3001, quest},
+             {"no player", key, 0, quest},
+         })
+        EXPECT_FALSE(rooms.StartedFor(asked, player, questId, 0s)) << what;
 }
 } // namespace rooms_test

@@ -698,9 +698,14 @@ bool Rooms::StartedFor(uint64_t key, int64_t shortId, int32_t questId, Clock::du
         room->Seats, [shortId](const Seat& member) { return member.UserId != 0 && member.ShortId == shortId; });
     if (seat == room->Seats.end())
         return false;
-    const Clock::duration most = LongestBattle - std::max(age, Clock::duration::zero());
+    // The room's first start fixes its battle's end: a battle rolled again under its key (once the game API forgot the
+    // first, its life over or its place given up) is fought in the same room, which never goes back to its lobby.
     const auto now = _Now();
-    seat->PlayUntil = most > Clock::duration::zero() ? now + most : Clock::time_point::min();
+    const Clock::duration sinceRoll = std::max(age, Clock::duration::zero());
+    const Clock::time_point end = sinceRoll < LongestBattle ? now + (LongestBattle - sinceRoll) : now;
+    room->PlayEnd = std::min(room->PlayEnd, end);
+    const Clock::duration most = room->PlayEnd - now;
+    seat->PlayUntil = most > Clock::duration::zero() ? room->PlayEnd : Clock::time_point::min();
     if (seat->Playing && room->Status == SESSION_STATUS::PLAYING_GAME && most > Clock::duration::zero())
         seat->Playing(most);
     return true;

@@ -170,6 +170,10 @@ public:
         Starter StartedHost;
         std::vector<Starter> StartedGuests;
         bool IsEnded = false;
+        /// Until when the room's battle may still be going on, as the game API's first start of it stood behind it
+        /// (`StartedFor`): a room fights one battle, so no later start, not even one that rolled the battle again under
+        /// the room's key once the first had been forgotten, holds a seat in play past it.
+        Clock::time_point PlayEnd = Clock::time_point::max();
     };
 
     /// A member's place: the ids for the header of its result.
@@ -221,7 +225,8 @@ public:
     /// The game API has started the battle of the room of this key (its time in the high half, its number in the low),
     /// made for this quest, for the member of this short id, the quest open to it and its stamina spent, `age` after
     /// the battle was rolled: that member's seat is in play while the room fights (`Play`), until the longest battle
-    /// (`LongestBattle`) has passed since then. Whether the room holds such a member.
+    /// (`LongestBattle`) has passed since then, and never past the end that the room's first such start gave it
+    /// (`Room::PlayEnd`). Whether the room holds such a member.
     bool StartedFor(uint64_t key, int64_t shortId, int32_t questId, Clock::duration age);
     void ChangeStatus(uint32_t number, uint32_t sender, uint8_t status);
 
