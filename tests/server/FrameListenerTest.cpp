@@ -1970,6 +1970,42 @@ TEST(FrameListenerRanks, ACrowdSendingAByteALinkTakesNoTurnsWhereAPlayerWaitsFor
     EXPECT_TRUE(host.ServesOnceKeyed(*player));
 }
 
+// Players who have fought hold every place within their turns, and the line's two places among the refused are held:
+// first by one who has fought and asks again at once after its wait for a turn ended in a refusal, then by one who
+// never fought and asks once. A silent newcomer, who may be a player, takes the hasty waiter's place, though that one
+// has fought and stands before the other: where only the last in the line was looked at, the newcomer was told at
+// once that the server is crowded while a waiter who was refused lately held its place.
+TEST(FrameListenerRanks, ASilentNewcomerTakesTheHastyWaitersPlaceWhoeverStandsBehindIt)
+{
+    constexpr int Links = 64;
+    constexpr int Served = Links - 2;
+    constexpr auto Wait = 1500ms;
+    FrameListener::Limits limits = TurnsOf(Links, std::chrono::minutes(1));
+    limits.TurnWait = Wait;
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    CrowdedListener host(limits, ShowsKeyAndFight);
+    host.IsAnswering = true;
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("fought:{}", i); }, crowd));
+
+    RawConnection first(*host.Port, "127.0.150.2");
+    ASSERT_TRUE(first.Send(Keyed("fought:hasty")));
+    ASSERT_EQ(WordOf(first.ReceiveUntilClosed(10)), CrowdedWord) << "the first wait for a turn";
+    const auto refused = std::chrono::steady_clock::now();
+    RawConnection hasty(*host.Port, "127.0.150.2");
+    ASSERT_TRUE(hasty.Send(Keyed("fought:hasty")));
+    RawConnection calm(*host.Port, "127.0.151.2");
+    ASSERT_TRUE(calm.Send(Keyed("player:calm")));
+    ASSERT_TRUE(Await([&] { return hasty.IsReadHere() && calm.IsReadHere(); }));
+    auto silent = host.Opening("127.0.152.2");
+    ASSERT_LT(std::chrono::steady_clock::now() - refused, Wait) << "the machine was too slow to judge a wait";
+    EXPECT_FALSE(CrowdedListener::IsClosed(*silent)) << "the silent newcomer found no waiting place";
+    EXPECT_EQ(WordOf(hasty.ReceiveUntilClosed(0.5)), CrowdedWord) << "the hasty waiter kept its place";
+    EXPECT_FALSE(calm.HasHeard() || calm.WasClosedByPeer()) << "the waiter who asked once lost its place";
+    EXPECT_EQ(host.Closed, 0);
+}
+
 // A listener full of links that have sent a byte each but the oldest, which is silent. While the network thread is
 // held, that oldest link sends its key and a newcomer shows one too: the newcomer takes the place of the next oldest,
 // for a key that waits in the kernel, unread, has been shown.

@@ -475,11 +475,11 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 {
                     admission = AdmitWaiting(party, id, now);
                     // A newcomer who may be a player waits for its request in the place of a waiter for a turn
-                    // whose account was refused lately.
-                    if (!admission.Admitted() && !Line.empty() && Line.rbegin()->first.Place.WasRefused &&
-                        Refused.Held() >= Refused.Size())
+                    // whose account was refused lately, the last of them in the line.
+                    if (const auto hasty = LastRefusedLately();
+                        !admission.Admitted() && hasty != Line.end() && Refused.Held() >= Refused.Size())
                     {
-                        FreeLastWaiter(now, displacedWaiter);
+                        FreeWaiter(*hasty, now, displacedWaiter);
                         admission = Refused.Admit(party, id, now);
                     }
                 }
@@ -1113,7 +1113,28 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void FreeLastWaiter(Clock::time_point now,
                         std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>& last)
     {
-        const uint64_t lastId = Line.rbegin()->second;
+        FreeWaiter(*Line.rbegin(), now, last);
+    }
+
+    // The last waiter in the line whose account was refused lately, or the line's end. Those who have fought stand
+    // before those who never have, so the last of either kind is looked at: a hasty waiter who has fought keeps no
+    // place among the refused against a newcomer just because one who never fought, and asked once, waits behind it.
+    // Under the lock.
+    std::set<std::pair<LineStanding, uint64_t>>::iterator LastRefusedLately()
+    {
+        const auto unfought = Line.lower_bound({LineStanding{.IsUnfought = true}, 0});
+        if (unfought != Line.end() && Line.rbegin()->first.Place.WasRefused)
+            return std::prev(Line.end());
+        if (unfought != Line.begin() && std::prev(unfought)->first.Place.WasRefused)
+            return std::prev(unfought);
+        return Line.end();
+    }
+
+    // This waiter gives its place among the refused up, and is to be answered as refused. Under the lock.
+    void FreeWaiter(std::pair<LineStanding, uint64_t> waiter, Clock::time_point now,
+                    std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>& last)
+    {
+        const uint64_t lastId = waiter.second;
         last.second = Waiters.at(lastId).Frame;
         Accounts.Refused(Waiters.at(lastId).Account, now);
         Unline(lastId);
