@@ -1885,6 +1885,40 @@ TEST(FrameListenerRanks, ANewcomerWhoNeverFoughtWaitingInTheLineTakesNoPlaceOfOn
     EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[0])) << "the idlest link kept its place against the turn";
 }
 
+// Players who never fought, each from a network of its own, hold every place in play, past their turns. A newcomer
+// who never fought finds no place and waits in the line; a newcomer who has fought, coming after it, finds no place of
+// its own kind to take either and waits too, yet stands before it. The last link's play then ends: its place, of one
+// who never fought, answered, past its turn and not in play, may go to either, and goes to the one who has fought.
+TEST(FrameListenerRanks, ANewcomerWhoHasFoughtStandsInTheLineBeforeOneWhoNeverFoughtThatCameFirst)
+{
+    constexpr int Served = 32;
+    constexpr auto Turn = 1s;
+    constexpr auto LastPlay = 1500ms;
+    FrameListener::Limits limits = TurnsOf(Served + 1, Turn);
+    limits.TurnWait = FrameListener::GamesTurnWait;
+    static_assert(LastPlay < FrameListener::GamesTurnWait, "the place must come free while the first waiter waits");
+    const auto network = [](int n) { return engine::Format("127.0.{}.2", 10 + n); };
+    CrowdedListener host(limits, ShowsKeyAndFight);
+    host.IsAnswering = true;
+    host.PlayOf = [&](const std::string& address) -> std::optional<std::chrono::milliseconds> {
+        if (address == network(Served - 1))
+            return LastPlay;
+        return std::chrono::milliseconds(std::chrono::hours(1));
+    };
+    ASSERT_TRUE(host.Port);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(Served, network, [](int i) { return engine::Format("player:{}", i); }, crowd));
+
+    RawConnection fresh(*host.Port, network(Served));
+    ASSERT_TRUE(fresh.Send(Keyed("player:new")));
+    const auto [fought, isFoughtServed] = KeyedNewcomer(host, network(Served + 1), "fought:new");
+    EXPECT_TRUE(isFoughtServed) << "the newcomer who has fought did not take the place that came free";
+    EXPECT_EQ(WordOf(fresh.ReceiveUntilClosed(10)), CrowdedWord) << "the waiter who never fought";
+    EXPECT_EQ(std::ranges::count(host.Spoke(), network(Served)), 0) << "the waiter who never fought was seated";
+    EXPECT_TRUE(CrowdedListener::IsClosed(*crowd[Served - 1])) << "the link whose play ended kept its place";
+    EXPECT_EQ(host.Closed, 1) << "links that lost their places";
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner
