@@ -655,7 +655,9 @@ TEST_F(MultiCrowdOfSeats, PlayersRefusedBesideAFreshCrowdSitDownAskingAgainAsThe
 
 // Two players fight a real battle, which the game API started for each; beside them 20 rooms of two, each of two
 // accounts of their own from one /24, hold every other seat: each room's host sent its start, answered 0, and its
-// members relay junk now and then. The room's start alone held their seats in play, and newcomers found none. Once
+// members relay junk now and then; each member sent the API its start as well, which the API refused, the quest not
+// being open to it. The room's start alone held their seats in play, and newcomers found none; nor does a start that
+// the API refused hold them. Once
 // the crowd's seats have had their turn, rooms are made and friends seated, the LAN party sits down and a guest's start
 // goes through; then newcomers take every seat that they can, and never the real battle's.
 TEST_F(MultiCrowdOfSeats, PlayersSitDownBesideACrowdOfRoomsOfTwoThatStartedTheirRoomsAlone)
@@ -668,7 +670,10 @@ TEST_F(MultiCrowdOfSeats, PlayersSitDownBesideACrowdOfRoomsOfTwoThatStartedTheir
         Ask("/api/debug/change_rank", api::DebugRank{5});
         Token = previous;
     }
-    const std::vector<int64_t> crowd = SignUpPlayers(Seats - 2, "群衆");
+    std::vector<std::string> crowdTokens;
+    std::vector<int64_t> crowd;
+    for (size_t i = 0; i < Seats - 2; ++i)
+        crowd.push_back(ShortIdOf(crowdTokens.emplace_back(SignUp(engine::Format("群衆{}", i)))));
     const std::vector<int64_t> newcomers = SignUpPlayers(Seats, "新顔");
 
     const Peer realHost = TrySeat(0, ShortIdOf(realHostToken));
@@ -680,6 +685,10 @@ TEST_F(MultiCrowdOfSeats, PlayersSitDownBesideACrowdOfRoomsOfTwoThatStartedTheir
     ASSERT_TRUE(StartsTogether(*realHost, std::pair(realHostToken, realGuestToken)));
     const std::vector<Peer> rooms = SeatRoomsOfTwo(crowd);
     ASSERT_EQ(rooms.size(), crowd.size()) << "the crowd's seats";
+    // Each member of the crowd sends the API its start too, which the API refuses: the quest is not open to it.
+    for (size_t i = 0; i + 1 < rooms.size(); i += 2)
+        EXPECT_FALSE(StartsTogether(*rooms[i], std::pair(crowdTokens[i], crowdTokens[i + 1])))
+            << "the API started a quest that the crowd has not opened";
     {
         // The listener is full: a newcomer sits down in a seat of the crowd's, which holds more than its share of the
         // seats within their turns.
