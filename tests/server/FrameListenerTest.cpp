@@ -1919,6 +1919,57 @@ TEST(FrameListenerRanks, ANewcomerWhoHasFoughtStandsInTheLineBeforeOneWhoNeverFo
     EXPECT_EQ(host.Closed, 1) << "links that lost their places";
 }
 
+// A crowd of accounts within their first turns, each from a network of its own, holds every place, and a newcomer of
+// another account waits in the line for a turn. While the one network thread is held, every link of the crowd sends a
+// frame, which waits in the kernel, and the crowd's turns end: the newcomer is offered a place as the thread goes on,
+// and takes it before more than a few of the crowd's frames are handled. Where the offer waited in the lines as the
+// newcomer's steps, it came after a frame of each of the crowd's accounts, which ranked as high as its own, and a crowd
+// of thousands reopening as soon as answered held a newcomer's room back for a second.
+TEST(FrameListenerRanks, ANewcomerOfferedAPlaceFromTheLineTakesItBeforeTheCrowdsWaitingSteps)
+{
+    constexpr size_t Links = 128;
+    const int crowdSize = static_cast<int>(Links - FrameListener::RefusalLinksOf(Links));
+    constexpr auto Turn = 1s;
+    FrameListener::Limits limits = TurnsOf(Links, Turn);
+    limits.TurnWait = FrameListener::GamesTurnWait;
+    CrowdedListener host(limits, ShowsKey);
+    host.IsAnswering = true;
+    ASSERT_TRUE(host.Port);
+    const auto account = [](int i) { return engine::Format("player:{}", i); };
+    const auto opening = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < crowdSize; ++i)
+    {
+        crowd.push_back(std::make_unique<RawConnection>(*host.Port, CrowdedListener::ManyNetworks(i)));
+        ASSERT_TRUE(crowd.back()->Send(Keyed(account(i))));
+    }
+    ASSERT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(crowdSize); }));
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(crowd, [](const auto& link) { return link->HasHeard(); }); }))
+        << "the crowd's requests were not answered";
+    const auto filled = std::chrono::steady_clock::now();
+    const std::string from = "127.0.250.2";
+    RawConnection newcomer(*host.Port, from);
+    ASSERT_TRUE(newcomer.Send(Keyed("player:new")));
+    ASSERT_TRUE(Await([&] { return newcomer.IsReadHere(); }));
+
+    ASSERT_TRUE(host.Hold());
+    ASSERT_LT(std::chrono::steady_clock::now() - opening, Turn) << "the machine was too slow to judge a turn";
+    ASSERT_FALSE(newcomer.HasHeard() || newcomer.WasClosedByPeer()) << "the newcomer did not wait in the line";
+    ASSERT_EQ(host.Spoke().size(), static_cast<size_t>(crowdSize)) << "the newcomer found a place within the turns";
+    for (int i = 0; i < crowdSize; ++i)
+        ASSERT_TRUE(crowd[i]->Send(Keyed(account(i))));
+    ASSERT_TRUE(
+        Await([&] { return std::ranges::all_of(crowd, [](const auto& link) { return link->IsTakenByPeer(); }); }));
+    // The turns run out while the thread is held: a time of the listener's rules, waited out.
+    std::this_thread::sleep_until(filled + Turn + 200ms);
+    host.Release();
+    ASSERT_TRUE(Await([&] { return std::ranges::count(host.Spoke(), from) == 1; })) << "the newcomer found no place";
+    const auto spoke = host.Spoke();
+    const auto crowdFirst = std::ranges::find(spoke, from) - spoke.begin() - crowdSize;
+    RecordProperty("crowd_first", static_cast<int>(crowdFirst));
+    EXPECT_LT(crowdFirst, crowdSize / 10) << crowdFirst << " of the crowd's frames were handled first";
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner

@@ -70,6 +70,12 @@ void ReadyWork::Hurry(Standing& standing)
             boost::asio::post(_Context, [held] { (*held)(); });
 }
 
+void ReadyWork::Unhurry(Standing& standing)
+{
+    const std::scoped_lock lock(standing.waitingMutex);
+    standing.isServed = false;
+}
+
 void ReadyWork::Wake()
 {
     int turns = _Turns;

@@ -66,8 +66,12 @@ public:
     /// executor that posts it may have looked at its standing just before the hurry.
     void Post(const Standing& standing, std::function<void()> step);
     /// Takes the client out of the lines from now: what it has waiting among the newcomers runs next, as what it posts
-    /// after does. For a connection that the server gives up, whose closing holds others back while it waits there.
+    /// after does. For a connection that the server gives up, whose closing holds others back while it waits there,
+    /// and for one offered a place, whose offer would wait for a step of each party that ranks as high.
     void Hurry(Standing& standing);
+    /// Puts a client that was hurried for one step back in the lines from now: one offered a place that it did not
+    /// take. Not for one that the server has served.
+    void Unhurry(Standing& standing);
     /// Drops what still waits, once the threads have ended.
     void Drop();
 

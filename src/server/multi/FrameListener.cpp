@@ -378,6 +378,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         std::shared_ptr<const SocketData> Frame;
         /// Seats it on its strand, if it finds a place now.
         std::function<bool(FrameLink&)> Seat;
+        /// Its link's standing in the network threads' lines, hurried for each place that it is offered.
+        std::shared_ptr<ReadyWork::Standing> Standing;
     };
     std::set<std::pair<LineStanding, uint64_t>> Line;
     std::unordered_map<uint64_t, Waiter> Waiters;
@@ -1030,8 +1032,8 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
             return true;
         };
         link.Start(
-            [weak = weak_from_this(), id, party, served, refuse = Refuse, seat](FrameLink& at, const SocketData& frame,
-                                                                                const FrameLink::Wire& wire) {
+            [weak = weak_from_this(), id, party, standing, served, refuse = Refuse,
+             seat](FrameLink& at, const SocketData& frame, const FrameLink::Wire& wire) {
                 if (*served)
                     return (*served)(at, frame, wire);
                 if (at.Answers++ > 0)
@@ -1043,10 +1045,16 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 if (self && shown)
                 {
                     auto waiting = std::make_shared<const SocketData>(frame);
-                    const auto seatWaiting = [seat, waiting, wire, shown = *shown](FrameLink& waiter) {
-                        return seat(waiter, *waiting, wire, Rank::Shown, shown);
+                    const auto seatWaiting = [weak, seat, waiting, wire, shown = *shown, standing,
+                                              served](FrameLink& waiter) {
+                        if (seat(waiter, *waiting, wire, Rank::Shown, shown))
+                            return true;
+                        // Hurried for the place that it was offered (`Wake`), it takes its turns again as it waits.
+                        if (const auto self = weak.lock(); self && !*served)
+                            self->Ready.Unhurry(*standing);
+                        return false;
                     };
-                    if (self->LineUp(id, party, *shown, std::move(waiting), seatWaiting))
+                    if (self->LineUp(id, party, *shown, std::move(waiting), seatWaiting, standing))
                         return;
                 }
                 frame_listener::Decline(at, frame, refuse);
@@ -1151,7 +1159,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     // a turn before any newcomer who stands after it, for `Limits::TurnWait` at most. Whether it waits. The link's
     // strand.
     bool LineUp(uint64_t id, const Party& party, const Player& shown, std::shared_ptr<const SocketData> frame,
-                std::function<bool(FrameLink&)> seat)
+                std::function<bool(FrameLink&)> seat, std::shared_ptr<ReadyWork::Standing> standing)
     {
         const std::scoped_lock lock(Lock);
         if (!Links.contains(id))
@@ -1171,6 +1179,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         }
         waiter->second.Frame = std::move(frame);
         waiter->second.Seat = std::move(seat);
+        waiter->second.Standing = std::move(standing);
         return true;
     }
 
@@ -1247,6 +1256,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         std::vector<std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>> leaving;
         std::shared_ptr<FrameLink> first;
         std::function<bool(FrameLink&)> seat;
+        std::shared_ptr<ReadyWork::Standing> standing;
         bool isWaking = false;
         {
             const std::scoped_lock lock(Lock);
@@ -1270,14 +1280,20 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 {
                     first = found->second.Link;
                     seat = Waiters.at(id).Seat;
+                    standing = Waiters.at(id).Standing;
                 }
             }
             isWaking = IsWaking = !Line.empty();
         }
         for (auto& waiter : leaving)
             DeclineWaiter(std::move(waiter));
+        // The offer runs next, not in the waiter's turn: a crowd of accounts within their first turns ranks as high in
+        // the lines as the waiter, and the place would wait for a step of each of them.
         if (first)
+        {
+            Ready.Hurry(*standing);
             asio::post(first->Executor(), [first, seat] { seat(*first); });
+        }
         if (isWaking)
             ArmWake();
     }
