@@ -1725,9 +1725,10 @@ TEST(FrameListenerRanks, ALinkInPlayKeepsItsPlaceAgainstTheSharesOnlyWithinItsPa
     };
     // A newcomer who has fought takes by the shares whatever one who never fought could: a place in play of a crowd
     // of accounts that never fought, over its share.
-    for (const Case& c : {Case{"a crowd over its share", 20, false, true, true},
-                          Case{"a LAN party within its share", 8, true, false, false},
-                          Case{"a crowd over its share, a newcomer who has fought", 20, false, true, true, "fought:100"}})
+    for (const Case& c :
+         {Case{"a crowd over its share", 20, false, true, true},
+          Case{"a LAN party within its share", 8, true, false, false},
+          Case{"a crowd over its share, a newcomer who has fought", 20, false, true, true, "fought:100"}})
     {
         SCOPED_TRACE(c.name);
         const auto at = [&](int i) {
