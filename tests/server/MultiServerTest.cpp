@@ -2082,6 +2082,47 @@ TEST_F(MultiBattle, ASeatedGuestStartsTheHostsQuestWhicheverStartComesFirst)
     Token = previous;
 }
 
+// A room's key is only its time and number, which its guests are told: a player who holds no seat in the room rolls no
+// battle under it, for its own quest or the room's, and pays nothing for trying, so the room's members fight the battle
+// that they start. Any member may roll it, since the members' starts come in no order.
+TEST_F(MultiBattle, AStrangerWhoKnowsARoomsKeyRollsNoBattleUnderIt)
+{
+    constexpr int KnightsQuest = 5003;
+    const std::string strangerToken = SignUp("チャーリー");
+    const auto asStranger = [&](auto function) {
+        const std::string own = std::exchange(Token, strangerToken);
+        auto result = function();
+        Token = own;
+        return result;
+    };
+    asStranger([&] { return Ask("/api/debug/change_rank", api::DebugRank{5}), 0; });
+    const auto host = SeatIn(0, Home().player->short_id);
+    const auto guest = SeatIn(host->SessionId, AsGuest([&] { return Home().player->short_id; }));
+    const int stamina = asStranger([&] { return Home().player->dungeon_stamina; });
+    for (const int questId : {KnightsQuest, EventQuest})
+    {
+        const Answer refused = asStranger([&] {
+            const api::HomeReply own = Home();
+            api::MultiStartSend start{.quest_id = questId, .multi_unique_key = KeyOf(*host)};
+            start.player_id1 = own.player->id;
+            start.character_player_character_id1 = own.parties.at(0).character_player_character_id;
+            start.is_create_room = true;
+            return Post("/api/eventquest/multistart", start);
+        });
+        EXPECT_EQ(refused.Code(), "RUL001") << questId << ": " << refused.Body;
+    }
+    EXPECT_EQ(asStranger([&] { return Home().player->dungeon_stamina; }), stamina) << "a refused start was paid for";
+
+    api::MultiStartSend room = Room();
+    room.multi_unique_key = KeyOf(*host);
+    const Answer guests = AsGuest([&] { return Post("/api/eventquest/multistart", room); });
+    ASSERT_EQ(guests.Status, 200) << guests.Body;
+    room.is_create_room = true;
+    const Answer hosts = Post("/api/eventquest/multistart", room);
+    ASSERT_EQ(hosts.Status, 200) << hosts.Body;
+    EXPECT_EQ(hosts.Body, guests.Body) << "the members fight different battles";
+}
+
 // A start refused for its stamina rolls no battle: the room's key stays free for the battle that its members do start,
 // where the refused one's quest held it ("The room plays another quest").
 TEST_F(MultiBattle, AStartRefusedForItsStaminaRollsNoBattle)

@@ -1069,6 +1069,39 @@ TEST(Rooms, AGuestsHostIsFoundByTheRoomsKeyAndQuestAndNeverForTheHostItself)
          })
         EXPECT_EQ(rooms.HostOf(asked, player, questId), found) << what;
 }
+// Who may roll a room's battle in the game API: a player who holds a seat in the room of the key, taken or still
+// reserved, and nobody else; a key of no room of the table, another time's or a closed room's, names none.
+TEST(Rooms, AMemberIsFoundByTheRoomsKeyWhileTheRoomLasts)
+{
+    Rooms rooms(7);
+    constexpr int64_t Host = 1001;
+    constexpr int64_t Guest = 2001;
+    constexpr int64_t OnItsWay = 2002;
+    auto request = Request();
+    request.shortId = Host;
+    const auto host = rooms.Create(request, Address(0));
+    request.shortId = Guest;
+    const auto guest = rooms.Join(request, host.SessionId);
+    request.shortId = OnItsWay;
+    ASSERT_EQ(rooms.Join(request, host.SessionId).Result, session_wire::Success);
+    for (const auto& member : {host, guest})
+        ASSERT_EQ(Connected(rooms, member), session_wire::Success);
+    const uint64_t key = (uint64_t{host.SessionTime} << 32) + host.SessionId;
+    for (const auto& [what, asked, player, found] :
+         std::vector<std::tuple<const char*, uint64_t, int64_t, std::optional<bool>>>{
+             {"the host", key, Host, true},
+             {"a guest", key, Guest, true},
+             {"a guest on its way", key, OnItsWay, true},
+             {"a player with no seat", key, 3001, false},
+             {"no player", key, 0, false},
+             {"another time", key + (uint64_t{1} << 32), Host, std::nullopt},
+         })
+        EXPECT_EQ(rooms.HoldsSeatIn(asked, player), found) << what;
+    rooms.Leave(host.SessionId, guest.UserId);
+    EXPECT_EQ(rooms.HoldsSeatIn(key, Guest), false) << "a guest who left";
+    rooms.Leave(host.SessionId, host.UserId);
+    EXPECT_EQ(rooms.HoldsSeatIn(key, Host), std::nullopt) << "a closed room";
+}
 // A room's number comes round again, so a seat is taken, a host's battle ended and a guest's report held only under the
 // room's own time: the ids of an earlier room of the same number reach nothing of this one.
 TEST(Rooms, ARoomsSeatsAndBattleAreFoundOnlyUnderItsOwnTime)

@@ -749,6 +749,17 @@ std::optional<int64_t> Rooms::HostOf(uint64_t key, int64_t guestShortId, int32_t
     return host->ShortId;
 }
 
+std::optional<bool> Rooms::HoldsSeatIn(uint64_t key, int64_t shortId) const
+{
+    const std::scoped_lock lock(_Lock);
+    const auto found = _Rooms.find(static_cast<uint32_t>(key));
+    if (found == _Rooms.end() || found->second.Time != key >> 32)
+        return std::nullopt;
+    return shortId != 0 && std::ranges::any_of(found->second.Seats, [shortId](const Seat& seat) {
+               return rooms::IsSeated(seat) && seat.ShortId == shortId;
+           });
+}
+
 // Only the members that have connected are listed: a reservation is not yet in the room.
 void Rooms::PushMembers(const Room& room)
 {

@@ -237,6 +237,9 @@ public:
     /// The short id of the host of the room of this key (its time in the high half, its number in the low), when the
     /// player of `guestShortId` holds another seat in it and the room was made for this quest.
     std::optional<int64_t> HostOf(uint64_t key, int64_t guestShortId, int32_t questId) const;
+    /// Whether the player of this short id holds a seat, taken or reserved, in the room of this key (its time in the
+    /// high half, its number in the low); none when the key names no room of the table.
+    std::optional<bool> HoldsSeatIn(uint64_t key, int64_t shortId) const;
 
     /// Takes the newest end of a sudden battle that this player hosted in a room of one of `keys` (the rooms whose
     /// battle the caller knows the player to have fought); each end is taken once. A battle among them whose host is

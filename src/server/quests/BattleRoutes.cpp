@@ -294,6 +294,20 @@ bool IsGuestOfRoom(Call& call, const api::MultiStartSend& send)
            Progress(host, call.Seconds()).CanStart(QuestKind::Event, send.quest_id);
 }
 
+// Whether a start may roll the battle of its key, which none holds yet. A room's key is only its time and number, which
+// its guests are told and anyone may read off it: a battle rolled under it by somebody else would hold the key for its
+// whole life, and the room's own starts would be refused. So under the key of a room of the session server that this
+// server fills, only a player who holds a seat in that room rolls it, the host or a guest, whose starts come in no
+// order. A key that names no such room (none is filled here, the room has closed, or the key was never a room's) holds
+// no room's battle and rolls as the caller's own, as it always has.
+bool MayRoll(Call& call, const api::MultiStartSend& send)
+{
+    const auto key = RoomKeyOf(send.multi_unique_key);
+    if (!key || !call.Multiplayer.Rooms)
+        return true;
+    return call.Multiplayer.Rooms->HoldsSeatIn(*key, call.Me().Account.short_id).value_or(true);
+}
+
 // A guest's start waits this long at most for its host's, well within the client's own time-out. It is held on its
 // connection meanwhile, and carried out again when the host's start has rolled the battle or when its wait lapses.
 constexpr auto LongestHostWait = std::chrono::seconds(5);
@@ -331,6 +345,7 @@ api::QuestStartReply MultiStart(Call& call, const api::MultiStartSend& send)
                            known->Starters.contains(player.Account.short_id);
     const bool isGuestOfStartedRoom = !send.is_create_room && known && (isGuest || isRunning);
     Require(isGuestOfStartedRoom || mayStart, code::NotOpen, "The quest is not open.");
+    Require(known || MayRoll(call, send), code::NotAllowed, "The player holds no seat in this room.");
     Require(std::ssize(player.Equipments) <= player.Account.max_equipment, code::BoxFull, "The equipment box is full.");
     const Terms terms = TermsOf(QuestKind::Event, send.quest_id);
     std::vector<std::string> memberIds = MusterMulti(call, send, terms.RestrictionId);
