@@ -1971,6 +1971,60 @@ TEST(FrameListenerRanks, ANewcomerOfferedAPlaceFromTheLineTakesItBeforeTheCrowds
     EXPECT_LT(crowdFirst, crowdSize / 10) << crowdFirst << " of the crowd's frames were handled first";
 }
 
+// A crowd of accounts within their turns holds every place, and as many newcomers of further accounts as the line
+// holds wait there. Then the crowd gives most of its places up at once, and a burst of newcomers of further accounts,
+// standing as the waiters do, comes: the waiters take places at once, and so does the burst, there being room for
+// all. The line offered one place a period to its first, and a newcomer standing behind it was refused while it
+// waited, however many places were free: beside thousands of accounts that reopen as soon as answered, the line
+// stayed full of them, the pool stood all but empty, and a player waited for a hundred of them at each step.
+TEST(FrameListenerRanks, PlacesThatComeFreeGoToTheWholeLineAtOnceAndToNewcomersBeyondIt)
+{
+    constexpr size_t Links = 512;
+    const int served = static_cast<int>(Links - FrameListener::RefusalLinksOf(Links));
+    const int waiting = static_cast<int>(FrameListener::RefusalLinksOf(Links));
+    constexpr int Freed = 200;
+    constexpr int Burst = 20;
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4 * Links));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    // No turn ends within the test: only places that come free go to the line.
+    FrameListener::Limits limits = TurnsOf(Links, std::chrono::minutes(10));
+    limits.TurnWait = FrameListener::GamesTurnWait;
+    CrowdedListener host(limits, ShowsKey);
+    ASSERT_TRUE(host.Port);
+    const auto account = [](int i) { return engine::Format("player:{}", i); };
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    ASSERT_TRUE(host.FillWithKeys(served, CrowdedListener::ManyNetworks, account, crowd));
+    std::vector<std::unique_ptr<RawConnection>> waiters;
+    for (int i = 0; i < waiting; ++i)
+    {
+        waiters.push_back(std::make_unique<RawConnection>(*host.Port, CrowdedListener::ManyNetworks(served + i)));
+        ASSERT_TRUE(waiters.back()->Send(Keyed(account(served + i))));
+    }
+    ASSERT_TRUE(
+        Await([&] { return std::ranges::all_of(waiters, [](const auto& link) { return link->IsReadHere(); }); }));
+    ASSERT_FALSE(std::ranges::any_of(waiters, [](const auto& link) { return link->HasHeard(); }))
+        << "a newcomer was refused rather than waiting in the line";
+    ASSERT_EQ(host.Spoke().size(), static_cast<size_t>(served)) << "a waiter found a place while the crowd held all";
+
+    for (int i = 0; i < Freed; ++i)
+        crowd[i].reset();
+    ASSERT_TRUE(Await([&] { return host.Closed == Freed; }));
+    std::vector<std::unique_ptr<RawConnection>> burst;
+    for (int i = 0; i < Burst; ++i)
+    {
+        burst.push_back(
+            std::make_unique<RawConnection>(*host.Port, CrowdedListener::ManyNetworks(served + waiting + i)));
+        ASSERT_TRUE(burst.back()->Send(Keyed(account(served + waiting + i))));
+    }
+    EXPECT_TRUE(Await([&] { return host.Spoke().size() == static_cast<size_t>(served + waiting + Burst); }))
+        << host.Spoke().size() - served << " of the " << waiting + Burst << " newcomers found places";
+    const auto told = std::ranges::count_if(
+        burst, [](const auto& link) { return WordOf(link->ReceiveAtMost(64, 0.2)) == CrowdedWord; });
+    EXPECT_EQ(told, 0) << "newcomers told that the server is crowded while places were free";
+}
+
 // A listener full of keyed links of as many accounts, which have all had their turns, and which the crowd then cuts and
 // opens again at once, each showing its key anew: every link is young. A newcomer of another account takes the place
 // of the idlest link whose request has been answered, however young, but never that of one whose request the owner

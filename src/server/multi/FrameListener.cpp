@@ -807,7 +807,7 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 return false;
             displaced = Evict(*victim);
         }
-        else if (rank == Rank::Shown && IsBehindTheLine(shown, id, now))
+        else if (rank == Rank::Shown && IsBehindTheLine(shown, id, now, Places - HeldServed()))
             return false;
         const FairShare::Admission admission = pool.Admit(holder, id, now);
         isKnown = isKnown || admission.isWithinShare;
@@ -1214,16 +1214,22 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
         Waiters.erase(found);
     }
 
-    // Whether a newcomer of this player stands after the first in the line for a turn, so that a place that may go to
-    // a turn, or a free one, waits for that first. One whose key speaks for no account, or whose account holds a place
-    // already, and so takes no turn, stands in no line; nor does one who has fought behind one who has not. Under the
-    // lock.
-    bool IsBehindTheLine(const Player& shown, uint64_t id, Clock::time_point now) const
+    // Whether a newcomer of this player stands after the first `room` in the line for a turn, so that the places that
+    // may go to a turn (one at a time), or the `room` free ones, wait for those first. One whose key speaks for no
+    // account, or whose account holds a place already, and so takes no turn, stands in no line; nor does one who has
+    // fought behind one who has not; and where more places are free than wait in the line, no one waits behind it.
+    // Under the lock.
+    bool IsBehindTheLine(const Player& shown, uint64_t id, Clock::time_point now, size_t room = 1) const
     {
-        if (Line.empty() || Line.begin()->second == id || shown.Account.empty() || Accounts.HeldBy(shown.Account) > 0)
+        room = std::max<size_t>(room, 1);
+        if (Line.empty() || room > Line.size() || shown.Account.empty() || Accounts.HeldBy(shown.Account) > 0)
             return false;
+        const auto last = std::next(Line.begin(), static_cast<std::ptrdiff_t>(room - 1));
+        if (Waiters.contains(id))
+            return std::none_of(Line.begin(), std::next(last),
+                                [id](const auto& waiter) { return waiter.second == id; });
         const auto place = StandingOf(shown, now);
-        return !place || !(*place < Line.begin()->first);
+        return !place || !(*place < last->first);
     }
 
     // A waiter that leaves the line unseated is answered as a refused newcomer, by the request that it waits with, or
@@ -1254,9 +1260,13 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
     void Wake()
     {
         std::vector<std::pair<std::shared_ptr<FrameLink>, std::shared_ptr<const SocketData>>> leaving;
-        std::shared_ptr<FrameLink> first;
-        std::function<bool(FrameLink&)> seat;
-        std::shared_ptr<ReadyWork::Standing> standing;
+        struct Offer
+        {
+            std::shared_ptr<FrameLink> link;
+            std::function<bool(FrameLink&)> seat;
+            std::shared_ptr<ReadyWork::Standing> standing;
+        };
+        std::vector<Offer> offers;
         bool isWaking = false;
         {
             const std::scoped_lock lock(Lock);
@@ -1272,27 +1282,29 @@ struct FrameListener::State : std::enable_shared_from_this<FrameListener::State>
                 Accounts.Refused(waiting.Account, now);
                 Unline(id);
             }
-            if (!Line.empty())
-            {
-                const uint64_t id = Line.begin()->second;
-                // One whose request has not been read yet is offered its place once it has.
-                if (const auto found = Links.find(id); found != Links.end() && Waiters.at(id).Seat)
-                {
-                    first = found->second.Link;
-                    seat = Waiters.at(id).Seat;
-                    standing = Waiters.at(id).Standing;
-                }
-            }
+            // The first is offered a place that may go to a turn; as many as there are free places are offered one
+            // each, the first first. A crowd's accounts that have waited and reopen as soon as answered fill the line
+            // again at once, and a line that took one a period left a newcomer behind a hundred of them for its
+            // whole wait, however many places stood free meanwhile. One whose request has not been read yet is
+            // offered its place once it has.
+            const size_t room = std::max<size_t>(1, Places - std::min(Places, HeldServed()));
+            size_t looked = 0;
+            for (auto waiter = Line.begin(); waiter != Line.end() && looked < room; ++waiter, ++looked)
+                if (const auto found = Links.find(waiter->second);
+                    found != Links.end() && Waiters.at(waiter->second).Seat)
+                    offers.push_back({.link = found->second.Link,
+                                      .seat = Waiters.at(waiter->second).Seat,
+                                      .standing = Waiters.at(waiter->second).Standing});
             isWaking = IsWaking = !Line.empty();
         }
         for (auto& waiter : leaving)
             DeclineWaiter(std::move(waiter));
         // The offer runs next, not in the waiter's turn: a crowd of accounts within their first turns ranks as high in
         // the lines as the waiter, and the place would wait for a step of each of them.
-        if (first)
+        for (Offer& offer : offers)
         {
-            Ready.Hurry(*standing);
-            asio::post(first->Executor(), [first, seat] { seat(*first); });
+            Ready.Hurry(*offer.standing);
+            asio::post(offer.link->Executor(), [link = offer.link, seat = std::move(offer.seat)] { seat(*link); });
         }
         if (isWaking)
             ArmWake();
